@@ -1,0 +1,144 @@
+// The model of one named control of a form: what the control shows and how
+// it may be used, with no widget behind it. The Qt view makes one widget per
+// control and copies this state into it; core code reads and writes it.
+//
+// Setting a value from code raises the same event the control would raise on
+// a user's edit, as forms have always behaved: SetText raises <name>_Change,
+// SetListIndex and a check box's or option button's SetValue raise
+// <name>_Click, a numeric box's or slide's SetValue raises <name>_ValueChanged.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qmx {
+
+class Form;
+
+enum class ControlKind {
+  Label,
+  TextBox,
+  CommandButton,
+  CheckBox,
+  OptionButton,
+  ComboBox,
+  ListBox,
+  Frame,
+  NumEdit,
+  Slide,
+  TabStrip,
+  ProgressBar,
+  MenuItem,
+  Timer,
+  PictureBox,
+  Shape,
+  LineShape,
+  Image,
+  ScrollBar,
+  Custom,  // drawn by a widget of its own, found by name
+};
+
+enum class Alignment { Left, Right, Center };
+
+class Control {
+ public:
+  Control(Form* owner, ControlKind kind, std::string name, int index = -1);
+
+  Form* Owner() const { return owner_; }
+  ControlKind Kind() const { return kind_; }
+  const std::string& Name() const { return name_; }
+  // Index in a control array; -1 for a control that is not part of one.
+  int Index() const { return index_; }
+  // "Name" or "Name(3)".
+  std::string FullName() const;
+
+  // Geometry in twips, relative to the container (or the form).
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Visible = true;
+  bool Enabled = true;
+  int TabIndex = 0;
+  std::string ToolTipText;
+  // The frame, picture area or tab that contains this control ("" for the form).
+  std::string Container;
+  int ContainerIndex = -1;
+
+  // Label, button, check box, option button, frame, menu item caption.
+  std::string Caption;
+  // Text box and combo box text (CR LF line breaks for multi-line boxes).
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);  // raises _Change when it differs
+  bool MultiLine = false;
+  bool Locked = false;
+  bool PasswordMask = false;
+  int MaxLength = 0;  // 0: no limit
+  int SelStart = 0;
+  int SelLength = 0;
+  Alignment Align = Alignment::Left;
+
+  // Fonts: size in points, "" for the form's default face.
+  std::string FontName;
+  double FontSize = 0;
+  bool FontBold = false;
+  unsigned ForeColor = 0x000000;   // 0xBBGGRR
+  unsigned BackColor = 0xFFFFFFFF;  // 0xFFFFFFFF: the widget's default
+
+  // Check box: 0 unchecked, 1 checked, 2 grey. Option button: 0 or 1 (True).
+  // Numeric box, slide, progress bar, scroll bar, tab strip: the value.
+  double Value() const { return value_; }
+  void SetValue(double value);  // raises the kind's event when it differs
+  double Min = 0, Max = 100;
+  double Increment = 1;
+  int Digits = 0;          // numeric box: digits after the point shown
+  bool Checked = false;    // menu item check mark
+  bool Default = false;    // command button taking Enter
+  bool Cancel = false;     // command button taking Escape
+
+  // Combo and list box items with their ItemData, the selected index
+  // (-1 for none), and the multi-selection of a list box.
+  std::vector<std::string> Items;
+  std::vector<long> ItemData;
+  int ListIndex() const { return listIndex_; }
+  void SetListIndex(int index);  // raises _Click when it differs
+  void AddItem(const std::string& item, int at = -1);
+  void RemoveItem(int at);
+  void Clear();
+  int ListCount() const { return static_cast<int>(Items.size()); }
+  std::string List(int i) const;
+  std::vector<bool> Selected;  // list box with multi-select
+  bool Sorted = false;
+
+  // Slide pointers (a multi-pointer slide keeps one value a pointer).
+  std::vector<double> Pointers;
+
+  // Tab strip tab captions; Value is the selected tab (1-based as tabs are).
+  std::vector<std::string> Tabs;
+
+  // Timer interval in milliseconds (0 stops it); Enabled runs it.
+  int Interval = 0;
+
+  // Picture: a name the view resolves to an image of the tool's own.
+  std::string Picture;
+
+  // Shape: 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle;
+  // LineShape uses X1..Y2.
+  int ShapeKind = 0;
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  int BorderWidth = 1;
+
+  // Sets the input focus to this control (recorded on the form).
+  void SetFocus();
+
+  // Raises an event of this control by its short name ("Click", "Change"...).
+  void Raise(const std::string& event);
+
+ private:
+  Form* owner_;
+  ControlKind kind_;
+  std::string name_;
+  int index_;
+  std::string text_;
+  double value_ = 0;
+  int listIndex_ = -1;
+};
+
+}  // namespace qmx

@@ -1,0 +1,92 @@
+// The services the tool takes from the desktop: message boxes, file dialogs,
+// showing forms, clipboard, per-user settings, the printer, a stopwatch and
+// letting pending events run. Core code reaches them through platform();
+// the Qt layer installs the real implementation at start, tests a FakePlatform.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qmx {
+
+class Form;
+class PrinterSurface;
+
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgResult { OK, Cancel, Yes, No };
+
+// One message box: the text, its buttons, an optional title ("" means the
+// application's own title) and icon.
+struct MessageBox {
+  std::string Text;
+  MsgButtons Buttons = MsgButtons::OK;
+  std::string Title;
+  MsgIcon Icon = MsgIcon::None;
+};
+
+// An open or save file dialog. Filter uses the "Description|*.ext|..." form;
+// FileName is the initial name on the way in.
+struct FileDialogRequest {
+  std::string Title;
+  std::string Filter;
+  std::string InitialDir;
+  std::string FileName;
+  std::string DefaultExt;
+  int FilterIndex = 1;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual MsgResult ShowMessage(const MessageBox& box) = 0;
+  MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
+                   const std::string& title = "", MsgIcon icon = MsgIcon::None) {
+    return ShowMessage(MessageBox{text, buttons, title, icon});
+  }
+
+  // Returns false when the user cancelled; fileName receives the chosen path.
+  virtual bool OpenFileDialog(const FileDialogRequest& request, std::string& fileName) = 0;
+  virtual bool SaveFileDialog(const FileDialogRequest& request, std::string& fileName) = 0;
+
+  // Shows a form. A modal show returns once the form is hidden again.
+  virtual void ShowForm(Form& form, bool modal) = 0;
+  virtual void HideForm(Form& form) = 0;
+  // A form's state changed from code: refresh any view of it.
+  virtual void FormChanged(Form& form) { (void)form; }
+  // A form object is about to be destroyed: drop any view of it.
+  virtual void FormDestroyed(Form& form) { (void)form; }
+
+  virtual std::string GetClipboardText() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+
+  virtual std::string GetSetting(const std::string& app, const std::string& section,
+                                 const std::string& key, const std::string& defaultValue = "") = 0;
+  virtual void SaveSetting(const std::string& app, const std::string& section,
+                           const std::string& key, const std::string& value) = 0;
+  virtual void DeleteSetting(const std::string& app, const std::string& section,
+                             const std::string& key) = 0;
+
+  // Starts a print job; returns nullptr when the user cancelled the print
+  // dialog. The surface lives until EndDoc or KillDoc has been called on it
+  // and the next job starts.
+  virtual PrinterSurface* StartPrintJob(const std::string& documentName) = 0;
+
+  // Milliseconds from an arbitrary start, for timing.
+  virtual int64_t Milliseconds() = 0;
+
+  // Lets pending user-interface events run.
+  virtual void DoEvents() = 0;
+};
+
+// The installed platform. Before any is installed a HeadlessPlatform (no
+// windows; messages to standard error, answered with their default) serves.
+Platform& platform();
+// Installs p (not owned) and returns the previous one; nullptr restores the
+// headless default.
+Platform* SetPlatform(Platform* p);
+
+}  // namespace qmx

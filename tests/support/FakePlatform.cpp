@@ -1,0 +1,47 @@
+#include "FakePlatform.h"
+
+#include "workspace/forms/Form.h"
+
+namespace qmx::test {
+
+FakePlatform::FakePlatform() {
+  EchoMessages = false;
+  previous_ = SetPlatform(this);
+}
+
+FakePlatform::~FakePlatform() { SetPlatform(previous_); }
+
+MsgResult FakePlatform::ShowMessage(const MessageBox& box) {
+  Messages.push_back(box);
+  if (Answers.empty()) return defaultAnswer(box.Buttons);
+  MsgResult r = Answers.front();
+  Answers.pop_front();
+  return r;
+}
+
+bool FakePlatform::fileAnswer(const FileDialogRequest& request, std::string& fileName) {
+  FileRequests.push_back(request);
+  if (FileAnswers.empty()) return false;
+  std::string a = FileAnswers.front();
+  FileAnswers.pop_front();
+  if (a.empty()) return false;
+  fileName = a;
+  return true;
+}
+
+bool FakePlatform::OpenFileDialog(const FileDialogRequest& r, std::string& f) { return fileAnswer(r, f); }
+bool FakePlatform::SaveFileDialog(const FileDialogRequest& r, std::string& f) { return fileAnswer(r, f); }
+
+void FakePlatform::ShowForm(Form& form, bool modal) {
+  Shown.push_back(modal ? form.Name() + " (modal)" : form.Name());
+  form.Visible = true;
+  if (modal && OnModal) OnModal(form);
+}
+
+std::vector<std::string> FakePlatform::MessageTexts() const {
+  std::vector<std::string> out;
+  for (const auto& m : Messages) out.push_back(m.Text);
+  return out;
+}
+
+}  // namespace qmx::test
