@@ -927,8 +927,9 @@ void frmProject::mnuFileOpen_Click() {
     MousePointer = 0;
     return;
   }
-  DialogFileName = TextConv::UCase(chosen);
-  if (!DialogFileName.empty()) {
+  // Project files are named in upper case; the folders keep their names.
+  DialogFileName = ProjectFiles::FolderPart(chosen) + TextConv::UCase(ProjectFiles::FilePart(chosen));
+  if (!chosen.empty()) {
     MousePointer = 11;
     std::string mode = "All";
     Load_Project_File(mode);
@@ -944,7 +945,7 @@ void frmProject::mnuFileRestore_Click() {
   const std::string F = ProjectFileName;
   const std::string B = F.size() >= 3 ? F.substr(0, F.size() - 3) + "BAK" : "BAK";
   if (Test_If_File_Exists(B) == 0) return;
-  DialogFileName = TextConv::UCase(B);
+  DialogFileName = ProjectFiles::FolderPart(B) + TextConv::UCase(ProjectFiles::FilePart(B));
   std::string mode = "All";
   Load_Project_File(mode);
   Update_Recent_Files();
