@@ -4,6 +4,7 @@
 #include "compiler/AssemblyLine.h"
 #include "compiler/InstructionSet.h"
 #include "compiler/OperandLiteral.h"
+#include "workspace/text/mPublicFunctions.h"
 
 namespace qmx {
 
@@ -60,7 +61,7 @@ int Operand_Missing(const std::string& operand1, const std::string& operand2) {
 }
 
 void Add_Word_Symbol(SymbolCollection& symbols, const std::string& name, int32_t address) {
-  symbols.Add(name, "Word", "M" + AsmHex4(address));
+  symbols.Add(name, "Word", "M" + To_Hex4(address));
 }
 
 int Size_Statement(const std::string& mnemonic, const std::string& operand1,
@@ -114,7 +115,7 @@ AsmResult Assemble_Pass1(std::string& assemblyText, SymbolCollection& symbols,
       if (symbols.Exists(label)) return fail("Dublicate Label");
       // A label at the end of the address space could not be jumped to.
       if (locationCounter >= kProgramAddressLimit) return fail(Pass1_Message(kProgramTooLarge));
-      symbols.Add(label, "Label", "$" + AsmHex4(locationCounter));
+      symbols.Add(label, "Label", "$" + To_Hex4(locationCounter));
     }
     if (Split_Statement(line, mnemonic, operand1, operand2) != 0) return fail("Too many args");
     int code = Size_Statement(mnemonic, operand1, operand2, symbols, locationCounter);

@@ -1,8 +1,6 @@
 #include "compiler/AssemblyLine.h"
 
-#include <cstdint>
-
-#include "compiler/SymbolCollection.h"
+#include "workspace/text/TextConv.h"
 
 namespace qmx {
 
@@ -79,24 +77,10 @@ bool AssemblyLineReader::Next(std::string& line) {
   lineStart_ = next_;
   std::size_t end = lf;
   if (end > next_ && text_[end - 1] == '\r') --end;
-  line = AsmUpper(std::string_view(text_).substr(next_, end - next_));
+  line = TextConv::UCase(std::string_view(text_).substr(next_, end - next_));
   next_ = lf + 1;
   ++lineNumber_;
   return true;
-}
-
-std::string AsmUpper(std::string_view text) { return SymbolCollection::FoldKey(text); }
-
-std::string AsmHex4(int32_t value) {
-  static const char* digits = "0123456789ABCDEF";
-  uint32_t v = static_cast<uint32_t>(value);
-  std::string hex;
-  do {
-    hex.insert(hex.begin(), digits[v & 0xF]);
-    v >>= 4;
-  } while (v != 0);
-  if (hex.size() < 4) hex.insert(0, 4 - hex.size(), '0');
-  return hex;
 }
 
 }  // namespace qmx

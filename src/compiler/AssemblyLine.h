@@ -44,10 +44,4 @@ class AssemblyLineReader {
   int lineNumber_ = 0;
 };
 
-// Upper case of an assembly line (ASCII and Windows-1252 letters).
-std::string AsmUpper(std::string_view text);
-
-// Four upper-case hex digits of value, more when it needs more.
-std::string AsmHex4(int32_t value);
-
 }  // namespace qmx

@@ -1,10 +1,10 @@
 #include "compiler/OperandLiteral.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "workspace/forms/Platform.h"
+#include "workspace/text/TextConv.h"
 
 namespace qmx {
 
@@ -39,32 +39,21 @@ bool DigitsWithPoints(std::string_view text, int maxPoints) {
   return true;
 }
 
-// Reads a decimal number (optional sign, digits with an optional decimal
-// point, optional exponent) as a single-precision value.
+// Reads a number as a single-precision value; nothing when the text is no
+// number or lies beyond the single-precision range.
 std::optional<float> ReadSingle(std::string_view text) {
-  std::string_view body = text;
-  bool negative = false;
-  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
-    negative = body[0] == '-';
-    body.remove_prefix(1);
-  }
-  if (body.empty() || !(IsDigit(body[0]) || body[0] == '.')) return std::nullopt;
-  float value = 0;
-  auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value,
-                                   std::chars_format::general);
-  if (ec != std::errc() || end != body.data() + body.size()) return std::nullopt;
-  return negative ? -value : value;
+  double value = 0;
+  if (!TextConv::TryParseNumber(text, value)) return std::nullopt;
+  if (std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(value);
 }
 
 // Rounds half to even into a 32-bit signed integer; nothing when the value
 // lies outside that range.
 std::optional<int32_t> RoundToInt32(double value) {
-  if (!std::isfinite(value)) return std::nullopt;
-  double r = std::nearbyint(value);  // the default rounding mode takes halves to even
-  if (r < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
-      r > static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::nullopt;
-  return static_cast<int32_t>(r);
+  int32_t out = 0;
+  if (!TextConv::TryRoundToInt32(value, out)) return std::nullopt;
+  return out;
 }
 
 int32_t OrZero(std::optional<int32_t> v) { return v.value_or(0); }

@@ -2,6 +2,7 @@
 
 #include "compiler/AssemblyLine.h"
 #include "compiler/OperandLiteral.h"
+#include "workspace/text/mPublicFunctions.h"
 
 namespace qmx {
 
@@ -45,7 +46,7 @@ int Resolve_Operand(std::string& text, OperandKind kind, const SymbolCollection&
     if (!Is_Number(text)) return kRefused;
     int32_t value = Literal_Value(text);
     if (value > 65535) return kTooLarge;
-    text = "#" + AsmHex4(value);
+    text = "#" + To_Hex4(value);
   }
   return IsResolvedForm(text, letter) ? kResolved : kRefused;
 }

@@ -7,6 +7,7 @@
 #include "compiler/AssemblerPass2.h"
 #include "compiler/AssemblyLine.h"
 #include "compiler/SymbolCollection.h"
+#include "workspace/text/TextConv.h"
 
 namespace qmx::asmtest {
 
@@ -38,7 +39,7 @@ inline SymbolCollection StandardSymbols() {
 // Splits and encodes one assembly statement as pass 2 does; bytes receives
 // what it appended.
 inline int EncodeLine(const std::string& statement, const SymbolCollection& symbols, std::string& bytes) {
-  std::string line = AsmUpper(statement), label, mnemonic, op1, op2;
+  std::string line = TextConv::UCase(statement), label, mnemonic, op1, op2;
   Split_Label(line, label);
   Split_Statement(line, mnemonic, op1, op2);
   bytes.clear();
