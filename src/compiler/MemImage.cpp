@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "workspace/text/TextConv.h"
+
 namespace qmx {
 
 int32_t Read_Mem_Word(int32_t N, const std::string& Mem) {
@@ -113,12 +115,12 @@ void MemImage::Fail(const std::string& message) {
 
 std::string Too_Large_Message(const std::string& what, int32_t index) {
   return "The memory image is too large: " + what + " would start at word " +
-         std::to_string(index) + ", past word 65535, the last one a 16-bit address reaches.";
+         TextConv::IntToText(index) + ", past word 65535, the last one a 16-bit address reaches.";
 }
 
 std::string Broken_Chain_Message(const std::string& chainName, int32_t word) {
   return "The memory image is damaged: the " + chainName + " is broken at word " +
-         std::to_string(word) + ".";
+         TextConv::IntToText(word) + ".";
 }
 
 }  // namespace qmx

@@ -1,10 +1,10 @@
 #include "compiler/MemImport.h"
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "compiler/MemImage.h"
+#include "workspace/text/TextConv.h"
 #include "workspace/forms/Platform.h"
 
 namespace qmx {
@@ -15,8 +15,8 @@ void MemReader::fault(const std::string& text) {
 
 int32_t MemReader::Word(int32_t n) {
   if (n < 0 || int64_t{n} * 2 + 2 > Length()) {
-    fault("word " + std::to_string(n) + " lies past the end of the image, which holds " +
-          std::to_string(WordCount()) + " words");
+    fault("word " + TextConv::IntToText(n) + " lies past the end of the image, which holds " +
+          TextConv::IntToText(WordCount()) + " words");
     return 0;
   }
   return Read_Mem_Word(n, image_);
@@ -24,8 +24,8 @@ int32_t MemReader::Word(int32_t n) {
 
 int32_t MemReader::Byte(int32_t pos) {
   if (pos < 0 || pos >= Length()) {
-    fault("byte " + std::to_string(pos) + " lies past the end of the image, which holds " +
-          std::to_string(Length()) + " bytes");
+    fault("byte " + TextConv::IntToText(pos) + " lies past the end of the image, which holds " +
+          TextConv::IntToText(Length()) + " bytes");
     return 0;
   }
   return static_cast<unsigned char>(image_[static_cast<std::size_t>(pos)]);
@@ -34,8 +34,8 @@ int32_t MemReader::Byte(int32_t pos) {
 std::string MemReader::Chars(int32_t pos, int32_t count) {
   if (count <= 0) return "";
   if (pos < 0 || int64_t{pos} + count > Length()) {
-    fault("bytes " + std::to_string(pos) + " to " + std::to_string(int64_t{pos} + count - 1) +
-          " lie past the end of the image, which holds " + std::to_string(Length()) + " bytes");
+    fault("bytes " + TextConv::IntToText(pos) + " to " + TextConv::IntToText(int64_t{pos} + count - 1) +
+          " lie past the end of the image, which holds " + TextConv::IntToText(Length()) + " bytes");
     return "";
   }
   return image_.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(count));
@@ -44,16 +44,16 @@ std::string MemReader::Chars(int32_t pos, int32_t count) {
 std::string Check_Mem_Image(const std::string& InMem) {
   const int32_t length = static_cast<int32_t>(InMem.size());
   if (length < 8)
-    return "it holds " + std::to_string(length) + " bytes, fewer than the 8 of its fixed words";
+    return "it holds " + TextConv::IntToText(length) + " bytes, fewer than the 8 of its fixed words";
   const int32_t words = length / 2;
   // Word 1 points to the master's front block, which follows the fixed words.
   int32_t n = 1;
   int32_t next = Read_Mem_Word(1, InMem);
   if (next < 4 || next >= words)
-    return "word 1 does not point to the master's block (it holds " + std::to_string(next) + ")";
+    return "word 1 does not point to the master's block (it holds " + TextConv::IntToText(next) + ")";
   while (next != 0) {
     if (next <= n || next >= words)
-      return "the module block chain is broken at word " + std::to_string(n);
+      return "the module block chain is broken at word " + TextConv::IntToText(n);
     n = next;
     next = Read_Mem_Word(n, InMem);
   }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/LogicTable.h"
+#include "compiler/MemHexDump.h"
 #include "compiler/MemImage.h"
 #include "compiler/ModuleBlock.h"
 
@@ -140,51 +140,35 @@ TEST(MemImageChain, ABrokenChainIsReportedInsteadOfFollowed) {
   EXPECT_EQ(past.Error(), "The memory image is damaged: the module block chain is broken at word 1.");
 }
 
-// ---- the logic table --------------------------------------------------------
+// ---- hex listings -------------------------------------------------------------
 
-namespace {
-
-std::vector<int32_t> tableOf(const LogicGroupsInfo& logic, int32_t padWords = 0) {
-  MemImage m = MemImage::Start(544);
-  for (int i = 0; i < padWords; ++i) m.AppendWord(0xEEEE);
-  EXPECT_TRUE(Build_Logic_Table(m, logic));
-  std::vector<int32_t> w = wordsOf(m);
-  EXPECT_EQ(w[3], 4 + padWords);
-  return std::vector<int32_t>(w.begin() + 4 + padWords, w.end());
+TEST(MemImageHexDump, MemoryListingByWords) {
+  std::string mem;
+  for (int i = 0; i < 33; ++i) mem.push_back(static_cast<char>(i == 1 ? 0xAB : i));
+  // 16 words on line 0000; the odd 33rd byte is not listed.
+  EXPECT_EQ(Mem_Hex_Dump(mem),
+            "0000: AB00 0302 0504 0706 0908 0B0A 0D0C 0F0E 1110 1312 1514 1716 1918 1B1A 1D1C 1F1E \r\n");
+  EXPECT_EQ(Mem_Hex_Dump(mem.substr(0, 36 - 3) + std::string("\x01\x02\xFF", 3)),
+            "0000: AB00 0302 0504 0706 0908 0B0A 0D0C 0F0E 1110 1312 1514 1716 1918 1B1A 1D1C 1F1E \r\n"
+            "0010: 0120 FF02 \r\n");
+  EXPECT_EQ(Mem_Hex_Dump(""), "");
+  EXPECT_EQ(Mem_Hex_Dump("\x01"), "");
 }
 
-}  // namespace
-
-TEST(MemImageLogicTable, NoLogicWindowsGiveFourZeroWords) {
-  EXPECT_EQ(tableOf({}), (std::vector<int32_t>{0, 0, 0, 0}));
+TEST(MemImageHexDump, LargeImagesAreListedWhole) {
+  MemImage m;
+  for (int i = 0; i < 40000; ++i) m.AppendWord(i);
+  const std::string dump = Mem_Hex_Dump(m.Bytes());
+  EXPECT_EQ(dump.size(), 2500u * (6 + 16 * 5 + 2));
+  EXPECT_EQ(dump.substr(dump.size() - 88), "9C30: 9C30 9C31 9C32 9C33 9C34 9C35 9C36 9C37 9C38 9C39 9C3A 9C3B 9C3C 9C3D 9C3E 9C3F \r\n");
 }
 
-TEST(MemImageLogicTable, SecondOfThreeInAGroup) {
-  LogicGroupsInfo logic;
-  logic.Sequences = {{0, 3}, {2, 5}, {0, 8}};
-  logic.Groups.resize(9);
-  logic.Groups[1] = {5};
-  EXPECT_EQ(tableOf(logic, 2), (std::vector<int32_t>{3, 0, 65, 65, 66, 66, 67, 67,  // L, pairs
-                                                     3, 0, 10, 16, 22,               // K, offsets
-                                                     1, 0, 0, 1, 0, 2, 1, 0, 1}));   // entries
-}
-
-TEST(MemImageLogicTable, GroupsInNumberOrderWithMembersInJoiningOrder) {
-  LogicGroupsInfo logic;
-  // Ordinals 0..4; icon indexes 10..14.
-  logic.Sequences = {{3, 10}, {0, 11}, {1, 12}, {3, 13}, {1, 14}};
-  logic.Groups.resize(9);
-  logic.Groups[0] = {14, 12};      // group 1 joined by ordinal 4, then 2
-  logic.Groups[2] = {13, 10, 99};  // group 3; icon 99 is no logic window
-  EXPECT_EQ(tableOf(logic), (std::vector<int32_t>{5, 0, 65, 65, 66, 66, 67, 67, 68, 68, 69, 69,
-                                                  3, 0, 10, 16, 24,  // K = 1 ungrouped + 2 groups
-                                                  1, 0, 1,           // ordinal 1 alone
-                                                  2, 0, 4, 2,        // group 1
-                                                  2, 0, 3, 0}));     // group 3
-}
-
-TEST(MemImageLogicTable, ASequenceWithAGroupNumberOutsideTheGroupsRunsNowhere) {
-  LogicGroupsInfo logic;
-  logic.Sequences = {{12, 1}, {0, 2}};
-  EXPECT_EQ(tableOf(logic), (std::vector<int32_t>{2, 0, 65, 65, 66, 66, 1, 0, 6, 1, 0, 1}));
+TEST(MemImageHexDump, ProgramListingByBytes) {
+  std::string pgm;
+  for (int i = 0; i < 33; ++i) pgm.push_back(static_cast<char>(i * 8));
+  EXPECT_EQ(Pgm_Hex_Dump(pgm),
+            "0000: 00 08 10 18 20 28 30 38 40 48 50 58 60 68 70 78 \r\n"
+            "0010: 80 88 90 98 A0 A8 B0 B8 C0 C8 D0 D8 E0 E8 F0 F8 \r\n"
+            "0020: 00 \r\n");
+  EXPECT_EQ(Pgm_Hex_Dump(""), "");
 }
