@@ -106,10 +106,13 @@ void frmQMX_IOFx::registerHandlers() {
     c.SelStart = 0;
     c.SelLength = static_cast<int>(c.Text().size());
   });
-  On("txtName_Validate", [this](EventArgs&) {
+  // Leaving the box validates it; a view may report either event.
+  auto validate = [this](EventArgs&) {
     Control& c = Ctl("txtName");
     c.SetText(outtext::RemoveSpaces(c.Text()));
-  });
+  };
+  On("txtName_Validate", validate);
+  On("txtName_LostFocus", validate);
   On("cmdAccept_Click", [this](EventArgs&) { Unload(1); });
   On("cmdCancel_Click", [this](EventArgs&) {
     accept_ = false;

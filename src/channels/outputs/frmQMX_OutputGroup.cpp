@@ -365,10 +365,13 @@ void frmQMX_OutputGroup::registerHandlers() {
       c.SelStart = 0;
       c.SelLength = static_cast<int>(c.Text().size());
     });
-    On(box + "_Validate", [this, box](EventArgs&) {
+    // Leaving the box validates it; a view may report either event.
+    auto validate = [this, box](EventArgs&) {
       Control& c = Ctl(box);
       c.SetText(outtext::RemoveSpaces(c.Text()));
-    });
+    };
+    On(box + "_Validate", validate);
+    On(box + "_LostFocus", validate);
   }
   On("cmdAccept_Click", [this](EventArgs&) { Unload(1); });
   On("cmdCancel_Click", [this](EventArgs&) {
