@@ -196,6 +196,22 @@ void frmProgress::Text(const std::string& message) {
   NotifyChanged();
 }
 
+void frmProgress::Complete() {
+  ProgressBar1.SetValue(100);
+  Percent.Caption = "Compilation Complete";
+  Reason.Caption = "";
+  Label1.Visible = false;
+  Command1.Visible = true;
+  ProgressBar1.Visible = false;
+  MemLbl.Visible = true;
+  PgmLbl.Visible = true;
+  PlaceReason();
+  setIcon(kIconCount - 1);
+  Show(false);
+  NotifyChanged();
+  platform().DoEvents();
+}
+
 void frmProgress::Command1_Click() {
   Hide();
   Label1.Visible = false;

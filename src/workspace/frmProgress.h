@@ -38,6 +38,10 @@ class frmProgress : public Form {
   // An error or stage text in the reason label; a non-empty text also shows
   // the hint line. Shows the OK button.
   void Text(const std::string& message);
+  // Shows a finished make as Progress(100) does ("Compilation Complete",
+  // both usage lines, OK), for a make that has already finished and written
+  // its program image itself.
+  void Complete();
 
   // The OK button: hides the window and the hint line.
   void Command1_Click();

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "compiler/MemImage.h"
+#include "workspace/ListingViews.h"
+#include "workspace/MakeDriver.h"
 #include "workspace/ProjectFiles.h"
 #include "workspace/ProjectLoader.h"
 #include "workspace/ProjectState.h"
@@ -12,6 +14,8 @@
 #include "workspace/StandInModule.h"
 #include "workspace/forms/Platform.h"
 #include "workspace/frmAbout.h"
+#include "workspace/frmFind.h"
+#include "workspace/frmPrint.h"
 #include "workspace/frmProgress.h"
 #include "workspace/text/TextConv.h"
 
@@ -49,6 +53,7 @@ frmProject::frmProject() : Form("frmProject") {
   buildMenus();
   buildWorkArea();
   registerHandlers();
+  wireMake();
   Caption = set_title_caption("QMX710", "");
 }
 
@@ -1049,6 +1054,42 @@ std::string frmProject::StandInRefusal() const {
   for (const auto& entry : colIcons)
     if (auto* s = dynamic_cast<const StandInModule*>(entry.Window.get())) return s->MakeRefusal();
   return "";
+}
+
+void frmProject::wireMake() {
+  Maker = std::make_unique<MakeDriver>(*this);
+  Listings = std::make_unique<ListingViews>(*this);
+  Make = [this] { Maker->Run(); };
+  Maker->AfterWrite = [this] { Listings->Refresh(); };
+  On("Password_Change", [this](EventArgs&) { Listings->Password_Change(); });
+  On("mnuViewHeader_Click", [this](EventArgs&) { Listings->mnuViewHeader_Click(); });
+  On("mnuViewHiCode_Click", [this](EventArgs&) { Listings->mnuViewHiCode_Click(); });
+  On("mnuViewLoCode_Click", [this](EventArgs&) { Listings->mnuViewLoCode_Click(); });
+  On("mnuViewMemMap_Click", [this](EventArgs&) { Listings->mnuViewMemMap_Click(); });
+  On("mnuViewMemHex_Click", [this](EventArgs&) { Listings->mnuViewMemHex_Click(); });
+  On("mnuViewPgmHex_Click", [this](EventArgs&) { Listings->mnuViewPgmHex_Click(); });
+  On("mnuViewSaveFile_Click", [this](EventArgs&) { Listings->mnuViewSaveFile_Click(); });
+  On("mnuEditFind_Click", [this](EventArgs&) { FindWindow().FindMode(); });
+  On("mnuEditReplace_Click", [this](EventArgs&) { FindWindow().ReplaceMode(); });
+  On("mnuPrint_Click", [this](EventArgs&) { PrintWindow().ShowDialog(); });
+}
+
+frmFind& frmProject::FindWindow() {
+  if (!find_) {
+    find_ = std::make_unique<frmFind>(colIcons);
+    find_->SetReplaceAllowed(replaceAllowed_);
+  }
+  return *find_;
+}
+
+frmPrint& frmProject::PrintWindow() {
+  if (!print_) print_ = std::make_unique<frmPrint>(colIcons);
+  return *print_;
+}
+
+void frmProject::SetFindReplaceAllowed(bool allowed) {
+  replaceAllowed_ = allowed;
+  if (find_) find_->SetReplaceAllowed(allowed);
 }
 
 void frmProject::mnuMakeCompile_Click() {

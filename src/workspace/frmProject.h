@@ -17,6 +17,11 @@
 
 namespace qmx {
 
+class MakeDriver;
+class ListingViews;
+class frmFind;
+class frmPrint;
+
 class frmProject : public Form {
  public:
   frmProject();
@@ -173,6 +178,14 @@ class frmProject : public Form {
   std::function<void()> Make;
   // The message that refuses to make this project, "" when it can be made.
   std::string StandInRefusal() const;
+  // The make driver behind Make, the listings menu, and the find and print
+  // dialogs (created with the window, the dialogs on first use).
+  std::unique_ptr<MakeDriver> Maker;
+  std::unique_ptr<ListingViews> Listings;
+  frmFind& FindWindow();
+  frmPrint& PrintWindow();
+  // Replace All is refused while a make runs.
+  void SetFindReplaceAllowed(bool allowed);
 
   // ---- about ------------------------------------------------------------
   int aboutqlm();
@@ -196,7 +209,12 @@ class frmProject : public Form {
   void updateTypeChecks();
   void loadFailed(const std::string& message);
 
+  void wireMake();
+
   std::map<ModuleKind, std::shared_ptr<ModuleWindow>> singles_;
+  std::unique_ptr<frmFind> find_;
+  std::unique_ptr<frmPrint> print_;
+  bool replaceAllowed_ = true;
   bool ending_ = false;
 };
 

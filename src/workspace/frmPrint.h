@@ -1,0 +1,66 @@
+// The print dialog: one check box per printout that the project's module
+// windows offer (a data sheet where a window's PrintName is not empty, a
+// diagram or pinout sheet where its DiagramName is not empty); Print asks
+// every chosen window to print itself, in list order, and closes the dialog.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "workspace/forms/Form.h"
+
+namespace qmx {
+
+class ModuleCollection;
+class ModuleWindow;
+
+class frmPrint : public Form {
+ public:
+  explicit frmPrint(ModuleCollection& colIcons);
+
+  struct Entry {
+    ModuleWindow* Window = nullptr;
+    std::string Kind;  // "Data" or "Dia"
+  };
+
+  Control& Print;
+  Control& Command1;
+  Control& SelAll;
+  Control& UnAll;
+  Control& BorderPic;
+  Control& WorkArea;
+  Control& VScroll;
+  Control& HScroll;
+
+  // The entries in list order; entry n - 1 goes with Check1(n). The table
+  // holds every printout the project's windows offer.
+  std::vector<Entry> Entries;
+  int16_t EntryCount() const { return static_cast<int16_t>(Entries.size()); }
+  bool Loaded() const { return loaded_; }
+
+  // Builds the entry table from the project as it is now.
+  void Form_Load();
+  // Shows the dialog modeless, loading it first when it is not loaded.
+  void ShowDialog();
+
+  void Print_Click();
+  void Command1_Click();
+  void SelAll_Click();
+  void UnAll_Click();
+  void Form_Resize();
+  void VScroll_Change();
+  void HScroll_Change();
+
+  // Opens the desktop's printer selection box (set by the Qt layer).
+  std::function<void()> PrinterSelect;
+
+ private:
+  void addEntry(const std::string& caption, ModuleWindow* window, const std::string& kind);
+  void unloadDialog();
+
+  ModuleCollection& colIcons_;
+  bool loaded_ = false;
+};
+
+}  // namespace qmx

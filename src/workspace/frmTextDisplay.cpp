@@ -1,0 +1,38 @@
+#include "workspace/frmTextDisplay.h"
+
+namespace qmx {
+
+namespace {
+// The frame and title bar around the inner area, in twips.
+constexpr int kFrameWidth = 120;
+constexpr int kFrameHeight = 405;
+}  // namespace
+
+frmTextDisplay::frmTextDisplay() : Form("frmTextDisplay"), Text1(Add(ControlKind::TextBox, "Text1")) {
+  Width = 8715;
+  Height = 5805;
+  Border = FormBorder::Sizable;
+  Text1.MultiLine = true;
+  Text1.FontName = "Courier";
+  Text1.FontSize = 9.75;
+  Text1.Left = 0;
+  Text1.Top = 0;
+  Form_Resize();
+  On("Form_Resize", [this](EventArgs&) { Form_Resize(); });
+}
+
+void frmTextDisplay::SetText(const std::string& text) {
+  CodeBox.SetText(text);
+  Text1.SetText(text);
+  NotifyChanged();
+}
+
+void frmTextDisplay::Form_Resize() {
+  const int innerWidth = Width - kFrameWidth;
+  const int innerHeight = Height - kFrameHeight;
+  if (innerWidth <= 100) return;
+  Text1.Width = innerWidth;
+  Text1.Height = innerHeight > 0 ? innerHeight : 0;
+}
+
+}  // namespace qmx

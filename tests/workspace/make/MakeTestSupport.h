@@ -1,0 +1,58 @@
+// A project window in a temporary folder holding fake module windows, and
+// helpers to run the make on it and read its output files.
+#pragma once
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "../ProjectTestSupport.h"
+#include "MakeFakes.h"
+#include "workspace/MakeDriver.h"
+
+namespace qmx::test {
+
+class MakeTest : public ProjectTest {
+ protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    MakeCalls().clear();
+    p->colIcons.Clear();
+    p->Maker->Now = [] {
+      std::tm t{};
+      t.tm_year = 2024 - 1900;
+      t.tm_mon = 2;
+      t.tm_mday = 7;
+      t.tm_hour = 9;
+      t.tm_min = 5;
+      t.tm_sec = 7;
+      return t;
+    };
+  }
+  // master, Always and the given extra windows, saved as PROJ.QMX.
+  std::shared_ptr<FakeMaster> master = std::make_shared<FakeMaster>();
+  std::shared_ptr<FakeAlways> always = std::make_shared<FakeAlways>();
+  void Standard() {
+    p->colIcons.Add(master, "QMX710");
+    p->colIcons.Add(always, "Always");
+  }
+  void Named() {
+    p->DialogFileName = Path("proj.qmx");
+    p->ProjectFileName = Path("PROJ.QMX");
+  }
+  MakeResult Make() { return p->Maker->Run(); }
+  std::string Out(const std::string& ext) const { return ReadBytes(dir / ("PROJ" + ext)); }
+  bool Exists(const std::string& ext) const { return std::filesystem::exists(dir / ("PROJ" + ext)); }
+};
+
+// Little-endian words as bytes.
+inline std::string W(std::initializer_list<int> words) {
+  std::string s;
+  for (int w : words) {
+    s.push_back(static_cast<char>(w & 0xFF));
+    s.push_back(static_cast<char>((w >> 8) & 0xFF));
+  }
+  return s;
+}
+
+}  // namespace qmx::test
