@@ -15,14 +15,21 @@
 
 using namespace qmx;
 
+// The system font library keeps a few allocations to the end of the process;
+// they are not this program's leaks.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
+
 namespace {
 
 QApplication& app() {
   static int argc = 1;
   static char name[] = "test";
   static char* argv[] = {name, nullptr};
-  static QApplication a(argc, argv);
-  return a;
+  // Never destroyed: Qt's own statics are gone by the time static objects die.
+  static QApplication* a = new QApplication(argc, argv);
+  return *a;
 }
 
 void sendKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
