@@ -4,6 +4,8 @@
 // records and their dialogs need no project window to be tested.
 #pragma once
 
+#include <string>
+
 namespace qmx {
 
 struct ProjectState {
@@ -18,6 +20,9 @@ struct ProjectState {
   int qmx10callnumber = 0;
   // Kind of graphical display in the project.
   int DisplayType = 0;
+  // The project file's path without its extension, set by the make; the
+  // progress window and the listings derive their file names from it.
+  std::string BaseFile;
 };
 
 ProjectState& projectState();

@@ -42,6 +42,7 @@ void Control::SetValue(double value) {
     return;
   }
   if (value == value_) return;
+  double previous = value_;
   value_ = value;
   switch (kind_) {
     case ControlKind::CheckBox:
@@ -49,14 +50,51 @@ void Control::SetValue(double value) {
       Raise("Click");
       break;
     case ControlKind::NumEdit:
-    case ControlKind::Slide:
-      Raise("ValueChanged");
+    case ControlKind::Slide: {
+      if (!owner_) break;
+      EventArgs args;
+      args.Index = index_;
+      args.Value = value;
+      args.PreviousValue = previous;
+      owner_->Raise(name_ + "_ValueChanged", args);
+      // The handler may replace the new value.
+      if (args.Value != value) value_ = args.Value;
       break;
+    }
     case ControlKind::ScrollBar:
       Raise("Change");
       break;
     default:
       break;
+  }
+}
+
+double Control::Pointer(int i) const {
+  if (Pointers.size() <= 1 && i == 0) return Pointers.empty() ? value_ : Pointers[0];
+  return i >= 0 && i < static_cast<int>(Pointers.size()) ? Pointers[i] : 0.0;
+}
+
+void Control::SetPointer(int i, double value) {
+  if (i < 0) return;
+  if (Pointers.empty() && i == 0) {
+    SetValue(value);
+    return;
+  }
+  if (i >= static_cast<int>(Pointers.size())) Pointers.resize(i + 1, Min);
+  double previous = Pointers[i];
+  if (previous == value) return;
+  Pointers[i] = value;
+  if (i == 0) value_ = value;
+  if (!owner_) return;
+  EventArgs args;
+  args.Index = index_;
+  args.Pointer = i;
+  args.Value = value;
+  args.PreviousValue = previous;
+  owner_->Raise(name_ + "_ValueChanged", args);
+  if (args.Value != value) {
+    Pointers[i] = args.Value;
+    if (i == 0) value_ = args.Value;
   }
 }
 

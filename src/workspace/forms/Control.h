@@ -5,7 +5,9 @@
 // Setting a value from code raises the same event the control would raise on
 // a user's edit, as forms have always behaved: SetText raises <name>_Change,
 // SetListIndex and a check box's or option button's SetValue raise
-// <name>_Click, a numeric box's or slide's SetValue raises <name>_ValueChanged.
+// <name>_Click, a numeric box's or slide's SetValue raises <name>_ValueChanged
+// with the new and the previous value (the handler may replace the new one),
+// a slide's SetPointer raises <name>_ValueChanged with the pointer's number.
 #pragma once
 
 #include <string>
@@ -71,6 +73,11 @@ class Control {
   bool Locked = false;
   bool PasswordMask = false;
   int MaxLength = 0;  // 0: no limit
+  // Combo box: 0 drop-down with an editable text, 2 drop-down list.
+  // List box: 0 plain, 1 with a check box per item.
+  int Style = 0;
+  // List box: 0 single selection, 1 simple and 2 extended multi-selection.
+  int MultiSelect = 0;
   int SelStart = 0;
   int SelLength = 0;
   Alignment Align = Alignment::Left;
@@ -107,8 +114,13 @@ class Control {
   std::vector<bool> Selected;  // list box with multi-select
   bool Sorted = false;
 
-  // Slide pointers (a multi-pointer slide keeps one value a pointer).
+  // Slide pointers. A slide with no more than one pointer keeps its pointer
+  // in Value(); a multi-pointer slide keeps one value a pointer here.
   std::vector<double> Pointers;
+  double Pointer(int i) const;
+  void SetPointer(int i, double value);  // raises _ValueChanged with EventArgs::Pointer
+  // Slide: true for a slide that runs bottom (Min) to top (Max).
+  bool Vertical = false;
 
   // Tab strip tab captions; Value is the selected tab (1-based as tabs are).
   std::vector<std::string> Tabs;

@@ -29,8 +29,9 @@ struct EventArgs {
   double X = 0, Y = 0;  // mouse position in twips
   bool Cancel = false;
   int UnloadMode = 0;  // 0: closed from the control menu, 1: by code
-  double Value = 0;    // ValueChanged and similar
+  double Value = 0;    // ValueChanged and similar; a handler may replace it
   double PreviousValue = 0;
+  int Pointer = 0;     // the slide pointer that moved
 };
 
 enum class FormBorder { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow, SizableToolWindow };

@@ -80,6 +80,13 @@ class Platform {
 
   // Lets pending user-interface events run.
   virtual void DoEvents() = 0;
+
+  // The size in twips of one line of text in a font (size in points, "" for
+  // the default face), for controls that size themselves to their caption.
+  // Without a desktop this is an estimate.
+  virtual double TextWidthTwips(const std::string& text, const std::string& fontName,
+                                double points, bool bold);
+  virtual double TextHeightTwips(const std::string& fontName, double points);
 };
 
 // The installed platform. Before any is installed a HeadlessPlatform (no

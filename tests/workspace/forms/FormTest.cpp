@@ -51,3 +51,27 @@ TEST(Form, UnloadCanBeCancelled) {
   EXPECT_TRUE(f.Unload(0));
   EXPECT_FALSE(f.Visible);
 }
+
+TEST(Form, ValueChangedPassesPreviousValueAndTakesAReplacement) {
+  test::FakePlatform fake;
+  Form f("frmTest");
+  Control& num = f.Add(ControlKind::NumEdit, "HX", 3);
+  Control& slide = f.Add(ControlKind::Slide, "InSlide");
+  slide.Pointers = {0, 10, 20};
+  std::vector<std::string> log;
+  f.On("HX_ValueChanged", [&](EventArgs& e) {
+    log.push_back("HX(" + std::to_string(e.Index) + ") " + std::to_string(int(e.PreviousValue)) +
+                  "->" + std::to_string(int(e.Value)));
+    if (e.Value > 100) e.Value = 100;
+  });
+  f.On("InSlide_ValueChanged", [&](EventArgs& e) {
+    log.push_back("pointer " + std::to_string(e.Pointer) + " " + std::to_string(int(e.Value)));
+  });
+  num.SetValue(40);
+  num.SetValue(250);
+  EXPECT_EQ(num.Value(), 100);
+  slide.SetPointer(2, 35);
+  slide.SetPointer(2, 35);  // unchanged: no event
+  EXPECT_EQ(slide.Pointer(2), 35);
+  EXPECT_EQ(log, (std::vector<std::string>{"HX(3) 0->40", "HX(3) 40->250", "pointer 2 35"}));
+}

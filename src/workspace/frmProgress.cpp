@@ -1,0 +1,272 @@
+#include "workspace/frmProgress.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "workspace/ProjectState.h"
+#include "workspace/forms/Platform.h"
+
+#if __has_include("workspace/text/LoadProgress.h")
+#include "workspace/text/LoadProgress.h"
+#define QMX_HAVE_LOAD_PROGRESS 1
+#endif
+
+namespace qmx {
+
+namespace {
+
+constexpr int kIconCount = 15;
+
+// Whole percent, rounded down: bytes * 100 / full, in integers so that the
+// exact thresholds (8192 of 16384 is 50 %) come out exact.
+int64_t percentOf(int64_t bytes, int64_t full) {
+  int64_t scaled = bytes * 100;
+  int64_t q = scaled / full;
+  if (scaled % full != 0 && scaled < 0) --q;
+  return q;
+}
+
+std::string pictureName(int i) { return "progress" + std::to_string(i); }
+
+// Writes data to a temporary file beside path and renames it over path, so
+// that a failed write leaves the old file whole.
+bool replaceFile(const std::filesystem::path& path, const std::string& data) {
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ec;
+      std::filesystem::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+frmProgress::frmProgress()
+    : Form("frmProgress"),
+      Percent(Add(ControlKind::Label, "Percent")),
+      Reason(Add(ControlKind::Label, "Reason")),
+      Label1(Add(ControlKind::Label, "Label1")),
+      ProgressBar1(Add(ControlKind::ProgressBar, "ProgressBar1")),
+      PgmLbl(Add(ControlKind::Label, "PgmLbl")),
+      MemLbl(Add(ControlKind::Label, "MemLbl")),
+      Command1(Add(ControlKind::CommandButton, "Command1")) {
+  Caption = "Compilation Progress";
+  Border = FormBorder::FixedSingle;
+  MinButton = false;
+  MaxButton = false;
+  CenterOnOwner = true;
+  Width = 5640;
+  Height = 1470;
+
+  Percent.Left = 120;
+  Percent.Top = 120;
+  Percent.FontSize = 13.5;
+  Percent.Caption = "0%";
+  Reason.Top = 120;
+  Reason.FontSize = 13.5;
+  Reason.Caption = "";
+  Label1.Left = 120;
+  Label1.Top = 480;
+  Label1.Caption = "Press OK to continue and highlight the error";
+  Label1.Visible = false;
+  ProgressBar1.Left = 120;
+  ProgressBar1.Top = 720;
+  ProgressBar1.Width = 4335;
+  ProgressBar1.Height = 255;
+  ProgressBar1.Min = 0;
+  ProgressBar1.Max = 100;
+  PgmLbl.Left = 1080;
+  PgmLbl.Top = 600;
+  PgmLbl.FontSize = 12;
+  PgmLbl.Caption = "";
+  PgmLbl.Visible = false;
+  MemLbl.Left = 1080;
+  MemLbl.Top = 960;
+  MemLbl.FontSize = 12;
+  MemLbl.Caption = "";
+  MemLbl.Visible = false;
+  Command1.Left = 4440;
+  Command1.Top = 120;
+  Command1.Width = 975;
+  Command1.Height = 375;
+  Command1.Caption = "OK";
+  Command1.Visible = false;
+  for (int i = 0; i < kIconCount; ++i) {
+    Control& img = Add(ControlKind::Image, "IconList", i);
+    img.Picture = pictureName(i);
+    img.Visible = false;
+    img.Width = 480;
+    img.Height = 480;
+  }
+  for (Control* c : {&Percent, &Reason, &Label1, &PgmLbl, &MemLbl}) autoSize(*c);
+  PlaceReason();
+  setIcon(0);
+
+  On("Command1_Click", [this](EventArgs&) { Command1_Click(); });
+}
+
+frmProgress& frmProgress::Instance() {
+  static frmProgress* window = new frmProgress();  // lives as long as the tool
+  return *window;
+}
+
+void frmProgress::autoSize(Control& label) {
+  Platform& p = platform();
+  label.Width = static_cast<int>(
+      std::ceil(p.TextWidthTwips(label.Caption, label.FontName, label.FontSize, label.FontBold)));
+  label.Height = static_cast<int>(std::ceil(p.TextHeightTwips(label.FontName, label.FontSize)));
+}
+
+void frmProgress::setIcon(int index) {
+  if (index < 0) index = 0;
+  if (index >= kIconCount) index = kIconCount - 1;
+  iconIndex_ = index;
+  Icon = pictureName(index);
+}
+
+void frmProgress::PlaceReason() {
+  autoSize(Percent);
+  autoSize(Reason);
+  Reason.Left = Percent.Left + Percent.Width + 240;
+}
+
+void frmProgress::MemLen(int64_t bytes) {
+  MemLbl.Caption = "Memory Used: " + std::to_string(percentOf(bytes, 16384)) + "%";
+  autoSize(MemLbl);
+  MemLbl.Visible = true;
+  NotifyChanged();
+}
+
+void frmProgress::PgmLen(int64_t bytes) {
+  PgmLbl.Caption = "Program Used: " + std::to_string(percentOf(bytes, 65535)) + "%";
+  autoSize(PgmLbl);
+  PgmLbl.Visible = true;
+  NotifyChanged();
+}
+
+void frmProgress::Progress(double value) {
+  ProgressBar1.SetValue(value);
+  Percent.Caption = std::to_string(static_cast<int64_t>(std::floor(value))) + "%";
+  bool complete = value == 100;
+  if (complete) {
+    Percent.Caption = "Compilation Complete";
+    Reason.Caption = "";
+    Label1.Visible = false;
+    Command1.Visible = true;
+    ProgressBar1.Visible = false;
+    MemLbl.Visible = true;
+    PgmLbl.Visible = true;
+    finishProgramImage();
+  } else {
+    Command1.Visible = false;
+    ProgressBar1.Visible = true;
+    MemLbl.Visible = false;
+    PgmLbl.Visible = false;
+  }
+  PlaceReason();
+  setIcon(complete ? kIconCount - 1 : static_cast<int>(std::floor(kIconCount * value / 100.0)));
+  Show(false);
+  NotifyChanged();
+  platform().DoEvents();
+}
+
+void frmProgress::Text(const std::string& message) {
+  Reason.Caption = message;
+  PlaceReason();
+  Label1.Visible = !message.empty();
+  Command1.Visible = true;
+  NotifyChanged();
+}
+
+void frmProgress::Command1_Click() {
+  Hide();
+  Label1.Visible = false;
+}
+
+void frmProgress::finishProgramImage() {
+  if (CloseProgramFile) {
+    auto close = std::move(CloseProgramFile);
+    CloseProgramFile = nullptr;
+    close();
+  }
+  pgmchecksum = 0;
+  const std::string& base = projectState().BaseFile;
+  if (base.empty()) return;
+  std::filesystem::path path = base + ".PGM";
+
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      platform().MsgBox("The program file " + path.string() + " could not be read.");
+      return;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // 16-bit little-endian words: even offsets are low bytes, odd offsets high
+  // bytes; a final odd byte counts as a low byte.
+  int64_t sum = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    int64_t b = static_cast<unsigned char>(bytes[i]);
+    sum += (i % 2 == 0) ? b : b * 256;
+  }
+  pgmchecksum = sum;
+
+  if (projectState().qmx != 7) {
+    // The digits stand left-aligned in the ten-character field after "&&";
+    // a sum too long for the field would overwrite program bytes, so the
+    // field then stays blank.
+    std::string digits = std::to_string(sum);
+    std::string out = bytes;
+    if (digits.size() <= 10) {
+      for (size_t k = 0; k < digits.size() && 2 + k < out.size(); ++k) out[2 + k] = digits[k];
+    }
+    out += "\r\n";
+    if (!replaceFile(path, out))
+      platform().MsgBox("The program file " + path.string() + " could not be written.");
+  }
+  PgmLen(static_cast<int64_t>(bytes.size()));
+}
+
+void frmProgress::InstallLoadProgressHooks(frmProgress& window) {
+#ifdef QMX_HAVE_LOAD_PROGRESS
+  LoadProgress::Begin = [&window] {
+    window.Progress(0);
+    window.Visible = true;
+    window.Percent.Visible = true;
+    window.ProgressBar1.Visible = true;
+    window.Reason.Caption = "   Loading Project File";
+    window.PlaceReason();
+    window.Command1.Visible = false;
+    window.Show(false);
+    window.NotifyChanged();
+  };
+  LoadProgress::Report = [&window](double percent) {
+    // 100 means the end of a make: a file being read never reports it.
+    if (percent < 100) window.Progress(percent);
+  };
+#else
+  // TODO: the project-file reader's progress hooks are not in this build yet.
+  (void)window;
+#endif
+}
+
+}  // namespace qmx

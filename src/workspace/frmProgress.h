@@ -1,0 +1,74 @@
+// The "Compilation Progress" window: how far a make (or the reading of a
+// project file) has come, the stage or error text, memory and program usage
+// at the end of a make, and an OK button whenever there is something to
+// acknowledge. When a make reports 100 % it finishes the program image: it
+// sums the .PGM file into the program checksum and, except in type-707
+// projects, writes that sum into the file's preamble. It also keeps the
+// results of the last make, which the master window saves with the project.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "workspace/forms/Form.h"
+
+namespace qmx {
+
+class frmProgress : public Form {
+ public:
+  frmProgress();
+
+  // The one progress window of the running tool, created on first use.
+  static frmProgress& Instance();
+
+  // Results of the last make. Sums are kept wide so that no program image
+  // can overflow them.
+  int64_t pgmchecksum = 0;
+  int64_t memchecksum = 0;
+  std::string compiletimestamp = "none";
+
+  // "Memory Used: n%" with 16 384 bytes as 100 %, shown.
+  void MemLen(int64_t bytes);
+  // "Program Used: n%" with 65 535 bytes as 100 %, shown.
+  void PgmLen(int64_t bytes);
+  // The percentage of the make (0 to 100, fractions allowed); 100 ends the
+  // make and finishes the program image.
+  void Progress(double value);
+  // An error or stage text in the reason label; a non-empty text also shows
+  // the hint line. Shows the OK button.
+  void Text(const std::string& message);
+
+  // The OK button: hides the window and the hint line.
+  void Command1_Click();
+
+  // Places the reason label 240 twips right of the percentage label.
+  void PlaceReason();
+
+  // Index of the IconList picture the window shows (0 to 14).
+  int IconIndex() const { return iconIndex_; }
+
+  // Set by the make while it has the program file open: finishing the image
+  // closes the file through it first (and then forgets it).
+  std::function<void()> CloseProgramFile;
+
+  // Routes the project-file reader's progress to this window.
+  static void InstallLoadProgressHooks(frmProgress& window);
+
+  Control& Percent;
+  Control& Reason;
+  Control& Label1;
+  Control& ProgressBar1;
+  Control& PgmLbl;
+  Control& MemLbl;
+  Control& Command1;
+
+ private:
+  void finishProgramImage();
+  void autoSize(Control& label);
+  void setIcon(int index);
+
+  int iconIndex_ = 0;
+};
+
+}  // namespace qmx
