@@ -1,57 +1,62 @@
 #include "channels/inputs/InputText.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "workspace/forms/Platform.h"
+#include "workspace/text/TextConv.h"
+#include "workspace/text/mPublicFunctions.h"
 
 namespace qmx {
 
-namespace {
+std::string InputText::Single(float value) { return TextConv::SingleToText(value); }
 
-void stripZeros(std::string& digits) {
-  if (digits.find('.') == std::string::npos) return;
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
-  if (!digits.empty() && digits.back() == '.') digits.pop_back();
-}
+std::string InputText::Double(double value) { return TextConv::DoubleToText(value); }
 
-}  // namespace
+std::string InputText::General(double value, int digits) { return general(value, digits, false); }
 
-std::string InputText::General(double value, int digits) {
+std::string InputText::general(double value, int digits, bool exponentForm) {
+  // The shared number format with a chosen number of significant digits:
+  // plain digits for exponents -5 .. digits-1, else mantissa and exponent.
   if (digits < 1) digits = 1;
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  if (value == 0) return "0";
+  if (!std::isfinite(value) || value == 0) return TextConv::DoubleToText(value);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*E", digits - 1, value);
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
   std::string s(buf);
-  size_t epos = s.find('E');
+  size_t epos = s.find('e');
   int exponent = std::atoi(s.c_str() + epos + 1);
-  if (exponent >= -5 + 1 && exponent < digits) {
+  auto strip = [](std::string t) {
+    if (t.find('.') == std::string::npos) return t;
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+  };
+  if (!exponentForm && exponent >= -5 && exponent < digits) {
     std::snprintf(buf, sizeof buf, "%.*f", digits - 1 - exponent, value);
-    std::string fixed(buf);
-    stripZeros(fixed);
-    return fixed;
+    return strip(buf);
   }
-  std::string mantissa = s.substr(0, epos);
-  stripZeros(mantissa);
   char ebuf[16];
   std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return mantissa + ebuf;
+  return strip(s.substr(0, epos)) + ebuf;
+}
+
+std::string InputText::FitNumber(double value, int width) {
+  std::string text = Double(value);
+  // The most significant digits that fit, in plain or exponent form.
+  for (int digits = 14; static_cast<int>(text.size()) > width && digits >= 1; --digits) {
+    text = general(value, digits, false);
+    if (static_cast<int>(text.size()) > width) {
+      std::string e = general(value, digits, true);
+      if (static_cast<int>(e.size()) <= width) text = e;
+    }
+  }
+  return Pad(text, width);
 }
 
 double InputText::ToDouble(const std::string& text) {
-  std::string t = Trim(text);
-  if (t.empty()) throw InputConversionError("Type mismatch: \"" + text + "\"");
-  char* end = nullptr;
-  errno = 0;
-  double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || std::isnan(v) || std::isinf(v) ||
-      t.find_first_of("xXnN") != std::string::npos)
+  double v = 0;
+  if (!TextConv::TryParseNumber(text, v) || !std::isfinite(v))
     throw InputConversionError("Type mismatch: \"" + text + "\"");
-  if (errno == ERANGE && std::fabs(v) > 1) throw InputConversionError("Overflow: \"" + text + "\"");
   return v;
 }
 
@@ -62,91 +67,33 @@ float InputText::ToSingle(const std::string& text) {
 }
 
 int16_t InputText::ToInt16(const std::string& text) {
-  double v = RoundEven(ToDouble(text));
-  if (v < -32768 || v > 32767) throw InputConversionError("Overflow: \"" + text + "\"");
-  return static_cast<int16_t>(v);
+  int16_t v = 0;
+  if (!TextConv::TryTextToInt16(text, v)) throw InputConversionError("Overflow or type mismatch: \"" + text + "\"");
+  return v;
 }
 
-bool InputText::ToBoolean(const std::string& text) {
-  std::string t = Trim(text);
-  if (t == "True") return true;
-  if (t == "False") return false;
-  double v = ToDouble(t);
-  return v != 0;
-}
+double InputText::Val(const std::string& text) { return TextConv::Val(text); }
 
-double InputText::Val(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digitsStart = i;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  }
-  if (i == digitsStart || (i == digitsStart + 1 && text[digitsStart] == '.')) return 0;
-  size_t mantEnd = i;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    size_t expDigits = j;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-    if (j > expDigits) mantEnd = j;
-  }
-  return std::strtod(text.substr(start, mantEnd - start).c_str(), nullptr);
-}
+std::string InputText::RemoveSpaces(const std::string& name) { return Remove_Spaces(name); }
 
-std::string InputText::FitNumber(double value, int width) {
-  std::string text = Double(value);
-  for (int digits = 14; static_cast<int>(text.size()) > width && digits >= 1; --digits)
-    text = General(value, digits);
-  return Pad(text, width);
-}
+double InputText::RoundEven(double value) { return TextConv::RoundHalfEven(value); }
 
-std::string InputText::RemoveSpaces(const std::string& name) {
-  if (name.find(' ') == std::string::npos) return name;
-  platform().MsgBox("Space(s) are not allowed in names! I am removing them.", MsgButtons::OK);
-  std::string out;
-  for (char c : name)
-    if (c != ' ') out += c;
-  return out;
-}
-
-double InputText::RoundEven(double value) { return std::nearbyint(value); }
-
-std::string InputText::Trim(const std::string& text) {
-  size_t b = text.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  size_t e = text.find_last_not_of(' ');
-  return text.substr(b, e - b + 1);
-}
+std::string InputText::Trim(const std::string& text) { return TextConv::Trim(text); }
 
 std::string InputText::Pad(const std::string& text, int width) {
-  std::string t = Trim(text);
-  t.resize(static_cast<size_t>(width), ' ');
-  return t;
+  std::string t = text;
+  return Pad_String(t, width);
 }
 
 std::string InputText::WordToChars(int64_t value) {
-  uint16_t w = static_cast<uint16_t>(value & 0xFFFF);
-  std::string out(2, '\0');
-  out[0] = static_cast<char>(w & 0xFF);
-  out[1] = static_cast<char>(w >> 8);
-  return out;
+  int32_t v = static_cast<int32_t>(value & 0xFFFF);
+  return Word_To_Chars(v);
 }
 
 uint16_t InputText::CharsToWord(const std::string& text, size_t pos) {
-  if (pos + 1 >= text.size()) throw std::out_of_range("memory image ends before the record");
-  return static_cast<uint16_t>(static_cast<unsigned char>(text[pos]) |
-                               (static_cast<unsigned char>(text[pos + 1]) << 8));
+  return static_cast<uint16_t>(Chars_To_Word(static_cast<int32_t>(pos + 1), text));
 }
 
-std::string InputText::Hex4(int64_t value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04llX", static_cast<unsigned long long>(value));
-  return buf;
-}
+std::string InputText::Hex4(int64_t value) { return To_Hex4(static_cast<int32_t>(value)); }
 
 }  // namespace qmx

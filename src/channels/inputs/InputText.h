@@ -1,7 +1,7 @@
-// Text and number conversions used by the input records and dialogs, in one
-// place so that the records and dialogs share one set of rules: the general
-// number format of the project file, integer fields rounded half to even,
-// fixed-width texts of the memory image and words low byte first.
+// The conversions the input records and dialogs use, over the tool's shared
+// number and text routines: texts that fail to convert raise
+// InputConversionError (the project loader's failure), and numbers written
+// into the memory image's fixed-width texts are fitted to their width.
 #pragma once
 
 #include <cstdint>
@@ -22,15 +22,14 @@ class InputText {
   // trailing zeros, exponent form ("1E-05", "1.234568E+07") for very large
   // or small values.
   static std::string General(double value, int digits);
-  static std::string Single(float value) { return General(value, 7); }
-  static std::string Double(double value) { return General(value, 15); }
+  static std::string Single(float value);   // 7 significant digits
+  static std::string Double(double value);  // 15 significant digits
 
   // Whole text to number; throws InputConversionError when it is not one.
   static double ToDouble(const std::string& text);
   static float ToSingle(const std::string& text);
   // Rounded half to even; throws when outside -32768..32767.
   static int16_t ToInt16(const std::string& text);
-  static bool ToBoolean(const std::string& text);
   // The leading part of the text that forms a number, "." as the point;
   // 0 when there is none.
   static double Val(const std::string& text);
@@ -56,6 +55,9 @@ class InputText {
   static uint16_t CharsToWord(const std::string& text, size_t pos);
   // Four upper-case hexadecimal digits (more when the value needs them).
   static std::string Hex4(int64_t value);
+
+ private:
+  static std::string general(double value, int digits, bool exponentForm);
 };
 
 }  // namespace qmx

@@ -6,6 +6,7 @@
 #include "channels/inputs/InputText.h"
 #include "workspace/ProjectState.h"
 #include "workspace/forms/PrinterSurface.h"
+#include "workspace/text/clsLine.h"
 
 namespace qmx {
 
@@ -286,5 +287,7 @@ void clsQMXAnaIn::Print(PrinterSurface& printer, int ownerKind) const {
     start = e + 2;
   }
 }
+
+void clsQMXAnaIn::Data_Load(const clsLine& Line) { Data_Load(Line.LeftStr(), Line.RightStr()); }
 
 }  // namespace qmx

@@ -11,6 +11,7 @@
 namespace qmx {
 
 class PrinterSurface;
+class clsLine;
 
 class clsQMXAnaIn {
  public:
@@ -63,6 +64,8 @@ class clsQMXAnaIn {
   void UnCodeMem(const std::string& InMem);
   std::string Data_Save() const;
   void Data_Load(const std::string& LeftStr, const std::string& RightStr);
+  // Applies one parsed line of the block.
+  void Data_Load(const clsLine& Line);
   uint16_t ConfigWord() const;
 
  private:

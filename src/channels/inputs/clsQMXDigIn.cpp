@@ -5,6 +5,7 @@
 #include "channels/inputs/InputText.h"
 #include "workspace/ProjectState.h"
 #include "workspace/forms/PrinterSurface.h"
+#include "workspace/text/clsLine.h"
 
 namespace qmx {
 
@@ -121,5 +122,7 @@ void clsQMXDigIn::Data_Load(const std::string& key, const std::string& value) {
   // field's limits, so the record shows what the controller will get.
   if (field == &Debounce) Debounce = std::clamp<int16_t>(Debounce, 0, MaxDebounce);
 }
+
+void clsQMXDigIn::Data_Load(const clsLine& Line) { Data_Load(Line.LeftStr(), Line.RightStr()); }
 
 }  // namespace qmx

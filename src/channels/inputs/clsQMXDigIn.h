@@ -11,6 +11,7 @@
 namespace qmx {
 
 class PrinterSurface;
+class clsLine;
 
 class clsQMXDigIn {
  public:
@@ -46,6 +47,8 @@ class clsQMXDigIn {
   // Applies one line of the block, given as the trimmed texts left and right
   // of its first "="; throws InputConversionError on a bad number.
   void Data_Load(const std::string& LeftStr, const std::string& RightStr);
+  // Applies one parsed line of the block.
+  void Data_Load(const clsLine& Line);
 
   // The configuration word of the memory record.
   uint16_t ConfigWord() const;

@@ -6,6 +6,7 @@
 #include "channels/inputs/InputText.h"
 #include "workspace/ProjectState.h"
 #include "workspace/forms/PrinterSurface.h"
+#include "workspace/text/clsLine.h"
 
 namespace qmx {
 
@@ -418,5 +419,7 @@ void clsQMXUniInput::Print(PrinterSurface& printer, int ownerKind) const {
     start = e + 2;
   }
 }
+
+void clsQMXUniInput::Data_Load(const clsLine& Line) { Data_Load(Line.LeftStr(), Line.RightStr()); }
 
 }  // namespace qmx

@@ -13,6 +13,7 @@
 namespace qmx {
 
 class PrinterSurface;
+class clsLine;
 
 class clsQMXUniInput {
  public:
@@ -74,6 +75,8 @@ class clsQMXUniInput {
   void UnCodeMem(const std::string& InMem);
   std::string Data_Save() const;
   void Data_Load(const std::string& LeftStr, const std::string& RightStr);
+  // Applies one parsed line of the block.
+  void Data_Load(const clsLine& Line);
 
   // Counts of the 10-bit scale over the full scale of a range, and back.
   static float Value_To_Count(double value, int range);

@@ -21,7 +21,7 @@ TEST(UniversalRecord, BlockLoadsBackInAnyOrderAndKeepsValuesToTheirPrecision) {
   a.MyName = "Press";
   a.MinVolts = 0.1f;
   a.MaxVolts = 1234567.f;
-  a.MinLimit = 1e-5f;
+  a.MinLimit = 1e-7f;
   a.InputSelection = 7;
   a.VoltageRange = 3;
   a.Gain = 0.07824000000001;
@@ -31,7 +31,7 @@ TEST(UniversalRecord, BlockLoadsBackInAnyOrderAndKeepsValuesToTheirPrecision) {
   a.SetEngUnitHighValue(100);
   a.SetInputLowValue(-3);
   std::string block = a.Data_Save();
-  EXPECT_NE(block.find("        .MinLimit      = 1E-05\r\n"), std::string::npos);
+  EXPECT_NE(block.find("        .MinLimit      = 1E-07\r\n"), std::string::npos);
   EXPECT_NE(block.find("        .Gain          = 0.07824000000001\r\n"), std::string::npos);
   // Reversed line order loads the same record.
   std::string reversed;
