@@ -394,7 +394,9 @@ void frmQMX_UniInput::Form_Load() {
     Show_Max_Current(true, r.EnableMaxCurrent);
     currentFilled_ = true;
   }
-  if (t.DigitalInputEnabled == 1) Ctl("chkActiveLow").SetValue(1);
+  // The mixed I/O module's inputs have no digital use (the box is hidden and
+  // every commit clears the flag), so only a master input opens in it.
+  if (t.DigitalInputEnabled == 1 && !expansion) Ctl("chkActiveLow").SetValue(1);
 }
 
 // ---- panels ----------------------------------------------------------------
