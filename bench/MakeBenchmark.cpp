@@ -1,0 +1,107 @@
+// Load, save and make of generated projects: a small one and one ten times
+// larger, so that the make's time per thousand lines of code can be
+// compared between them (it should not grow with the project's size).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ProjectGenerator.h"
+#include "workspace/MakeDriver.h"
+#include "workspace/forms/HeadlessPlatform.h"
+#include "workspace/forms/Platform.h"
+#include "workspace/frmProject.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Generated {
+  std::string File;
+  int Lines = 0;
+};
+
+// The generated project of about lines lines, written once per run.
+const Generated& ProjectOf(int lines) {
+  static std::map<int, Generated> made;
+  auto it = made.find(lines);
+  if (it != made.end()) return it->second;
+  const fs::path dir = fs::temp_directory_path() / ("qmxbench_" + std::to_string(lines));
+  fs::create_directories(dir);
+  qmx::bench::GeneratorOptions o;
+  o.Lines = lines;
+  Generated g;
+  const std::string text = qmx::bench::GenerateProject(o, g.Lines);
+  g.File = (dir / "BENCH.QMX").string();
+  std::ofstream(g.File, std::ios::binary) << text;
+  return made[lines] = g;
+}
+
+qmx::HeadlessPlatform& Quiet() {
+  static qmx::HeadlessPlatform p;
+  p.EchoMessages = false;
+  qmx::SetPlatform(&p);
+  return p;
+}
+
+std::unique_ptr<qmx::frmProject> Loaded(const Generated& g) {
+  auto p = std::make_unique<qmx::frmProject>();
+  p->Form_Load(g.File);
+  return p;
+}
+
+void BM_Load(benchmark::State& state) {
+  Quiet();
+  const Generated& g = ProjectOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto p = Loaded(g);
+    benchmark::DoNotOptimize(p.get());
+  }
+  state.counters["lines"] = g.Lines;
+}
+
+void BM_Save(benchmark::State& state) {
+  Quiet();
+  const Generated& g = ProjectOf(static_cast<int>(state.range(0)));
+  auto p = Loaded(g);
+  for (auto _ : state) {
+    p->DialogFileName = p->ProjectFileName;
+    if (p->Save_Project_File() != -1) state.SkipWithError("save failed");
+  }
+  state.counters["lines"] = g.Lines;
+}
+
+void BM_Make(benchmark::State& state) {
+  Quiet();
+  const Generated& g = ProjectOf(static_cast<int>(state.range(0)));
+  auto p = Loaded(g);
+  const std::string refusal = p->StandInRefusal();
+  if (!refusal.empty()) {
+    state.SkipWithError(refusal.c_str());
+    for (auto _ : state) {
+    }
+    return;
+  }
+  for (auto _ : state) {
+    qmx::MakeResult r = p->Maker->Run();
+    if (!r.Ok()) {
+      state.SkipWithError(r.Message.c_str());
+      break;
+    }
+  }
+  state.counters["lines"] = g.Lines;
+  state.counters["ms_per_kline"] = benchmark::Counter(
+      static_cast<double>(g.Lines) / 1000.0,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_Load)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Make)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

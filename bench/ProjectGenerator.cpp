@@ -1,0 +1,179 @@
+#include "ProjectGenerator.h"
+
+#include "workspace/frmProject.h"
+
+namespace qmx::bench {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+// The master's section of the built-in new project.
+std::string MasterSection() {
+  const std::string& t = frmProject::NewProjectTemplate();
+  const std::size_t begin = t.find("Begin QMX-710");
+  const std::size_t end = t.find("End QMX-710", begin);
+  return t.substr(begin, end + 11 - begin) + kCrLf;
+}
+
+class Writer {
+ public:
+  void Line(const std::string& s) {
+    text += s;
+    text += kCrLf;
+  }
+  void Code(const std::string& s) {
+    Line("         .Line   = " + s);
+    ++codeLines;
+  }
+  std::string text;
+  int codeLines = 0;
+};
+
+// One bubble's code: a word of its own, a counter loop, a timer-like test
+// and a transition test on the counter.
+void BubbleCode(Writer& w, int seq, int bubble, int budget) {
+  const std::string v = "S" + std::to_string(seq) + "B" + std::to_string(bubble);
+  w.Line("      Begin Entry Code");
+  w.Code("Dim " + v + " as Uint");
+  w.Code(v + " = 0");
+  w.Line("      End Entry Code");
+  w.Line("      Begin Repeat Code");
+  int left = budget - 2;
+  int k = 0;
+  while (left > 0) {
+    switch (k++ % 4) {
+      case 0:
+        w.Code(v + " = " + v + " + 1");
+        --left;
+        break;
+      case 1:
+        if (left >= 3) {
+          w.Code("If (" + v + " > 100) Then");
+          w.Code(v + " = 0");
+          w.Code("End If");
+          left -= 3;
+        } else {
+          w.Code("' counting");
+          --left;
+        }
+        break;
+      case 2:
+        w.Code("' bubble " + std::to_string(bubble) + " of sequence " + std::to_string(seq));
+        --left;
+        break;
+      default:
+        w.Code("Seq" + std::to_string(seq) + "Count = " + v);
+        --left;
+        break;
+    }
+  }
+  w.Line("      End Repeat Code");
+}
+
+}  // namespace
+
+std::string GenerateProject(const GeneratorOptions& o, int& lines) {
+  Writer w;
+  w.Line("Save Format v.3.0");
+  w.Line("");
+  w.text += MasterSection();
+  w.Line("");
+
+  // The Always code: a tenth of the lines.
+  const int alwaysLines = o.Lines / 10;
+  w.Line("Begin Always");
+  w.Line("   .Top  = 120");
+  w.Line("   .Left = 1200");
+  w.Line("   Begin Always Code");
+  auto always = [&](const std::string& s) {
+    w.Line("      .Line  = " + s);
+    ++w.codeLines;
+  };
+  always("Dim Ticks as Uint");
+  always("Dim Blink as Timer");
+  for (int i = 2; i < alwaysLines; ++i) {
+    if (i % 3 == 0) always("Ticks = Ticks + 1");
+    else if (i % 3 == 1) always("If (Ticks > 1000) Then Ticks = 0");
+    else always("' always line " + std::to_string(i));
+  }
+  w.Line("   End Always Code");
+  w.Line("End Always");
+  w.Line("");
+
+  const int perBubble = 12;
+  const int bubbles = o.BubblesPerSequence;
+  int seq = 0;
+  while (w.codeLines < o.Lines) {
+    const int n = seq + 1;
+    const int group = o.GroupEvery > 0 && (seq % o.GroupEvery) != 0 ? 1 + (seq % 9) : 0;
+    w.Line("Begin LogicSeq");
+    w.Line("");
+    w.Line("   .Name           = Seq" + std::to_string(n));
+    w.Line("   .Group          = " + std::to_string(group));
+    w.Line("   .Top            = " + std::to_string(600 + 480 * (seq % 20)));
+    w.Line("   .Left           = " + std::to_string(600 + 480 * (seq / 20)));
+    w.Line("   .LastBubble     = " + std::to_string(bubbles));
+    w.Line("   .LastTransition = " + std::to_string(bubbles));
+    w.Line("   .CurrentBubbleEnable = 0");
+    w.Line("   .CurrentBubbleStringType = 0");
+    w.Line("   .CurrentBubbleStringLength = 12");
+    w.Line("");
+    // The sequence's shared word is declared by its first bubble.
+    for (int b = 0; b < bubbles; ++b) {
+      w.Line("   Begin Bubble");
+      w.Line("      .Key         = Key" + std::to_string(b));
+      w.Line(std::string("      .Start       = ") + (b == 0 ? "True" : "False"));
+      w.Line("      .Caption     = " + std::to_string(b + 1));
+      w.Line("      .Top         = " + std::to_string(120 + 600 * (b % 8)));
+      w.Line("      .Left        = " + std::to_string(120 + 900 * (b / 8)));
+      w.Line("      .ShowDesc    = 0");
+      w.Line("      Begin Description");
+      w.Line("         .Line      = ");
+      w.Line("      End Description");
+      if (b == 0) {
+        w.Line("      Begin Entry Code");
+        w.Code("Dim Seq" + std::to_string(n) + "Count as Uint");
+        w.Line("      End Entry Code");
+        w.Line("      Begin Repeat Code");
+        w.Code("Seq" + std::to_string(n) + "Count = Seq" + std::to_string(n) + "Count + 1");
+        w.Line("      End Repeat Code");
+      } else {
+        BubbleCode(w, n, b, perBubble);
+      }
+      w.Line("   End Bubble");
+      w.Line("");
+    }
+    for (int b = 0; b < bubbles; ++b) {
+      const int to = (b + 1) % bubbles;
+      w.Line("   Begin Transition");
+      w.Line("      .Key          = Key" + std::to_string(b));
+      w.Line("      .X1           = 0");
+      w.Line("      .X2           = 0");
+      w.Line("      .Y1           = 0");
+      w.Line("      .Y2           = 0");
+      w.Line("      .ShowDesc     = 0");
+      w.Line("      Begin Description");
+      w.Line("         .Line      = ");
+      w.Line("      End Description");
+      w.Line("      .ShowACond    = 0");
+      w.Line("      .IsASideSet   = True");
+      w.Line("      .TranACond    = ");
+      w.Line("      .ASide        = Key" + std::to_string(b));
+      w.Line("      .ShowBCond    = 0");
+      w.Line("      .IsBSideSet   = True");
+      w.Line("      .TranBCond    = Seq" + std::to_string(n) + "Count > " + std::to_string(10 * (b + 1)));
+      w.Line("      .BSide        = Key" + std::to_string(to));
+      w.Line("   End Transition");
+      w.Line("");
+      ++w.codeLines;
+    }
+    w.Line("End LogicSeq");
+    w.Line("");
+    ++seq;
+  }
+  lines = w.codeLines;
+  return w.text;
+}
+
+}  // namespace qmx::bench

@@ -1,0 +1,112 @@
+// qmxmake [--listings] [--stamp "MM/D/YYYY H:MM:SS"] FILE.QMX
+//
+// Loads the project file, runs the make with no window and no dialog and
+// writes the files the tool writes (the project saved twice, .PGM, .MEM and
+// with --listings the .ASM, .SRC, .HDR, .MAP and .OBJ listings). --stamp
+// fixes the compile stamp, so that runs can be compared byte for byte.
+// Exits 0 on success; otherwise writes the error text to standard error
+// and exits 1 (2 for a bad command line or a file that cannot be loaded).
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "workspace/MakeDriver.h"
+#include "workspace/forms/HeadlessPlatform.h"
+#include "workspace/frmProject.h"
+
+namespace {
+
+// The headless platform, keeping the messages instead of echoing them.
+class HarnessPlatform : public qmx::HeadlessPlatform {
+ public:
+  HarnessPlatform() { EchoMessages = false; }
+  qmx::MsgResult ShowMessage(const qmx::MessageBox& box) override {
+    Messages.push_back(box.Text);
+    return HeadlessPlatform::ShowMessage(box);
+  }
+  std::vector<std::string> Messages;
+};
+
+int usage() {
+  std::cerr << "usage: qmxmake [--listings] [--stamp \"MM/D/YYYY H:MM:SS\"] FILE.QMX\n";
+  return 2;
+}
+
+void printMessages(const HarnessPlatform& p, const std::string& also) {
+  bool shown = false;
+  for (const std::string& m : p.Messages) {
+    std::cerr << m << "\n";
+    if (m == also) shown = true;
+  }
+  if (!also.empty() && !shown) std::cerr << also << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool listings = false;
+  bool fixedStamp = false;
+  std::tm stamp{};
+  std::string file;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--listings") {
+      listings = true;
+    } else if (a == "--stamp" && i + 1 < argc) {
+      int mon = 0, day = 0, year = 0, hour = 0, min = 0, sec = 0;
+      if (std::sscanf(argv[++i], "%d/%d/%d %d:%d:%d", &mon, &day, &year, &hour, &min, &sec) != 6)
+        return usage();
+      stamp.tm_mon = mon - 1;
+      stamp.tm_mday = day;
+      stamp.tm_year = year - 1900;
+      stamp.tm_hour = hour;
+      stamp.tm_min = min;
+      stamp.tm_sec = sec;
+      fixedStamp = true;
+    } else if (!a.empty() && a[0] == '-') {
+      return usage();
+    } else if (file.empty()) {
+      file = a;
+    } else {
+      return usage();
+    }
+  }
+  if (file.empty()) return usage();
+  if (!std::filesystem::exists(file)) {
+    std::cerr << "The file " << file << " does not exist.\n";
+    return 2;
+  }
+
+  HarnessPlatform platform;
+  qmx::SetPlatform(&platform);
+  int rc = 0;
+  {
+    qmx::frmProject project;
+    project.Form_Load(file);
+    if (project.ProjectFileName.empty()) {
+      printMessages(platform, "The file " + file + " could not be loaded.");
+      rc = 2;
+    } else {
+      platform.Messages.clear();
+      if (listings) project.Ctl("mnuView").Visible = true;
+      if (fixedStamp) project.Maker->Now = [stamp] { return stamp; };
+      const std::string refusal = project.StandInRefusal();
+      if (!refusal.empty()) {
+        printMessages(platform, refusal);
+        rc = 1;
+      } else {
+        const qmx::MakeResult result = project.Maker->Run();
+        if (!result.Ok()) {
+          printMessages(platform, result.Message.empty() ? std::string("The make failed.")
+                                                         : result.Message);
+          rc = 1;
+        }
+      }
+    }
+  }
+  qmx::SetPlatform(nullptr);
+  return rc;
+}
