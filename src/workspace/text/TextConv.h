@@ -1,0 +1,125 @@
+// Conversions between numbers and text, and the small text helpers that the
+// whole tool shares. Every number read from a project file, a dialog or a
+// memory image and every number written back goes through these, so that the
+// rules (what a number looks like, how halves round, how hex is written) are
+// the same everywhere.
+//
+// Texts are std::string of bytes (Windows-1252). Only the blank (code 32)
+// counts as white space for trimming; tabs are kept.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qmx::TextConv {
+
+// ---- line ends -----------------------------------------------------------
+
+inline constexpr std::string_view CrLf = "\r\n";  // the line end of every file we write
+
+// Turns every CR LF into LF (for text widgets).
+std::string CrLfToLf(std::string_view text);
+// Turns every LF not preceded by CR, and every lone CR, into CR LF.
+std::string ToCrLf(std::string_view text);
+// The text with one CR LF appended unless it already ends with one.
+std::string EnsureCrLf(std::string_view text);
+
+// ---- trimming and case ---------------------------------------------------
+
+std::string Trim(std::string_view text);   // leading and trailing blanks removed (tabs stay)
+std::string LTrim(std::string_view text);  // leading blanks removed
+std::string RTrim(std::string_view text);  // trailing blanks removed
+char UpperChar(char c);                    // upper case of one Windows-1252 character
+char LowerChar(char c);                    // lower case of one Windows-1252 character
+std::string UCase(std::string_view text);  // upper case (ASCII and Windows-1252 letters)
+std::string LCase(std::string_view text);  // lower case (ASCII and Windows-1252 letters)
+bool EqualsNoCase(std::string_view a, std::string_view b);  // equal without regard to letter case
+int CompareNoCase(std::string_view a, std::string_view b);  // <0, 0, >0 without regard to letter case
+// Every occurrence of from replaced by to, left to right, without rescanning.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// Hash and equality for unordered containers keyed without regard to case:
+// std::unordered_map<std::string, T, NoCaseHash, NoCaseEqual>.
+struct NoCaseHash {
+  std::size_t operator()(std::string_view s) const noexcept;
+};
+struct NoCaseEqual {
+  bool operator()(std::string_view a, std::string_view b) const noexcept { return EqualsNoCase(a, b); }
+};
+
+// ---- text to number ------------------------------------------------------
+
+// The leading number of a text, 0 when there is none. Blanks, tabs and line
+// feeds anywhere are skipped; reading stops at the first character that
+// cannot continue the number ("12abc" gives 12, "1.5e2x" 150, "abc" 0).
+// "&H" reads hexadecimal, "&O" octal: up to four digits as a 16-bit signed
+// value ("&HFFFF" gives -1, as old-style hex literals behave), up to eight as
+// 32-bit signed ("&H10000" gives 65536).
+double Val(std::string_view text);
+
+// The whole text as a number: optional blanks/tabs around, optional sign,
+// digits with an optional decimal point and exponent (E or D), or "&H"/"&O"
+// as for Val. Returns false for empty text or anything else left over
+// ("12abc", "1.2.3", "").
+bool TryParseNumber(std::string_view text, double& out);
+
+// The whole text as a 16-bit signed integer, a fraction rounded half to even
+// ("2.5" gives 2, "3.5" gives 4); false when it is no number or out of range.
+bool TryTextToInt16(std::string_view text, int16_t& out);
+// The same for a 32-bit signed integer.
+bool TryTextToInt32(std::string_view text, int32_t& out);
+// As TryTextToInt16, giving fallback when the text cannot be read.
+int16_t TextToInt16(std::string_view text, int16_t fallback = 0);
+// As TryTextToInt32, giving fallback when the text cannot be read.
+int32_t TextToInt32(std::string_view text, int32_t fallback = 0);
+// The whole text as a double, fallback when it cannot be read.
+double TextToDouble(std::string_view text, double fallback = 0);
+// The whole text as a single-precision value, fallback when it cannot be read.
+float TextToSingle(std::string_view text, float fallback = 0);
+// "True"/"False" in any case, or a number (non-zero is true); fallback otherwise.
+bool TextToBool(std::string_view text, bool fallback = false);
+
+// ---- rounding ------------------------------------------------------------
+
+// Rounds to the nearest whole number, halves to the even neighbour (12.5 -> 12, 13.5 -> 14).
+double RoundHalfEven(double value);
+// Rounds half to even into a 32-bit signed integer; false when out of range or not a number.
+bool TryRoundToInt32(double value, int32_t& out);
+// Rounds half to even into a 16-bit signed integer; false when out of range or not a number.
+bool TryRoundToInt16(double value, int16_t& out);
+// Rounds half to even to 32 bits, clamping values beyond the range (NaN gives 0).
+int32_t RoundToInt32(double value);
+// Rounds half to even to 16 bits, clamping values beyond the range (NaN gives 0).
+int16_t RoundToInt16(double value);
+// Rounds half to even and keeps the low 16 bits as 0..65535 (-1 gives 65535), as memory words are stored.
+int32_t RoundToWord(double value);
+
+// ---- number to text ------------------------------------------------------
+
+// Decimal digits with "-" for negatives, no blank, no separators ("42", "-7").
+std::string IntToText(long long value);
+// The same with a leading blank for non-negative values (" 42", "-7").
+std::string StrInt(long long value);
+// A single-precision value in at most 7 significant digits, trailing zeros
+// dropped ("0.5", "100", "0.002441"), exponent form "1E+08"/"1E-05" where the
+// digits would not show the value.
+std::string SingleToText(float value);
+// A double in at most 15 significant digits in the same form.
+std::string DoubleToText(double value);
+// Fixed number of decimals, rounding half away from zero on the decimal digits ("0.00": 1.005 -> "1.01").
+std::string FormatFixed(double value, int decimals);
+// "True" or "False".
+std::string BoolToText(bool value);
+
+// ---- hexadecimal ---------------------------------------------------------
+
+// Upper-case hex digits without leading zeros; a negative value as its 32-bit two's complement (-1 -> "FFFFFFFF").
+std::string Hex(int64_t value);
+// Upper-case hex of the low bits of value padded with zeros to at least digits digits.
+std::string HexPad(uint32_t value, int digits);
+// The value of a text of hex digits (either case); false when empty, too long for 32 bits or not hex.
+bool TryParseHex(std::string_view digits, uint32_t& out);
+
+}  // namespace qmx::TextConv

@@ -1,0 +1,1 @@
+#include "workspace/text/clsText.h"
