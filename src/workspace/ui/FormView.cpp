@@ -623,7 +623,9 @@ void FormView::applyCommon(Entry& e) {
                                           QPoint(x2, y2) - r.topLeft(), color(c.ForeColor),
                                           c.BorderWidth);
   } else if (c.Width > 0 && c.Height > 0) {
-    QRect r(Px(c.Left), Px(c.Top), std::max(1, Px(c.Width)), std::max(1, Px(c.Height)));
+    // Sizes round up, so that a control sized to its text holds it.
+    auto size = [](int twips) { return std::max(1, static_cast<int>(std::ceil(twips / 15.0))); };
+    QRect r(Px(c.Left), Px(c.Top), size(c.Width), size(c.Height));
     if (w->geometry() != r) w->setGeometry(r);
   } else {
     w->move(Px(c.Left), Px(c.Top));

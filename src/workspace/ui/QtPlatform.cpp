@@ -48,6 +48,8 @@ QtPlatform::~QtPlatform() {
     if (rec->owned && rec->window) delete rec->window;
   }
   windows_.clear();
+  for (auto& w : doomed_) delete w.data();
+  doomed_.clear();
   SetPlatform(previous_);
 }
 
@@ -278,6 +280,10 @@ void QtPlatform::FormDestroyed(Form& form) {
     if (rec->owned) {
       rec->window->hide();
       rec->window->deleteLater();
+      doomed_.erase(std::remove_if(doomed_.begin(), doomed_.end(),
+                                   [](const QPointer<QWidget>& w) { return w.isNull(); }),
+                    doomed_.end());
+      doomed_.push_back(rec->window);
     }
   }
 }

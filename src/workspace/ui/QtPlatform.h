@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "workspace/forms/Platform.h"
 
@@ -101,6 +102,7 @@ class QtPlatform : public QObject, public Platform {
   QElapsedTimer clock_;
   qint64 lastEvents_ = -1000;
   std::unique_ptr<QtPrinter> printer_;
+  std::vector<QPointer<QWidget>> doomed_;  // windows of destroyed forms
 };
 
 }  // namespace qmx::ui

@@ -63,8 +63,29 @@ QPixmap logo() {
   return pm;
 }
 
+// A module picture not drawn yet: a tile with the picture's short name, so
+// that every icon shows something.
+QPixmap tile(const std::string& name) {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(30, 30, 30), 1));
+  p.setBrush(QColor(200, 215, 235));
+  p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 4, 4);
+  QString text = QString::fromStdString(name.substr(3));
+  if (text.startsWith("QMX", Qt::CaseInsensitive)) text = text.mid(3);
+  QFont f = p.font();
+  f.setPixelSize(text.size() > 4 ? 7 : 10);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(QRectF(1, 1, 30, 30), Qt::AlignCenter | Qt::TextWrapAnywhere, text.left(10));
+  return pm;
+}
+
 QPixmap builtIn(const std::string& name) {
   if (name == "logo") return logo();
+  if (name.size() > 3 && name.rfind("img", 0) == 0) return tile(name);
   if (name.rfind("progress", 0) == 0 && name.size() > 8) {
     bool ok = false;
     int step = QString::fromStdString(name.substr(8)).toInt(&ok);
