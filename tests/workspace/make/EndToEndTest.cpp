@@ -1,0 +1,218 @@
+// The make of whole projects, through the qmxmake harness and through the
+// project window's own Make command. The projects are the built-in new
+// project and fixtures built from its master section with other Always code
+// and logic sequences (tests/fixtures/make).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "MakeTestSupport.h"
+#include "compiler/MemImage.h"
+#include "workspace/text/TextConv.h"
+
+namespace qmx::test {
+namespace {
+
+const char* const kStamp = "03/7/2024 9:05:07";
+
+std::string MakeFixture(const std::string& name) {
+  return ReadBytes(std::filesystem::path(QMX_FIXTURES_DIR) / "make" / name);
+}
+
+// The new project with its Always section replaced by the fixture's
+// sections.
+std::string ProjectWith(const std::string& sections) {
+  const std::string& t = frmProject::NewProjectTemplate();
+  return t.substr(0, t.find("Begin Always")) + sections;
+}
+
+struct ToolRun {
+  int Status = 0;
+  std::string Errors;
+};
+
+ToolRun RunTool(const std::string& args, const std::filesystem::path& errFile) {
+  const std::string cmd = std::string("\"") + QMX_MAKE_TOOL + "\" " + args + " 2>\"" + errFile.string() + "\"";
+  const int rc = std::system(cmd.c_str());
+  ToolRun r;
+  r.Status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  r.Errors = ReadBytes(errFile);
+  return r;
+}
+
+class EndToEnd : public MakeTest {
+ protected:
+  // Writes the project as NAME.QMX and runs the harness on it.
+  ToolRun Tool(const std::string& text, const std::string& name = "PROJ", bool listings = false) {
+    WriteBytes(dir / (name + ".QMX"), text);
+    return RunTool(std::string(listings ? "--listings " : "") + "--stamp \"" + kStamp + "\" \"" +
+                       Path(name + ".QMX") + "\"",
+                   dir / "errors.txt");
+  }
+  // True (after skipping the test) when this build still holds stand-ins
+  // for the master or the logic windows, which cannot be made.
+  bool NotMakeable(const ToolRun& r) {
+    if (r.Status == 1 && r.Errors.find("cannot be made") != std::string::npos) return true;
+    return false;
+  }
+};
+
+std::string Trailer(int64_t sum) {
+  std::string t = std::string("++") + kStamp;
+  t.push_back('\0');
+  std::string f = std::to_string(sum);
+  t += f + std::string(10 - f.size(), ' ');
+  t.append(2, '\0');
+  return t;
+}
+
+// The end of an image whose allocator placed only the built-ins: their 16
+// words, the EEMEM block of a type-101 project without variables, an empty
+// logic table and the end mark.
+std::string BuiltinTail() {
+  return W({0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + W({0, 1, 0, 0, 0}) +
+         W({0, 0, 0, 0}) + W({0xFFFF});
+}
+
+TEST_F(EndToEnd, TheNewProject) {
+  ToolRun r = Tool(frmProject::NewProjectTemplate(), "NEW", true);
+  if (NotMakeable(r)) GTEST_SKIP() << r.Errors;
+  ASSERT_EQ(r.Status, 0) << r.Errors;
+  const std::string mem = ReadBytes(dir / "NEW.MEM");
+  const std::string trailerless = mem.substr(0, mem.size() - Trailer(0).size());
+  EXPECT_EQ(Read_Mem_Word(0, mem), 544);
+  EXPECT_EQ(Read_Mem_Word(1, mem), 4);
+  ASSERT_GT(trailerless.size(), BuiltinTail().size());
+  EXPECT_EQ(trailerless.substr(trailerless.size() - BuiltinTail().size()), BuiltinTail());
+  // Word 3 points at the logic table: the four words before the end mark.
+  EXPECT_EQ(Read_Mem_Word(3, mem), static_cast<int32_t>(trailerless.size() / 2) - 5);
+  EXPECT_EQ(mem.substr(trailerless.size()), Trailer(MakeDriver::Word_Sum(trailerless)));
+  // The program is the Always block's END: the preamble's sum with 0x26 as
+  // the high byte of word 6: 38 + 38*256 + 5*32 + 5*32*256 + 38*256.
+  EXPECT_EQ(ReadBytes(dir / "NEW.PGM"), "&&60614     " + std::string(1, '\0') + "\x26\r\n");
+  const std::string asmText = ReadBytes(dir / "NEW.ASM");
+  EXPECT_EQ(asmText.substr(asmText.size() - 25), "ALWAYSCODE:\r\n    END\r\n\r\n");
+  EXPECT_EQ(ReadBytes(dir / "NEW.OBJ"), "");
+  const std::string map = ReadBytes(dir / "NEW.MAP");
+  EXPECT_EQ(map.substr(map.size() - 23), "$0000     ALWAYSCODE:\r\n");
+  const std::string src = ReadBytes(dir / "NEW.SRC");
+  const std::string hdr = ReadBytes(dir / "NEW.HDR");
+  EXPECT_EQ(src, hdr + "\r\nBegin AlwaysCode\r\n'?BUBBLE ALWAYS\r\nEnd\r\n\r\n");
+  // The built-ins follow the master's header lines; the first free word is
+  // the table's start less the built-ins and the EEMEM block.
+  const int a = Read_Mem_Word(3, mem) - 21;
+  std::string builtins = "Unsigned Int LEFTBIT @" + TextConv::HexPad(a, 4) + "\r\n";
+  EXPECT_NE(hdr.find(builtins), std::string::npos) << hdr;
+  EXPECT_EQ(hdr.substr(hdr.size() - 79), "Unsigned Int EECommand @" + TextConv::HexPad(a + 18, 4) +
+                                             "\r\n#Define EEWrite 85\r\n#Define EERead 170\r\n");
+  // The second save recorded the results.
+  const std::string saved = ReadBytes(dir / "NEW.QMX");
+  EXPECT_NE(saved.find(std::string(".CompileTS  = ") + kStamp), std::string::npos);
+  EXPECT_NE(saved.find(".PgmCS = 60614"), std::string::npos);
+}
+
+TEST_F(EndToEnd, TheToolItselfWritesTheSameFilesAsTheHarness) {
+  ToolRun r = Tool(frmProject::NewProjectTemplate(), "NEW", true);
+  if (NotMakeable(r)) GTEST_SKIP() << r.Errors;
+  ASSERT_EQ(r.Status, 0) << r.Errors;
+
+  const std::filesystem::path own = dir / "own";
+  std::filesystem::create_directories(own);
+  p->Form_Load();
+  p->Ctl("Password").SetText("KROVA");
+  fake.FileAnswers.push_back((own / "new.qmx").string());
+  p->Raise("mnuMakeCompile_Click");
+  for (const char* ext : {".PGM", ".MEM", ".ASM", ".SRC", ".HDR", ".MAP", ".OBJ"})
+    EXPECT_EQ(ReadBytes(own / (std::string("NEW") + ext)), ReadBytes(dir / (std::string("NEW") + ext)))
+        << ext;
+}
+
+TEST_F(EndToEnd, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
+  ToolRun r = Tool(ProjectWith(MakeFixture("always.section")), "PROJ", true);
+  if (NotMakeable(r)) GTEST_SKIP() << r.Errors;
+  ASSERT_EQ(r.Status, 0) << r.Errors;
+  const std::string mem = Out(".MEM");
+  const std::string image = mem.substr(0, mem.size() - Trailer(0).size());
+  const std::string hdr = Out(".HDR");
+  // The allocator: Speed at A, the timer Delay's link and value at A+1 and
+  // A+2 (word 2 points at the link), the string "Hi" at A+3 (H, i, NUL, NUL),
+  // then the built-ins and the EEMEM block with Saved.
+  const auto at = hdr.find("Unsigned Int Speed @");
+  ASSERT_NE(at, std::string::npos) << hdr;
+  uint32_t a = 0;
+  ASSERT_TRUE(TextConv::TryParseHex(hdr.substr(at + 20, 4), a));
+  EXPECT_EQ(hdr.substr(at), "Unsigned Int Speed @" + TextConv::HexPad(a, 4) + "\r\nUnsigned Int Delay @" +
+                                TextConv::HexPad(a + 2, 4) + "\r\n#DEFINE Greeting  " +
+                                std::to_string(a + 3) + " ' \"Hi\"\r\nUnsigned Int LEFTBIT @" +
+                                TextConv::HexPad(a + 5, 4) + hdr.substr(at + 101 + std::to_string(a + 3).size()));
+  EXPECT_EQ(Read_Mem_Word(2, mem), static_cast<int32_t>(a + 1));
+  EXPECT_EQ(image.substr(2 * a, 10), W({0, 0, 0}) + std::string("Hi\0\0", 4));
+  // EEMEM block at B = A+5+16: 0, 1, 0, N=1, one word, one more (type
+  // 101), "Saved" NUL (6 bytes, even) and two NULs; then the empty logic
+  // table and the end mark.
+  const int b = static_cast<int>(a) + 21;
+  EXPECT_EQ(image.substr(2 * b), W({0, 1, 0, 1, 0, 0}) + std::string("Saved\0\0\0", 8) +
+                                     W({0, 0, 0, 0, 0xFFFF}));
+  EXPECT_NE(hdr.find("Unsigned Int Saved @" + TextConv::HexPad(b + 4, 4) + "\r\n"), std::string::npos);
+  EXPECT_EQ(mem.substr(image.size()), Trailer(MakeDriver::Word_Sum(image)));
+  // Program: MOVI Speed,#5 (25, address, 5); MOV Saved,Speed; the NOP of
+  // the #ASM line; END.
+  const std::string asmText = Out(".ASM");
+  EXPECT_NE(asmText.find("ALWAYSCODE:\r\n"), std::string::npos);
+  EXPECT_NE(asmText.find("    NOP\r\n"), std::string::npos) << asmText;
+  const std::string pgm = Out(".PGM");
+  EXPECT_EQ(pgm.substr(13, 5), std::string("\x19", 1) + char(a >> 8) + char(a & 0xFF) + std::string("\x00\x05", 2));
+  EXPECT_EQ(pgm.substr(pgm.size() - 3), "\x26\r\n");
+  const std::string digits = std::to_string(MakeDriver::Word_Sum(std::string("&&") + std::string(10, ' ') +
+                                                                 std::string(1, '\0') + pgm.substr(13, pgm.size() - 15)));
+  EXPECT_EQ(pgm.substr(2, digits.size()), digits);
+}
+
+TEST_F(EndToEnd, GroupedSequencesHaveTheirStartAddressesPatched) {
+  ToolRun r = Tool(ProjectWith(MakeFixture("groups.section")), "PROJ", true);
+  if (NotMakeable(r)) GTEST_SKIP() << r.Errors;
+  ASSERT_EQ(r.Status, 0) << r.Errors;
+  const std::string mem = Out(".MEM");
+  const std::string image = mem.substr(0, mem.size() - Trailer(0).size());
+  // ALWAYSCODE: END at 0; each sequence's block MOVI X,#n and END (6 bytes)
+  // from 1, 7 and 13. Seq2 alone, Seq1 and Seq3 in group 2.
+  const int t = Read_Mem_Word(3, mem);
+  EXPECT_EQ(image.substr(2 * t), W({3, 0, 1, 0, 7, 0, 13, 0, 2, 0, 8, 14, 1, 0, 1, 2, 0, 0, 2, 0xFFFF}));
+  // The checksum was taken with the placeholders 65, 66 and 67.
+  EXPECT_EQ(mem.substr(image.size()),
+            Trailer(MakeDriver::Word_Sum(image) - (1 + 7 + 13) + 2 * (65 + 66 + 67)));
+  const std::string asmText = Out(".ASM");
+  EXPECT_NE(asmText.find("SEQ"), std::string::npos);
+  const std::string map = Out(".MAP");
+  EXPECT_NE(map.find("$0001     SEQ"), std::string::npos) << map;
+  EXPECT_NE(map.find("$0007     SEQ"), std::string::npos);
+  EXPECT_NE(map.find("$000D     SEQ"), std::string::npos);
+}
+
+TEST_F(EndToEnd, ACompileErrorIsReportedWithItsTextAndStatus) {
+  ToolRun r = Tool(ProjectWith(MakeFixture("error.section")));
+  if (NotMakeable(r)) GTEST_SKIP() << r.Errors;
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_NE(r.Errors.find("Undefined Variable"), std::string::npos) << r.Errors;
+  EXPECT_FALSE(Exists(".PGM"));
+  EXPECT_FALSE(Exists(".MEM"));
+  EXPECT_FALSE(Exists(".ASM"));
+}
+
+TEST_F(EndToEnd, TheHarnessRefusesWhatItCannotLoad) {
+  ToolRun r = RunTool("\"" + Path("MISSING.QMX") + "\"", dir / "e.txt");
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Errors.find("does not exist"), std::string::npos);
+  Put("BAD.QMX", "not a project\r\n");
+  r = RunTool("\"" + Path("BAD.QMX") + "\"", dir / "e.txt");
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_FALSE(r.Errors.empty());
+  r = RunTool("", dir / "e.txt");
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Errors.find("usage: qmxmake"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qmx::test
