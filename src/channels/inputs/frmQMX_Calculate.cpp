@@ -208,6 +208,9 @@ void frmQMX_Calculate::cmdAccept_Click() {
   ClassPtr->InputLowValue = inLow;
   ClassPtr->CalculationAccepted = true;
   Close();
+  // Closing hands the focus back to the dialog that opened the calculator;
+  // its activation takes the result.
+  if (FrmPointer && FrmPointer->Visible) FrmPointer->Raise("Form_Activate");
 }
 
 }  // namespace qmx

@@ -334,7 +334,6 @@ TEST(UniversalDialog, CalculatorResultSelectsItsRange) {
   calc->Ctl("optUpTo5V").SetValue(1);
   calc->Ctl("txtGain").SetText("2");
   calc->Raise("cmdAccept_Click");
-  f.dlg.Raise("Form_Activate");
   EXPECT_EQ(f.dlg.GetHighLitedValue("lstVoltageRange"), 1);
   EXPECT_EQ(f.dlg.Ctl("txtGain").Value(), 2);
   f.dlg.Raise("cmdAccept_Click");
