@@ -101,7 +101,9 @@ TEST(AnalogDialog, RangeChecksShowTheirMessagesAndMoveTheFocus) {
       f.dlg.Raise("cmdAccept_Click");
       EXPECT_EQ(f.fake.MessageTexts(), c.messages) << qmx << " " << c.minV;
       EXPECT_EQ(f.dlg.IsLoaded(), !c.messages.empty());
-      if (c.focus && f.dlg.Ctl(c.focus).Visible) EXPECT_EQ(f.dlg.Focus(), &f.dlg.Ctl(c.focus));
+      if (c.focus && f.dlg.Ctl(c.focus).Visible) {
+        EXPECT_EQ(f.dlg.Focus(), &f.dlg.Ctl(c.focus));
+      }
       if (!c.messages.empty()) {
         EXPECT_TRUE(f.dlg.AcceptFlag);  // the next OK checks again
         EXPECT_EQ(f.owner.analog[0].MinVolts, 0);
