@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compiler/clsVariable.h"
+#include "workspace/text/TextConv.h"
 
 namespace qmx {
 
@@ -41,13 +42,9 @@ class SymbolCollection {
   const_iterator begin() const { return records_.begin(); }
   const_iterator end() const { return records_.end(); }
 
-  // The key form used for comparison: letters folded to upper case
-  // (Windows-1252 letters included).
-  static std::string FoldKey(std::string_view key);
-
  private:
   std::vector<clsVariable> records_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::unordered_map<std::string, std::size_t, TextConv::NoCaseHash, TextConv::NoCaseEqual> index_;
 };
 
 }  // namespace qmx

@@ -20,6 +20,7 @@ namespace qmx {
 class clsLine;
 class clsFindNode;
 class Control;
+class MemImage;
 
 // The hits of a find or replace, filled by every window in project order.
 using FindCollection = std::vector<clsFindNode>;
@@ -40,9 +41,9 @@ class ModuleWindow : public Form {
   virtual void Data_Load(clsLine& Line) = 0;
   // The fixed type word of the kind ("QMX710", "Always", "Logic", "QMX60"...).
   virtual std::string MyType() const = 0;
-  // Appends the window's module block to the memory image (one character a
-  // byte, 16-bit little-endian words) and its declaration lines to Hdr.
-  virtual void CompileData(std::string& Mem, std::string& Hdr) = 0;
+  // Appends the window's module block to the memory image and its
+  // declaration lines to the header text Hdr.
+  virtual void CompileData(MemImage& Mem, std::string& Hdr) = 0;
   // Registers the window's names with the name registry; true (after the
   // duplicate was shown to the user) when a name was already taken.
   virtual bool DupeNameCheck() = 0;

@@ -1,24 +1,60 @@
 #include "workspace/frmProject.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "compiler/MemImage.h"
+#include "workspace/ProjectFiles.h"
+#include "workspace/ProjectLoader.h"
 #include "workspace/ProjectState.h"
+#include "workspace/RecentFiles.h"
+#include "workspace/StandInModule.h"
+#include "workspace/forms/Platform.h"
+#include "workspace/frmAbout.h"
+#include "workspace/frmProgress.h"
+#include "workspace/text/TextConv.h"
 
 namespace qmx {
 
 namespace {
+
 constexpr int kMajor = 5;
 constexpr int kMinor = 4;
 constexpr int kRevision = 4;
+
+const std::string kCrLf = "\r\n";
+const char* const kSaveFilter = "Text files (*.qmx)|*.qmx";
+const char* const kOpenFilter = "Text files (*.qmx)|*.qmx| All Files (*.*)|*.*";
+const char* const kChangedQuestion =
+    "The project has changed, would you like to save it before exiting?";
+
+// Icon pictures are 32 x 32 pixels; labels are sized by the view, estimated
+// here from their text so that they can be centred before a view exists.
+constexpr int kIconSize = 480;
+constexpr int kLabelCharWidth = 105;
+constexpr int kLabelHeight = 240;
+
 }  // namespace
 
 frmProject::frmProject() : Form("frmProject") {
   ToolVersion = "v" + std::to_string(kMajor) + "." + std::to_string(kMinor) +
                 std::to_string(kRevision);
   BiosVersion = "v5.06";
+  const char* home = std::getenv("HOME");
+  HomeFolder = home && *home ? home : ".";
+  ProgramFolder = HomeFolder + "/QLM Products/Corvane 700";
+  Width = 12000;
+  Height = 9000;
   buildMenus();
+  buildWorkArea();
+  registerHandlers();
   Caption = set_title_caption("QMX710", "");
 }
 
 frmProject::~frmProject() = default;
+
+// ---- project-wide values ------------------------------------------------
 
 int16_t frmProject::ProjectType() { return static_cast<int16_t>(projectState().qmx); }
 void frmProject::SetProjectType(int16_t type) { projectState().qmx = type; }
@@ -33,24 +69,36 @@ void frmProject::Setqmx10callnumber(int16_t value) { projectState().qmx10callnum
 int16_t frmProject::DisplayType() { return static_cast<int16_t>(projectState().DisplayType); }
 void frmProject::SetDisplayType(int16_t value) { projectState().DisplayType = value; }
 
+std::shared_ptr<ModuleWindow> frmProject::SingleWindow(ModuleKind kind) {
+  auto& w = singles_[kind];
+  if (!w) w = CreateModuleWindow(kind);
+  return w;
+}
+
+std::string frmProject::DefaultProjectFolder() const {
+  return HomeFolder + "/QLM Products/Corvane 700/Programs/";
+}
+
+std::string frmProject::TempMessageList() const { return ProgramFolder + "/tempfile.txt"; }
+
+// ---- title and about ----------------------------------------------------
+
 std::string frmProject::set_title_caption(const std::string& TypeWord,
                                           const std::string& FileName) const {
   return TypeWord + " Corvane 700 Programming Tool " + ToolVersion + " [" +
          (FileName.empty() ? std::string("New Project") : FileName) + "]";
 }
 
-std::string frmProject::AboutModelCaption(int16_t type) {
-  if (type == 7) return "QMX 707";
-  if (type == 101) return "QMX 710";
-  return "QMX 10";
-}
-
 int frmProject::aboutqlm() {
-  if (ShowAbout) ShowAbout(AboutModelCaption(ProjectType()), ToolVersion, BiosVersion);
+  frmAbout about;
+  about.SetVersions(ProjectType(), ToolVersion, BiosVersion);
+  about.Show(true);
   return 0;
 }
 
 void frmProject::mnuAbout_Click() { aboutqlm(); }
+
+// ---- form layout --------------------------------------------------------
 
 Control& frmProject::addMenu(const std::string& name, const std::string& caption,
                              const std::string& parent, int index,
@@ -76,8 +124,8 @@ void frmProject::buildMenus() {
   addMenu("mnuline2", "-", "mnuFile");
   addMenu("mnuPrint", "&Print", "mnuFile", -1, "Ctrl+P");
   addMenu("mnuline3", "-", "mnuFile");
-  for (int i = 0; i < 4; ++i) {
-    Control& q = addMenu("mnuQuickFile", "&" + std::to_string(i + 1) + " ", "mnuFile", i);
+  for (int i = 0; i < RecentFiles::Count; ++i) {
+    Control& q = addMenu("mnuQuickFile", RecentFiles::Caption(i, ""), "mnuFile", i);
     q.Visible = false;
   }
   addMenu("mnuline4", "-", "mnuFile");
@@ -115,31 +163,25 @@ void frmProject::buildMenus() {
   // Work-area menu, shown as a pop-up on a right-button press.
   Control& rc = addMenu("mnuRightClick", "RightClick", "");
   rc.Visible = false;
-  Control& h1 = addMenu("mnuAddApp", "----Application Features----", "mnuRightClick");
-  h1.Enabled = false;
+  addMenu("mnuAddApp", "----Application Features----", "mnuRightClick").Enabled = false;
   addMenu("mnuAddLogic", "Add Logic Sequence", "mnuRightClick");
   addMenu("mnuAddQMX66", "Add Virtual Display", "mnuRightClick");
   addMenu("mnuAddQMX99", "Add Application Simulator", "mnuRightClick");
-  Control& h2 = addMenu("mnuAddIO", "----IO Modules----", "mnuRightClick");
-  h2.Enabled = false;
+  addMenu("mnuAddIO", "----IO Modules----", "mnuRightClick").Enabled = false;
   addMenu("mnuAddQMX10to10", "Add QMXMaster to QMXMaster", "mnuRightClick");
   addMenu("mnuAddQMX722", "Add QMX722", "mnuRightClick");
   addMenu("mnuAddQMX725", "Add QMX725", "mnuRightClick");
   addMenu("mnuAddQMX741", "Add QMX741", "mnuRightClick");
   addMenu("mnuAddQMX745", "Add QMX745", "mnuRightClick");
   addMenu("mnuAddQMX750", "Add QMX750", "mnuRightClick");
-  Control& h3 = addMenu("mnuAddCommunications", "----Communications----", "mnuRightClick");
-  h3.Enabled = false;
+  addMenu("mnuAddCommunications", "----Communications----", "mnuRightClick").Enabled = false;
   addMenu("mnuAddJ1939", "Add J1939", "mnuRightClick");
   addMenu("mnuAddRS232", "Add RS232 Input", "mnuRightClick");
-  Control& h4 = addMenu("mnuAddDisplays", "----Displays----", "mnuRightClick");
-  h4.Enabled = false;
+  addMenu("mnuAddDisplays", "----Displays----", "mnuRightClick").Enabled = false;
   addMenu("mnuAddQMX61", "Add QMX61 (CAN or RS232)", "mnuRightClick");
   addMenu("mnuAddQMX62", "Add QMX62", "mnuRightClick");
-  Control& dash = addMenu("mnuDash", "-", "mnuRightClick");
-  dash.Visible = false;
-  Control& paste = addMenu("mnuPasteLogicSequence", "Paste Logic Sequence", "mnuRightClick");
-  paste.Visible = false;
+  addMenu("mnuDash", "-", "mnuRightClick").Visible = false;
+  addMenu("mnuPasteLogicSequence", "Paste Logic Sequence", "mnuRightClick").Visible = false;
 
   // Icon menu, shown as a pop-up on a right-button press on an icon.
   Control& ic = addMenu("mnuIconRightClick", "IconRightClick", "");
@@ -150,8 +192,864 @@ void frmProject::buildMenus() {
   addMenu("mnuGroupRemove", "Remove from Group", "mnuIconRightClick");
   for (int g = 1; g <= 9; ++g)
     addMenu("mnuGroupAdd", "Add To Group " + std::to_string(g), "mnuIconRightClick", g);
+}
 
+void frmProject::buildWorkArea() {
+  Control& border = Add(ControlKind::PictureBox, "BorderPic");
+  border.Width = Width;
+  border.Height = Height;
+  border.BackColor = 0xC0C0C0;
+  Control& work = Add(ControlKind::PictureBox, "WorkArea");
+  work.Container = "BorderPic";
+  work.Width = 19215;
+  work.Height = 15375;
+  Add(ControlKind::ScrollBar, "VScroll");
+  Add(ControlKind::ScrollBar, "HScroll");
+
+  // The access-word box for the listings menu, out of sight.
+  Control& password = Add(ControlKind::TextBox, "Password");
+  password.Container = "WorkArea";
+  password.Top = -1000;
+
+  // The module pictures the icons take over.
+  std::vector<std::string> pictures{"imgBubble", "imgQMX7", "imgQMX10"};
+  for (int k = 0; k < kModuleKindCount; ++k)
+    pictures.push_back(KindInfo(static_cast<ModuleKind>(k)).Picture);
+  for (const auto& p : pictures) {
+    if (Has(p)) continue;
+    Control& img = Add(ControlKind::Image, p);
+    img.Container = "WorkArea";
+    img.Picture = p;
+    img.Visible = false;
+  }
+  for (int g = 1; g <= 9; ++g) {
+    Control& img = Add(ControlKind::Image, "imgBubbleGroup", g);
+    img.Container = "WorkArea";
+    img.Picture = "imgBubbleGroup" + std::to_string(g);
+    img.Visible = false;
+  }
+
+  // The design-time icons of the Always and master windows; the first load
+  // hides them.
+  const char* tags[2] = {"Always", "QMX10"};
+  const char* captions[2] = {"Always", "Master"};
+  const char* pics[2] = {"imgAlways", "imgQMX10"};
+  for (int i = 0; i < 2; ++i) {
+    Control& icon = Add(ControlKind::Image, "IconObj", i);
+    icon.Container = "WorkArea";
+    icon.Picture = pics[i];
+    icon.Width = icon.Height = kIconSize;
+    icon.Left = i == 0 ? 1200 : 120;
+    icon.Top = 120;
+    IconTag[i] = tags[i];
+    Control& label = Add(ControlKind::Label, "IconLbl", i);
+    label.Container = "WorkArea";
+    label.Caption = captions[i];
+    label.FontName = "Arial";
+    label.FontSize = 9.75;
+    Centre_Icon_Label(label, icon);
+  }
+}
+
+void frmProject::registerHandlers() {
+  On("mnuFileNew_Click", [this](EventArgs&) { mnuFileNew_Click(); });
+  On("mnuFileOpen_Click", [this](EventArgs&) { mnuFileOpen_Click(); });
+  On("mnuFileRestore_Click", [this](EventArgs&) { mnuFileRestore_Click(); });
+  On("mnuFileSave_Click", [this](EventArgs&) { mnuFileSave_Click(); });
+  On("mnuFileSaveAs_Click", [this](EventArgs&) { mnuFileSaveAs_Click(); });
+  On("mnuFileExit_Click", [this](EventArgs&) { mnuFileExit_Click(); });
+  On("mnuQuickFile_Click", [this](EventArgs& e) { mnuQuickFile_Click(e.Index); });
+  On("mnuAddLogic_Click", [this](EventArgs&) { mnuAddLogic_Click(); });
+  On("qmx7_Click", [this](EventArgs&) { Switch_Project_Type(7); });
+  On("qmx710_Click", [this](EventArgs&) { Switch_Project_Type(101); });
+  On("mnuMakeCompile_Click", [this](EventArgs&) { mnuMakeCompile_Click(); });
   On("mnuAbout_Click", [this](EventArgs&) { mnuAbout_Click(); });
+  On("Form_Unload", [this](EventArgs& e) {
+    int cancel = 0;
+    Close_Check(cancel);
+    e.Cancel = cancel != 0;
+  });
+}
+
+// ---- icons --------------------------------------------------------------
+
+int frmProject::NextIconIndex() const {
+  std::vector<int> idx = ArrayIndexes("IconObj");
+  return idx.empty() ? 0 : idx.back() + 1;
+}
+
+void frmProject::Centre_Icon_Label(Control& Label, Control& Icon) {
+  Label.Width = static_cast<int>(Label.Caption.size()) * kLabelCharWidth;
+  Label.Height = kLabelHeight;
+  Label.Left = Icon.Left + Icon.Width / 2 - Label.Width / 2;
+  Label.Top = Icon.Top + Icon.Height + 30;
+}
+
+void frmProject::hideAllIcons() {
+  for (int i : ArrayIndexes("IconObj")) {
+    Ctl("IconObj", i).Visible = false;
+    if (Control* l = Find("IconLbl", i)) l->Visible = false;
+  }
+}
+
+std::string frmProject::masterPicture() const {
+  if (ProjectType() == 7) return "imgQMX7";
+  if (ProjectType() == 101) return "imgQMX710";
+  return "imgQMX10";
+}
+
+void frmProject::makeIcons() {
+  for (const auto& entry : colIcons) {
+    ModuleWindow& w = *entry.Window;
+    if (w.IconLoaded) continue;
+    const int h = NextIconIndex();
+    Control& icon = Add(ControlKind::Image, "IconObj", h);
+    Control& label = Add(ControlKind::Label, "IconLbl", h);
+    icon.Container = label.Container = "WorkArea";
+    icon.Width = icon.Height = kIconSize;
+    label.FontName = "Arial";
+    label.FontSize = 9.75;
+    w.IconLoaded = true;
+
+    const ModuleKindInfo* info = KindOfType(w.MyType());
+    std::string picture = info ? info->Picture : "imgBubble";
+    std::string caption = info && *info->IconCaption ? info->IconCaption : w.MyName;
+    if (info && info->Kind == ModuleKind::Master) {
+      picture = masterPicture();
+      if (ProjectType() == 101) Caption = set_title_caption("QMX710", DialogFileName);
+      else if (ProjectType() == 7) Caption = set_title_caption("QMX707", DialogFileName);
+    } else if (info && info->Kind == ModuleKind::QMX80) {
+      caption = ProjectType() == 101 ? "J1939" : "QMX80";
+      w.MyTag = caption;
+    } else if (info && info->Kind == ModuleKind::QMX70) {
+      w.Tag = "QMX70";
+    }
+    icon.Picture = Has(picture) ? Ctl(picture).Picture : picture;
+    label.Caption = caption;
+    if (info && info->LoaderSetsDescPointer) w.DescPointer = &label;
+    IconTag[h] = w.MyTag;
+    icon.Top = static_cast<int>(w.MyTop);
+    icon.Left = static_cast<int>(w.MyLeft);
+    Centre_Icon_Label(label, icon);
+    icon.Visible = label.Visible = true;
+  }
+}
+
+// ---- adding modules -----------------------------------------------------
+
+void frmProject::Add_Module_Window(std::shared_ptr<ModuleWindow> Window,
+                                   const std::string& Picture, const std::string& Name) {
+  if (!Window) return;
+  if (ProjectPath.empty()) ProjectPath = MyProject_defaultfile();
+  const int h = NextIconIndex();
+  Control& icon = Add(ControlKind::Image, "IconObj", h);
+  Control& label = Add(ControlKind::Label, "IconLbl", h);
+  icon.Container = label.Container = "WorkArea";
+  icon.Width = icon.Height = kIconSize;
+  label.FontName = "Arial";
+  label.FontSize = 9.75;
+  icon.Picture = Has(Picture) ? Ctl(Picture).Picture : Picture;
+  label.Caption = Name;
+  const std::string key = "L" + std::to_string(WindowCounter);
+  IconTag[h] = key;
+  icon.Top = static_cast<int>(NewIconTop);
+  icon.Left = static_cast<int>(NewIconLeft);
+  Centre_Icon_Label(label, icon);
+  icon.Visible = label.Visible = true;
+
+  Window->DescPointer = &label;
+  Window->Init();
+  Window->MyName = Name;
+  if (Name == "QMX62") Window->Tag = "QMX62";
+  Window->MyTop = NewIconTop;
+  Window->MyLeft = NewIconLeft;
+  colIcons.Add(std::move(Window), key);
+  ++WindowCounter;
+}
+
+void frmProject::mnuAddLogic_Click() {
+  auto w = CreateModuleWindow(ModuleKind::LogicSeq);
+  w->SetIndex(WindowCounter);
+  w->MyTag = "L" + std::to_string(WindowCounter);
+  Add_Module_Window(w, "imgBubble", "Logic" + std::to_string(WindowCounter));
+}
+
+// ---- project type -------------------------------------------------------
+
+void frmProject::updateTypeChecks() {
+  Ctl("qmx7").Checked = ProjectType() == 7;
+  Ctl("qmx710").Checked = ProjectType() == 101;
+}
+
+void frmProject::Switch_Project_Type(int16_t Type) {
+  if (ProjectPath.empty()) ProjectPath = MyProject_defaultfile();
+  SetProjectType(Type);
+  j1939 = 0;
+  updateTypeChecks();
+  projectchanged = -1;
+  std::string mode = "New";
+  Load_Project_File(mode);
+  projectchanged = 0;
+  Show(false);
+}
+
+// ---- start-up -----------------------------------------------------------
+
+void frmProject::Form_Load(const std::string& commandLine) {
+  SetProjectType(101);
+  Ctl("Password").Top = -1000;
+  colIcons.Clear();
+  projectchanged = 0;
+  FirstLoadPending = -1;
+  LastLoadName = DialogFileName;
+  std::string mode = "New";
+  std::string name;
+  for (char c : commandLine)
+    if (c != '"') name += c;
+  if (!name.empty()) {
+    std::filesystem::path p(ProjectFiles::Native(name));
+    std::error_code ec;
+    if (p.is_relative()) p = std::filesystem::current_path(ec) / p;
+    DialogFileName = p.lexically_normal().string();
+    mode = "All";
+  }
+  Load_Project_File(mode);
+  if (colIcons.Empty()) {
+    // The command-line file could not be loaded: start with a new project.
+    mode = "New";
+    Load_Project_File(mode);
+  }
+  Update_Recent_Files();
+  ChangeSnapshot = Build_Save_Text();
+}
+
+// ---- the new-project text -----------------------------------------------
+
+const std::string& frmProject::NewProjectTemplate() {
+  static const std::string text = [] {
+    std::string t;
+    auto line = [&t](const std::string& s) { t += s + kCrLf; };
+    auto field = [&](const std::string& key, std::size_t width, const std::string& value) {
+      std::string k = key;
+      if (k.size() < width) k.append(width - k.size(), ' ');
+      line("        " + k + "= " + value);
+    };
+    line("Save Format v.3.0");
+    line("");
+    line("Begin QMX-710");
+    line("");
+    line("   .MyName    = ProgramName_v000");
+    line("   .MyTop     = 120");
+    line("   .MyLeft    = 120");
+    line("   .AppPass   = ");
+    line("   .BiosPass  = ");
+    line("   .SendPass  = ");
+    line("   .ProcessTime = 100");
+    line("   .Project   = 101");
+    bool first = true;
+    auto begin = [&](const std::string& kind) {
+      if (!first) line("");
+      first = false;
+      line("    Begin " + kind);
+    };
+    for (int i = 0; i < 8; ++i) {
+      begin("Digital Input");
+      const std::size_t w = 10;
+      field(".Index", w, std::to_string(i));
+      field(".Name", w, "Dig_" + std::to_string(i + 1));
+      field(".Toggle", w, "0");
+      field(".Debounce", w, "0");
+      field(".InputPol", w, "0");
+      line("    End Digital Input");
+    }
+    for (int i = 0; i < 3; ++i) {
+      begin("Analog Input");
+      const std::size_t w = 15;
+      const std::string n = std::to_string(i + 1);
+      field(".Index", w, std::to_string(i));
+      field(".Name", w, "Ana_" + n);
+      field(".MinVolts", w, "0");
+      field(".MaxVolts", w, "5");
+      field(".MinLimitVolts", w, "0");
+      field(".MaxLimitVolts", w, "5");
+      field(".InvertOutput", w, "0");
+      field(".CenterEnabled", w, "0");
+      field(".LowerName", w, "Ana_" + n + "L");
+      field(".UpperName", w, "Ana_" + n + "R");
+      field(".CenterVolts", w, "2.5");
+      field(".DeadBand", w, "5");
+      field(".RampsEnabled", w, "0");
+      field(".LowerRampDown", w, "0");
+      field(".LowerRampUp", w, "0");
+      field(".UpperRampDown", w, "0");
+      field(".UpperRampUp", w, "0");
+      field(".MinRefVolts", w, "0");
+      field(".MaxRefVolts", w, "5");
+      field(".Gain", w, "1");
+      field(".Offset", w, "0");
+      field(".Units", w, "");
+      line("    End Analog Input");
+    }
+    for (int i = 0; i < 3; ++i) {
+      begin("Universal Input");
+      const std::size_t w = 15;
+      const std::string n = std::to_string(i + 1);
+      field(".Index", w, std::to_string(i));
+      field(".Name", w, "Uni_" + n);
+      field(".Min", w, "0");
+      field(".Max", w, "5");
+      field(".MinLimit", w, "0");
+      field(".MaxLimit", w, "5");
+      field(".InvertOutput", w, "0");
+      field(".InputSel", w, "0");
+      field(".VoltageRange", w, "0");
+      field(".PulsesPerRev", w, "60");
+      field(".PulseTimeOut", w, "3");
+      field(".CenterEnabled", w, "0");
+      field(".LowerName", w, "LowerUni_" + n);
+      field(".UpperName", w, "UpperUni_" + n);
+      field(".CenterVolts", w, "2.5");
+      field(".DeadBand", w, "5");
+      field(".RampsEnabled", w, "0");
+      field(".LowerRampDown", w, "0");
+      field(".LowerRampUp", w, "0");
+      field(".UpperRampDown", w, "0");
+      field(".UpperRampUp", w, "0");
+      field(".MinRefVolts", w, "0");
+      field(".MaxRefVolts", w, "5");
+      field(".Gain", w, "1");
+      field(".Offset", w, "0");
+      field(".Units", w, "");
+      line("    End Universal Input");
+    }
+    const char* outA[3] = {"HS1", "HS3", "HS5"};
+    const char* outB[3] = {"HS2", "HS4", "HS6"};
+    for (int i = 0; i < 3; ++i) {
+      begin("Output Group");
+      const std::size_t w = 14;
+      field(".Index", w, std::to_string(i));
+      field(".Name", w, "PWM_" + std::to_string(i + 1));
+      field(".OutAName", w, outA[i]);
+      field(".OutBName", w, outB[i]);
+      field(".CoilRange", w, "0");
+      field(".CurGain", w, "0.002441");
+      field(".MinACur", w, "0");
+      field(".MaxACur", w, "0.5");
+      field(".MinBCur", w, "0");
+      field(".MaxBCur", w, "0.5");
+      field(".InputSel", w, "0");
+      field(".DitherEn", w, "0");
+      field(".DitherAmp", w, "0");
+      field(".DitherHz", w, "100");
+      field(".DitherFF", w, "0");
+      field(".CurrentP", w, "10");
+      field(".CurrentI", w, "10");
+      field(".ProcessSel", w, "0");
+      field(".ProcessP", w, "20");
+      field(".ProcessI", w, "20");
+      field(".ProcessITime", w, "10");
+      field(".RampADown", w, "0");
+      field(".RampAUp", w, "0");
+      field(".RampBDown", w, "0");
+      field(".RampBUp", w, "0");
+      line("    End Output Group");
+    }
+    const int xs[6] = {20, 30, 40, 50, 60, 80};
+    const int ys[8] = {0, 20, 30, 40, 50, 60, 80, 100};
+    for (int i = 0; i < 8; ++i) {
+      begin("Input Output Function");
+      const std::size_t w = 7;
+      field(".Index", w, std::to_string(i));
+      field(".Name", w, "Fx_" + std::to_string(i + 1));
+      for (int j = 0; j < 6; ++j) field(".X" + std::to_string(j + 1), w, std::to_string(xs[j]));
+      for (int j = 0; j < 8; ++j) field(".Y" + std::to_string(j), w, std::to_string(ys[j]));
+      line("    End Input Output Function");
+    }
+    line("End QMX-710");
+    line("");
+    line("Begin Always");
+    line("   .Top  = 120");
+    line("   .Left = 1200");
+    line("   Begin Always Code");
+    line("   Begin Always Code");
+    line("End Always");
+    return t;
+  }();
+  return text;
+}
+
+// ---- loading ------------------------------------------------------------
+
+void frmProject::loadFailed(const std::string& message) {
+  frmProgress::Instance().Hide();
+  platform().MsgBox(message, MsgButtons::OK);
+}
+
+int frmProject::Load_Project_File(std::string& Mode) {
+  const std::string P0 = ProjectPath;
+  const std::string R = DialogFileName;
+  // What a refused or failed load gives back.
+  const std::string oldLastLoadName = LastLoadName;
+  const std::string oldProjectFileName = ProjectFileName;
+  const std::string oldCaption = Caption;
+  const int16_t oldInitializing = initializingnewprojectfile;
+
+  if (projectchanged == 0) ProjectPath = LastLoadName;
+  LastLoadName = DialogFileName;
+  const std::string D = MyProject_defaultfile();
+
+  auto restoreNames = [&] {
+    ProjectPath = P0;
+    DialogFileName = R;
+    LastLoadName = oldLastLoadName;
+    ProjectFileName = oldProjectFileName;
+    Caption = oldCaption;
+    initializingnewprojectfile = oldInitializing;
+  };
+
+  // Ask to save a project that changed since it was last loaded or saved.
+  if (Mode != "New" && FirstLoadPending == 0 && projectchanged == 0 &&
+      Build_Save_Text() != ChangeSnapshot) {
+    MsgResult answer =
+        platform().MsgBox("Would you like to save your Project?", MsgButtons::YesNoCancel,
+                          "Save Project?");
+    if (answer == MsgResult::Cancel) {
+      restoreNames();
+      return -1;
+    }
+    if (answer == MsgResult::Yes) {
+      DialogFileName = P0.empty() ? D : P0;
+      FileDialogRequest req;
+      req.Filter = kSaveFilter;
+      req.FileName = DialogFileName;
+      std::string chosen;
+      if (!platform().SaveFileDialog(req, chosen)) {
+        restoreNames();
+        return -1;
+      }
+      DialogFileName = chosen;
+      if (Save_Project_File() != -1) {
+        restoreNames();
+        return -1;
+      }
+      // The save succeeded: the names it set stand until this load ends.
+      DialogFileName = R;
+    } else {
+      DialogFileName = R;
+    }
+  }
+  FirstLoadPending = 0;
+
+  frmProgress& progress = frmProgress::Instance();
+  if (Mode != "New") {
+    progress.Hide();
+    progress.Visible = false;
+    progress.Percent.Visible = true;
+    progress.ProgressBar1.Visible = true;
+    progress.Progress(0);
+    progress.Reason.Caption = "   Loading Project File";
+    progress.Reason.Visible = true;
+    progress.Label1.Visible = false;
+    progress.Command1.Visible = false;
+    progress.MemLbl.Visible = false;
+    progress.PgmLbl.Visible = false;
+    progress.Show(false);
+  }
+
+  // Type-change mode: only the master's icon and the title follow the type.
+  if (projectchanged != 0) {
+    for (int i : ArrayIndexes("IconObj")) {
+      Control* label = Find("IconLbl", i);
+      if (!label || label->Caption != "Master") continue;
+      Ctl("IconObj", i).Picture = Ctl(masterPicture()).Picture;
+      const char* word = ProjectType() == 7 ? "QMX707" : ProjectType() == 101 ? "QMX710" : "QMX10";
+      Caption = set_title_caption(word, DialogFileName);
+    }
+    return 0;
+  }
+
+  std::string text;
+  const bool fromTemplate = Mode == "New";
+  std::string fileName;
+  if (fromTemplate) {
+    DialogFileName.clear();
+    ProjectFileName.clear();
+    Caption = set_title_caption("QMX710", "");
+    text = NewProjectTemplate();
+    initializingnewprojectfile = 1;
+    Mode = "All";
+  } else {
+    initializingnewprojectfile = 0;
+    progress.Hide();
+    if (DialogFileName.empty()) {
+      restoreNames();
+      return 0;
+    }
+    fileName = ProjectFiles::ResolveCase(DialogFileName);
+    if (!ProjectFiles::ReadWhole(fileName, text)) {
+      restoreNames();
+      loadFailed("The file " + DialogFileName + " cannot be read.  Loading will be terminated.");
+      return 0;
+    }
+    Caption = set_title_caption("QMX10", DialogFileName);
+  }
+
+  progress.Progress(0);
+  progress.Visible = true;
+  progress.Percent.Visible = true;
+  progress.ProgressBar1.Visible = true;
+  progress.Reason.Caption = "   Initializing Project";
+  progress.Command1.Visible = false;
+  const std::string oldStamp = progress.compiletimestamp;
+  const int64_t oldPgm = progress.pgmchecksum, oldMem = progress.memchecksum;
+  progress.compiletimestamp = "none";
+  progress.pgmchecksum = 0;
+  progress.memchecksum = 0;
+  progress.Show(false);
+
+  const ProjectState oldState = projectState();
+  LoadResult result = ProjectLoader::Load(text, fromTemplate, WindowCounter,
+                                          [&progress](double p) { progress.Progress(p); });
+  if (result.Status != LoadStatus::Loaded) {
+    projectState() = oldState;
+    progress.compiletimestamp = oldStamp;
+    progress.pgmchecksum = oldPgm;
+    progress.memchecksum = oldMem;
+    restoreNames();
+    loadFailed(result.Message);
+    return 0;
+  }
+
+  // The whole file was read: the new project replaces the old one.
+  if (!fromTemplate) {
+    ProjectFileName = DialogFileName;
+    ProjectPath = DialogFileName;
+  }
+  j1939 = 0;
+  if (result.TypeLineRead) {
+    updateTypeChecks();
+    if (ProjectPath.empty()) ProjectPath = MyProject_defaultfile();
+  }
+  for (const auto& entry : colIcons) {
+    entry.Window->IconLoaded = false;
+    if (entry.Window->Visible) entry.Window->Unload(1);
+  }
+  for (auto& [kind, window] : singles_) window->IconLoaded = false;
+  colIcons = std::move(result.Modules);
+  for (auto& [kind, window] : result.Singles) singles_[kind] = window;
+  hideAllIcons();
+
+  progress.Reason.Caption = "   Project Initialized";
+  progress.Percent.Caption = "100%";
+  progress.ProgressBar1.SetValue(100);
+  progress.Show(false);
+  makeIcons();
+  progress.Hide();
+
+  if (!DialogFileName.empty()) {
+    TempFileName = ProjectFiles::RemoveExtension(DialogFileName) + ".TXT";
+  } else {
+    TempFileName = TempMessageList();
+    TmpOldFileName = TempMessageList();
+  }
+  ChangeSnapshot = Build_Save_Text();
+  if (ModuleWindow* always = colIcons.Item("Always")) always->init_queue();
+  return 0;
+}
+
+// ---- saving -------------------------------------------------------------
+
+std::string frmProject::Build_Save_Text() {
+  std::string t = "Save Format v.3.0" + kCrLf + kCrLf;
+  for (const auto& entry : colIcons) {
+    t += TextConv::EnsureCrLf(entry.Window->Data_Save());
+    t += kCrLf;
+  }
+  return t;
+}
+
+std::string frmProject::Build_Log_Info_Text() {
+  for (const auto& entry : colIcons)
+    if (entry.Window->MyType() == "QMX70") return entry.Window->QMX70Info() + kCrLf;
+  return "";
+}
+
+int frmProject::Test_If_File_Exists(const std::string& FileName) {
+  return ProjectFiles::FileExists(FileName) ? -1 : 0;
+}
+
+int frmProject::Save_Project_File() {
+  TmpOldFileName = ProjectPath;
+  if (DialogFileName.empty()) {
+    platform().MsgBox("Error # 52  Bad file name or number", MsgButtons::OK, "Error");
+    return 0;
+  }
+  MousePointer = 11;
+
+  // The name: the folder part as given, the file part in upper case with
+  // ".QMX" (a typed ".qmx" in any case is not doubled).
+  const std::string folder = ProjectFiles::FolderPart(DialogFileName);
+  std::string file = ProjectFiles::FilePart(DialogFileName);
+  if (file.size() > 4 && TextConv::UCase(file.substr(file.size() - 4)) == ".QMX")
+    file.erase(file.size() - 4);
+  const std::string base = folder + file;
+  const std::string upperBase = folder + TextConv::UCase(file);
+  ProjectPath = base;
+  const std::string newName = upperBase + ".QMX";
+  DialogFileName = newName;
+  const std::string backupName = upperBase + ".BAK";
+  const std::string listName = upperBase + ".TXT";
+
+  const bool exists = Test_If_File_Exists(newName) == -1;
+  if (newName != ProjectFileName && exists) {
+    if (platform().MsgBox("Are you sure you want to overwrite this file?", MsgButtons::OKCancel,
+                          "Warning") == MsgResult::Cancel) {
+      MousePointer = 0;
+      return 0;
+    }
+  }
+
+  auto fail = [this](const FileError& e) {
+    MousePointer = 0;
+    platform().MsgBox("Error # " + std::to_string(e.Number) + "  " + e.Description,
+                      MsgButtons::OK, "Error");
+    return 0;
+  };
+
+  if (exists) {
+    std::string old;
+    if (!ProjectFiles::ReadWhole(newName, old)) return fail(ProjectFiles::ErrorFrom(EACCES));
+    if (FileError e = ProjectFiles::WriteWhole(backupName, ProjectFiles::NonEmptyLines(old)))
+      return fail(e);
+  }
+
+  const std::string text = Build_Save_Text();
+  if (FileError e = ProjectFiles::WriteWhole(newName, text + kCrLf)) return fail(e);
+  Caption = set_title_caption("QMX", newName);
+  ProjectFileName = newName;
+  ChangeSnapshot = text;
+
+  bool hasLogger = false;
+  ModuleWindow* logger = nullptr;
+  for (const auto& entry : colIcons)
+    if (entry.Window->MyType() == "QMX70") {
+      hasLogger = true;
+      logger = entry.Window.get();
+      break;
+    }
+  if (hasLogger) {
+    if (FileError e = ProjectFiles::WriteWhole(upperBase + ".inf", Build_Log_Info_Text() + kCrLf))
+      return fail(e);
+    std::string old = ProjectFiles::RemoveExtension(TmpOldFileName);
+    TmpOldFileName = old.empty() ? TempMessageList() : old + ".TXT";
+    TempFileName = listName;
+    if (logger->Visible) logger->Unload(1);
+    if (TmpOldFileName == TempMessageList()) {
+      if (FileError e = ProjectFiles::WriteWhole(listName, "1, Default" + kCrLf)) return fail(e);
+    }
+    if (SaveAsActive == 1 && !TmpOldFileName.empty()) {
+      const std::string oldList = ProjectFiles::ResolveCase(TmpOldFileName);
+      std::error_code ec;
+      const bool same =
+          std::filesystem::equivalent(ProjectFiles::Native(oldList), ProjectFiles::Native(listName), ec);
+      std::string content;
+      if (!same && ProjectFiles::FileExists(oldList) && ProjectFiles::ReadWhole(oldList, content)) {
+        if (FileError e = ProjectFiles::WriteWhole(listName, ProjectFiles::NonEmptyLines(content)))
+          return fail(e);
+      }
+    }
+  }
+
+  Update_Recent_Files();
+  MousePointer = 0;
+  return -1;
+}
+
+// ---- folders ------------------------------------------------------------
+
+int frmProject::Test_If_Dir_Exists(const std::string& Folder) {
+  return ProjectFiles::FolderExists(Folder) ? -1 : 0;
+}
+
+void frmProject::Create_Folder_Path(const std::string& Path) {
+  if (Path.empty() || ProjectFiles::FolderExists(Path)) return;
+  ProjectFiles::CreateFolders(Path);
+}
+
+std::string frmProject::MyProject_defaultfile() {
+  const std::string folder = DefaultProjectFolder();
+  if (Test_If_Dir_Exists(folder) != -1) Create_Folder_Path(folder);
+  return folder + "myproject";
+}
+
+// ---- file commands ------------------------------------------------------
+
+bool frmProject::saveBox() {
+  FileDialogRequest req;
+  req.Filter = kSaveFilter;
+  req.FileName = ProjectPath.empty() ? MyProject_defaultfile() : ProjectPath;
+  std::string chosen;
+  if (!platform().SaveFileDialog(req, chosen)) return false;
+  DialogFileName = chosen;
+  return true;
+}
+
+void frmProject::mnuFileNew_Click() {
+  if (Build_Save_Text() != ChangeSnapshot) {
+    MsgResult a = platform().MsgBox(kChangedQuestion, MsgButtons::YesNoCancel, "Save File?");
+    if (a == MsgResult::Cancel) return;
+    if (a == MsgResult::Yes) {
+      const std::string before = DialogFileName;
+      if (!saveBox()) {
+        DialogFileName = before;
+        return;
+      }
+      if (Save_Project_File() != -1) {
+        DialogFileName = ProjectFileName;
+        return;
+      }
+    }
+  }
+  std::string mode = "New";
+  Load_Project_File(mode);
+  ProjectPath.clear();
+  SetProjectType(101);
+}
+
+void frmProject::mnuFileOpen_Click() {
+  const std::string before = DialogFileName;
+  FileDialogRequest req;
+  req.Filter = kOpenFilter;
+  req.FileName = "";
+  std::string chosen;
+  if (!platform().OpenFileDialog(req, chosen)) {
+    DialogFileName = before;
+    MousePointer = 0;
+    return;
+  }
+  // Project files are named in upper case; the folders keep their names.
+  DialogFileName = ProjectFiles::FolderPart(chosen) + TextConv::UCase(ProjectFiles::FilePart(chosen));
+  if (!chosen.empty()) {
+    MousePointer = 11;
+    std::string mode = "All";
+    Load_Project_File(mode);
+    Update_Recent_Files();
+  } else {
+    DialogFileName = before;
+  }
+  MousePointer = 0;
+}
+
+void frmProject::mnuFileRestore_Click() {
+  if (ProjectFileName.empty()) return;
+  const std::string F = ProjectFileName;
+  const std::string B = F.size() >= 3 ? F.substr(0, F.size() - 3) + "BAK" : "BAK";
+  if (Test_If_File_Exists(B) == 0) return;
+  DialogFileName = ProjectFiles::FolderPart(B) + TextConv::UCase(ProjectFiles::FilePart(B));
+  std::string mode = "All";
+  Load_Project_File(mode);
+  Update_Recent_Files();
+  if (ProjectFileName == DialogFileName) {
+    // Save and the make write the project file, never the backup.
+    ProjectFileName = F;
+    DialogFileName = F;
+  }
+}
+
+void frmProject::mnuFileSave_Click() {
+  if (!ProjectFileName.empty()) {
+    DialogFileName = ProjectFileName;
+    Save_Project_File();
+  } else if (saveBox()) {
+    Save_Project_File();
+  }
+  MousePointer = 0;
+}
+
+void frmProject::mnuFileSaveAs_Click() {
+  SaveAsActive = 1;
+  const std::string before = DialogFileName;
+  if (saveBox()) Save_Project_File();
+  else DialogFileName = before;
+  MousePointer = 0;
+  SaveAsActive = 0;
+}
+
+void frmProject::mnuFileExit_Click() {
+  frmProgress::Instance().Hide();
+  MousePointer = 11;
+  int cancel = 0;
+  Close_Check(cancel);
+  if (cancel) MousePointer = 0;
+}
+
+void frmProject::Close_Check(int& Cancel) {
+  if (ending_) return;
+  MousePointer = 11;
+  bool end = false;
+  if (Build_Save_Text() == ChangeSnapshot) {
+    end = true;
+  } else {
+    MsgResult a = platform().MsgBox(kChangedQuestion, MsgButtons::YesNoCancel, "Save File?");
+    if (a == MsgResult::No) {
+      end = true;
+    } else if (a == MsgResult::Yes) {
+      const std::string before = DialogFileName;
+      if (!saveBox()) DialogFileName = before;
+      else end = Save_Project_File() == -1;
+    }
+  }
+  if (!end) {
+    Cancel = 1;
+    MousePointer = 0;
+    return;
+  }
+  ending_ = true;
+  ToolEnded = true;
+  if (EndTool) EndTool();
+}
+
+void frmProject::mnuQuickFile_Click(int Index) {
+  const std::string name = RecentFiles::Entry(Index);
+  if (Test_If_File_Exists(name) == -1) {
+    MousePointer = 11;
+    const std::string before = DialogFileName;
+    DialogFileName = name;
+    std::string mode = "All";
+    if (Load_Project_File(mode) != -1) Update_Recent_Files();
+    else DialogFileName = before;
+    MousePointer = 0;
+  } else {
+    platform().MsgBox("Project file " + name + " does not exist.", MsgButtons::OKCancel);
+  }
+}
+
+void frmProject::Update_Recent_Files() {
+  if (!DialogFileName.empty()) RecentFiles::Add(DialogFileName);
+  const auto entries = RecentFiles::Entries();
+  for (int i = 0; i < RecentFiles::Count; ++i) {
+    Control& item = Ctl("mnuQuickFile", i);
+    item.Caption = RecentFiles::Caption(i, entries[i]);
+    item.Visible = !entries[i].empty();
+  }
+  Ctl("mnuline4").Visible = !entries[0].empty();
+}
+
+// ---- make ---------------------------------------------------------------
+
+std::string frmProject::StandInRefusal() const {
+  for (const auto& entry : colIcons)
+    if (auto* s = dynamic_cast<const StandInModule*>(entry.Window.get())) return s->MakeRefusal();
+  return "";
+}
+
+void frmProject::mnuMakeCompile_Click() {
+  const std::string refusal = StandInRefusal();
+  if (!refusal.empty()) {
+    platform().MsgBox(refusal, MsgButtons::OK);
+    return;
+  }
+  if (Make) Make();
 }
 
 }  // namespace qmx

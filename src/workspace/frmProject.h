@@ -1,6 +1,7 @@
 // The project window: the tool's start-up form and the owner of the project.
-// It holds the module windows of the project in colIcons, the project-wide
-// values, the file-name state, and the menus of the main window.
+// It holds the module windows of the project in colIcons with an icon for
+// each on its work area, the project-wide values, the file-name state, the
+// file commands and the recent-file list, and the menus of the main window.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "workspace/ModuleCollection.h"
+#include "workspace/ModuleFactory.h"
 #include "workspace/ModuleWindow.h"
 #include "workspace/forms/Form.h"
 
@@ -19,13 +22,15 @@ class frmProject : public Form {
   frmProject();
   ~frmProject() override;
 
+  // ---- versions ---------------------------------------------------------
   // "v" major "." minor revision: "v5.44".
   std::string ToolVersion;
   // The controller firmware the tool goes with.
   std::string BiosVersion;
 
-  // Project-wide values, kept in projectState() so that records and dialogs
-  // read them without a project window.
+  // ---- project-wide values ----------------------------------------------
+  // Kept in projectState() so that records and dialogs read them without a
+  // project window.
   static int16_t ProjectType();  // qmx: 101, 7 or 0
   static void SetProjectType(int16_t type);
   static int16_t MType();
@@ -37,20 +42,141 @@ class frmProject : public Form {
   static int16_t DisplayType();
   static void SetDisplayType(int16_t value);
 
-  // The window title: TypeWord " Corvane 700 Programming Tool " ToolVersion
-  // " [" FileName "]", "New Project" standing for an empty FileName.
+  // -1 while the project-type switch runs the loader in its type-change mode.
+  int16_t projectchanged = 0;
+  // 1 from a load of the built-in new project until the next file load.
+  int16_t initializingnewprojectfile = 0;
+  // Set to 0 by every project-type change.
+  int16_t j1939 = 0;
+  // The header text of the last make.
+  std::string Header;
+  // The project file's path without extension, set by the make.
+  std::string BaseFile;
+  // The project text last shown by the listings' "Current .qmx File" view.
+  std::string SavFil;
+  // Set by the data logger: the message editor does not read its file.
+  int16_t NoOpen = 0;
+  // The data logger's message-list file names (current and previous).
+  std::string TempFileName;
+  std::string TmpOldFileName;
+
+  // ---- the project ------------------------------------------------------
+  ModuleCollection colIcons;
+  // Numbers the "L" keys; only grows during a run.
+  int16_t WindowCounter = 0;
+  // The point of the last mouse-down on the work area (twips).
+  float NewIconLeft = 0;
+  float NewIconTop = 0;
+  // The icon whose icon menu was opened last.
+  int16_t MenuIconIndex = 0;
+  // The key (Tag) of each icon of the IconObj array, by index.
+  std::map<int, std::string> IconTag;
+
+  // The kept window of a single-instance kind (master, Always, QMX60, QMX65,
+  // QMX66, QMX99, QMX70, QMX80). A successful load replaces the kept
+  // objects of the kinds the file holds, so reach them through here.
+  std::shared_ptr<ModuleWindow> SingleWindow(ModuleKind kind);
+
+  // ---- file-name state --------------------------------------------------
+  // The file dialog's file name: the file the loader reads, the save writes
+  // and the make names its output after.
+  std::string DialogFileName;
+  // The name proposed in every Save box.
+  std::string ProjectPath;
+  // The file the project was last loaded from or saved to; "" when new.
+  std::string ProjectFileName;
+  // The dialog's file name at the last call of the loader.
+  std::string LastLoadName;
+  // -1 until the first load.
+  int16_t FirstLoadPending = -1;
+  // The project text at the last load or save; the project has changed when
+  // Build_Save_Text differs from it.
+  std::string ChangeSnapshot;
+  // 1 while Save As runs.
+  int16_t SaveAsActive = 0;
+  // 0 normal pointer, 11 wait pointer.
+  int MousePointer = 0;
+
+  // The user's home folder, under which the default project folder lies
+  // ("QLM Products/Corvane 700/Programs"), and the program's folder, which
+  // holds the data logger's temporary message list. Set from $HOME.
+  std::string HomeFolder;
+  std::string ProgramFolder;
+  // The default project folder, with its trailing separator.
+  std::string DefaultProjectFolder() const;
+  // The program folder's temporary message list.
+  std::string TempMessageList() const;
+
+  // ---- start-up and title -----------------------------------------------
+  // Start-up: versions, type 101, the command-line file or the built-in new
+  // project, the recent-file menu and the change snapshot.
+  void Form_Load(const std::string& commandLine = "");
+  // TypeWord " Corvane 700 Programming Tool " ToolVersion " [" FileName "]",
+  // "New Project" standing for an empty FileName.
   std::string set_title_caption(const std::string& TypeWord, const std::string& FileName) const;
 
-  // Help, About: opens the About window for the current project type.
+  // ---- adding modules ---------------------------------------------------
+  // Makes an icon with Picture and caption Name at the last work-area click,
+  // initialises Window and adds it to colIcons under "L" and the counter.
+  void Add_Module_Window(std::shared_ptr<ModuleWindow> Window, const std::string& Picture,
+                         const std::string& Name);
+  void mnuAddLogic_Click();
+
+  // ---- icons ------------------------------------------------------------
+  void Centre_Icon_Label(Control& Label, Control& Icon);
+  // The highest index of the IconObj array plus 1.
+  int NextIconIndex() const;
+
+  // ---- project type -----------------------------------------------------
+  void Switch_Project_Type(int16_t Type);
+
+  // ---- loading and saving -----------------------------------------------
+  // The built-in new project.
+  static const std::string& NewProjectTemplate();
+  // Loads the built-in project ("New") or the file DialogFileName names
+  // ("All"); -1 when given up at the save prompt. A file that cannot be read
+  // or is refused leaves the open project, its names and title as they were
+  // and tells the user why.
+  int Load_Project_File(std::string& Mode);
+  // The project file text of the current project.
+  std::string Build_Save_Text();
+  // The data logger's .inf text, "" without a data logger.
+  std::string Build_Log_Info_Text();
+  // Writes the project to DialogFileName: -1 when written, 0 when the user
+  // declined to overwrite, the name was empty or the write failed.
+  int Save_Project_File();
+  static int Test_If_File_Exists(const std::string& FileName);
+  int Test_If_Dir_Exists(const std::string& Folder);
+  void Create_Folder_Path(const std::string& Path);
+  std::string MyProject_defaultfile();
+
+  // ---- file commands ----------------------------------------------------
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileRestore_Click();
+  void mnuFileSave_Click();
+  void mnuFileSaveAs_Click();
+  void mnuFileExit_Click();
+  void mnuQuickFile_Click(int Index);
+  void Update_Recent_Files();
+  // The project window's unload: asks to save a changed project; Cancel 1
+  // keeps the window open.
+  void Close_Check(int& Cancel);
+  // Ends the tool (set by the application; the default only records it).
+  std::function<void()> EndTool;
+  bool ToolEnded = false;
+
+  // ---- make -------------------------------------------------------------
+  // The make's entry point: refuses a project that holds a stand-in module.
+  void mnuMakeCompile_Click();
+  // The make itself (set by the make driver).
+  std::function<void()> Make;
+  // The message that refuses to make this project, "" when it can be made.
+  std::string StandInRefusal() const;
+
+  // ---- about ------------------------------------------------------------
   int aboutqlm();
   void mnuAbout_Click();
-  // The model caption the About window shows for a project type.
-  static std::string AboutModelCaption(int16_t type);
-  // Shows the About window (set by the layer that provides frmAbout);
-  // receives the model caption, the tool version and the BIOS version.
-  std::function<void(const std::string& model, const std::string& tool,
-                     const std::string& bios)>
-      ShowAbout;
 
   // Keyboard shortcuts of menu items, by control name ("mnuFileNew" ->
   // "Ctrl+N"), for the view to bind.
@@ -58,9 +184,20 @@ class frmProject : public Form {
 
  private:
   void buildMenus();
+  void buildWorkArea();
+  void registerHandlers();
   Control& addMenu(const std::string& name, const std::string& caption,
                    const std::string& parent, int index = -1,
                    const std::string& shortcut = "");
+  bool saveBox();
+  void makeIcons();
+  void hideAllIcons();
+  std::string masterPicture() const;
+  void updateTypeChecks();
+  void loadFailed(const std::string& message);
+
+  std::map<ModuleKind, std::shared_ptr<ModuleWindow>> singles_;
+  bool ending_ = false;
 };
 
 }  // namespace qmx

@@ -1,0 +1,64 @@
+// The shared text, number and image routines the output records use, named
+// for what the records do with them. Each forwards to the one shared
+// implementation, so the records follow the same rules as everything else.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "compiler/MemImage.h"
+#include "workspace/text/TextConv.h"
+#include "workspace/text/mPublicFunctions.h"
+
+namespace qmx::outtext {
+
+// Rounded half to even to a whole number (0 for a value that is no number).
+inline int64_t RoundEven(double v) {
+  double r = TextConv::RoundHalfEven(v);
+  if (!(r > -9.2e18 && r < 9.2e18)) return 0;
+  return static_cast<int64_t>(r);
+}
+
+// A single-precision field as the project file and data sheets write it.
+inline std::string SingleText(float f) { return TextConv::SingleToText(f); }
+
+// A project-file value that must convert; a value that does not throws, so
+// the loader stops at that line and the field keeps its value.
+inline float ParseSingle(const std::string& t) {
+  double v = 0;
+  if (!TextConv::TryParseNumber(t, v)) throw std::invalid_argument("Type mismatch: " + t);
+  return static_cast<float>(v);
+}
+
+inline int16_t ParseInt16(const std::string& t) {
+  int16_t v = 0;
+  if (!TextConv::TryTextToInt16(t, v)) throw std::invalid_argument("Type mismatch: " + t);
+  return v;
+}
+
+// One memory word: the low 16 bits, low byte first.
+inline std::string Word(int64_t v) {
+  int32_t w = static_cast<int32_t>(v & 0xFFFF);
+  return Word_To_Chars(w);
+}
+
+inline std::string Trim(const std::string& s) { return TextConv::Trim(s); }
+
+inline std::string Pad(const std::string& s, long len) {
+  std::string t = s;
+  return Pad_String(t, len);
+}
+
+inline std::string Hex4(int64_t v) { return To_Hex4(static_cast<int32_t>(v)); }
+
+// The word at 1-based character position pos (0 to 65535).
+inline uint16_t CharsToWord(size_t pos, const std::string& text) {
+  return static_cast<uint16_t>(Chars_To_Word(static_cast<int32_t>(pos), text));
+}
+
+inline int ReadMemWord(int n, const std::string& mem) { return Read_Mem_Word(n, mem); }
+
+inline std::string RemoveSpaces(const std::string& name) { return Remove_Spaces(name); }
+
+}  // namespace qmx::outtext

@@ -1,0 +1,378 @@
+#include "channels/outputs/clsQMXOutGroup.h"
+
+#include "channels/outputs/AssignAddressConverter.h"
+#include "channels/outputs/OutputText.h"
+#include "workspace/ProjectState.h"
+#include "workspace/text/clsLine.h"
+
+namespace qmx {
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+std::string num(float v) { return outtext::SingleText(v); }
+std::string num(int v) { return std::to_string(v); }
+
+// A number as one memory word: rounded half to even, low 16 bits, low byte first.
+std::string word(double v) { return outtext::Word(outtext::RoundEven(v)); }
+
+const char* const kInputSheetText[] = {
+    ": Input Selection = Dual Coil HighSide",
+    ": Input Selection = Single Coil HighSide",
+    ": Input Selection = Single Coil LowSide",
+    ": Input Selection = PWM Disabled ",
+};
+
+// Record words at fixed image words: the master's block starts at word 4 and
+// its group records at word 506, 45 words apart.
+int paramWord(int index, int recordWord) { return 506 + 45 * index + recordWord; }
+
+}  // namespace
+
+int clsQMXOutGroup::ConfigWord() const {
+  // A selection that was never made (negative) is encoded as the first code:
+  // a negative value would set every high bit of the controller's word.
+  int input = InputSelection < 0 ? 0 : InputSelection;
+  int process = ProcessSelection < 0 ? 0 : ProcessSelection;
+  int w = input;
+  if (projectState().qmx == 7) {
+    w += 4 * CoilRange;
+    w += process == 4 ? 128 : 16 * process;
+  } else {
+    w += 4 * process;
+  }
+  if (DitherEnabled != 0) w += 64;
+  return w;
+}
+
+std::string clsQMXOutGroup::Mem() const {
+  std::string m;
+  m.reserve(110);
+  m += outtext::Pad(MyName, 16);
+  m += outtext::Pad(OutAName, 16);
+  m += outtext::Pad(OutBName, 16);
+  m += outtext::Pad(num(CurGain), 8);
+  m += word(MinACur * 1000.0);
+  m += word(MaxACur * 1000.0);
+  m += word(MinBCur * 1000.0);
+  m += word(MaxBCur * 1000.0);
+  m += word(static_cast<double>(outtext::RoundEven(DitherAmp)) * 5.12);
+  int64_t hz = outtext::RoundEven(DitherHz);
+  if (hz == 0) hz = 1;
+  m += word(1000.0 / static_cast<double>(hz));
+  m += word(DitherFF);
+  m += word(CurrentP);
+  m += word(CurrentI);
+  m += word(ProcessP);
+  m += word(ProcessI);
+  m += word(ProcessITime / 10.0);
+  m += word(RampAUp * 100.0);
+  m += word(RampADown * 100.0);
+  m += word(RampBUp * 100.0);
+  m += word(RampBDown * 100.0);
+  if (projectState().MType == 50) {
+    m += word(ProcessSelection < 0 ? 0 : ProcessSelection);
+    m += word(ConfigWord());
+    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnEnable));
+    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnDir));
+    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnHSA));
+    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnHSB));
+    m += word(AssignAddressConverter::Convert_Analog_Addr(AsnCommand));
+    m += word(AssignAddressConverter::Convert_Analog_Addr(AsnFeedback));
+    m += word(AssignAddressConverter::Convert_Analog_Addr(AsnPSEL));
+    m += word(0);
+    m += word(0);
+  } else {
+    m += word(ConfigWord());
+  }
+  return m;
+}
+
+bool clsQMXOutGroup::UnCodeMem(const std::string& InMem) {
+  const int start = outtext::ReadMemWord(1, InMem) + 502 + 45 * Index;
+  // The whole record must be in the image: a short image changes nothing
+  // rather than leaving the group half read.
+  if (start < 0 || InMem.size() < static_cast<size_t>(2 * (start + 45))) return false;
+  auto w = [&](int k) -> double { return outtext::CharsToWord(2 * (start + k) + 1, InMem); };
+  auto text = [&](int k) { return outtext::Trim(InMem.substr(2 * (start + k), 16)); };
+
+  MyName = text(0);
+  OutAName = text(8);
+  OutBName = text(16);
+  MinACur = static_cast<float>(w(28) / 1000.0);
+  MaxACur = static_cast<float>(w(29) / 1000.0);
+  MinBCur = static_cast<float>(w(30) / 1000.0);
+  MaxBCur = static_cast<float>(w(31) / 1000.0);
+  DitherAmp = static_cast<float>(w(32) / 5.12);
+  // A period of 0 (made from 2000 Hz or more) has no finite frequency: keep
+  // the frequency the group had.
+  if (w(33) != 0) DitherHz = static_cast<float>(1000.0 / w(33));
+  DitherFF = static_cast<float>(w(34));
+  CurrentP = static_cast<float>(w(35));
+  CurrentI = static_cast<float>(w(36));
+  ProcessP = static_cast<float>(w(37));
+  ProcessI = static_cast<float>(w(38));
+  ProcessITime = static_cast<float>(w(39) * 10.0);
+  RampAUp = static_cast<float>(w(40) / 100.0);
+  RampADown = static_cast<float>(w(41) / 100.0);
+  RampBUp = static_cast<float>(w(42) / 100.0);
+  RampBDown = static_cast<float>(w(43) / 100.0);
+  const int config = static_cast<int>(w(44));
+  InputSelection = static_cast<int16_t>(config & 3);
+  DitherEnabled = (config & 64) ? 1 : 0;
+  if (projectState().qmx == 7) {
+    CoilRange = static_cast<int16_t>((config >> 2) & 3);
+    ProcessSelection = static_cast<int16_t>((config & 128) ? 4 : (config >> 4) & 3);
+  } else {
+    ProcessSelection = static_cast<int16_t>((config >> 2) & 7);
+  }
+  return true;
+}
+
+std::string clsQMXOutGroup::Hdr(int32_t& HdrAdr, const std::string& Key) const {
+  const int32_t H = HdrAdr;
+  const int i = Index;
+  const std::string N = outtext::Trim(MyName);
+  const std::string A = outtext::Trim(OutAName);
+  const std::string B = outtext::Trim(OutBName);
+  std::string W = Key + std::to_string(i + 1) + "Bits";
+  std::string clean;
+  for (char c : W)
+    if (std::string(" +-*/()").find(c) == std::string::npos) clean += c;
+  W = clean;
+  const std::string bits = "QMX710." + W;
+  auto hex = [](int64_t a) { return outtext::Hex4(a); };
+
+  std::string out;
+  auto add = [&](const std::string& line) {
+    out += line;
+    out += kCrLf;
+  };
+  auto word = [&](const std::string& name, const std::string& suffix, int64_t addr) {
+    add("Unsigned Int " + name + suffix + hex(addr));
+  };
+  auto ramps = [&](const std::string& X, int up, int down) {
+    word(X, ".RampUp   @", up);
+    word(X, ".RampDown @", down);
+  };
+  auto bitsA = [&] {
+    add("#Bit " + A + ".Short       " + bits + ".4");
+    add("#Bit " + A + ".Open        " + bits + ".6");
+    add("#Bit " + A + ".OpenDisable " + bits + ".13");
+  };
+  auto bitsB = [&](bool withOutput) {
+    if (withOutput) add("#Bit " + B + "             " + bits + ".2");
+    add("#Bit " + B + ".Short       " + bits + ".5");
+    add("#Bit " + B + ".Open        " + bits + ".7");
+    add("#Bit " + B + ".OpenDisable " + bits + ".14");
+  };
+
+  const bool coil = InputSelection >= 0 && InputSelection <= 2;
+  if (coil && !N.empty()) {
+    const bool freq = ProcessSelection == 4;
+    word(N, freq ? ".Dutycycle      @" : ".Setpoint       @", H);
+    word(N, freq ? ".Frequency      @" : ".Feedback       @", H + 6);
+    word(N, freq ? ".Freqerror      @" : ".CurErr         @", H + 3);
+    word(N, ".Cur            @", H + 1);
+    word(N, ".RampCur        @", H + 2);
+    word(N, ".CurSumErr      @", H + 4);
+    word(N, ".Pro            @", H + 6);
+    word(N, ".ProTarg        @", H + 7);
+    word(N, ".ProErr         @", H + 8);
+    word(N, ".ProSumErr      @", H + 9);
+    word(N, ".TargCur        @", H + 11);
+    word(N, ".MinCurA        @", paramWord(i, 28));
+    word(N, ".MaxCurA        @", paramWord(i, 29));
+    word(N, ".MinCurB        @", paramWord(i, 30));
+    word(N, ".MaxCurB        @", paramWord(i, 31));
+    word(N, ".DitherAmp      @", paramWord(i, 32));
+    word(N, ".DitherHz       @", paramWord(i, 33));
+    word(N, ".CurP           @", paramWord(i, 35));
+    word(N, ".CurI           @", paramWord(i, 36));
+    word(N, ".ProP           @", paramWord(i, 37));
+    word(N, ".ProI           @", paramWord(i, 38));
+    word(N, ".ProITime       @", paramWord(i, 39));
+    word(N, ".Config         @", paramWord(i, 44));
+    add("Unsigned Int " + bits + " @" + hex(H + 16));
+    add("Unsigned Int " + N + "                @" + hex(H));
+    add("#Bit " + N + ".Enable " + bits + ".12");
+    add("#Bit " + N + ".Open    " + bits + ".9");
+    add("#Bit " + N + ".Short   " + bits + ".8");
+  }
+
+  switch (InputSelection) {
+    case 0:
+      if (!N.empty()) add("#Bit " + N + ".Dir     " + bits + ".0");
+      if (!A.empty()) {
+        ramps(A, paramWord(i, 40), paramWord(i, 41));
+        bitsA();
+        add("#DEFINE " + A + "     0");
+      }
+      if (!B.empty()) {
+        ramps(B, paramWord(i, 42), paramWord(i, 43));
+        bitsB(false);
+        add("#DEFINE " + B + " 65535");
+      }
+      break;
+    case 1:
+    case 2:
+      if (!N.empty()) ramps(N, paramWord(i, 40), paramWord(i, 41));
+      if (!A.empty()) {
+        if (InputSelection == 2) add("#Bit " + A + "             " + bits + ".1");
+        bitsA();
+      }
+      if (!B.empty()) bitsB(true);
+      break;
+    case 3:
+      add("Unsigned Int " + bits + " @" + hex(H + 16));
+      if (!A.empty()) {
+        add("#Bit " + A + "             " + bits + ".1");
+        bitsA();
+      }
+      if (!B.empty()) bitsB(true);
+      break;
+    default:
+      break;
+  }
+
+  HdrAdr = H + 17;
+  return out;
+}
+
+std::string clsQMXOutGroup::Data_Save() const {
+  std::string out;
+  auto add = [&](const std::string& line) {
+    out += line;
+    out += kCrLf;
+  };
+  add("");
+  add("    Begin Output Group");
+  add("        .Index        = " + num(Index));
+  add("        .Name         = " + MyName);
+  add("        .OutAName     = " + OutAName);
+  add("        .OutBName     = " + OutBName);
+  add("        .CoilRange    = " + num(CoilRange));
+  add("        .CurGain      = " + num(CurGain));
+  add("        .MinACur      = " + num(MinACur));
+  add("        .MaxACur      = " + num(MaxACur));
+  add("        .MinBCur      = " + num(MinBCur));
+  add("        .MaxBCur      = " + num(MaxBCur));
+  add("        .InputSel     = " + num(InputSelection));
+  add("        .DitherEn     = " + num(DitherEnabled));
+  add("        .DitherAmp    = " + num(DitherAmp));
+  add("        .DitherHz     = " + num(DitherHz));
+  add("        .DitherFF     = " + num(DitherFF));
+  add("        .CurrentP     = " + num(CurrentP));
+  add("        .CurrentI     = " + num(CurrentI));
+  add("        .ProcessSel   = " + num(ProcessSelection));
+  add("        .ProcessP     = " + num(ProcessP));
+  add("        .ProcessI     = " + num(ProcessI));
+  add("        .ProcessITime = " + num(ProcessITime));
+  add("        .RampADown    = " + num(RampADown));
+  add("        .RampAUp      = " + num(RampAUp));
+  add("        .RampBDown    = " + num(RampBDown));
+  add("        .RampBUp      = " + num(RampBUp));
+  if (projectState().MType == 50) {
+    add("        .AsnEnable    = " + num(AsnEnable));
+    add("        .AsnDir       = " + num(AsnDir));
+    add("        .AsnHSA       = " + num(AsnHSA));
+    add("        .AsnHSB       = " + num(AsnHSB));
+    add("        .AsnCommand   = " + num(AsnCommand));
+    add("        .AsnFeedback  = " + num(AsnFeedback));
+  }
+  add("    End Output Group");
+  return out;
+}
+
+void clsQMXOutGroup::Data_Load(const clsLine& Line) {
+  const std::string key = Line.LeftStr();
+  const std::string value = Line.RightStr();
+  struct IntKey {
+    const char* key;
+    int16_t clsQMXOutGroup::*field;
+  };
+  struct SingleKey {
+    const char* key;
+    float clsQMXOutGroup::*field;
+  };
+  static const IntKey ints[] = {
+      {".CoilRange", &clsQMXOutGroup::CoilRange},   {".InputSel", &clsQMXOutGroup::InputSelection},
+      {".DitherEn", &clsQMXOutGroup::DitherEnabled}, {".ProcessSel", &clsQMXOutGroup::ProcessSelection},
+      {".AsnEnable", &clsQMXOutGroup::AsnEnable},   {".AsnDir", &clsQMXOutGroup::AsnDir},
+      {".AsnHSA", &clsQMXOutGroup::AsnHSA},         {".AsnHSB", &clsQMXOutGroup::AsnHSB},
+      {".AsnCommand", &clsQMXOutGroup::AsnCommand}, {".AsnFeedback", &clsQMXOutGroup::AsnFeedback},
+  };
+  static const SingleKey singles[] = {
+      {".CurGain", &clsQMXOutGroup::CurGain},       {".MinACur", &clsQMXOutGroup::MinACur},
+      {".MaxACur", &clsQMXOutGroup::MaxACur},       {".MinBCur", &clsQMXOutGroup::MinBCur},
+      {".MaxBCur", &clsQMXOutGroup::MaxBCur},       {".DitherAmp", &clsQMXOutGroup::DitherAmp},
+      {".DitherHz", &clsQMXOutGroup::DitherHz},     {".DitherFF", &clsQMXOutGroup::DitherFF},
+      {".CurrentP", &clsQMXOutGroup::CurrentP},     {".CurrentI", &clsQMXOutGroup::CurrentI},
+      {".ProcessP", &clsQMXOutGroup::ProcessP},     {".ProcessI", &clsQMXOutGroup::ProcessI},
+      {".ProcessITime", &clsQMXOutGroup::ProcessITime}, {".RampADown", &clsQMXOutGroup::RampADown},
+      {".RampAUp", &clsQMXOutGroup::RampAUp},       {".RampBDown", &clsQMXOutGroup::RampBDown},
+      {".RampBUp", &clsQMXOutGroup::RampBUp},
+  };
+  if (key == ".Name") {
+    MyName = value;
+    return;
+  }
+  if (key == ".OutAName") {
+    OutAName = value;
+    return;
+  }
+  if (key == ".OutBName") {
+    OutBName = value;
+    return;
+  }
+  for (const auto& k : ints)
+    if (key == k.key) {
+      this->*k.field = outtext::ParseInt16(value);
+      return;
+    }
+  for (const auto& k : singles)
+    if (key == k.key) {
+      this->*k.field = outtext::ParseSingle(value);
+      return;
+    }
+}
+
+std::string clsQMXOutGroup::Data_Print() const {
+  const std::string n = num(Index + 1);
+  const std::string a = num(2 * Index + 1);
+  const std::string b = num(2 * Index + 2);
+  const std::string tab = "\t";
+  std::string out;
+  auto add = [&](const std::string& line) {
+    out += line;
+    out += kCrLf;
+  };
+  if (InputSelection == 3) {
+    add(n + kInputSheetText[3]);
+    add("     HighSide " + a + " = " + OutAName + tab + "     HighSide " + b + " = " + OutBName);
+  } else {
+    if (InputSelection >= 0 && InputSelection <= 2) add(n + kInputSheetText[InputSelection]);
+    add("     PWM " + n + " = " + MyName + tab + "HighSide " + a + " = " + OutAName + tab +
+        "HighSide " + b + " = " + OutBName);
+    add("     Min A Cur = " + num(MinACur) + " A" + tab + "Max A Cur = " + num(MaxACur) + " A");
+    if (InputSelection == 0)
+      add("     Min B Cur = " + num(MinBCur) + " A" + tab + "Max B Cur = " + num(MaxBCur) + " A");
+    if (InputSelection == 0 && DitherEnabled != 0)
+      add("     Dither Amp = " + num(DitherAmp) + " %" + tab + "Dither Hz = " + num(DitherHz) + tab +
+          "Dither FeedForward = " + num(DitherFF));
+    add("     Current P = " + num(CurrentP) + tab + "Current Index = " + num(CurrentI));
+    if (ProcessSelection == 1)
+      add("     Process P = " + num(ProcessP) + tab + "Process Index = " + num(ProcessI) + tab +
+          "Process Index Time = " + num(ProcessITime));
+    if (ProcessSelection == 2) {
+      add("     Ramp A Down = " + num(RampADown) + tab + "Ramp A Up = " + num(RampAUp));
+      if (InputSelection == 0)
+        add("     Ramp B Down = " + num(RampBDown) + tab + "Ramp B Up = " + num(RampBUp));
+    }
+  }
+  out += kCrLf;
+  return out;
+}
+
+}  // namespace qmx

@@ -1,0 +1,74 @@
+// One coil output group: a PWM current regulator driving up to two high-side
+// outputs (A and B) and one low-side output, with dither, a process PI loop,
+// current ramps or plain PWM modes. Owned by the master window (three groups)
+// and by the mixed I/O module's window (three more). The record writes and
+// reads its project-file block, builds its memory-image record, declares its
+// controller words, decodes itself from an imported image and writes its part
+// of the owner's data sheet.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qmx {
+
+class clsLine;
+
+class clsQMXOutGroup {
+ public:
+  std::string MyName;    // group name, also the low-side output's name
+  std::string OutAName;  // high-side output A
+  std::string OutBName;  // high-side output B
+  int16_t CoilRange = 0;
+  float MinACur = 0;
+  float MaxACur = 0.5f;
+  float MinBCur = 0;
+  float MaxBCur = 0.5f;
+  int16_t InputSelection = 0;  // 0 dual coil, 1 single high, 2 single low, 3 high-side only
+  int16_t DitherEnabled = 0;
+  float DitherAmp = 0;
+  float DitherHz = 100;
+  float DitherFF = 0;
+  float CurrentP = 10;
+  float CurrentI = 10;
+  int16_t ProcessSelection = 0;  // 0-5, see the dialog's process list
+  float ProcessP = 20;
+  float ProcessI = 20;
+  float ProcessITime = 10;
+  float RampADown = 0;
+  float RampAUp = 0;
+  float RampBDown = 0;
+  float RampBUp = 0;
+  float CurGain = 0.002441f;
+  // Mixed I/O module only: assignment choices (0 = left to the logic).
+  int16_t AsnEnable = 0;
+  int16_t AsnDir = 0;
+  int16_t AsnHSA = 0;
+  int16_t AsnHSB = 0;
+  int16_t AsnPSEL = 0;  // never saved; kept by the module's assignment record
+  int16_t AsnCommand = 0;
+  int16_t AsnFeedback = 0;
+  int16_t Index = 0;
+
+  // The group's block of the owner's data sheet.
+  std::string Data_Print() const;
+  // Reads a master group's record back from a whole memory image. Returns
+  // false, changing nothing, when the image is too short to hold it.
+  bool UnCodeMem(const std::string& InMem);
+  // The memory record: 45 words for the master, 55 for the mixed I/O module
+  // (by the project state's MType).
+  std::string Mem() const;
+  // Declaration lines of a master group whose runtime words start at HdrAdr;
+  // HdrAdr always advances by 17. Key is the master's program name.
+  std::string Hdr(int32_t& HdrAdr, const std::string& Key) const;
+  // The group's project-file block, every line ending in CR LF.
+  std::string Data_Save() const;
+  // Applies one parsed line of the block; a value that does not convert
+  // throws and leaves the field as it was.
+  void Data_Load(const clsLine& Line);
+
+  // The configuration word of the memory record for the current project type.
+  int ConfigWord() const;
+};
+
+}  // namespace qmx

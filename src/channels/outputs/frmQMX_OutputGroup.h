@@ -1,0 +1,75 @@
+// The output group dialog: edits one coil output group of the master or the
+// mixed I/O module through a working copy. The two selections (output
+// arrangement and process) decide which boxes are usable, the row layout,
+// the coil diagram shown and its connector-pin labels. Closing the dialog
+// without Cancel checks the currents, copies the working copy back and asks
+// the owner to refresh its button captions.
+//
+// Opening, as the owner does it: Unload() any open instance; set
+// ClassPointer, FormPointer and Index; SetCaption() (which loads the dialog
+// and runs Form_Load); call Form_Load() once more; Show().
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "channels/outputs/OutputDialogOwner.h"
+#include "channels/outputs/clsQMXOutGroup.h"
+#include "workspace/forms/Form.h"
+
+namespace qmx {
+
+class frmQMX_OutputGroup : public Form {
+ public:
+  frmQMX_OutputGroup();
+
+  clsQMXOutGroup* ClassPointer = nullptr;            // the owner's record
+  std::unique_ptr<clsQMXOutGroup> TmpClassPntr;       // the working copy
+  OutputDialogOwner* FormPointer = nullptr;          // the owner window
+  int Index = 0;                                      // the group's number 0-2
+
+  // Sets the caption; loads the dialog first when it is not loaded.
+  void SetCaption(const std::string& caption);
+  bool IsLoaded() const { return loaded_; }
+
+  // Builds the working copy and fills the controls.
+  void Form_Load();
+
+  // The field rules, run by the controls' events and by loading and closing.
+  void lstInputSelection_Click();
+  void lstProcessSelection_Click();
+  void chkDitherEnabled_Click();
+  void Enable_Coil_Fields();
+  void Update_Pin_Labels();
+
+  // Colours of the looks.
+  static constexpr unsigned kWhite = 0xFFFFFF;
+  static constexpr unsigned kDialogBack = 0xF0F0F0;
+  static constexpr unsigned kBlack = 0x000000;
+  static constexpr unsigned kGreyText = 0x808080;
+  static constexpr unsigned kBlue = 0xFF0000;  // 0xBBGGRR
+
+  // The fifteen numeric boxes in commit order of their copies.
+  static const char* const kNumericBoxes[15];
+
+ private:
+  void buildControls();
+  void designState();
+  void registerHandlers();
+  void setOn(const std::string& box, bool on);
+  void setBox(const std::string& box, double value);
+  void copyBox(const std::string& box);
+  void nameChanged(const std::string& box);
+  void ditherHzChanged(EventArgs& e);
+  void formUnload(EventArgs& e);
+  void highSideOnlyFields();
+  bool validProcessCode(int code) const;
+
+  bool loaded_ = false;
+  bool accept_ = true;
+  bool quiet_ = false;     // design state being restored: no rules run
+  bool loading_ = false;   // Form_Load running: no Dither Hz snapping
+  bool snapping_ = false;  // the snapping sets the box itself
+};
+
+}  // namespace qmx

@@ -1,0 +1,189 @@
+#include "workspace/StandInModule.h"
+
+#include "compiler/MemImage.h"
+#include "workspace/ProjectState.h"
+#include "workspace/frmProgress.h"
+#include "workspace/text/TextConv.h"
+#include "workspace/text/clsLine.h"
+
+namespace qmx {
+
+namespace {
+const std::string kCrLf = "\r\n";
+}
+
+StandInModule::StandInModule(ModuleKind kind)
+    : ModuleWindow(KindInfo(kind).ClassName), kind_(kind) {}
+
+std::string StandInModule::MyType() const { return KindInfo(kind_).TypeWord; }
+
+void StandInModule::Init() {
+  const ModuleKindInfo& info = KindInfo(kind_);
+  lines_.clear();
+  closed_ = false;
+  depth_ = 0;
+  typeLineAt_ = -1;
+  group_ = 0;
+  name_ = top_ = left_ = Field{};
+  Tag = InitTag(info, projectState().qmx);
+  if (*info.InitName) MyName = info.InitName;
+  if (kind_ == ModuleKind::Always) {
+    MyTop = 120;
+    MyLeft = 1200;
+  }
+  if (kind_ == ModuleKind::GraphicalDisplay) projectState().DisplayType = 1;
+  if (kind_ == ModuleKind::QMX80) Caption = Tag;
+}
+
+bool StandInModule::isEndLine(const std::string& trimmed) const {
+  const ModuleKindInfo& info = KindInfo(kind_);
+  return trimmed == std::string("End ") + info.Section ||
+         (*info.OldSection && trimmed == std::string("End ") + info.OldSection);
+}
+
+void StandInModule::applyField(const std::string& key, const std::string& value, int lineIndex) {
+  const bool logic = kind_ == ModuleKind::LogicSeq;
+  const bool always = kind_ == ModuleKind::Always;
+  const bool plainKeys = logic || always;
+  if (key == (plainKeys ? ".Name" : ".MyName") && !always) {
+    MyName = value;
+    name_ = Field{lineIndex, value};
+  } else if (key == (plainKeys ? ".Top" : ".MyTop")) {
+    MyTop = TextConv::TextToSingle(value, MyTop);
+    top_ = Field{lineIndex, value};
+  } else if (key == (plainKeys ? ".Left" : ".MyLeft")) {
+    MyLeft = TextConv::TextToSingle(value, MyLeft);
+    left_ = Field{lineIndex, value};
+  } else if (logic && key == ".Group") {
+    int16_t g = TextConv::TextToInt16(value, 0);
+    group_ = (g >= 0 && g <= 9) ? g : 0;
+  } else if (kind_ == ModuleKind::Master) {
+    // The results of the last make, which the Always window's signature
+    // block writes back.
+    frmProgress& progress = frmProgress::Instance();
+    if (key == ".CompileDate") progress.compiletimestamp = value;
+    else if (key == ".PgmChecksum") progress.pgmchecksum = TextConv::TextToInt32(value, 0);
+    else if (key == ".MemChecksum") progress.memchecksum = TextConv::TextToInt32(value, 0);
+  }
+}
+
+void StandInModule::Data_Load(clsLine& Line) {
+  if (closed_) return;  // what follows the section's End line belongs to no section
+  const std::string& raw = Line.Line();
+  const std::string trimmed = TextConv::Trim(raw);
+  if (isEndLine(trimmed)) {
+    lines_.push_back(raw);
+    closed_ = true;
+    return;
+  }
+  const std::string first = Line.word(0);
+  if (first == "Begin") {
+    ++depth_;
+  } else if (first == "End") {
+    if (depth_ > 0) --depth_;
+  } else if (depth_ == 0 && !Line.LeftStr().empty() && Line.LeftStr()[0] == '.') {
+    applyField(Line.LeftStr(), Line.RightStr(), static_cast<int>(lines_.size()));
+  }
+  lines_.push_back(raw);
+}
+
+void StandInModule::MarkProjectTypeLine() {
+  if (typeLineAt_ < 0) typeLineAt_ = static_cast<int>(lines_.size());
+}
+
+std::string StandInModule::valueLine(int index, const std::string& value) const {
+  const std::string& line = lines_[index];
+  std::size_t eq = line.find('=');
+  if (eq == std::string::npos) return line;
+  return line.substr(0, eq + 1) + " " + value;
+}
+
+std::string StandInModule::Data_Save() {
+  const ModuleKindInfo& info = KindInfo(kind_);
+  const bool logic = kind_ == ModuleKind::LogicSeq;
+  const bool always = kind_ == ModuleKind::Always;
+  std::string out;
+  if (always) {
+    // The signature block that precedes the Always section.
+    const frmProgress& progress = frmProgress::Instance();
+    out += "Begin Signature" + kCrLf;
+    out += "   .CompileTS  = " + progress.compiletimestamp + kCrLf;
+    out += "   .MemCS = " + TextConv::IntToText(progress.memchecksum) + kCrLf;
+    out += "   .PgmCS = " + TextConv::IntToText(progress.pgmchecksum) + kCrLf;
+    out += "End Signature" + kCrLf;
+    out += " " + kCrLf;
+  }
+  out += std::string("Begin ") + info.Section + kCrLf;
+
+  std::vector<std::string> body = lines_;
+  std::string endLine = std::string("End ") + info.Section;
+  if (closed_) {
+    endLine = body.back();
+    body.pop_back();
+  } else {
+    while (!body.empty() && TextConv::Trim(body.back()).empty()) body.pop_back();
+  }
+
+  // A window added from the menu and never loaded writes its name and place.
+  if (lines_.empty()) {
+    if (logic) body.push_back("   .Name           = " + MyName);
+    else if (!always && kind_ != ModuleKind::Master) body.push_back("   .MyName  = " + MyName);
+    body.push_back(std::string(always || logic ? "   .Top  = " : "   .MyTop   = ") +
+                   TextConv::SingleToText(MyTop));
+    body.push_back(std::string(always || logic ? "   .Left = " : "   .MyLeft  = ") +
+                   TextConv::SingleToText(MyLeft));
+  } else {
+    // An icon moved on the work area keeps its new place.
+    if (top_.line >= 0 && top_.line < static_cast<int>(body.size()) &&
+        TextConv::TextToSingle(top_.loaded, MyTop) != MyTop)
+      body[top_.line] = valueLine(top_.line, TextConv::SingleToText(MyTop));
+    if (left_.line >= 0 && left_.line < static_cast<int>(body.size()) &&
+        TextConv::TextToSingle(left_.loaded, MyLeft) != MyLeft)
+      body[left_.line] = valueLine(left_.line, TextConv::SingleToText(MyLeft));
+  }
+
+  if (kind_ == ModuleKind::Master) {
+    // The project-type line stands where it was read, or else after the
+    // settings and before the channel blocks. A type-0 project has none:
+    // the loader refuses the line a type-0 master would write, and a master
+    // section without it loads as type 0.
+    const int type = projectState().qmx;
+    if (type == 101 || type == 7) {
+      std::size_t at = body.size();
+      if (typeLineAt_ >= 0 && typeLineAt_ <= static_cast<int>(body.size())) {
+        at = static_cast<std::size_t>(typeLineAt_);
+      } else {
+        for (std::size_t i = 0; i < body.size(); ++i) {
+          std::string t = TextConv::Trim(body[i]);
+          if (t.rfind("Begin ", 0) == 0) {
+            at = i;
+            while (at > 0 && TextConv::Trim(body[at - 1]).empty()) --at;
+            break;
+          }
+        }
+      }
+      body.insert(body.begin() + static_cast<std::ptrdiff_t>(at),
+                  std::string("   .Project   = ") + (type == 101 ? "101" : "7"));
+    }
+  }
+
+  for (const auto& l : body) out += l + kCrLf;
+  out += endLine + kCrLf;
+  return out;
+}
+
+std::string StandInModule::MakeRefusal() const {
+  const ModuleKindInfo& info = KindInfo(kind_);
+  std::string name = info.Section;
+  if (!MyName.empty() && kind_ != ModuleKind::Master) name += " \"" + MyName + "\"";
+  return "The project cannot be made: this version of the tool cannot compile the module " +
+         name + ".";
+}
+
+void StandInModule::CompileData(MemImage& Mem, std::string& Hdr) {
+  (void)Mem;
+  (void)Hdr;
+  throw StandInError(MakeRefusal());
+}
+
+}  // namespace qmx
