@@ -1,5 +1,6 @@
 #include "logic/frmObjAlwaysBubble.h"
 
+#include "compiler/MemImage.h"
 #include "logic/LogicStreams.h"
 #include "logic/LogicText.h"
 #include "logic/ScreenSize.h"
@@ -94,7 +95,7 @@ void frmObjAlwaysBubble::Data_Load(clsLine& Line) {
   }
 }
 
-void frmObjAlwaysBubble::CompileData(std::string& Mem, std::string& Hdr) {
+void frmObjAlwaysBubble::CompileData(MemImage& Mem, std::string& Hdr) {
   (void)Mem;
   (void)Hdr;
   if (LogicStreams* streams = LogicStreams::Current()) WriteCode(*streams);

@@ -32,7 +32,7 @@ class frmObjAlwaysBubble : public ModuleWindow {
   std::string Data_Save() override;
   void Data_Load(clsLine& Line) override;
   std::string MyType() const override { return "Always"; }
-  void CompileData(std::string& Mem, std::string& Hdr) override;
+  void CompileData(MemImage& Mem, std::string& Hdr) override;
   bool DupeNameCheck() override { return false; }
   std::string PrintName() override { return "Always Bubble: Program"; }
   std::string DiagramName() override { return ""; }

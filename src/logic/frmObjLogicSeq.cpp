@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "compiler/MemImage.h"
 #include "logic/LogicStreams.h"
 #include "logic/LogicText.h"
 #include "workspace/forms/Platform.h"
@@ -70,7 +71,7 @@ bool frmObjLogicSeq::DupeNameCheck() {
   return true;
 }
 
-void frmObjLogicSeq::CompileData(std::string& Mem, std::string& Hdr) {
+void frmObjLogicSeq::CompileData(MemImage& Mem, std::string& Hdr) {
   (void)Mem;
   (void)Hdr;
   if (LogicStreams* streams = LogicStreams::Current()) WriteCode(*streams);

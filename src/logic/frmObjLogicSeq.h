@@ -53,7 +53,7 @@ class frmObjLogicSeq : public ModuleWindow {
   std::string Data_Save() override;
   void Data_Load(clsLine& Line) override;
   std::string MyType() const override { return "Logic"; }
-  void CompileData(std::string& Mem, std::string& Hdr) override;
+  void CompileData(MemImage& Mem, std::string& Hdr) override;
   // Registers no names. A sequence that cannot be made (see MakeRefusal)
   // shows why and answers True, which ends the make.
   bool DupeNameCheck() override;

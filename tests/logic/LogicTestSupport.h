@@ -89,11 +89,12 @@ class RecordingStreams : public LogicStreams {
       clsLine l;
       l.SetLine(line);
       if (TextConv::UCase(l.word(0)) == "PRIVATE") {
-        Declarations += " DIM " + prefix + l.word(1) + " AS " + l.word(3) + "\r\n";
-      } else if (TextConv::UCase(l.word(0)) == "DIM") {
+        line = " DIM " + prefix + l.word(1) + " AS " + l.word(3);
         Declarations += line + "\r\n";
+      } else {
+        if (TextConv::UCase(l.word(0)) == "DIM") Declarations += line + "\r\n";
+        line = Prefix_Private_Names(line, names, prefix);
       }
-      line = Prefix_Private_Names(line, names, prefix);
       Code += indent + line + "\r\n";
     }
     Code += indent + "\r\n" + indent + "\r\n";
