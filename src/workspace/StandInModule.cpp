@@ -118,8 +118,7 @@ std::string StandInModule::Data_Save() {
   std::vector<std::string> body = lines_;
   std::string endLine = std::string("End ") + info.Section;
   if (closed_) {
-    endLine = body.back();
-    body.pop_back();
+    body.pop_back();  // written as the kind writes it, older names included
   } else {
     while (!body.empty() && TextConv::Trim(body.back()).empty()) body.pop_back();
   }

@@ -586,12 +586,14 @@ void frmProject::loadFailed(const std::string& message) {
 }
 
 int frmProject::Load_Project_File(std::string& Mode) {
-  const std::string P0 = ProjectPath;
+  std::string P0 = ProjectPath;
   const std::string R = DialogFileName;
-  // What a refused or failed load gives back.
-  const std::string oldLastLoadName = LastLoadName;
-  const std::string oldProjectFileName = ProjectFileName;
-  const std::string oldCaption = Caption;
+  // What a refused or failed load gives back: the open project keeps its
+  // names, so Save and the make still write to its file (the dialog's name
+  // equals the project's file name whenever no command is under way).
+  std::string oldLastLoadName = LastLoadName;
+  std::string oldProjectFileName = ProjectFileName;
+  std::string oldCaption = Caption;
   const int16_t oldInitializing = initializingnewprojectfile;
 
   if (projectchanged == 0) ProjectPath = LastLoadName;
@@ -600,7 +602,7 @@ int frmProject::Load_Project_File(std::string& Mode) {
 
   auto restoreNames = [&] {
     ProjectPath = P0;
-    DialogFileName = R;
+    DialogFileName = oldProjectFileName;
     LastLoadName = oldLastLoadName;
     ProjectFileName = oldProjectFileName;
     Caption = oldCaption;
@@ -632,7 +634,11 @@ int frmProject::Load_Project_File(std::string& Mode) {
         restoreNames();
         return -1;
       }
-      // The save succeeded: the names it set stand until this load ends.
+      // The save succeeded: its names stand if this load does not.
+      P0 = ProjectPath;
+      oldProjectFileName = ProjectFileName;
+      oldLastLoadName = LastLoadName;
+      oldCaption = Caption;
       DialogFileName = R;
     } else {
       DialogFileName = R;
@@ -687,8 +693,10 @@ int frmProject::Load_Project_File(std::string& Mode) {
     }
     fileName = ProjectFiles::ResolveCase(DialogFileName);
     if (!ProjectFiles::ReadWhole(fileName, text)) {
+      const std::string message =
+          "The file " + DialogFileName + " cannot be read.  Loading will be terminated.";
       restoreNames();
-      loadFailed("The file " + DialogFileName + " cannot be read.  Loading will be terminated.");
+      loadFailed(message);
       return 0;
     }
     Caption = set_title_caption("QMX10", DialogFileName);

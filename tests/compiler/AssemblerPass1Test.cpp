@@ -123,6 +123,13 @@ TEST(AssemblerPass1, StopsAtTheFirstErrorWithItsMessage) {
   EXPECT_TRUE(run.Symbols.Exists("X:"));
 }
 
+TEST(AssemblerPass1, ReadsLinesEndedByALineFeedAlone) {
+  Pass1Run run("NOP\nLAST: RET\n");  // no character of a statement is lost
+  EXPECT_EQ(run.Result.Code, 0) << run.Result.Message;
+  EXPECT_EQ(run.Value("LAST:"), "$0001");
+  EXPECT_EQ(run.Result.LocationCounter, 2);
+}
+
 TEST(AssemblerPass1, EmptyTextPassesWithNoSymbols) {
   Pass1Run run("");
   EXPECT_EQ(run.Result.Code, 0);

@@ -170,6 +170,23 @@ TEST_F(ProgramFileTest, WritesTheImageBeforeReportingTheEnd) {
   EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
 }
 
+TEST_F(ProgramFileTest, ReportsProgressFrom75To100) {
+  test::FakePlatform fake;
+  ProjectType type(7);
+  const std::string file = (dir / "P.PGM").string();
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "    NOP\r\n";
+  AsmRun run;
+  ASSERT_EQ(Assemble_Pass1(text, run.Symbols, run.Hooks).Code, 0);
+  run.Progress.clear();
+  ASSERT_EQ(Assemble_Pass2(text, run.Symbols, file, run.Hooks).Code, 0);
+  ASSERT_EQ(run.Progress.size(), 1000u / 251u + 1);
+  EXPECT_GT(run.Progress.front(), 75);
+  EXPECT_TRUE(std::is_sorted(run.Progress.begin(), run.Progress.end()));
+  EXPECT_EQ(run.Progress.back(), 100);
+  EXPECT_EQ(ReadFile(file), std::string(1000, '\x38'));
+}
+
 TEST_F(ProgramFileTest, AFailedPassLeavesTheEarlierImageWhole) {
   test::FakePlatform fake;
   const std::string file = (dir / "P.PGM").string();

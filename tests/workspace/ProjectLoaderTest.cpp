@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include "ProjectTestSupport.h"
+#include "workspace/ProjectLoader.h"
+#include "workspace/text/TextConv.h"
+
+using namespace qmx;
+using qmx::test::Fixture;
+using qmx::test::ProjectTest;
+
+namespace {
+
+const std::string kFormat =
+    "The file being loaded is incompatible with the current save format.  Loading will be "
+    "terminated.";
+const std::string kType =
+    "The file being loaded is incompatible with the current Programming Tool.  Loading will be "
+    "terminated.";
+
+// A small project: master (with the given type line), Always, then more.
+std::string Project(const std::string& typeLine, const std::string& more = "",
+                    const std::string& formatLine = "Save Format v.3.0") {
+  std::string t = formatLine + "\r\n\r\nBegin QMX-710\r\n   .MyName    = P1\r\n";
+  if (!typeLine.empty()) t += typeLine + "\r\n";
+  t += "End QMX-710\r\n\r\nBegin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\nEnd Always\r\n\r\n";
+  return t + more;
+}
+
+}  // namespace
+
+TEST(ProjectLoader, FormatLine) {
+  struct Case {
+    const char* line;
+    bool accepted;
+  } cases[] = {
+      {"Save Format v.3.0", true},    {"Save Format v.2.0", true},
+      {"xxSave Format v.2.0", true},  {"Save Format v.3.0 ", false},
+      {"", false},                    {"save format v.3.0", false},
+      {"Save Format v.1.0", false},   {"ave Format v.3.0", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProjectLoader::FormatAccepted(c.line), c.accepted) << c.line;
+}
+
+TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
+  Start();
+  const std::string good = Put("GOOD.QMX", Project("   .Project   = 7", "Begin LogicSeq\r\n   .Name = Kept\r\nEnd LogicSeq\r\n"));
+  Load(good);
+  ASSERT_TRUE(fake.Messages.empty());
+  const auto keys = Keys();
+  const std::string text = p->Build_Save_Text();
+  const std::string caption = p->Caption;
+
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string message;
+  } cases[] = {
+      {"EMPTY.QMX", "", kFormat},
+      {"BLANK.QMX", Project("", "", "Save Format v.3.0 "), kFormat},
+      {"OLD5.QMX", Project("   .Project   = 5"), kType},
+      {"OLD5J.QMX", Project(".Project   = 5J"), kType},
+      {"OLD10.QMX", Project("   .Project   = 10"), kType},
+      {"OLD100.QMX", Project("   .Project   = 100"), kType},
+      {"TWO60.QMX",
+       Project("", "Begin QMX-60\r\nEnd QMX-60\r\n\r\nBegin QMX-60\r\nEnd QMX-60\r\n"),
+       "The file being loaded holds a second \"Begin QMX-60\" section.  Loading will be "
+       "terminated."},
+      {"TWORS.QMX", Project("", "Begin RS232\r\nEnd RS232\r\nBegin RS232\r\nEnd RS232\r\n"),
+       "The file being loaded holds a second \"Begin RS232\" section.  Loading will be "
+       "terminated."},
+      {"TWOMASTER.QMX", Project("", "Begin QMX-10\r\nEnd QMX-10\r\n"),
+       "The file being loaded holds a second \"Begin QMX-10\" section.  Loading will be "
+       "terminated."},
+      {"NOALWAYS.QMX", "Save Format v.3.0\r\n\r\nBegin QMX-710\r\nEnd QMX-710\r\n",
+       "The file being loaded has no \"Begin Always\" section.  Loading will be terminated."},
+      {"NOMASTER.QMX", "Save Format v.3.0\r\n\r\nBegin Always\r\nEnd Always\r\n",
+       "The file being loaded has no \"Begin QMX-710\" section.  Loading will be terminated."},
+  };
+  for (const auto& c : cases) {
+    fake.Messages.clear();
+    Load(Put(c.name, c.content));
+    EXPECT_EQ(fake.MessageTexts(), std::vector<std::string>{c.message}) << c.name;
+    EXPECT_EQ(Keys(), keys) << c.name;
+    EXPECT_EQ(p->Build_Save_Text(), text) << c.name;
+    EXPECT_EQ(p->Caption, caption) << c.name;
+    EXPECT_EQ(p->ProjectFileName, good) << c.name;
+    EXPECT_EQ(p->DialogFileName, good) << c.name;
+    EXPECT_EQ(p->ProjectPath, good) << c.name;
+    EXPECT_EQ(projectState().qmx, 7) << c.name;
+    EXPECT_TRUE(p->Ctl("qmx7").Checked) << c.name;
+    EXPECT_FALSE(frmProgress::Instance().Visible) << c.name;
+  }
+
+  // An unreadable file (a folder here) is refused the same way.
+  fake.Messages.clear();
+  std::filesystem::create_directories(dir / "FOLDER.QMX");
+  Load(Path("FOLDER.QMX"));
+  EXPECT_EQ(fake.MessageTexts(),
+            std::vector<std::string>{"The file " + Path("FOLDER.QMX") +
+                                     " cannot be read.  Loading will be terminated."});
+  EXPECT_EQ(p->ProjectFileName, good);
+  EXPECT_EQ(p->Build_Save_Text(), text);
+
+  // Saving after a refusal writes the project that is still open.
+  p->Raise("mnuFileSave_Click");
+  EXPECT_EQ(test::ReadBytes(good), text + "\r\n");
+}
+
+TEST_F(ProjectTest, MasterWithoutTypeLineLoadsAsType0AndReopens) {
+  Start();
+  const std::string path = Put("TYPE0.QMX", Project("", "Begin QMX-80\r\n   .MyName  = J\r\nEnd QMX-80\r\n"));
+  Load(path);
+  ASSERT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(projectState().qmx, 0);
+  EXPECT_EQ(p->Caption, "QMX10 Corvane 700 Programming Tool v5.44 [" + path + "]");
+  EXPECT_EQ(p->Ctl("IconObj", p->NextIconIndex() - 3).Picture, "imgQMX10");
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "QMX80"}));
+  EXPECT_EQ(p->colIcons.Item("QMX80")->MyTag, "QMX80");
+  EXPECT_EQ(p->colIcons.Item("QMX80")->Tag, "QMX80");
+  EXPECT_EQ(p->Ctl("IconLbl", p->NextIconIndex() - 1).Caption, "QMX80");
+  // The check marks stay as they were.
+  EXPECT_TRUE(p->Ctl("qmx710").Checked);
+
+  // Saved and loaded again, it is still a type-0 project.
+  p->Raise("mnuFileSave_Click");
+  const std::string saved = test::ReadBytes(path);
+  EXPECT_EQ(saved.find(".Project"), std::string::npos);
+  Load(path);
+  EXPECT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(projectState().qmx, 0);
+  EXPECT_EQ(p->Build_Save_Text() + "\r\n", saved);
+}
+
+TEST_F(ProjectTest, TypeLinesAreWholeLinesWithThreeBlanks) {
+  Start();
+  // One blank before "=" is no project-type line: it reaches the master.
+  Load(Put("ONE.QMX", Project("   .Project = 7")));
+  EXPECT_EQ(projectState().qmx, 0);
+  Load(Put("J7.QMX", Project("      .Project   = 7   ", "Begin QMX-80\r\nEnd QMX-80\r\n")));
+  EXPECT_EQ(projectState().qmx, 7);
+  EXPECT_EQ(p->Caption, "QMX707 Corvane 700 Programming Tool v5.44 [" + Path("J7.QMX") + "]");
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "QMX80"}));
+  Load(Put("J101.QMX", Project("   .Project   = 101", "Begin QMX-80\r\nEnd QMX-80\r\n")));
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "J1939"}));
+  EXPECT_EQ(p->colIcons.Item("J1939")->MyTag, "J1939");
+  EXPECT_EQ(p->colIcons.Item("J1939")->Tag, "J1939");
+}
+
+TEST_F(ProjectTest, SectionsGetTheirKeysTagsAndIcons) {
+  Start();
+  Load(Put("ALL.QMX", Fixture("all_kinds.qmx")));
+  ASSERT_TRUE(fake.Messages.empty()) << fake.Messages[0].Text;
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "L0", "QMX60", "QMX65", "QMX66",
+                                              "QMX99", "QMX70", "J1939", "RS232", "L1", "L2",
+                                              "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10",
+                                              "L11"}));
+  struct Expect {
+    const char* key;
+    const char* type;
+    const char* tag;
+    const char* caption;
+    const char* picture;
+    bool desc;
+  } expect[] = {
+      {"QMX710", "QMX710", "", "Master", "imgQMX710", false},
+      {"Always", "Always", "", "Always", "imgAlways", false},
+      {"L0", "Logic", "", "Hoist", "imgBubble", true},
+      {"QMX60", "QMX60", "QMX60", "QMX60", "imgQMX60", false},
+      {"QMX65", "QMX65", "QMX65", "QMX65", "imgQMX65", false},
+      {"QMX66", "QMX66", "QMX66", "Virtual Display", "imgQMX66", false},
+      {"QMX99", "QMX99", "QMX99", "Application Simulator", "imgQMX99", false},
+      {"QMX70", "QMX70", "QMX70", "Logger", "imgQMX70", true},
+      {"J1939", "QMX80", "J1939", "J1939", "imgQMX80", false},
+      {"RS232", "RS232", "Count", "RS232", "imgNMEA", false},
+      {"L1", "QMX61", "Count", "Pendant61", "imgqmx61", true},
+      {"L2", "QMX62", "Count", "QMX62", "imgQMX62", true},
+      {"L3", "GraphicalDisplay", "Count", "GraphicalDisplay", "imgQMX64", true},
+      {"L4", "DeviceNet", "Count", "DNet", "imgqmx90", true},
+      {"L5", "QMX to QMX", "Count", "Link1", "imgQMX10to10", true},
+      {"L6", "QMX721", "Count", "Dig21", "imgQMX721", true},
+      {"L7", "QMX722", "Count", "Dig722", "imgQMX722", true},
+      {"L8", "QMX725", "Count", "Dig725", "imgQMX725", true},
+      {"L9", "QMX741", "Count", "Out741", "imgQMX741", true},
+      {"L10", "QMX745", "Count", "Out745", "imgQMX745", true},
+      {"L11", "QMX50", "Count", "Mixed750", "imgQMX750", true},
+  };
+  std::map<std::string, int> iconOf;
+  for (const auto& [index, tag] : p->IconTag)
+    if (p->Ctl("IconObj", index).Visible) iconOf[tag] = index;
+  for (const auto& e : expect) {
+    ModuleWindow* w = p->colIcons.Item(e.key);
+    ASSERT_NE(w, nullptr) << e.key;
+    EXPECT_EQ(w->MyType(), e.type) << e.key;
+    EXPECT_EQ(w->MyTag, e.key) << e.key;
+    EXPECT_EQ(w->Tag, e.tag) << e.key;
+    EXPECT_TRUE(w->IconLoaded) << e.key;
+    ASSERT_TRUE(iconOf.count(e.key)) << e.key;
+    const int h = iconOf[e.key];
+    EXPECT_EQ(p->Ctl("IconLbl", h).Caption, e.caption) << e.key;
+    EXPECT_EQ(p->Ctl("IconObj", h).Picture, e.picture) << e.key;
+    EXPECT_EQ(p->Ctl("IconObj", h).Top, static_cast<int>(w->MyTop)) << e.key;
+    EXPECT_EQ(p->Ctl("IconObj", h).Left, static_cast<int>(w->MyLeft)) << e.key;
+    EXPECT_EQ(w->DescPointer == &p->Ctl("IconLbl", h), e.desc) << e.key;
+  }
+  EXPECT_EQ(p->colIcons.Item("L0")->MyGroup(), 3);
+  EXPECT_EQ(p->colIcons.Item("QMX99")->MyTop, 2400);
+  EXPECT_EQ(projectState().DisplayType, 1);
+  // The master's section restored the results of the last make.
+  EXPECT_EQ(frmProgress::Instance().compiletimestamp, "12/11/2026 09:30:00");
+  EXPECT_EQ(frmProgress::Instance().pgmchecksum, 123456);
+  EXPECT_EQ(frmProgress::Instance().memchecksum, 654321);
+  EXPECT_EQ(p->TempFileName, Path("ALL.TXT"));
+}
+
+TEST_F(ProjectTest, LinesGoToTheSectionTheyFollow) {
+  Start();
+  // An unknown "Begin " line and what follows stay with the preceding
+  // section; a signature block is skipped up to the next section.
+  std::string text = Project(
+      "", "Begin QMX-99\r\n   .MyTop   = 360\r\nEnd QMX-99\r\nBegin Gadget\r\n   .MyTop   = 999\r\n"
+          "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\nBegin QMX-65\r\nEnd QMX-65\r\n");
+  Load(Put("LINES.QMX", text));
+  ASSERT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(p->colIcons.Item("QMX99")->MyTop, 360);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "QMX99", "QMX65"}));
+  EXPECT_EQ(frmProgress::Instance().memchecksum, 0);
+}
+
+TEST_F(ProjectTest, FilesWithLfLinesAndOlderNamesLoad) {
+  Start();
+  std::string text =
+      "Save Format v.2.0\n\nBegin QMX-10\n   .MyName    = Old\n   .Project   = 101\nEnd QMX-10\n\n"
+      "Begin Always\nEnd Always\n\nBegin QMX-10 to 10\n   .MyName  = Link\nEnd QMX-10 to 10\n";
+  Load(Put("OLD.QMX", text));
+  ASSERT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "L0"}));
+  EXPECT_EQ(p->colIcons.Item("L0")->MyName, "Link");
+  const std::string saved = p->Build_Save_Text();
+  EXPECT_NE(saved.find("Begin QMX-710\r\n   .MyName    = Old\r\n   .Project   = 101\r\nEnd QMX-710\r\n"),
+            std::string::npos);
+  EXPECT_NE(saved.find("Begin QMX-710 to 710\r\n   .MyName  = Link\r\nEnd QMX-710 to 710\r\n"),
+            std::string::npos);
+}
+
+TEST_F(ProjectTest, ProgressIsReportedAboutTwelveTimes) {
+  std::vector<double> seen;
+  int16_t counter = 0;
+  std::string text = Project("   .Project   = 101");
+  for (int i = 0; i < 200; ++i) text += "   .Filler = " + std::to_string(i) + "\r\n";
+  LoadResult r = ProjectLoader::Load(text, false, counter, [&](double v) { seen.push_back(v); });
+  ASSERT_EQ(r.Status, LoadStatus::Loaded);
+  EXPECT_GE(seen.size(), 11u);
+  EXPECT_LE(seen.size(), 13u);
+  for (double v : seen) EXPECT_LT(v, 100);
+}

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "ProjectTestSupport.h"
+#include "workspace/ProjectFiles.h"
+#include "workspace/RecentFiles.h"
+#include "workspace/StandInModule.h"
+
+using namespace qmx;
+using qmx::test::Fixture;
+using qmx::test::ProjectTest;
+using qmx::test::ReadBytes;
+
+namespace {
+
+// A data logger whose allocation text is known.
+class FakeLogger : public StandInModule {
+ public:
+  FakeLogger() : StandInModule(ModuleKind::QMX70) {}
+  std::string QMX70Info() override {
+    return "ProgramName= Logger\r\nName= Trend1\r\nLogType= Trend\r\n";
+  }
+};
+
+}  // namespace
+
+TEST_F(ProjectTest, NewProjectSavesAsMasterAlwaysAndReopensUnchanged) {
+  Start();
+  const std::string tpl = frmProject::NewProjectTemplate();
+  const std::string master =
+      tpl.substr(std::string("Save Format v.3.0\r\n\r\n").size(),
+                 tpl.find("End QMX-710\r\n") + 13 - std::string("Save Format v.3.0\r\n\r\n").size());
+  const std::string expected =
+      "Save Format v.3.0\r\n\r\n" + master + "\r\n" +
+      "Begin Signature\r\n   .CompileTS  = none\r\n   .MemCS = 0\r\n   .PgmCS = 0\r\n"
+      "End Signature\r\n \r\n"
+      "Begin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n"
+      "   Begin Always Code\r\nEnd Always\r\n\r\n\r\n";
+  fake.FileAnswers.push_back(Path("first"));
+  p->Raise("mnuFileSave_Click");
+  ASSERT_TRUE(fake.Messages.empty());
+  const std::string file = Path("FIRST.QMX");
+  EXPECT_EQ(ReadBytes(file), expected);
+  EXPECT_FALSE(std::filesystem::exists(Path("FIRST.BAK")));  // nothing to back up yet
+  EXPECT_EQ(p->ProjectFileName, file);
+  EXPECT_EQ(p->DialogFileName, file);
+  EXPECT_EQ(p->ProjectPath, Path("first"));
+  EXPECT_EQ(p->Caption, "QMX Corvane 700 Programming Tool v5.44 [" + file + "]");
+  EXPECT_EQ(RecentFiles::Entry(0), file);
+
+  Load(file);
+  p->Raise("mnuFileSave_Click");
+  EXPECT_EQ(ReadBytes(file), expected);
+  // The backup is the previous file without its empty lines; the line
+  // holding one blank stays.
+  const std::string backup = ReadBytes(Path("FIRST.BAK"));
+  std::string squeezed = expected;
+  for (std::size_t at; (at = squeezed.find("\r\n\r\n")) != std::string::npos;)
+    squeezed.erase(at, 2);
+  EXPECT_EQ(backup, squeezed);
+  EXPECT_NE(backup.find("End Signature\r\n \r\nBegin Always"), std::string::npos);
+  EXPECT_EQ(backup.find("\r\n\r\n"), std::string::npos);
+}
+
+TEST_F(ProjectTest, EveryKindOfSectionComesBackByteForByte) {
+  Start();
+  const std::string original = Fixture("all_kinds.qmx");
+  const std::string file = Put("ALL.QMX", original);
+  Load(file);
+  ASSERT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(p->Build_Save_Text() + "\r\n", original);
+  p->Raise("mnuFileSave_Click");
+  ASSERT_TRUE(fake.Messages.empty()) << fake.Messages[0].Text;
+  EXPECT_EQ(ReadBytes(file), original);
+  EXPECT_EQ(ReadBytes(Path("ALL.BAK")), ProjectFiles::NonEmptyLines(original));
+  // The project holds a data logger: its .inf file is written beside it.
+  EXPECT_EQ(ReadBytes(Path("ALL.inf")), "\r\n\r\n");
+}
+
+TEST_F(ProjectTest, MovedIconsKeepTheirPlaceInStandInSections) {
+  Start();
+  Load(Put("ALL.QMX", Fixture("all_kinds.qmx")));
+  p->colIcons.Item("L7")->MyTop = 6000;
+  p->colIcons.Item("L0")->MyLeft = 3600;
+  const std::string text = p->Build_Save_Text();
+  EXPECT_NE(text.find("Begin QMX-722\r\n   .MyName  = Dig722\r\n   .MyTop   = 6000\r\n   .MyLeft  = 120\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("   .Left           = 3600\r\n"), std::string::npos);
+}
+
+TEST_F(ProjectTest, SaveNames) {
+  Start();
+  std::filesystem::create_directories(dir / "jobs.v2");
+  struct Case {
+    std::string typed;
+    std::string file;
+    std::string path;
+  } cases[] = {
+      {"project", "PROJECT.QMX", "project"},
+      {"project.qmx", "PROJECT.QMX", "project"},
+      {"Project.QmX", "PROJECT.QMX", "Project"},
+      {"notes.txt", "NOTES.TXT.QMX", "notes.txt"},
+      {".qmx", ".QMX.QMX", ".qmx"},
+      {"jobs.v2/pump", "jobs.v2/PUMP.QMX", "jobs.v2/pump"},
+  };
+  for (const auto& c : cases) {
+    fake.Messages.clear();
+    p->DialogFileName = Path(c.typed);
+    EXPECT_EQ(p->Save_Project_File(), -1) << c.typed;
+    EXPECT_TRUE(fake.Messages.empty()) << c.typed;
+    EXPECT_EQ(p->DialogFileName, Path(c.file)) << c.typed;
+    EXPECT_EQ(p->ProjectFileName, Path(c.file)) << c.typed;
+    EXPECT_EQ(p->ProjectPath, Path(c.path)) << c.typed;
+    EXPECT_TRUE(std::filesystem::exists(Path(c.file))) << c.typed;
+  }
+  // A loaded file's message list is named beside it.
+  Load(Path("jobs.v2/PUMP.QMX"));
+  EXPECT_EQ(p->TempFileName, Path("jobs.v2/PUMP.TXT"));
+  std::filesystem::copy_file(Path("PROJECT.QMX"), Path("NODOT"));
+  Load(Path("NODOT"));
+  EXPECT_EQ(p->TempFileName, Path("NODOT.TXT"));
+}
+
+TEST_F(ProjectTest, OverwritingAnotherFileAsksFirst) {
+  Start();
+  const std::string other = Put("OTHER.QMX", "keep me\r\n");
+  p->DialogFileName = other;
+  fake.Answers.push_back(MsgResult::Cancel);
+  EXPECT_EQ(p->Save_Project_File(), 0);
+  EXPECT_EQ(fake.MessageTexts(),
+            std::vector<std::string>{"Are you sure you want to overwrite this file?"});
+  EXPECT_EQ(fake.Messages[0].Title, "Warning");
+  EXPECT_EQ(fake.Messages[0].Buttons, MsgButtons::OKCancel);
+  EXPECT_EQ(ReadBytes(other), "keep me\r\n");
+  EXPECT_FALSE(std::filesystem::exists(Path("OTHER.BAK")));
+
+  fake.Messages.clear();
+  p->DialogFileName = other;
+  EXPECT_EQ(p->Save_Project_File(), -1);  // answered OK
+  EXPECT_EQ(fake.Messages.size(), 1u);
+  EXPECT_EQ(ReadBytes(Path("OTHER.BAK")), "keep me\r\n");
+  // Its own file is written again without a question.
+  fake.Messages.clear();
+  p->Raise("mnuFileSave_Click");
+  EXPECT_TRUE(fake.Messages.empty());
+}
+
+TEST_F(ProjectTest, AFailedWriteKeepsTheProjectUnsavedAndSaysWhy) {
+  Start();
+  p->Raise("mnuAddLogic_Click");
+  p->DialogFileName = Path("no/such/folder/job");
+  EXPECT_EQ(p->Save_Project_File(), 0);
+  ASSERT_EQ(fake.MessageTexts(), std::vector<std::string>{"Error # 76  Path not found"});
+  EXPECT_EQ(fake.Messages[0].Title, "Error");
+  EXPECT_EQ(p->ProjectFileName, "");
+  EXPECT_NE(p->Build_Save_Text(), p->ChangeSnapshot);
+  EXPECT_EQ(p->Caption, "QMX710 Corvane 700 Programming Tool v5.44 [New Project]");
+  EXPECT_EQ(RecentFiles::Entry(0), "");
+
+  // An empty name writes nothing and is no success either.
+  fake.Messages.clear();
+  p->DialogFileName.clear();
+  EXPECT_EQ(p->Save_Project_File(), 0);
+  EXPECT_EQ(fake.MessageTexts(), std::vector<std::string>{"Error # 52  Bad file name or number"});
+
+  // Asked on New, the project is still offered for saving.
+  fake.Messages.clear();
+  fake.Answers.push_back(MsgResult::Cancel);
+  p->Raise("mnuFileNew_Click");
+  EXPECT_EQ(fake.MessageTexts(),
+            std::vector<std::string>{"The project has changed, would you like to save it before exiting?"});
+  EXPECT_TRUE(p->colIcons.Contains("L0"));
+}
+
+TEST_F(ProjectTest, LoggerInfoAndMessageList) {
+  Start();
+  p->Add_Module_Window(std::make_shared<FakeLogger>(), "imgQMX70", "Logger");
+  // Saved for the first time after New: a new list holding "1, Default".
+  p->ProjectPath.clear();
+  p->DialogFileName = Path("one");
+  ASSERT_EQ(p->Save_Project_File(), -1);
+  EXPECT_EQ(ReadBytes(Path("ONE.inf")),
+            "ProgramName= Logger\r\nName= Trend1\r\nLogType= Trend\r\n\r\n\r\n");
+  EXPECT_EQ(ReadBytes(Path("ONE.TXT")), "1, Default\r\n");
+  EXPECT_EQ(p->TempFileName, Path("ONE.TXT"));
+  EXPECT_EQ(p->TmpOldFileName, (dir / "program" / "tempfile.txt").string());
+
+  // Save As carries the list to the new name without its empty lines.
+  test::WriteBytes(dir / "ONE.TXT", "1, Default\r\n\r\n2, Low oil\r\n");
+  fake.FileAnswers.push_back(Path("two.qmx"));
+  p->Raise("mnuFileSaveAs_Click");
+  EXPECT_EQ(p->SaveAsActive, 0);
+  EXPECT_EQ(ReadBytes(Path("TWO.TXT")), "1, Default\r\n2, Low oil\r\n");
+  EXPECT_EQ(p->TmpOldFileName, Path("one.TXT"));
+  EXPECT_EQ(p->TempFileName, Path("TWO.TXT"));
+  EXPECT_TRUE(std::filesystem::exists(Path("TWO.inf")));
+
+  // Save As onto its own name leaves the list as it is.
+  test::WriteBytes(dir / "TWO.TXT", "1, Default\r\n\r\n2, Low oil\r\n");
+  fake.FileAnswers.push_back(Path("TWO"));
+  p->Raise("mnuFileSaveAs_Click");
+  EXPECT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(ReadBytes(Path("TWO.TXT")), "1, Default\r\n\r\n2, Low oil\r\n");
+
+  // A plain Save does not copy the list.
+  test::WriteBytes(dir / "TWO.TXT", "9, Mine\r\n");
+  p->Raise("mnuFileSave_Click");
+  EXPECT_EQ(ReadBytes(Path("TWO.TXT")), "9, Mine\r\n");
+}
+
+TEST_F(ProjectTest, ProjectWithoutLoggerWritesNoSideFiles) {
+  Start();
+  p->DialogFileName = Path("plain");
+  ASSERT_EQ(p->Save_Project_File(), -1);
+  EXPECT_FALSE(std::filesystem::exists(Path("PLAIN.inf")));
+  EXPECT_FALSE(std::filesystem::exists(Path("PLAIN.TXT")));
+  EXPECT_EQ(p->Build_Log_Info_Text(), "");
+}

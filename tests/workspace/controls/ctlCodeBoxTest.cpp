@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CodeBoxHarness.h"
+#include "FakePlatform.h"
+
+using namespace qmx;
+using qmx::test::CodeBoxHarness;
+
+namespace {
+
+TEST(ctlCodeBox, LineMeasures) {
+  CodeBoxHarness h;
+  h.box.SetText("AB\r\nCD\r\n\r\nE");
+  struct Case {
+    int caret, start, end;
+  } cases[] = {{0, 0, 3}, {1, 0, 3}, {2, 0, 3}, {4, 4, 7}, {6, 4, 7}, {8, 8, 9}, {10, 10, 11}, {11, 10, 12}};
+  for (auto c : cases) {
+    EXPECT_EQ(h.box.LineStartOf(c.caret), c.start) << c.caret;
+    EXPECT_EQ(h.box.LineEndMarkOf(c.caret), c.end) << c.caret;
+  }
+}
+
+TEST(ctlCodeBox, TextIsShownPlainAndColorizeColoursIt) {
+  CodeBoxHarness h;
+  h.box.SetText("IF A THEN\r\nX = 1 ' set\r\nEND IF");
+  EXPECT_EQ(h.colours(), ".........|/...........|/......");
+  // The history starts afresh: undo offers itself but has nothing to put back.
+  EXPECT_TRUE(h.box.canundo());
+  EXPECT_FALSE(h.box.canredo());
+  h.box.undo();
+  EXPECT_EQ(h.box.Text(), "IF A THEN\r\nX = 1 ' set\r\nEND IF");
+  h.box.colorize();
+  EXPECT_EQ(h.colours(), "KK...KKKK|/......CCCCC|/KKK.KK");
+  EXPECT_EQ(h.box.last_line_start, -1);
+  EXPECT_EQ(h.box.last_line_end, -1);
+}
+
+TEST(ctlCodeBox, AnEditedLineGoesPlainAndIsRecolouredWhenTheCaretLeaves) {
+  CodeBoxHarness h;
+  h.box.SetText("IF A THEN\r\nB");
+  h.box.colorize();
+  h.area().SetSelStart(9);
+  h.type(" ");
+  EXPECT_EQ(h.colours(), "..........|/.");  // painted plain at its first change of length
+  h.type("X");
+  EXPECT_EQ(h.colours(), "...........|/.");
+  h.moveTo(13);  // arrow down onto the next line
+  EXPECT_EQ(h.colours(), "KK...KKKK..|/.");
+  EXPECT_EQ(h.box.Text(), "IF A THEN X\r\nB");
+
+  // Clicking elsewhere recolours too.
+  h.area().SetSelStart(0);
+  h.type("DIM ");
+  EXPECT_EQ(h.colours(), "...............|/.");
+  h.click(16);
+  EXPECT_EQ(h.colours(), "KKK.KK...KKKK..|/.");
+
+  // So does leaving the control.
+  h.click(18);
+  h.type(" then");
+  EXPECT_EQ(h.colours(), "KKK.KK...KKKK..|/......");
+  h.box.rtb_lostfocus();
+  EXPECT_EQ(h.colours(), "KKK.KK...KKKK..|/..KKKK");
+}
+
+TEST(ctlCodeBox, EnterRecoloursTheLineItEnds) {
+  CodeBoxHarness h;
+  h.box.SetText("");
+  h.type("if x then");
+  EXPECT_EQ(h.colours(), ".........");
+  h.type("\r");
+  EXPECT_EQ(h.box.Text(), "if x then\r\n");
+  EXPECT_EQ(h.colours(), "KK...KKKK|/");
+  h.type("end if");
+  h.type("\r");
+  EXPECT_EQ(h.colours(), "KK...KKKK|/KKK.KK|/");
+}
+
+TEST(ctlCodeBox, PastingThreeLinesColoursAllThree) {
+  test::FakePlatform fake;
+  CodeBoxHarness h;
+  h.box.SetText("X\r\n");
+  h.area().SetSelStart(3);
+  const std::string pasted = "IF A THEN\r\nB = 1\r\nEND IF\r\n";
+  fake.SetClipboardText(pasted);
+  int16_t k = 86, s = 2;
+  h.box.rtb_KeyDown(k, s);
+  h.area().SetSelText(pasted);  // the edit area pastes on the key
+  int16_t a = 22;
+  h.box.RTB_KeyPress(a);
+  k = 86;
+  s = 2;
+  h.box.rtb_KeyUp(k, s);
+  EXPECT_EQ(h.colours(), ".|/KK...KKKK|/.....|/KKK.KK|/");
+  EXPECT_EQ(h.area().SelStart(), 3 + static_cast<int>(pasted.size()));
+}
+
+TEST(ctlCodeBox, SelTextRecoloursEveryLineItTouches) {
+  CodeBoxHarness h;
+  h.box.SetText("A\r\nB");
+  h.area().SetSelStart(1);
+  h.box.SetSelText(" OR\r\nNOT");
+  EXPECT_EQ(h.box.Text(), "A OR\r\nNOT\r\nB");
+  EXPECT_EQ(h.colours(), "..KK|/KKK|/.");
+}
+
+struct TabCase {
+  const char* text;
+  int selStart, selLength;
+  int16_t shift;
+  const char* result;
+  int newStart, newLength;
+};
+
+class TabKey : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(TabKey, IndentsByFourColumns) {
+  const TabCase& c = GetParam();
+  CodeBoxHarness h;
+  h.box.SetText(c.text);
+  h.area().Select(c.selStart, c.selLength);
+  h.tab(c.shift);
+  EXPECT_EQ(h.box.Text(), c.result);
+  EXPECT_EQ(h.area().SelStart(), c.newStart);
+  EXPECT_EQ(h.area().SelLength(), c.newLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TabKey,
+    ::testing::Values(
+        // Single line.
+        TabCase{"abc", 0, 0, 0, "    abc", 4, 0},
+        TabCase{"ab", 2, 0, 0, "ab  ", 4, 0},
+        TabCase{"x\r\nabcde", 8, 0, 0, "x\r\nabcde   ", 11, 0},
+        TabCase{"abcdef", 1, 2, 0, "a   def", 4, 0},
+        TabCase{"ab\r\ncd", 0, 4, 0, "    \r\ncd", 4, 0},
+        // Shift+Tab.
+        TabCase{"      x", 6, 0, 1, "    x", 4, 0},
+        TabCase{"     x", 5, 0, 1, "  x", 2, 0},
+        TabCase{"        x", 8, 0, 1, "    x", 4, 0},
+        TabCase{"ab x", 3, 0, 1, "abx", 2, 0},
+        TabCase{"abcx", 3, 0, 1, "abcx", 3, 0},
+        TabCase{"  x", 0, 0, 1, "  x", 0, 0},
+        TabCase{"a\r\n  b", 5, 0, 1, "a\r\nb", 3, 0},
+        // Ctrl held: nothing.
+        TabCase{"abc", 1, 0, 2, "abc", 1, 0},
+        // Blocks.
+        TabCase{"L1\r\nL2\r\nL3\r\nL4\r\nL5", 4, 12, 0, "L1\r\n    L2\r\n    L3\r\n    L4\r\nL5", 4, 24},
+        TabCase{"ab\r\ncd\r\nef", 1, 4, 0, "    ab\r\n    cd\r\nef", 0, 16},
+        TabCase{"ab\r\ncd", 1, 4, 0, "    ab\r\n    cd", 0, 14},
+        TabCase{"      A\r\n  B\r\nC\r\nD", 0, 17, 1, "  A\r\nB\r\nC\r\nD", 0, 11},
+        TabCase{"   A\r\n B", 2, 5, 1, "A\r\nB", 0, 4}));
+
+TEST(ctlCodeBox, BlockIndentTakesOneSnapshotPerLine) {
+  CodeBoxHarness h;
+  h.box.SetText("a\r\nb\r\nc\r\n");
+  h.area().Select(0, 9);
+  h.tab();
+  EXPECT_EQ(h.box.Text(), "    a\r\n    b\r\n    c\r\n");
+  h.box.undo();
+  EXPECT_EQ(h.box.Text(), "    a\r\n    b\r\nc\r\n");
+  h.box.undo();
+  EXPECT_EQ(h.box.Text(), "    a\r\nb\r\nc\r\n");
+}
+
+TEST(ctlCodeBox, CtrlZAndCtrlYWithCtrlAlone) {
+  CodeBoxHarness h;
+  h.box.SetText("");
+  h.type("ab");
+  EXPECT_EQ(h.box.Text(), "ab");
+  h.key(90, 3, 26);  // Ctrl+Shift+Z
+  h.key(90, 6, 26);  // Ctrl+Alt+Z
+  EXPECT_EQ(h.box.Text(), "ab");
+  h.ctrl(90);
+  EXPECT_EQ(h.box.Text(), "a");
+  EXPECT_EQ(h.area().SelStart(), 1);
+  h.ctrl(89);
+  EXPECT_EQ(h.box.Text(), "ab");
+  EXPECT_EQ(h.area().SelStart(), 2);
+}
+
+TEST(ctlCodeBox, MouseReleaseIsFollowedByKeyDownZero) {
+  CodeBoxHarness h;
+  h.box.SetText("A");
+  h.events.clear();
+  h.click(1);
+  EXPECT_EQ(h.events, (std::vector<std::string>{"MouseUp", "KeyDown 0,0"}));
+  h.events.clear();
+  h.box.rtb_lostfocus();
+  EXPECT_EQ(h.events, (std::vector<std::string>{"KeyDown 255,0"}));
+}
+
+TEST(ctlCodeBox, EditAreaCanBeSwappedWithoutLosingState) {
+  CodeBoxHarness h;
+  h.box.SetText("IF X");
+  h.box.colorize();
+  h.area().Select(1, 2);
+  MemoryEditArea widget;
+  h.box.AttachEditArea(widget);
+  EXPECT_EQ(widget.Text(), "IF X");
+  EXPECT_EQ(widget.SelStart(), 1);
+  EXPECT_EQ(widget.SelLength(), 2);
+  EXPECT_EQ(widget.GetRichText().colors[0], kKeywordColor);
+  widget.Select(4, 0);
+  widget.SetSelText("!");  // an edit in the widget reaches the editor
+  EXPECT_EQ(h.box.queue()->qndex, 1);
+  EXPECT_EQ(h.box.queue()->qString(1).text, "IF X!");
+  h.box.DetachEditArea();
+  EXPECT_EQ(h.box.Text(), "IF X!");
+  EXPECT_EQ(h.area().SelStart(), 5);
+}
+
+}  // namespace
