@@ -75,7 +75,8 @@ int keyAscii(const QKeyEvent* ke) {
     case Qt::Key_Escape:
       return 27;
     case Qt::Key_Tab:
-      return 9;
+    case Qt::Key_Backtab:
+      return 0;  // moves the focus; no character
     default:
       break;
   }

@@ -435,3 +435,21 @@ TEST(FormView, ViewOfAFormThatDiesStaysSafe) {
   EXPECT_EQ(view.form(), nullptr);
   view.Refresh();
 }
+
+TEST(FormView, PopupMenuRunsTheChosenItem) {
+  QtPlatform platform;
+  Sample s;
+  bool chosen = false;
+  s.form.On("mnuPopItem_Click", [&](EventArgs&) { chosen = true; });
+  s.form.Show(false);
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    menu->actions()[0]->trigger();
+    menu->close();
+  });
+  platform.PopupMenu(s.form, "mnuPopup");
+  EXPECT_TRUE(chosen);
+  s.form.Hide();
+}
