@@ -16,6 +16,7 @@
 #include "compiler/SourceStreams.h"
 #include "compiler/StatementCompiler.h"
 #include "compiler/SymbolCollection.h"
+#include "logic/LogicStreams.h"
 #include "workspace/ListingViews.h"
 #include "workspace/ModuleWindow.h"
 #include "workspace/ProjectErrorWindows.h"
@@ -28,10 +29,6 @@
 #include "workspace/text/mDupeNameCheck.h"
 #include "workspace/text/mTimer.h"
 
-#if __has_include("logic/LogicStreams.h")
-#include "logic/LogicStreams.h"
-#define QMX_HAVE_LOGIC_STREAMS 1
-#endif
 
 namespace qmx {
 
@@ -48,7 +45,6 @@ const char* const kBusyCommands[] = {
     "qmx7",          "qmx710",           "mnuMakeCompile",    "mnuRightClick",
     "mnuIconRightClick"};
 
-#ifdef QMX_HAVE_LOGIC_STREAMS
 // The logic windows write into the compiler's own streams during a make.
 class CompilerStreams : public LogicStreams {
  public:
@@ -88,9 +84,6 @@ class StreamBinding {
   CompilerStreams streams_;
   bool bound_ = false;
 };
-#else
-class StreamBinding {};
-#endif
 
 // The tool version word from the version text "v5.44": major, then the
 // first digit after the point as the minor number and the rest as the

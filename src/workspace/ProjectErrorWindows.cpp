@@ -2,14 +2,11 @@
 
 #include <string>
 
+#include "logic/frmObjAlwaysBubble.h"
 #include "workspace/ModuleWindow.h"
 #include "workspace/frmFind.h"
 #include "workspace/frmProject.h"
 
-#if __has_include("logic/frmObjAlwaysBubble.h")
-#include "logic/frmObjAlwaysBubble.h"
-#define QMX_HAVE_ALWAYS_WINDOW 1
-#endif
 
 namespace qmx {
 
@@ -31,7 +28,6 @@ class LogicWindowAdapter : public LogicErrorWindow {
   ModuleWindow& window_;
 };
 
-#ifdef QMX_HAVE_ALWAYS_WINDOW
 class AlwaysWindowAdapter : public AlwaysErrorWindow {
  public:
   explicit AlwaysWindowAdapter(frmObjAlwaysBubble& window) : window_(window) {}
@@ -43,7 +39,6 @@ class AlwaysWindowAdapter : public AlwaysErrorWindow {
  private:
   frmObjAlwaysBubble& window_;
 };
-#endif
 
 }  // namespace
 
@@ -65,12 +60,10 @@ AlwaysErrorWindow* ProjectErrorWindows::AlwaysWindow() {
   ModuleWindow* window = project_.colIcons.Item("Always");
   if (window == nullptr) return nullptr;
   if (auto* own = dynamic_cast<AlwaysErrorWindow*>(window)) return own;
-#ifdef QMX_HAVE_ALWAYS_WINDOW
   if (auto* always = dynamic_cast<frmObjAlwaysBubble*>(window)) {
     always_ = std::make_unique<AlwaysWindowAdapter>(*always);
     return always_.get();
   }
-#endif
   return nullptr;
 }
 

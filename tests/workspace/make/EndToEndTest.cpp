@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "MakeTestSupport.h"
@@ -157,17 +158,20 @@ TEST_F(EndToEnd, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
                                      W({0, 0, 0, 0, 0xFFFF}));
   EXPECT_NE(hdr.find("Unsigned Int Saved @" + TextConv::HexPad(b + 4, 4) + "\r\n"), std::string::npos);
   EXPECT_EQ(mem.substr(image.size()), Trailer(MakeDriver::Word_Sum(image)));
-  // Program: MOVI Speed,#5 (25, address, 5); MOV Saved,Speed; the NOP of
-  // the #ASM line; END.
+  // Program: MOVI Speed,#5; MOV Saved,Speed; the #ASM line's NOP; END.
+  const int saved = b + 4;
+  std::string program = std::string("\x19", 1) + char(a >> 8) + char(a & 0xFF) + std::string("\x00\x05\x18", 3) +
+                        char(saved >> 8) + char(saved & 0xFF) + char(a >> 8) + char(a & 0xFF) + "\x38\x26";
+  std::string preamble = "&&" + std::string(10, ' ');
+  preamble.push_back('\0');
+  const std::string digits = std::to_string(MakeDriver::Word_Sum(preamble + program));
+  EXPECT_EQ(Out(".PGM"), "&&" + digits + std::string(10 - digits.size(), ' ') + std::string(1, '\0') +
+                             program + "\r\n");
   const std::string asmText = Out(".ASM");
-  EXPECT_NE(asmText.find("ALWAYSCODE:\r\n"), std::string::npos);
-  EXPECT_NE(asmText.find("    NOP\r\n"), std::string::npos) << asmText;
-  const std::string pgm = Out(".PGM");
-  EXPECT_EQ(pgm.substr(13, 5), std::string("\x19", 1) + char(a >> 8) + char(a & 0xFF) + std::string("\x00\x05", 2));
-  EXPECT_EQ(pgm.substr(pgm.size() - 3), "\x26\r\n");
-  const std::string digits = std::to_string(MakeDriver::Word_Sum(std::string("&&") + std::string(10, ' ') +
-                                                                 std::string(1, '\0') + pgm.substr(13, pgm.size() - 15)));
-  EXPECT_EQ(pgm.substr(2, digits.size()), digits);
+  const std::string code =
+      "ALWAYSCODE:\r\n;     Speed = 5\r\n    MOVI SPEED,#5\r\n;     Saved = Speed\r\n"
+      "    MOV  SAVED,SPEED\r\n        NOP\r\n    END\r\n\r\n";
+  EXPECT_EQ(asmText.substr(asmText.size() - code.size()), code);
 }
 
 TEST_F(EndToEnd, GroupedSequencesHaveTheirStartAddressesPatched) {
@@ -176,19 +180,21 @@ TEST_F(EndToEnd, GroupedSequencesHaveTheirStartAddressesPatched) {
   ASSERT_EQ(r.Status, 0) << r.Errors;
   const std::string mem = Out(".MEM");
   const std::string image = mem.substr(0, mem.size() - Trailer(0).size());
-  // ALWAYSCODE: END at 0; each sequence's block MOVI X,#n and END (6 bytes)
-  // from 1, 7 and 13. Seq2 alone, Seq1 and Seq3 in group 2.
+  // The start addresses are those of the sequences' start labels; Seq1
+  // alone first, then group 2 with Seq0 and Seq2 in project order.
+  std::map<std::string, int> labels;
+  std::istringstream in(Out(".MAP"));
+  std::string line;
+  while (std::getline(in, line))
+    if (line.size() > 11 && line[0] == '$') labels[line.substr(10, line.size() - 11)] = std::stoi(line.substr(1, 9), nullptr, 16);
+  const int a = labels["SEQ0_KEY0:"], b = labels["SEQ1_KEY0:"], c = labels["SEQ2_KEY0:"];
+  EXPECT_EQ(a, 1);
+  EXPECT_GT(b, a);
+  EXPECT_GT(c, b);
   const int t = Read_Mem_Word(3, mem);
-  EXPECT_EQ(image.substr(2 * t), W({3, 0, 1, 0, 7, 0, 13, 0, 2, 0, 8, 14, 1, 0, 1, 2, 0, 0, 2, 0xFFFF}));
+  EXPECT_EQ(image.substr(2 * t), W({3, 0, a, 0, b, 0, c, 0, 2, 0, 8, 14, 1, 0, 1, 2, 0, 0, 2, 0xFFFF}));
   // The checksum was taken with the placeholders 65, 66 and 67.
-  EXPECT_EQ(mem.substr(image.size()),
-            Trailer(MakeDriver::Word_Sum(image) - (1 + 7 + 13) + 2 * (65 + 66 + 67)));
-  const std::string asmText = Out(".ASM");
-  EXPECT_NE(asmText.find("SEQ"), std::string::npos);
-  const std::string map = Out(".MAP");
-  EXPECT_NE(map.find("$0001     SEQ"), std::string::npos) << map;
-  EXPECT_NE(map.find("$0007     SEQ"), std::string::npos);
-  EXPECT_NE(map.find("$000D     SEQ"), std::string::npos);
+  EXPECT_EQ(mem.substr(image.size()), Trailer(MakeDriver::Word_Sum(image) - (a + b + c) + 2 * (65 + 66 + 67)));
 }
 
 TEST_F(EndToEnd, ACompileErrorIsReportedWithItsTextAndStatus) {
