@@ -30,8 +30,10 @@ class Writer {
   int codeLines = 0;
 };
 
-// One bubble's code: a word of its own, a counter loop, a timer-like test
-// and a transition test on the counter.
+// One bubble's code, budget lines in all. The controller's program space
+// holds 128 KB, so a project of many thousand lines is mostly declarations
+// and comments around its statements; each bubble has a word of its own,
+// six statements, an IF block, forty declared words and comments.
 void BubbleCode(Writer& w, int seq, int bubble, int budget) {
   const std::string v = "S" + std::to_string(seq) + "B" + std::to_string(bubble);
   w.Line("      Begin Entry Code");
@@ -40,34 +42,20 @@ void BubbleCode(Writer& w, int seq, int bubble, int budget) {
   w.Line("      End Entry Code");
   w.Line("      Begin Repeat Code");
   int left = budget - 2;
-  int k = 0;
-  while (left > 0) {
-    switch (k++ % 4) {
-      case 0:
-        w.Code(v + " = " + v + " + 1");
-        --left;
-        break;
-      case 1:
-        if (left >= 3) {
-          w.Code("If (" + v + " > 100) Then");
-          w.Code(v + " = 0");
-          w.Code("End If");
-          left -= 3;
-        } else {
-          w.Code("' counting");
-          --left;
-        }
-        break;
-      case 2:
-        w.Code("' bubble " + std::to_string(bubble) + " of sequence " + std::to_string(seq));
-        --left;
-        break;
-      default:
-        w.Code("Seq" + std::to_string(seq) + "Count = " + v);
-        --left;
-        break;
-    }
-  }
+  auto code = [&](const std::string& s) {
+    w.Code(s);
+    --left;
+  };
+  code(v + " = " + v + " + 1");
+  code("If (" + v + " > 100) Then");
+  code(v + " = 0");
+  code("End If");
+  code("Seq" + std::to_string(seq) + "Count = " + v);
+  code(v + "W0 = " + v);
+  code(v + "W1 = " + v + "W0");
+  for (int i = 0; i < 40 && left > 0; ++i) code("Dim " + v + "W" + std::to_string(i) + " as Uint");
+  int c = 0;
+  while (left > 0) code("' note " + std::to_string(c++) + " on bubble " + std::to_string(bubble));
   w.Line("      End Repeat Code");
 }
 
@@ -92,16 +80,25 @@ std::string GenerateProject(const GeneratorOptions& o, int& lines) {
   };
   always("Dim Ticks as Uint");
   always("Dim Blink as Timer");
-  for (int i = 2; i < alwaysLines; ++i) {
-    if (i % 3 == 0) always("Ticks = Ticks + 1");
-    else if (i % 3 == 1) always("If (Ticks > 1000) Then Ticks = 0");
-    else always("' always line " + std::to_string(i));
+  for (int i = 2; i < alwaysLines;) {
+    if (i % 5 == 0 && i + 3 <= alwaysLines) {
+      always("If (Ticks > 1000) Then");
+      always("Ticks = 0");
+      always("End If");
+      i += 3;
+    } else if (i % 2 == 0) {
+      always("Ticks = Ticks + 1");
+      ++i;
+    } else {
+      always("' always line " + std::to_string(i));
+      ++i;
+    }
   }
   w.Line("   End Always Code");
   w.Line("End Always");
   w.Line("");
 
-  const int perBubble = 12;
+  const int perBubble = 120;
   const int bubbles = o.BubblesPerSequence;
   int seq = 0;
   while (w.codeLines < o.Lines) {

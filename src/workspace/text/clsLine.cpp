@@ -15,6 +15,7 @@ std::string clsLine::word(int index) const {
 }
 
 void clsLine::SetWord(int index, const std::string& value) {
+  if (wordsPending_) splitWords();
   std::string s;
   for (int k = 0; k < WordCount(); ++k) {
     s += ' ';
@@ -25,6 +26,8 @@ void clsLine::SetWord(int index, const std::string& value) {
 }
 
 void clsLine::parse(std::string t) {
+  // The words of an earlier assignment come first.
+  if (wordsPending_) splitWords();
   std::size_t crlf = t.find("\r\n");
   if (crlf != std::string::npos) t.erase(crlf);
 
@@ -40,8 +43,14 @@ void clsLine::parse(std::string t) {
     rightLine_.clear();
   }
   line_ = t;
+  pendingPrivate_ = privateuse;
+  wordsPending_ = true;
+}
 
-  if (privateuse == -1) {
+void clsLine::splitWords() const {
+  wordsPending_ = false;
+  std::string t = line_;
+  if (pendingPrivate_ == -1) {
     std::string upper = TextConv::UCase(t);
     if (upper.find("PRIVATE ") == std::string::npos && upper.find("DIM ") == std::string::npos) {
       t = ReplaceAll(t, "\"", " \" ");

@@ -1,6 +1,7 @@
 // One line of text, parsed once when it is assigned into the parts readers
 // ask for: the key and value around the first "=" (LeftStr, RightStr), the
-// untrimmed free text after it (RightLine) and the words.
+// untrimmed free text after it (RightLine) and the words. The words are split
+// when first asked for: most lines a make builds are only ever read whole.
 //
 // The parse rules are relied upon by every section reader, the compiler's
 // streams and the assembler, odd cases included:
@@ -31,8 +32,11 @@ class clsLine {
   // Replaces word index and parses the line again from a fresh word list
   // (Line becomes the words joined, each preceded by one blank).
   void SetWord(int index, const std::string& value);
-  int WordCount() const { return static_cast<int>(words_.size()); }
-  const std::vector<std::string>& Words() const { return words_; }
+  int WordCount() const { return static_cast<int>(Words().size()); }
+  const std::vector<std::string>& Words() const {
+    if (wordsPending_) splitWords();
+    return words_;
+  }
 
   const std::string& LeftStr() const { return left_; }
   const std::string& RightStr() const { return right_; }
@@ -40,12 +44,18 @@ class clsLine {
 
  private:
   void parse(std::string t);
+  // Appends the words of the text last assigned.
+  void splitWords() const;
 
   std::string line_;
   std::string left_;
   std::string right_;
   std::string rightLine_;
-  std::vector<std::string> words_;
+  mutable std::vector<std::string> words_;
+  // The assigned text (cut at its CR LF) and the operator spacing switch
+  // as they stood at the assignment, until its words are split.
+  mutable bool wordsPending_ = false;
+  int16_t pendingPrivate_ = 0;
 };
 
 }  // namespace qmx
