@@ -76,6 +76,20 @@ TEST_F(ProjectTest, EveryKindOfSectionComesBackByteForByte) {
   EXPECT_EQ(ReadBytes(Path("ALL.inf")), "\r\n\r\n");
 }
 
+TEST_F(ProjectTest, Type707ProjectComesBackByteForByte) {
+  Start();
+  const std::string original = Fixture("type707.qmx");
+  const std::string file = Put("CRANE.QMX", original);
+  Load(file);
+  ASSERT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(projectState().qmx, 7);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "QMX80", "L0", "L1", "L2"}));
+  EXPECT_EQ(p->colIcons.Item("L0")->MyGroup(), 9);
+  p->Raise("mnuFileSave_Click");
+  EXPECT_EQ(ReadBytes(file), original);
+  EXPECT_FALSE(std::filesystem::exists(Path("CRANE.inf")));
+}
+
 TEST_F(ProjectTest, MovedIconsKeepTheirPlaceInStandInSections) {
   Start();
   Load(Put("ALL.QMX", Fixture("all_kinds.qmx")));

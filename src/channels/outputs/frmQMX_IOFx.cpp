@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "channels/outputs/OutputText.h"
+#include "workspace/controls/ctlTextInput.h"
 
 namespace qmx {
 
@@ -106,10 +107,24 @@ void frmQMX_IOFx::registerHandlers() {
     c.SelStart = 0;
     c.SelLength = static_cast<int>(c.Text().size());
   });
-  On("txtName_Validate", [this](EventArgs&) {
+  // Leaving the box validates it; a view may report either event.
+  auto validate = [this](EventArgs&) {
     Control& c = Ctl("txtName");
     c.SetText(outtext::RemoveSpaces(c.Text()));
+  };
+  On("txtName_Validate", validate);
+  // Only the characters of a name get through, up to the box's length.
+  On("txtName_KeyPress", [this](EventArgs& e) {
+    const Control& c = Ctl("txtName");
+    ctlTextInput filter;
+    filter.MaxLength = static_cast<int16_t>(c.MaxLength);
+    filter.SetText(c.Text());
+    filter.SelLength = c.SelLength;
+    int16_t key = static_cast<int16_t>(e.KeyAscii);
+    filter.Text1_KeyPress(key);
+    e.KeyAscii = key;
   });
+  On("txtName_LostFocus", validate);
   On("cmdAccept_Click", [this](EventArgs&) { Unload(1); });
   On("cmdCancel_Click", [this](EventArgs&) {
     accept_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "channels/outputs/OutputText.h"
+#include "workspace/controls/ctlTextInput.h"
 #include "workspace/ProjectState.h"
 #include "workspace/forms/Platform.h"
 
@@ -365,10 +366,24 @@ void frmQMX_OutputGroup::registerHandlers() {
       c.SelStart = 0;
       c.SelLength = static_cast<int>(c.Text().size());
     });
-    On(box + "_Validate", [this, box](EventArgs&) {
+    // Leaving the box validates it; a view may report either event.
+    auto validate = [this, box](EventArgs&) {
       Control& c = Ctl(box);
       c.SetText(outtext::RemoveSpaces(c.Text()));
+    };
+    On(box + "_Validate", validate);
+    // Only the characters of a name get through, up to the box's length.
+    On(box + "_KeyPress", [this, box](EventArgs& e) {
+      const Control& c = Ctl(box);
+      ctlTextInput filter;
+      filter.MaxLength = static_cast<int16_t>(c.MaxLength);
+      filter.SetText(c.Text());
+      filter.SelLength = c.SelLength;
+      int16_t key = static_cast<int16_t>(e.KeyAscii);
+      filter.Text1_KeyPress(key);
+      e.KeyAscii = key;
     });
+    On(box + "_LostFocus", validate);
   }
   On("cmdAccept_Click", [this](EventArgs&) { Unload(1); });
   On("cmdCancel_Click", [this](EventArgs&) {

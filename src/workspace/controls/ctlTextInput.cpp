@@ -16,6 +16,7 @@ void ctlTextInput::setInner(const std::string& value) {
   const int32_t len = static_cast<int32_t>(text_.size());
   SelStart = std::min(SelStart, len);
   SelLength = std::min(SelLength, len - SelStart);
+  viewUpdate();
   Text1_Change();
 }
 
@@ -33,6 +34,7 @@ void ctlTextInput::HighLight() {
   Text1HasFocus = true;
   SelStart = 0;
   SelLength = static_cast<int32_t>(text_.size());
+  viewUpdate();
 }
 
 void ctlTextInput::Text1_KeyPress(int16_t& KeyAscii) {

@@ -38,6 +38,7 @@ class ctlTextInput {
   void SetEnabled(bool value) {
     enabled_ = value;
     Text1Enabled = value;
+    viewUpdate();
   }
   // Gives the inner box the focus and selects its whole text.
   void HighLight();
@@ -48,6 +49,10 @@ class ctlTextInput {
   bool Text1Enabled = true;
   bool Text1HasFocus = false;
   static constexpr int kText1HeightTwips = 300;
+
+  // Told after every change of the state a widget shows (text, selection,
+  // enabled state, focus request), so that a shown box follows the model.
+  std::function<void()> ViewUpdate;
 
   // Events to the host. Only change and KeyPress are ever raised.
   std::function<void()> change;
@@ -74,6 +79,9 @@ class ctlTextInput {
 
  private:
   void Text1_Change();
+  void viewUpdate() {
+    if (ViewUpdate) ViewUpdate();
+  }
   void setInner(const std::string& value);
 
   std::string text_;

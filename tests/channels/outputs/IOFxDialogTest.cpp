@@ -155,7 +155,7 @@ TEST(IOFxDialog, NameLosesItsSpacesAndOpeningAnotherCommits) {
   frmQMX_IOFx dlg;
   Open(dlg, f2, owner, 1);
   dlg.Ctl("txtName").SetText("Boom Speed");
-  dlg.Raise("txtName_Validate");
+  dlg.Raise("txtName_LostFocus");  // leaving the box
   EXPECT_EQ(fake.MessageTexts(),
             std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."});
   EXPECT_EQ(dlg.Ctl("txtName").Text(), "BoomSpeed");

@@ -388,3 +388,25 @@ TEST(OutputGroupDialog, ClosingByTheOwnerCommits) {
   EXPECT_EQ(second.MyName, "PWM_2");
   EXPECT_FALSE(dlg.IsLoaded());
 }
+
+TEST(OutputGroupDialog, NameBoxesLetOnlyNameCharactersThrough) {
+  test::FakePlatform fake;
+  StateGuard state(101, 10);
+  FakeOwner owner;
+  clsQMXOutGroup rec;
+  rec.MyName = "ABCDEFGHIJKLMNOP";
+  frmQMX_OutputGroup dlg;
+  Open(dlg, rec, owner, 0);
+  auto key = [&](const char* box, int ascii) {
+    EventArgs e;
+    e.KeyAscii = ascii;
+    dlg.RaiseFor(box, -1, "KeyPress", e);
+    return e.KeyAscii;
+  };
+  EXPECT_EQ(key("txtOutAName", 'a'), 'a');
+  EXPECT_EQ(key("txtOutAName", '_'), '_');
+  EXPECT_EQ(key("txtOutAName", '-'), 0);
+  EXPECT_EQ(key("txtOutBName", '.'), 0);
+  EXPECT_EQ(key("txtName", 'Q'), 0);  // already 16 characters
+  EXPECT_EQ(key("txtName", 8), 8);
+}

@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"ab\r\ncd\r\nef", 1, 4, 0, "    ab\r\n    cd\r\nef", 0, 16},
         TabCase{"ab\r\ncd", 1, 4, 0, "    ab\r\n    cd", 0, 14},
         TabCase{"      A\r\n  B\r\nC\r\nD", 0, 17, 1, "  A\r\nB\r\nC\r\nD", 0, 11},
-        TabCase{"   A\r\n B", 2, 5, 1, "A\r\nB", 0, 4}));
+        TabCase{"   A\r\n B", 2, 5, 1, "A\r\nB", 0, 4}),
+    [](const ::testing::TestParamInfo<TabCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ctlCodeBox, BlockIndentTakesOneSnapshotPerLine) {
   CodeBoxHarness h;

@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileSplit,
                                            SplitCase{"", {}},
                                            SplitCase{"\r\n", {""}},
                                            SplitCase{"A\rB\nC\r\nD", {"A\rB\nC", "D"}},
-                                           SplitCase{"X = 1\r\n  Y=2  ", {"X = 1", "  Y=2  "}}));
+                                           SplitCase{"X = 1\r\n  Y=2  ", {"X = 1", "  Y=2  "}}),
+                         [](const ::testing::TestParamInfo<SplitCase>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
 
 TEST(clsFile, GetLineReadsEveryLineThenOneEmptyLine) {
   clsFile f;

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"private", "y", "as", "uint"}},
         ParseCase{"dim a=b+1", -1, "dim a=b+1", "dim a", "b+1", "+1", {"dim", "a=b+1"}},
         // Any value but -1 leaves spacing off.
-        ParseCase{"X=Y*(Z-1)", 1, "X=Y*(Z-1)", "X", "Y*(Z-1)", "*(Z-1)", {"X=Y*(Z-1)"}}));
+        ParseCase{"X=Y*(Z-1)", 1, "X=Y*(Z-1)", "X", "Y*(Z-1)", "*(Z-1)", {"X=Y*(Z-1)"}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(clsLine, NeverAssignedHasNoWords) {
   clsLine l;

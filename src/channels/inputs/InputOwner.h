@@ -1,0 +1,19 @@
+// What the input dialogs need of the window that owns the edited record (the
+// master, the mixed I/O module, a 40-input module): its kind and a refresh of
+// its channel buttons after a commit.
+#pragma once
+
+#include <string>
+
+namespace qmx {
+
+class InputOwner {
+ public:
+  virtual ~InputOwner() = default;
+  // "QMX710", "QMX50", "QMX721", "QMX722", "QMX725".
+  virtual std::string MyType() const = 0;
+  // Re-captions the owner's channel buttons from its records.
+  virtual void Update_Captions() = 0;
+};
+
+}  // namespace qmx

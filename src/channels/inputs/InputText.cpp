@@ -1,0 +1,99 @@
+#include "channels/inputs/InputText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "workspace/text/TextConv.h"
+#include "workspace/text/mPublicFunctions.h"
+
+namespace qmx {
+
+std::string InputText::Single(float value) { return TextConv::SingleToText(value); }
+
+std::string InputText::Double(double value) { return TextConv::DoubleToText(value); }
+
+std::string InputText::General(double value, int digits) { return general(value, digits, false); }
+
+std::string InputText::general(double value, int digits, bool exponentForm) {
+  // The shared number format with a chosen number of significant digits:
+  // plain digits for exponents -5 .. digits-1, else mantissa and exponent.
+  if (digits < 1) digits = 1;
+  if (!std::isfinite(value) || value == 0) return TextConv::DoubleToText(value);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+  std::string s(buf);
+  size_t epos = s.find('e');
+  int exponent = std::atoi(s.c_str() + epos + 1);
+  auto strip = [](std::string t) {
+    if (t.find('.') == std::string::npos) return t;
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+  };
+  if (!exponentForm && exponent >= -5 && exponent < digits) {
+    std::snprintf(buf, sizeof buf, "%.*f", digits - 1 - exponent, value);
+    return strip(buf);
+  }
+  char ebuf[16];
+  std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  return strip(s.substr(0, epos)) + ebuf;
+}
+
+std::string InputText::FitNumber(double value, int width) {
+  std::string text = Double(value);
+  // The most significant digits that fit, in plain or exponent form.
+  for (int digits = 14; static_cast<int>(text.size()) > width && digits >= 1; --digits) {
+    text = general(value, digits, false);
+    if (static_cast<int>(text.size()) > width) {
+      std::string e = general(value, digits, true);
+      if (static_cast<int>(e.size()) <= width) text = e;
+    }
+  }
+  return Pad(text, width);
+}
+
+double InputText::ToDouble(const std::string& text) {
+  double v = 0;
+  if (!TextConv::TryParseNumber(text, v) || !std::isfinite(v))
+    throw InputConversionError("Type mismatch: \"" + text + "\"");
+  return v;
+}
+
+float InputText::ToSingle(const std::string& text) {
+  double v = ToDouble(text);
+  if (std::fabs(v) > 3.402823466e38) throw InputConversionError("Overflow: \"" + text + "\"");
+  return static_cast<float>(v);
+}
+
+int16_t InputText::ToInt16(const std::string& text) {
+  int16_t v = 0;
+  if (!TextConv::TryTextToInt16(text, v)) throw InputConversionError("Overflow or type mismatch: \"" + text + "\"");
+  return v;
+}
+
+double InputText::Val(const std::string& text) { return TextConv::Val(text); }
+
+std::string InputText::RemoveSpaces(const std::string& name) { return Remove_Spaces(name); }
+
+double InputText::RoundEven(double value) { return TextConv::RoundHalfEven(value); }
+
+std::string InputText::Trim(const std::string& text) { return TextConv::Trim(text); }
+
+std::string InputText::Pad(const std::string& text, int width) {
+  std::string t = text;
+  return Pad_String(t, width);
+}
+
+std::string InputText::WordToChars(int64_t value) {
+  int32_t v = static_cast<int32_t>(value & 0xFFFF);
+  return Word_To_Chars(v);
+}
+
+uint16_t InputText::CharsToWord(const std::string& text, size_t pos) {
+  return static_cast<uint16_t>(Chars_To_Word(static_cast<int32_t>(pos + 1), text));
+}
+
+std::string InputText::Hex4(int64_t value) { return To_Hex4(static_cast<int32_t>(value)); }
+
+}  // namespace qmx

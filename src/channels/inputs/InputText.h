@@ -1,0 +1,63 @@
+// The conversions the input records and dialogs use, over the tool's shared
+// number and text routines: texts that fail to convert raise
+// InputConversionError (the project loader's failure), and numbers written
+// into the memory image's fixed-width texts are fitted to their width.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace qmx {
+
+// Raised when a value text does not convert to its field's type.
+class InputConversionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class InputText {
+ public:
+  // General number format with at most `digits` significant digits: no
+  // trailing zeros, exponent form ("1E-05", "1.234568E+07") for very large
+  // or small values.
+  static std::string General(double value, int digits);
+  static std::string Single(float value);   // 7 significant digits
+  static std::string Double(double value);  // 15 significant digits
+
+  // Whole text to number; throws InputConversionError when it is not one.
+  static double ToDouble(const std::string& text);
+  static float ToSingle(const std::string& text);
+  // Rounded half to even; throws when outside -32768..32767.
+  static int16_t ToInt16(const std::string& text);
+  // The leading part of the text that forms a number, "." as the point;
+  // 0 when there is none.
+  static double Val(const std::string& text);
+
+  // The general-format text of a number cut down to at most `width`
+  // characters by dropping significant digits, never by cutting off an
+  // exponent or digits before the point; padded with spaces to width.
+  static std::string FitNumber(double value, int width);
+
+  // The name without spaces; when it held any, says so in a message box.
+  static std::string RemoveSpaces(const std::string& name);
+
+  // Nearest integer, a half going to the even neighbour.
+  static double RoundEven(double value);
+
+  static std::string Trim(const std::string& text);
+  // Trimmed, padded with spaces or cut to width.
+  static std::string Pad(const std::string& text, int width);
+  // Low 16 bits of value as two characters, low byte first.
+  static std::string WordToChars(int64_t value);
+  // Unsigned word at byte offset pos (0-based); throws std::out_of_range
+  // when the text ends before it.
+  static uint16_t CharsToWord(const std::string& text, size_t pos);
+  // Four upper-case hexadecimal digits (more when the value needs them).
+  static std::string Hex4(int64_t value);
+
+ private:
+  static std::string general(double value, int digits, bool exponentForm);
+};
+
+}  // namespace qmx

@@ -1,0 +1,76 @@
+// One 0-5 V analog input channel: calibration, limits, reference limits,
+// optional centre split with half names, ramps, scaling, digital use,
+// reference current and the calculator's last values. Writes and reads its
+// project-file block, builds its memory record and declarations, reads
+// itself back from a memory image and renders its data-sheet block.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qmx {
+
+class PrinterSurface;
+class clsLine;
+
+class clsQMXAnaIn {
+ public:
+  std::string MyName;
+  float MinVolts = 0;
+  float MaxVolts = 5;
+  float MinLimitVolts = 0;
+  float MaxLimitVolts = 5;
+  int16_t InvertOutput = 0;
+  int16_t CenterEnabled = 0;
+  std::string LowerName;
+  std::string UpperName;
+  float CenterVolts = 2.5f;
+  float DeadBand = 5;
+  int16_t RampsEnabled = 0;
+  float LowerRampDown = 0;
+  float LowerRampUp = 0;
+  float UpperRampDown = 0;
+  float UpperRampUp = 0;
+  float MinRefVolts = 0;
+  float MaxRefVolts = 5;
+  double Gain = 1;
+  double Offset = 0;
+  std::string Units = "Unscaled";
+  int16_t Index = 0;
+  int16_t DigitalInputEnabled = 0;
+  int16_t DigitalInputDir = 1;
+  int16_t UsingRefVoltage = 1;
+  int16_t MilliAmpsUsedFromReference = 0;
+
+  int16_t InputHighValue() const { return inputHigh_; }
+  void SetInputHighValue(int16_t v) { inputHigh_ = v; }
+  int16_t InputLowValue() const { return inputLow_; }
+  void SetInputLowValue(int16_t v) { inputLow_ = v; }
+  int16_t EngUnitHighValue() const { return engHigh_; }
+  void SetEngUnitHighValue(int16_t v) { engHigh_ = v; }
+  int16_t EngUnitLowValue() const { return engLow_; }
+  void SetEngUnitLowValue(int16_t v) { engLow_ = v; }
+
+  // The data-sheet block of an input of the master (ownerKind 10) or of the
+  // mixed I/O module (50).
+  std::string Data_Print(int ownerKind) const;
+  void Print(PrinterSurface& printer, int ownerKind) const;
+  std::string Hdr(int32_t& HdrAdr) const;
+  void Hdr2(const int32_t& HdrAdr);
+  // The memory record for the current MType (51 words for the master, 34
+  // for the mixed I/O module); leaves the text fields trimmed. Throws
+  // std::overflow_error for a count beyond the 32-bit range.
+  std::string Mem();
+  void UnCodeMem(const std::string& InMem);
+  std::string Data_Save() const;
+  void Data_Load(const std::string& LeftStr, const std::string& RightStr);
+  // Applies one parsed line of the block.
+  void Data_Load(const clsLine& Line);
+  uint16_t ConfigWord() const;
+
+ private:
+  int16_t inputHigh_ = 0, inputLow_ = 0, engHigh_ = 0, engLow_ = 0;
+  std::string Hdr2Text;
+};
+
+}  // namespace qmx

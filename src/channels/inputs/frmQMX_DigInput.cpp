@@ -1,0 +1,242 @@
+#include "channels/inputs/frmQMX_DigInput.h"
+
+#include <algorithm>
+
+#include "channels/inputs/InputText.h"
+#include "workspace/ProjectState.h"
+#include "workspace/forms/Platform.h"
+
+namespace qmx {
+
+namespace {
+
+int16_t boxToInt16(double v) {
+  double r = InputText::RoundEven(v);
+  return static_cast<int16_t>(std::clamp(r, -32768.0, 32767.0));
+}
+
+}  // namespace
+
+frmQMX_DigInput::frmQMX_DigInput() : RecordDialog("frmQMX_DigInput") {
+  Height = 2250;
+  Width = kNarrowWidth;
+  BuildControls();
+  Handle("txtName_Change", [this] {
+    if (TmpClassPntr) TmpClassPntr->MyName = Ctl("txtName").Text();
+  });
+  Handle("txtName_LostFocus", [this] {
+    Control& c = Ctl("txtName");
+    c.SetText(InputText::RemoveSpaces(c.Text()));
+  });
+  Handle("txtName_GotFocus", [this] {
+    Control& c = Ctl("txtName");
+    c.SelStart = 0;
+    c.SelLength = static_cast<int>(c.Text().size());
+  });
+  Handle("DebounceTime_LostFocus", [this] {
+    if (TmpClassPntr) TmpClassPntr->Debounce = boxToInt16(Ctl("DebounceTime").Value());
+  });
+  Handle("lstInputPolarity_Click", [this] {
+    int pos = Ctl("lstInputPolarity").ListIndex();
+    if (TmpClassPntr && pos >= 0) TmpClassPntr->InputPol = static_cast<int16_t>(pos);
+  });
+  Handle("lstToggle_Click", [this] { ToggleReaction(); });
+  Handle("lstInputSelection_Click", [this] { InputTypeReaction(); });
+  Handle("Timer1_Timer", [this] { Ctl("Timer1").Enabled = false; });
+}
+
+void frmQMX_DigInput::BuildControls() {
+  using K = ControlKind;
+  // Name, debounce, polarity, toggle and the buttons: the left 2940 twips.
+  Def(K::Label, "lblName", 120, 120, 555, 255, "Name");
+  Def(K::TextBox, "txtName", 720, 90, 2055, 285).MaxLength = 16;
+  Def(K::Label, "lblDebounceTime", 120, 480, 1335, 255, "Debounce Time");
+  DefNum("DebounceTime", 120, 720, 1335, 285, "", 0, "ms", 10, 0, 9990);
+  Def(K::Label, "lblInputPolarity", 120, 1080, 1335, 255, "Input Polarity");
+  Control& pol = Def(K::ListBox, "lstInputPolarity", 120, 1320, 1335, 450);
+  pol.AddItem("Active High");
+  pol.AddItem("Active Low");
+  Def(K::Label, "lblToggle", 1560, 480, 1260, 255, "Software Toggle");
+  Control& tog = Def(K::ListBox, "lstToggle", 1560, 720, 1260, 645);
+  tog.AddItem("No Toggle");
+  tog.AddItem("Toggle");
+  tog.AddItem("SysDisable");
+  Def(K::CommandButton, "cmdAccept", 1560, 1440, 600, 330, "OK").Default = true;
+  Def(K::CommandButton, "cmdCancel", 2220, 1440, 600, 330, "Cancel").Cancel = true;
+  // Input type, pulse and RPM settings: the right part, shown only on the
+  // master of a type-707 project.
+  Def(K::Label, "lblInputType", 3000, 120, 1455, 255, "Input Type");
+  Def(K::ListBox, "lstInputSelection", 3000, 360, 1455, 645);
+  Def(K::Label, "lblPulsesPerRev", 3000, 1080, 1455, 255, "Pulses Per Rev");
+  DefNum("txtPulsesPerRev", 3000, 1320, 1455, 285, "", 0, "", 1, 0, 32767);
+  Def(K::Frame, "RPMCal", 4560, 60, 2400, 660, "RPM Calibration");
+  Def(K::Label, "lblMinRPM", 120, 300, 375, 255, "Min", "RPMCal");
+  DefNum("txtMinRPM", 480, 270, 780, 285, "RPMCal", 0, "rpm", 1, 0, 9000);
+  Def(K::Label, "lblMaxRPM", 1260, 300, 375, 255, "Max", "RPMCal");
+  DefNum("txtMaxRPM", 1560, 270, 780, 285, "RPMCal", 0, "rpm", 1, 0, 9000);
+  Def(K::Frame, "rpmLimits", 4560, 780, 2400, 660, "RPM Limits");
+  Def(K::Label, "lblMinLimit", 120, 300, 375, 255, "Min", "rpmLimits");
+  DefNum("txtMinLimit", 480, 270, 780, 285, "rpmLimits", 0, "rpm", 1, 0, 9000);
+  Def(K::Label, "lblMaxLimit", 1260, 300, 375, 255, "Max", "rpmLimits");
+  DefNum("txtMaxLimit", 1560, 270, 780, 285, "rpmLimits", 0, "rpm", 1, 0, 9000);
+  Def(K::Label, "lblPulseTimeOut", 4560, 1530, 1215, 255, "Pulse Time Out");
+  // The record holds whole seconds, so the box offers whole seconds only.
+  DefNum("txtPulseTimeOut", 5760, 1500, 1200, 285, "", 0, "s", 1, 0, 10);
+  Control& timer = Def(K::Timer, "Timer1", 0, 0, 0, 0);
+  timer.Interval = 95;
+  timer.Visible = false;
+}
+
+bool frmQMX_DigInput::Open(clsQMXDigIn& record, InputOwner& owner, const std::string& caption,
+                           int16_t index) {
+  if (IsLoaded() && !Close()) {
+    Show();
+    return false;
+  }
+  ClassPointer = &record;
+  FormPointer = &owner;
+  SetCaption(caption);
+  Index = index;
+  Show();
+  return true;
+}
+
+void frmQMX_DigInput::Form_Load() {
+  BuildControls();
+  TmpClassPntr = std::make_unique<clsQMXDigIn>();
+  const ProjectState& ps = projectState();
+  std::string ownerType = FormPointer ? FormPointer->MyType() : std::string();
+  Width = (ps.qmx == 7 && ownerType == "QMX710") ? kWideWidth : kNarrowWidth;
+  if (!ClassPointer) return;
+  clsQMXDigIn& t = *TmpClassPntr;
+  const clsQMXDigIn& r = *ClassPointer;
+  t.MyName = r.MyName;
+  t.Debounce = r.Debounce;
+  t.InputPol = r.InputPol;
+  t.Toggle = r.Toggle;
+  t.InputType = r.InputType;
+  t.PulseTimeOut = r.PulseTimeOut;
+  t.PulsesPerRev = r.PulsesPerRev;
+  t.RPMCallibrationMin = r.RPMCallibrationMin;
+  t.RPMCallibrationMax = r.RPMCallibrationMax;
+  t.RPMLimitMin = r.RPMLimitMin;
+  t.RPMLimitMax = r.RPMLimitMax;
+
+  bool sysDisable = r.Index == 0 && ps.MType != 50 && ownerType != "QMX722" && ownerType != "QMX725";
+  if (!sysDisable) Ctl("lstToggle").RemoveItem(2);
+
+  Ctl("txtName").SetText(t.MyName);
+  Ctl("DebounceTime").SetValue(t.Debounce);
+  // Any polarity other than 0 is active low.
+  Ctl("lstInputPolarity").SetListIndex(t.InputPol == 0 ? 0 : 1);
+  Ctl("lstToggle").SetListIndex(t.Toggle);
+
+  Control& type = Ctl("lstInputSelection");
+  type.AddItem("Digital");
+  type.AddItem("RPM Pulse Input");
+  type.AddItem("Counter Mode");
+  type.SetListIndex(t.InputType);
+  Ctl("txtPulseTimeOut").SetValue(t.PulseTimeOut);
+  Ctl("txtPulsesPerRev").SetValue(t.PulsesPerRev);
+  Ctl("txtMinRPM").SetValue(t.RPMCallibrationMin);
+  Ctl("txtMaxRPM").SetValue(t.RPMCallibrationMax);
+  Ctl("txtMinLimit").SetValue(t.RPMLimitMin);
+  Ctl("txtMaxLimit").SetValue(t.RPMLimitMax);
+  if (!(Ctl("txtMinRPM").Value() < Ctl("txtMaxRPM").Value()))
+    Ctl("txtMaxRPM").SetValue(Ctl("txtMinRPM").Value() + 5);
+  if (!(Ctl("txtMinLimit").Value() < Ctl("txtMaxLimit").Value()))
+    Ctl("txtMaxLimit").SetValue(Ctl("txtMinLimit").Value() + 5);
+  if (ps.qmx != 7) type.SetListIndex(0);
+  Control& timer = Ctl("Timer1");
+  timer.Enabled = true;
+}
+
+void frmQMX_DigInput::InputTypeReaction() {
+  int pos = Ctl("lstInputSelection").ListIndex();
+  bool rpm = pos == 1, counter = pos == 2, digital = !rpm && !counter;
+  Control& cal = Ctl("RPMCal");
+  cal.Enabled = rpm || counter;
+  if (rpm) cal.Caption = "RPM Calibration";
+  if (counter) cal.Caption = "Count Limits";
+  for (const char* n : {"lblMinRPM", "lblMaxRPM"}) SetLabel(n, rpm || counter);
+  for (const char* n : {"txtMinRPM", "txtMaxRPM"}) {
+    SetBox(n, rpm || counter);
+    if (counter)
+      SetFormat(n, NumberFormat{0, "", false, "####"});
+    else
+      SetFormat(n, NumberFormat{0, "rpm", false, ""});
+  }
+  Ctl("rpmLimits").Enabled = rpm;
+  for (const char* n : {"lblMinLimit", "lblMaxLimit"}) SetLabel(n, rpm);
+  for (const char* n : {"txtMinLimit", "txtMaxLimit"}) SetBox(n, rpm);
+  for (const char* n : {"lblPulseTimeOut", "lblPulsesPerRev"}) SetLabel(n, rpm);
+  for (const char* n : {"txtPulseTimeOut", "txtPulsesPerRev"}) SetBox(n, rpm);
+  for (const char* n : {"lblInputPolarity", "lblDebounceTime", "lblToggle"}) SetLabel(n, digital);
+  SetBox("DebounceTime", digital);
+  Ctl("lstInputPolarity").Enabled = digital;
+  Ctl("lstToggle").Enabled = digital;
+}
+
+void frmQMX_DigInput::ToggleReaction() {
+  if (!TmpClassPntr) return;
+  int pos = Ctl("lstToggle").ListIndex();
+  if (pos < 0) return;  // an unoffered value from a file stays as it is
+  TmpClassPntr->Toggle = static_cast<int16_t>(pos);
+  Control& name = Ctl("txtName");
+  if (name.Text() == "Dig_1" && pos == 2) {
+    TmpClassPntr->MyName = "Dig_1_SysDisable";
+    name.SetText("Dig_1_SysDisable");
+  }
+  if (name.Text() == "Dig_1_SysDisable" && pos != 2) {
+    TmpClassPntr->MyName = "Dig_1";
+    name.SetText("Dig_1");
+  }
+}
+
+void frmQMX_DigInput::ReadEditableControls() {
+  clsQMXDigIn& t = *TmpClassPntr;
+  Control& name = Ctl("txtName");
+  name.SetText(InputText::RemoveSpaces(name.Text()));
+  t.MyName = name.Text();
+  t.Debounce = boxToInt16(Ctl("DebounceTime").Value());
+  int pol = Ctl("lstInputPolarity").ListIndex();
+  if (pol >= 0) t.InputPol = static_cast<int16_t>(pol);
+  ToggleReaction();
+}
+
+bool frmQMX_DigInput::CheckRange(const char* frame, const char* minBox, const char* maxBox) {
+  if (Ctl(minBox).Value() < Ctl(maxBox).Value()) return true;
+  platform().MsgBox(Ctl(frame).Caption + ": Min must be less than Max", MsgButtons::OK);
+  return false;
+}
+
+bool frmQMX_DigInput::CloseStep() {
+  if (!TmpClassPntr || !ClassPointer) return true;
+  // Cancel closes without checks and without storing anything.
+  if (!AcceptFlag) return true;
+  int type = Ctl("lstInputSelection").ListIndex();
+  if (type == 1) {
+    if (!CheckRange("RPMCal", "txtMinRPM", "txtMaxRPM")) return false;
+    if (!CheckRange("rpmLimits", "txtMinLimit", "txtMaxLimit")) return false;
+  } else if (type == 2) {
+    if (!CheckRange("RPMCal", "txtMinRPM", "txtMaxRPM")) return false;
+  }
+  ReadEditableControls();
+  clsQMXDigIn& r = *ClassPointer;
+  const clsQMXDigIn& t = *TmpClassPntr;
+  r.MyName = t.MyName;
+  r.Debounce = t.Debounce;
+  r.InputPol = t.InputPol;
+  r.Toggle = t.Toggle;
+  if (type >= 0) r.InputType = static_cast<int16_t>(type);
+  r.PulseTimeOut = boxToInt16(Ctl("txtPulseTimeOut").Value());
+  r.PulsesPerRev = boxToInt16(Ctl("txtPulsesPerRev").Value());
+  r.RPMCallibrationMin = boxToInt16(Ctl("txtMinRPM").Value());
+  r.RPMCallibrationMax = boxToInt16(Ctl("txtMaxRPM").Value());
+  r.RPMLimitMin = boxToInt16(Ctl("txtMinLimit").Value());
+  r.RPMLimitMax = boxToInt16(Ctl("txtMaxLimit").Value());
+  if (FormPointer) FormPointer->Update_Captions();
+  return true;
+}
+
+}  // namespace qmx

@@ -1,0 +1,43 @@
+// The dialog that edits one digital input: name, debounce, polarity and
+// software toggle; on the master of a type-707 project also the input type
+// with its pulse and RPM or count settings.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "channels/inputs/RecordDialog.h"
+#include "channels/inputs/clsQMXDigIn.h"
+
+namespace qmx {
+
+class frmQMX_DigInput : public RecordDialog {
+ public:
+  frmQMX_DigInput();
+
+  clsQMXDigIn* ClassPointer = nullptr;
+  std::unique_ptr<clsQMXDigIn> TmpClassPntr;
+
+  // The owner's opening steps: closes the dialog if it is open (a refused
+  // close brings it to the front and the call returns false, the dialog
+  // keeping its record), points the dialog at the record, sets the caption
+  // (which loads it), sets Index and shows it modeless. The owner sets
+  // MType before the call.
+  bool Open(clsQMXDigIn& record, InputOwner& owner, const std::string& caption, int16_t index);
+
+  static constexpr int kWideWidth = 7050;
+  static constexpr int kNarrowWidth = 2940;
+
+ protected:
+  void Form_Load() override;
+  bool CloseStep() override;
+
+ private:
+  void BuildControls();
+  void InputTypeReaction();
+  void ToggleReaction();
+  void ReadEditableControls();
+  bool CheckRange(const char* frame, const char* minBox, const char* maxBox);
+};
+
+}  // namespace qmx

@@ -1,0 +1,66 @@
+// The dialog that edits one universal input: its type and range lists,
+// calibration and limits in the units of the type, reference limits (type
+// 10) or reference current (types 710 and 707), centre, scaling with the
+// calculator, automatic limits and use as an active-low digital input.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "channels/inputs/ScaledInputDialog.h"
+#include "channels/inputs/clsQMXUniInput.h"
+
+namespace qmx {
+
+class frmQMX_UniInput : public ScaledInputDialog {
+ public:
+  frmQMX_UniInput();
+
+  clsQMXUniInput* ClassPointer = nullptr;
+  std::unique_ptr<clsQMXUniInput> TmpClassPntr;
+  bool LoadingFlag = false;
+
+  // The owner's opening steps (the owner sets MType first); master is the
+  // master window when the master opens the dialog, else nullptr. Returns
+  // false when the open dialog refused to close: it comes to the front and
+  // keeps its record.
+  bool Open(clsQMXUniInput& record, InputOwner& owner, ReferenceCurrentCheck* master,
+            const std::string& caption, int16_t index);
+
+  // The code of the selected entry of a list, -1 when none is selected.
+  int16_t GetHighLitedValue(const std::string& list) const;
+  // The codes of a list's entries, in order.
+  std::vector<int> Codes(const std::string& list) const;
+
+ protected:
+  void Form_Load() override;
+  bool CloseStep() override;
+
+ private:
+  void BuildControls();
+  void Add_List_Item(const std::string& list, const std::string& text, int code);
+  bool Select_List_Item(const std::string& list, int code);
+  void Remove_List_Item(const std::string& list, int code);
+  bool Offers(const std::string& list, int code) const;
+  void AddMasterTypes();
+  void Set_Panel_Mode(int mode);
+  void Show_Max_Current(bool visible, bool enabled);
+  void Show_Ref_Limits(bool visible, bool enabled);
+  void TypeReaction();
+  void RangeReaction();
+  void CenterReaction();
+  void RampsReaction();
+  void InvertReaction();
+  void ActiveLowReaction();
+  void ActiveLowFocusRule();
+  void AutoSetLimits();
+  void ReadSpanBoxes();
+  void ReadControls();
+  bool Validate();
+  void NameChanged();
+  bool typeWithCurrent() const;
+  bool currentFilled_ = false;  // the reference-current controls show the record's values
+  bool maxCurrentBad_ = false;
+};
+
+}  // namespace qmx

@@ -1,0 +1,133 @@
+#include "compiler/CompileErrorDisplay.h"
+
+#include "workspace/forms/Platform.h"
+#include "workspace/text/TextConv.h"
+#include "workspace/text/mPublicFunctions.h"
+
+namespace qmx {
+
+namespace {
+
+// Mid$ of a 1-based start and a length, clipped to the text.
+std::string Mid(const std::string& text, long start, long length) {
+  if (start < 1) start = 1;
+  if (length <= 0 || static_cast<std::size_t>(start) > text.size()) return std::string();
+  return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+void CompileErrorDisplay::Show_Compile_Error(const std::string& message, long lineStart, long lineLength,
+                                             int16_t& errorFlag, const std::string& source,
+                                             int bubbleLineCounter) {
+  errorFlag = 1;
+  if (hooks_.ErrorText) hooks_.ErrorText(message);
+
+  if (message == "Duplicate Variable") {
+    ShowDuplicateVariable(lineStart, lineLength, source);
+    return;
+  }
+
+  // The nearest marker that ends before the offending line.
+  std::string marker;
+  bool found = false;
+  for (long s = lineStart - 9; s >= 1; --s) {
+    if (source[static_cast<std::size_t>(s - 1)] != '\'') continue;
+    if (TextConv::UCase(Mid(source, s, 9)) == "'?BUBBLE ") {
+      std::size_t from = static_cast<std::size_t>(s - 1 + 9);
+      std::size_t end = source.find("\r\n", from);
+      marker = source.substr(from, end == std::string::npos ? std::string::npos : end - from);
+      found = true;
+      break;
+    }
+  }
+
+  // A three-character line (a block's End) shows what follows it instead.
+  if (lineLength == 5) lineLength = 21;
+  std::string statement = TextConv::LTrim(Mid(source, lineStart + 5, lineLength - 5));
+  if (lineLength == 2) statement.clear();
+
+  if (hooks_.ErrorText) hooks_.ErrorText(message);
+  if (hooks_.ErrorNote) hooks_.ErrorNote(lineLength == 2 ? std::string(" ") : statement);
+
+  if (found && marker == "ALWAYS") {
+    ShowInAlwaysWindow(statement, bubbleLineCounter);
+    return;
+  }
+
+  const int16_t n = found ? Parse_Bubble_Seq(marker) : int16_t{-1};
+  if (n == -1) {
+    platform().MsgBox("The offending Source Code line is : " + Mid(source, lineStart, lineLength) + "\r\n" +
+                          "If you can not correct this error, please e-mail your source code to" + "\r\n" +
+                          kSupportAddress,
+                      MsgButtons::OK);
+    return;
+  }
+  int16_t k1 = Parse_Bubble_Key(marker);
+  LogicErrorWindow* window = windows_ != nullptr ? windows_->LogicWindow(n) : nullptr;
+  if (window == nullptr) return;
+  window->ShowAgain();
+  if (message.find("Bubble Transition Error") != std::string::npos) return;
+  window->PopupBadBubble(k1, statement);
+}
+
+void CompileErrorDisplay::ShowDuplicateVariable(long lineStart, long lineLength, const std::string& source) {
+  if (windows_ != nullptr) windows_->ShowFindDialog();
+  // The first line has no line feed before it: nothing more can be shown.
+  if (lineStart < 1) return;
+  platform().MsgBox(Mid(source, lineStart, lineLength), MsgButtons::OK);
+  // The name in a line of the form "Unsigned Int " name " @" and four digits.
+  std::string line = Mid(source, lineStart + 1, lineLength - 2);
+  if (line.size() < 19) return;
+  std::string search = line.substr(13, line.size() - 19);
+  search = TextConv::Trim(TextConv::ReplaceAll(search, "  ", " "));
+  if (windows_ != nullptr) windows_->FindAndOpenFirst(search);
+  if (hooks_.FocusProgress) hooks_.FocusProgress();
+}
+
+void CompileErrorDisplay::ShowInAlwaysWindow(const std::string& statement, int bubbleLineCounter) {
+  AlwaysErrorWindow* window = windows_ != nullptr ? windows_->AlwaysWindow() : nullptr;
+  bool placed = false;
+  if (window != nullptr) {
+    std::string code = TextConv::UCase(window->AlwaysCode());
+    const int32_t p = Find_Error_Position(code, TextConv::UCase(statement), bubbleLineCounter);
+    window->Reload();
+    const std::string text = window->CodeBoxText();
+    const long start = static_cast<long>(p) - 1;
+    if (start >= 0 && static_cast<std::size_t>(start) < text.size()) {
+      // Grow the selection over the statement, up to the end of its line.
+      const long available = static_cast<long>(text.size()) - start;
+      long length = 1;
+      while (length <= static_cast<long>(statement.size()) &&
+             text.compare(static_cast<std::size_t>(start), static_cast<std::size_t>(length), "\r\n") != 0 &&
+             text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)).find("\r\n") ==
+                 std::string::npos) {
+        if (length + 1 > available) break;
+        ++length;
+      }
+      window->Select(start, length);
+      placed = true;
+    }
+  }
+  // A line that came from an included file has no place in the Always code.
+  if (!placed) platform().MsgBox("INCLUDE ERROR: " + statement, MsgButtons::OK);
+}
+
+int16_t CompileErrorDisplay::Parse_Bubble_Seq(const std::string& marker) {
+  if (marker.size() < 3) return -1;
+  const std::string rest = marker.substr(3);
+  const std::size_t underscore = rest.find('_');
+  if (underscore == std::string::npos) return -1;
+  int16_t n = 0;
+  if (!TextConv::TryTextToInt16(rest.substr(0, underscore), n)) return -1;
+  return n;
+}
+
+int16_t CompileErrorDisplay::Parse_Bubble_Key(const std::string& marker) {
+  const std::size_t underscore = marker.find('_');
+  std::string key = underscore == std::string::npos ? std::string() : marker.substr(underscore + 1);
+  key = key.size() > 3 ? key.substr(3) : std::string();
+  return static_cast<int16_t>(TextConv::RoundToInt16(TextConv::Val(key)) + 1);
+}
+
+}  // namespace qmx

@@ -1,0 +1,73 @@
+// The three source streams of a make: the code stream (every line of logic
+// code, framed by block lines and "'?BUBBLE " markers), the declaration
+// stream and the EEMEM stream, which the allocator turns into memory words.
+// The Always window and the logic windows fill them through these routines
+// during their CompileData: #INCLUDE lines are expanded (one level), the
+// declaration lines sorted out, PRIVATE names given their window's prefix,
+// and the code indented.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "workspace/text/clsFile.h"
+#include "workspace/text/clsStack.h"
+
+namespace qmx {
+
+class SourceStreams {
+ public:
+  clsFile CodeStream;
+  clsFile DeclarationStream;
+  clsFile EEMEMStream;
+
+  // The folder that relative #INCLUDE names resolve against: the project's
+  // folder. Empty means the current directory.
+  std::string IncludeFolder;
+
+  // Replaces the three streams by empty ones (and forgets earlier include
+  // failures); nothing else is reset.
+  void Init_Code_Streams();
+
+  // Appends to privateNames (upper case, in order, repeats kept) the name of
+  // every "PRIVATE name AS type" line of code whose type is not EEMEM,
+  // includes expanded.
+  void Collect_Private_Names(const std::string& code, clsStack& privateNames);
+
+  // Sorts code's declaration lines into the declaration or EEMEM stream and
+  // appends every line, private names prefixed, to the code stream behind
+  // 8 blanks (entryCode -1) or 4 blanks, followed by two lines that hold
+  // only the indentation.
+  void Add_Code_To_Streams(const std::string& code, int16_t entryCode, clsStack& privateNames,
+                           const std::string& prefix);
+
+  // text with every word (split at blanks) that is a private name replaced
+  // by prefix and the name; text unchanged when nothing was replaced.
+  static std::string Prefix_Private_Names(const std::string& text, const clsStack& privateNames,
+                                          const std::string& prefix);
+
+  // code with each #INCLUDE line replaced by the lines of the named file.
+  // An #INCLUDE line that cannot be expanded (no closing quote, a file that
+  // cannot be read, or an #INCLUDE inside an included file) stays as it is;
+  // the statement compiler then stops at it with IncludeFailure's text.
+  clsFile Expand_Includes(const std::string& code);
+
+  // Why the #INCLUDE line could not be expanded ("" when it was not seen).
+  std::string IncludeFailure(const std::string& line) const;
+
+  // The path a file name of an #INCLUDE line resolves to: "\" and "/" both
+  // separate folders, relative names start at IncludeFolder, and where the
+  // exact name is missing a name differing only in letter case is taken.
+  // "" when no such file exists.
+  std::string ResolveInclude(const std::string& name) const;
+
+ private:
+  void RecordFailure(const std::string& line, const std::string& message);
+  std::unordered_map<std::string, std::string> includeFailures_;
+};
+
+// The streams of the current make.
+SourceStreams& sourceStreams();
+
+}  // namespace qmx

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "LoadBlock.h"
+#include "TestSupport.h"
+
+using namespace qmx;
+using qmx::test::Fixture;
+using qmx::test::LoadBlock;
+using qmx::test::Padded;
+using qmx::test::StateGuard;
+using qmx::test::Words;
+
+TEST(AnalogRecord, NewRecordSavesItsBlock) {
+  clsQMXAnaIn r;
+  EXPECT_EQ(r.Data_Save(), Fixture("analog_new.blk"));
+}
+
+TEST(AnalogRecord, BlockLoadsBack) {
+  clsQMXAnaIn a;
+  a.MyName = "Ana_1";
+  a.MinVolts = 0.5f;
+  a.MaxVolts = 4.5f;
+  a.CenterEnabled = 1;
+  a.LowerName = "L";
+  a.InvertOutput = 2;
+  a.Gain = 0.12225;
+  a.Offset = -25;
+  a.MilliAmpsUsedFromReference = 12;
+  a.SetEngUnitHighValue(100);
+  a.SetInputHighValue(5);
+  clsQMXAnaIn b;
+  LoadBlock(b, a.Data_Save());
+  EXPECT_EQ(b.Data_Save(), a.Data_Save());
+  EXPECT_EQ(b.InvertOutput, 2);
+  EXPECT_NE(b.Data_Print(10).find("Output Inverted = False"), std::string::npos);
+  b.Data_Load(".RefmA", "2.5");
+  EXPECT_EQ(b.MilliAmpsUsedFromReference, 2);
+  EXPECT_THROW(b.Data_Load(".RefmA", "99999"), InputConversionError);
+}
+
+TEST(AnalogRecord, NewMasterRecordMemoryWords) {
+  StateGuard state(101, 10);
+  clsQMXAnaIn r;
+  r.MyName = "Ana_1";
+  std::string expected = Padded("Ana_1", 16) + Padded("", 32) + Words({0, 1023, 0, 1023, 0, 1023}) +
+                         "0       " + "1       " + "Unscaled" + Words({512, 51, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(r.Mem(), expected);
+}
+
+TEST(AnalogRecord, MixedIoRecordAndEdgeValues) {
+  StateGuard state(101, 50);
+  clsQMXAnaIn r;
+  r.MinVolts = -0.5f;       // -102 in two's complement
+  r.LowerRampUp = 0.005f;   // 0.4999999 rounds down
+  r.LowerRampDown = 1.5f;
+  r.InvertOutput = 1;
+  r.DigitalInputEnabled = 1;
+  r.DigitalInputDir = 1;
+  std::string expected = Padded("", 16) + Words({65536 - 102, 1023, 0, 1023}) + "0       " +
+                         "1       " + "Unscaled" + Words({512, 51, 0, 150, 0, 0, 0, 0, 0, 1 + 128 + 256});
+  std::string m = r.Mem();
+  ASSERT_EQ(m.size(), 68u);
+  EXPECT_EQ(m, expected);
+}
+
+TEST(AnalogRecord, DeclarationsOfTheFirstMasterInputInType707) {
+  StateGuard state(7, 10);
+  clsQMXAnaIn r;
+  r.MyName = "Ana_1";
+  r.Hdr2(200);
+  int32_t rAdr = 7;
+  EXPECT_EQ(r.Hdr(rAdr), Fixture("analog_ana1_707.hdr"));
+  EXPECT_EQ(rAdr, 16);
+  projectState().qmx = 101;
+  r.Hdr2(200);
+  EXPECT_EQ(r.Hdr(rAdr).find(".data1"), std::string::npos);
+}
+
+TEST(AnalogRecord, HalfNamesAndUnnamedInput) {
+  StateGuard state(101, 10);
+  clsQMXAnaIn r;
+  r.Hdr2(200);
+  int32_t rAdr = 16;
+  EXPECT_EQ(r.Hdr(rAdr), "\r\n");
+  EXPECT_EQ(rAdr, 25);
+  r.MyName = "A";
+  r.Index = 1;
+  r.CenterEnabled = 1;
+  r.UpperName = "AU";
+  r.Hdr2(251);
+  rAdr = 16;
+  std::string h = r.Hdr(rAdr);
+  EXPECT_NE(h.find("Unsigned Int AU   @0012\r\n"), std::string::npos);
+  EXPECT_EQ(h.find("@0011"), std::string::npos);
+  EXPECT_NE(h.find("Unsigned Int AU.RampUp   @0129\r\n"), std::string::npos);  // 251 + 46
+  EXPECT_EQ(h.find("A.RampUp"), std::string::npos);
+  EXPECT_NE(h.find("#Bit A.Deadband QMX710.AI2Bits0.6\r\n"), std::string::npos);
+  projectState().MType = 50;
+  r.Hdr2(251);
+  rAdr = 16;
+  EXPECT_EQ(r.Hdr(rAdr).find("RampUp"), std::string::npos);
+}
+
+TEST(AnalogRecord, DecodesTheThirdInputFromByte604) {
+  StateGuard state(101, 10);
+  clsQMXAnaIn made;
+  made.Index = 2;
+  made.MyName = "Ana_3";
+  made.MinVolts = 2.5f;
+  made.CenterEnabled = 1;
+  made.RampsEnabled = 1;
+  made.DigitalInputEnabled = 1;
+  made.DigitalInputDir = 0;
+  made.UpperRampDown = 2;
+  made.Gain = 2.5;
+  std::string image = Words({544, 4, 0, 0}) + std::string(604 - 8, '\0') + made.Mem();
+  clsQMXAnaIn back;
+  back.Index = 2;
+  back.UnCodeMem(image);
+  EXPECT_EQ(back.MyName, "Ana_3");
+  EXPECT_FLOAT_EQ(back.MinVolts, 2.502444f);
+  EXPECT_FLOAT_EQ(back.UpperRampDown, 2);
+  EXPECT_EQ(back.Gain, 2.5);
+  EXPECT_EQ(back.CenterEnabled, 1);
+  EXPECT_EQ(back.RampsEnabled, 1);
+  EXPECT_EQ(back.DigitalInputEnabled, 1);
+  EXPECT_EQ(back.DigitalInputDir, 0);
+  image.resize(image.size() - 1);
+  EXPECT_THROW(back.UnCodeMem(image), std::out_of_range);
+}
+
+TEST(AnalogRecord, DataSheetFollowsTheOwnersKind) {
+  clsQMXAnaIn r;
+  r.MyName = "Ana_1";
+  r.RampsEnabled = 1;
+  r.UsingRefVoltage = 0;
+  std::string master =
+      "\r\n"
+      "1: Ana_1\t\tOutput Inverted = False\r\n"
+      "     Min = 0 v\tMin Limit = 0 v\tRef Min Limit = 0 v\r\n"
+      "     Max = 5 v\tMax Limit = 5 v\tRef Max Limit = 5 v\r\n"
+      "     Center Disabled\r\n"
+      "     Lower Ramp Down: 0 s\t     Lower Ramp Up: 0 s\r\n"
+      "     Digital Input Disabled\r\n"
+      "     Not Using Reference Voltage\r\n"
+      "     Gain: 1\tOffset: 0\tUnits: Unscaled\r\n";
+  // The kind comes from the caller, whatever MType was left at.
+  StateGuard state(101, 50);
+  EXPECT_EQ(r.Data_Print(10), master);
+  std::string mixed = r.Data_Print(50);
+  EXPECT_NE(mixed.find("     Min = 0 v\tMin Limit = 0 v\t\r\n     Max = 5 v\tMax Limit = 5 v\t\r\n"),
+            std::string::npos);
+}
