@@ -166,7 +166,7 @@ TEST_F(ProjectTest, MakeRefusesAProjectHoldingAStandIn) {
   ASSERT_EQ(fake.Messages.size(), 1u);
   EXPECT_EQ(fake.Messages[0].Text,
             "The project cannot be made: this version of the tool cannot compile the module "
-            "QMX-710.");
+            "Always.");
   EXPECT_FALSE(made);
 
   StandInModule logic(ModuleKind::LogicSeq);

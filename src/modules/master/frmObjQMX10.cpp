@@ -269,6 +269,7 @@ void frmObjQMX10::Init() {
   MyTop = 120;
   MyLeft = 120;
   SubRecordKind.clear();
+  closed_ = false;
 }
 
 void frmObjQMX10::clearnames() {
@@ -587,6 +588,7 @@ void frmObjQMX10::checkStoredPassword(const std::string& which, const std::strin
 
 void frmObjQMX10::Data_Load(clsLine& Line) {
   Close_Dialogs();
+  if (closed_) return;
   const std::string& key = Line.LeftStr();
   const std::string& value = Line.RightStr();
   frmProgress& progress = frmProgress::Instance();
@@ -653,6 +655,7 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
   const std::string first = Line.word(0);
   if (first == "End") {
     SubRecordKind.clear();
+    if (Line.word(1) == "QMX-710" || Line.word(1) == "QMX-10") closed_ = true;
     return;
   }
   if (!SubRecordKind.empty()) {

@@ -211,6 +211,9 @@ class frmObjQMX10 : public ModuleWindow,
   std::string decodedImage_;
 
   bool loaded_ = false;
+  // The section's own "End" line was read: lines after it (an unknown
+  // section's) belong to no section of the master.
+  bool closed_ = false;
   // True while the load step fills the controls from the settings: the
   // controls' change handlers then write nothing back.
   bool filling_ = false;

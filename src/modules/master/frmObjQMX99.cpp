@@ -44,6 +44,7 @@ void frmObjQMX99::Show(bool modal) {
 
 void frmObjQMX99::Init() {
   NodeAddress = 64;
+  closed_ = false;
   // Setting the window's Tag loads the window.
   if (!loaded_) Form_Load();
   Tag = "QMX99";
@@ -63,6 +64,11 @@ std::string frmObjQMX99::Data_Save() {
 }
 
 void frmObjQMX99::Data_Load(clsLine& Line) {
+  if (closed_) return;
+  if (Line.word(0) == "End" && Line.word(1) == "QMX-99") {
+    closed_ = true;
+    return;
+  }
   const std::string& key = Line.LeftStr();
   const std::string& value = Line.RightStr();
   auto number = [&](double& out) {

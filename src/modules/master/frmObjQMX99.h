@@ -40,6 +40,9 @@ class frmObjQMX99 : public ModuleWindow {
 
  private:
   bool loaded_ = false;
+  // The section's "End" line was read: what follows belongs to no section
+  // of this window.
+  bool closed_ = false;
 };
 
 }  // namespace qmx

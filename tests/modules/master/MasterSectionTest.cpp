@@ -51,7 +51,8 @@ TEST_F(MasterSection, ProjectTypeLineFollowsTheType) {
 }
 
 TEST_F(MasterSection, ReaderKeys) {
-  auto m = NewMaster();
+  auto m = std::make_shared<frmObjQMX10>();
+  m->Init();
   struct Case {
     const char* line;
     std::string frmObjQMX10::*field;
@@ -101,6 +102,11 @@ TEST_F(MasterSection, SubRecordsAreRoutedByTheirBeginWord) {
   // clearnames ran after Init: channels without a block keep empty names.
   EXPECT_EQ(m->DigIn(0).MyName, "");
   EXPECT_EQ(m->ProgramName, "ProgramName_v000");
+  // Lines after the section's own End line (an unknown section's) are not
+  // the master's.
+  clsLine after = Parsed("   .MyName      = Other");
+  m->Data_Load(after);
+  EXPECT_EQ(m->ProgramName, "ProgramName_v000");
 }
 
 TEST_F(MasterSection, BadLinesEndTheLoadWithTheirLine) {
@@ -145,7 +151,8 @@ TEST_F(MasterSection, LoadedType707ClearsTheNames) {
 }
 
 TEST_F(MasterSection, PasswordThatCannotBeScrambledIsReportedWhenRead) {
-  auto m = NewMaster();
+  auto m = std::make_shared<frmObjQMX10>();
+  m->Init();
   clsLine l = Parsed(std::string("   .BiosPass    = ab\xFE"));
   m->Data_Load(l);
   EXPECT_EQ(m->BiosPass, "ab\xFE");  // kept as the file has it
