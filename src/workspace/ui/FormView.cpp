@@ -75,7 +75,8 @@ int keyAscii(const QKeyEvent* ke) {
     case Qt::Key_Escape:
       return 27;
     case Qt::Key_Tab:
-      return 9;
+    case Qt::Key_Backtab:
+      return 0;  // moves the focus; no character
     default:
       break;
   }
@@ -896,6 +897,7 @@ void FormView::syncMenus() {
   if (sig != menuSignature_) {
     menuSignature_ = sig;
     for (auto& m : menus_) {
+      m->control = nullptr;
       if (m->menu) m->menu->deleteLater();
       else if (m->action) m->action->deleteLater();
     }
@@ -908,11 +910,12 @@ void FormView::syncMenus() {
     }
     std::map<std::string, MenuEntry*> byName;
     for (Control* c : items) {
-      auto m = std::make_unique<MenuEntry>();
+      auto m = std::make_shared<MenuEntry>();
       m->control = c;
       bool parent = std::any_of(items.begin(), items.end(),
                                 [&](Control* o) { return o->Container == c->Name(); });
-      MenuEntry* raw = m.get();
+      // The connections keep the entry alive as long as the menu or action.
+      std::shared_ptr<MenuEntry> raw = m;
       if (parent) {
         m->menu = new QMenu(this);
         m->menu->setObjectName(QString::fromStdString(c->Name()));
@@ -937,7 +940,7 @@ void FormView::syncMenus() {
       }
       m->action->setObjectName(QString::fromStdString(c->Name()));
       m->action->setProperty("index", c->Index());
-      if (!byName.count(c->Name())) byName[c->Name()] = raw;
+      if (!byName.count(c->Name())) byName[c->Name()] = raw.get();
       menus_.push_back(std::move(m));
     }
     for (auto& m : menus_) {
@@ -1088,10 +1091,8 @@ bool FormView::mouseEvent(Entry& e, QEvent* ev) {
   QPoint p = me->position().toPoint();
   if (form_->HasHandler(name0 + "_" + name)) {
     EventArgs args;
-    args.Button = ev->type() == QEvent::MouseMove ? mouseButton(Qt::LeftButton) *
-                                                        ((me->buttons() & Qt::LeftButton) ? 1 : 0)
-                                                  : mouseButton(me->button());
-    if (ev->type() == QEvent::MouseMove) {
+    args.Button = mouseButton(me->button());
+    if (ev->type() == QEvent::MouseMove) {  // the buttons held down
       args.Button = 0;
       if (me->buttons() & Qt::LeftButton) args.Button |= 1;
       if (me->buttons() & Qt::RightButton) args.Button |= 2;

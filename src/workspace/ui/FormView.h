@@ -111,7 +111,7 @@ class FormView : public QWidget {
   std::vector<std::shared_ptr<Entry>> entries_;
   std::map<const Control*, Entry*> byControl_;
   std::map<QObject*, std::shared_ptr<Entry>> watched_;
-  std::vector<std::unique_ptr<MenuEntry>> menus_;
+  std::vector<std::shared_ptr<MenuEntry>> menus_;
   std::string menuSignature_;
   QPointer<QMenuBar> menuBar_;
   Control* appliedFocus_ = nullptr;

@@ -128,7 +128,11 @@ struct Sample {
     inTab.Height = 300;
     form.Add(ControlKind::ProgressBar, "prgDone").SetValue(40);
     form.Add(ControlKind::Timer, "tmrTick");
-    form.Add(ControlKind::PictureBox, "picArea");
+    auto& pic = form.Add(ControlKind::PictureBox, "picArea");
+    pic.Left = 300;
+    pic.Top = 3900;
+    pic.Width = 1500;
+    pic.Height = 900;
     form.Add(ControlKind::Image, "imgLogo").Picture = "logo";
     form.Add(ControlKind::Shape, "shpBox");
     auto& ln = form.Add(ControlKind::LineShape, "linA");
@@ -434,4 +438,45 @@ TEST(FormView, ViewOfAFormThatDiesStaysSafe) {
   f.reset();
   EXPECT_EQ(view.form(), nullptr);
   view.Refresh();
+}
+
+TEST(FormView, PopupMenuRunsTheChosenItem) {
+  QtPlatform platform;
+  Sample s;
+  bool chosen = false;
+  s.form.On("mnuPopItem_Click", [&](EventArgs&) { chosen = true; });
+  s.form.Show(false);
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    menu->actions()[0]->trigger();
+    menu->close();
+  });
+  platform.PopupMenu(s.form, "mnuPopup");
+  EXPECT_TRUE(chosen);
+  s.form.Hide();
+}
+
+TEST(FormView, MouseEventsCarryButtonAndTwips) {
+  QtPlatform platform;
+  Sample s;
+  EventArgs seen;
+  int clicks = 0;
+  s.form.On("picArea_MouseDown", [&](EventArgs& e) { seen = e; });
+  s.form.On("picArea_Click", [&](EventArgs&) { ++clicks; });
+  FormView view(s.form);
+  QWidget* pic = FormView::FindControl(&view, "picArea");
+  QPointF at(10, 20);
+  QMouseEvent press(QEvent::MouseButtonPress, at, pic->mapToGlobal(at), Qt::RightButton,
+                    Qt::RightButton, Qt::ShiftModifier);
+  QApplication::sendEvent(pic, &press);
+  EXPECT_EQ(seen.Button, 2);
+  EXPECT_EQ(seen.Shift, 1);
+  EXPECT_EQ(seen.X, 150);
+  EXPECT_EQ(seen.Y, 300);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, pic->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(pic, &release);
+  EXPECT_EQ(clicks, 1);
 }
