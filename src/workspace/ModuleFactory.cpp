@@ -1,5 +1,7 @@
 #include "workspace/ModuleFactory.h"
 
+#include "logic/frmObjAlwaysBubble.h"
+#include "logic/frmObjLogicSeq.h"
 #include "modules/master/frmObjQMX10.h"
 #include "modules/master/frmObjQMX99.h"
 #include "workspace/ModuleWindow.h"
@@ -71,9 +73,9 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
   switch (kind) {
     case ModuleKind::Master: return std::make_shared<frmObjQMX10>();
     case ModuleKind::QMX99: return std::make_shared<frmObjQMX99>();
+    case ModuleKind::Always: return std::make_shared<frmObjAlwaysBubble>();
+    case ModuleKind::LogicSeq: return std::make_shared<frmObjLogicSeq>();
     // Kinds still served by a stand-in that keeps their section text.
-    case ModuleKind::Always:
-    case ModuleKind::LogicSeq:
     case ModuleKind::QMX60:
     case ModuleKind::QMX65:
     case ModuleKind::QMX66:
