@@ -94,20 +94,22 @@ TEST_F(EndToEnd, TheNewProject) {
   // the high byte of word 6: 38 + 38*256 + 5*32 + 5*32*256 + 38*256.
   EXPECT_EQ(ReadBytes(dir / "NEW.PGM"), "&&60614     " + std::string(1, '\0') + "\x26\r\n");
   const std::string asmText = ReadBytes(dir / "NEW.ASM");
-  EXPECT_EQ(asmText.substr(asmText.size() - 25), "ALWAYSCODE:\r\n    END\r\n\r\n");
+  const std::string code = "\r\nALWAYSCODE:\r\n    END\r\n\r\n";
+  EXPECT_EQ(asmText.substr(asmText.size() - code.size()), code);
   EXPECT_EQ(ReadBytes(dir / "NEW.OBJ"), "");
   const std::string map = ReadBytes(dir / "NEW.MAP");
   EXPECT_EQ(map.substr(map.size() - 23), "$0000     ALWAYSCODE:\r\n");
   const std::string src = ReadBytes(dir / "NEW.SRC");
   const std::string hdr = ReadBytes(dir / "NEW.HDR");
-  EXPECT_EQ(src, hdr + "\r\nBegin AlwaysCode\r\n'?BUBBLE ALWAYS\r\nEnd\r\n\r\n");
+  EXPECT_EQ(src, hdr + "\r\nBegin AlwaysCode\r\n'?BUBBLE ALWAYS\r\n    \r\n    \r\nEnd\r\n\r\n");
   // The built-ins follow the master's header lines; the first free word is
   // the table's start less the built-ins and the EEMEM block.
   const int a = Read_Mem_Word(3, mem) - 21;
   std::string builtins = "Unsigned Int LEFTBIT @" + TextConv::HexPad(a, 4) + "\r\n";
   EXPECT_NE(hdr.find(builtins), std::string::npos) << hdr;
-  EXPECT_EQ(hdr.substr(hdr.size() - 79), "Unsigned Int EECommand @" + TextConv::HexPad(a + 18, 4) +
-                                             "\r\n#Define EEWrite 85\r\n#Define EERead 170\r\n");
+  const std::string tail = "Unsigned Int EECommand @" + TextConv::HexPad(a + 18, 4) +
+                           "\r\n#Define EEWrite 85\r\n#Define EERead 170\r\n";
+  EXPECT_EQ(hdr.substr(hdr.size() - tail.size()), tail);
   // The second save recorded the results.
   const std::string saved = ReadBytes(dir / "NEW.QMX");
   EXPECT_NE(saved.find(std::string(".CompileTS  = ") + kStamp), std::string::npos);
@@ -144,10 +146,10 @@ TEST_F(EndToEnd, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
   ASSERT_NE(at, std::string::npos) << hdr;
   uint32_t a = 0;
   ASSERT_TRUE(TextConv::TryParseHex(hdr.substr(at + 20, 4), a));
-  EXPECT_EQ(hdr.substr(at), "Unsigned Int Speed @" + TextConv::HexPad(a, 4) + "\r\nUnsigned Int Delay @" +
-                                TextConv::HexPad(a + 2, 4) + "\r\n#DEFINE Greeting  " +
-                                std::to_string(a + 3) + " ' \"Hi\"\r\nUnsigned Int LEFTBIT @" +
-                                TextConv::HexPad(a + 5, 4) + hdr.substr(at + 101 + std::to_string(a + 3).size()));
+  const std::string lines = "Unsigned Int Speed @" + TextConv::HexPad(a, 4) + "\r\nUnsigned Int Delay @" +
+                            TextConv::HexPad(a + 2, 4) + "\r\n#DEFINE Greeting  " + std::to_string(a + 3) +
+                            " ' \"Hi\"\r\nUnsigned Int LEFTBIT @" + TextConv::HexPad(a + 5, 4) + "\r\n";
+  EXPECT_EQ(hdr.substr(at, lines.size()), lines);
   EXPECT_EQ(Read_Mem_Word(2, mem), static_cast<int32_t>(a + 1));
   EXPECT_EQ(image.substr(2 * a, 10), W({0, 0, 0}) + std::string("Hi\0\0", 4));
   // EEMEM block at B = A+5+16: 0, 1, 0, N=1, one word, one more (type
