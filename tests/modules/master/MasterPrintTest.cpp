@@ -13,6 +13,14 @@ namespace {
 
 using MasterPrint = MasterTest;
 
+// The body of a channel sheet: its lines after the heading and the blank
+// line, each printed on its own.
+std::string BodyOf(const RecordingPrinter& p) {
+  std::string body;
+  for (std::size_t i = 3; i < p.Texts.size(); ++i) body += p.Texts[i] + "\r\n";
+  return body;
+}
+
 int Count(const std::vector<std::string>& texts, const std::string& t) {
   return static_cast<int>(std::count(texts.begin(), texts.end(), t));
 }
@@ -45,11 +53,11 @@ TEST_F(MasterPrint, ChannelSheetOfA710Master) {
       "2: Dig_2           \t20     \tLow \t\t\tYes\r\n"
       "\r\nOutput Groups: \r\n" +
       m->OutGroup(0).Data_Print();
-  ASSERT_EQ(p.Texts.size(), 4u);
+  ASSERT_GE(p.Texts.size(), 4u);
   EXPECT_EQ(p.Texts[0], "");
   EXPECT_EQ(p.Texts[1], "Program Name: ProgramName_v000          QMX710:");
   EXPECT_EQ(p.Texts[2], " ");
-  EXPECT_EQ(Bars(p.Texts[3]), Bars(body));
+  EXPECT_EQ(Bars(BodyOf(p)), Bars(body));
   EXPECT_NE(p.Calls[1].find("Courier New 12"), std::string::npos);
   EXPECT_NE(p.Calls[3].find("Courier New 10"), std::string::npos);
   EXPECT_DOUBLE_EQ(p.ScaleWidth(), 850);
@@ -69,7 +77,7 @@ TEST_F(MasterPrint, ChannelSheetListsByType) {
     projectState().qmx = type;
     RecordingPrinter p;
     m->Print_Channel_Sheet(p);
-    const std::string& body = p.Texts[3];
+    const std::string body = BodyOf(p);
     EXPECT_EQ(p.Texts[1], std::string("Program Name: ProgramName_v000          ") +
                               (type == 7 ? "QMX700:" : "QMX710:"));
     EXPECT_EQ(body.find("4: Dig_4") != std::string::npos, type != 7);
