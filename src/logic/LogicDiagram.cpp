@@ -147,6 +147,7 @@ LogicDiagram::LogicDiagram(frmObjLogicSeq& window)
 }
 
 LogicDiagram::~LogicDiagram() {
+  if (Destroyed) Destroyed();
   // Editors refer to the records and to this diagram: they go first.
   for (auto& [k, e] : bubbleEditors_)
     if (e && e->Visible) e->Hide();
@@ -359,10 +360,12 @@ void LogicDiagram::Form_Load() {
     if (window_.TranSelected && SelTran == t.get()) s.Color = kSelection;
   }
   window_.setthewindow();
+  Loaded = true;
   changed();
 }
 
 void LogicDiagram::Form_Unload() {
+  Loaded = false;
   if (!window_.ClassPointer) return;
   for (const auto& [k, b] : Seq().BubbleList) b->UnloadForm();
   for (const auto& [k, t] : Seq().TranList) t->UnloadForm();

@@ -159,6 +159,11 @@ class LogicDiagram {
 
   // Called whenever the picture changed, for the view to repaint.
   std::function<void()> Changed;
+  // Called when the diagram goes (its window object is destroyed), so that
+  // a view drops its pointer.
+  std::function<void()> Destroyed;
+  // The display objects are built (between Form_Load and Form_Unload).
+  bool Loaded = false;
 
   // Shows a compile error placed by the window's PopupBadBubble: opens the
   // bubble's editor with the statement selected, or the transition's

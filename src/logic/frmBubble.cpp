@@ -36,6 +36,8 @@ frmBubble::frmBubble(LogicDiagram& diagram, clsBubble& bubble)
       EntryCodeCtl(Add(ControlKind::Custom, "EntryCode")),
       BubbleCodeCtl(Add(ControlKind::Custom, "BubbleCode")),
       lblRepeat(Add(ControlKind::Label, "lblRepeat")),
+      EntryCode(*EntryCodeBox),
+      BubbleCode(*BubbleCodeBox),
       diagram_(diagram) {
   Width = 8640;
   Height = 5895;
@@ -129,6 +131,9 @@ frmBubble::frmBubble(LogicDiagram& diagram, clsBubble& bubble)
 }
 
 frmBubble::~frmBubble() {
+  if (OnDestroy) OnDestroy();
+  EntryCode.change = nullptr;
+  BubbleCode.change = nullptr;
   if (BubbleClass.BubForm == this) BubbleClass.BubForm = nullptr;
 }
 
@@ -171,6 +176,7 @@ void frmBubble::Form_Activate() {
   attach(BubbleCode, diagram_.RepeatQueue(BubbleClass));
   EntryCodeCtl.Visible = true;
   BubbleCodeCtl.Visible = true;
+  NotifyChanged();
 }
 
 void frmBubble::Form_Unload() {

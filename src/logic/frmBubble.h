@@ -5,6 +5,7 @@
 // print or find never reads an older text than the editor shows.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,12 @@ class frmBubble : public Form {
   Control& EntryCodeCtl;
   Control& BubbleCodeCtl;
   Control& lblRepeat;
-  ctlCodeBox EntryCode;   // the entry code
-  ctlCodeBox BubbleCode;  // the repeat code
+  // The two code editors. A view that shows one keeps it alive (shared)
+  // until the view goes, which may be after the editor window object.
+  std::shared_ptr<ctlCodeBox> EntryCodeBox = std::make_shared<ctlCodeBox>();
+  std::shared_ptr<ctlCodeBox> BubbleCodeBox = std::make_shared<ctlCodeBox>();
+  ctlCodeBox& EntryCode;   // the entry code
+  ctlCodeBox& BubbleCode;  // the repeat code
 
   // 0 none, 1 caption, 2 description, 3 entry code, 4 repeat code.
   int FocusedBox = 0;
@@ -57,6 +62,10 @@ class frmBubble : public Form {
   // Writes the two code boxes into the record; an empty entry code becomes
   // CR LF.
   void CommitCode();
+
+  // Run first when the editor object goes: a view that shows its code boxes
+  // stops sending it their events.
+  std::function<void()> OnDestroy;
 
   // Edit menu on the focused box.
   void mnuEdit_Click();
