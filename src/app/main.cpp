@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <string>
 
+#include "logic/ui/LogicViews.h"
 #include "workspace/forms/Platform.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
+#include "channels/outputs/ui/OutputViews.h"
 #include "workspace/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
 
   qmx::ui::QtPlatform platform;
   qmx::ui::frmProjectView::Register();
+  qmx::ui::OutputViews::Register();
+  qmx::ui::LogicViews::Register();
   qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());
 
   // The command line as one text: a file name may hold blanks.
