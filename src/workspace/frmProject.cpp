@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "compiler/MemImage.h"
+#include "logic/LogicClipboard.h"
+#include "logic/frmObjLogicSeq.h"
 #include "workspace/ProjectFiles.h"
 #include "workspace/ProjectLoader.h"
 #include "workspace/ProjectState.h"
@@ -260,6 +262,8 @@ void frmProject::registerHandlers() {
   On("mnuFileExit_Click", [this](EventArgs&) { mnuFileExit_Click(); });
   On("mnuQuickFile_Click", [this](EventArgs& e) { mnuQuickFile_Click(e.Index); });
   On("mnuAddLogic_Click", [this](EventArgs&) { mnuAddLogic_Click(); });
+  On("mnuCopyLogicSequence_Click", [this](EventArgs&) { mnuCopyLogicSequence_Click(); });
+  On("mnuPasteLogicSequence_Click", [this](EventArgs&) { mnuPasteLogicSequence_Click(); });
   On("qmx7_Click", [this](EventArgs&) { Switch_Project_Type(7); });
   On("qmx710_Click", [this](EventArgs&) { Switch_Project_Type(101); });
   On("mnuMakeCompile_Click", [this](EventArgs&) { mnuMakeCompile_Click(); });
@@ -372,6 +376,37 @@ void frmProject::mnuAddLogic_Click() {
   w->SetIndex(WindowCounter);
   w->MyTag = "L" + std::to_string(WindowCounter);
   Add_Module_Window(w, "imgBubble", "Logic" + std::to_string(WindowCounter));
+}
+
+void frmProject::mnuCopyLogicSequence_Click() {
+  const auto tag = IconTag.find(MenuIconIndex);
+  if (tag == IconTag.end()) return;
+  if (auto* w = dynamic_cast<frmObjLogicSeq*>(colIcons.Item(tag->second))) LogicClipboard::Copy(*w);
+}
+
+void frmProject::mnuPasteLogicSequence_Click() {
+  std::string error;
+  std::shared_ptr<frmObjLogicSeq> w =
+      LogicClipboard::Paste(WindowCounter, NewIconTop, NewIconLeft, error);
+  if (!w) return;
+  const int h = NextIconIndex();
+  Control& icon = Add(ControlKind::Image, "IconObj", h);
+  Control& label = Add(ControlKind::Label, "IconLbl", h);
+  icon.Container = label.Container = "WorkArea";
+  icon.Width = icon.Height = kIconSize;
+  label.FontName = "Arial";
+  label.FontSize = 9.75;
+  icon.Picture = Has("imgBubble") ? Ctl("imgBubble").Picture : "imgBubble";
+  label.Caption = w->MyName;
+  IconTag[h] = w->MyTag;
+  icon.Top = static_cast<int>(w->MyTop);
+  icon.Left = static_cast<int>(w->MyLeft);
+  Centre_Icon_Label(label, icon);
+  icon.Visible = label.Visible = true;
+  w->DescPointer = &label;
+  w->IconLoaded = true;
+  const std::string key = w->MyTag;
+  colIcons.Add(std::move(w), key);
 }
 
 // ---- project type -------------------------------------------------------
