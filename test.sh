@@ -6,6 +6,7 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 qmx_install_missing
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQMX_SANITIZE=ON >/dev/null
+qmx_refresh_moc build/test
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1

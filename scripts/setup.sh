@@ -15,3 +15,15 @@ qmx_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
   fi
 }
+
+# Ninja does not rerun Qt's moc step when a target gains a header that its
+# last run did not know; drop the step's stamp whenever cmake has rewritten
+# the target's moc settings since, so that new Q_OBJECT classes get their moc.
+qmx_refresh_moc() {
+  local build="$1" info stamp
+  for info in "$build"/src/CMakeFiles/*_autogen.dir/AutogenInfo.json; do
+    [ -f "$info" ] || continue
+    stamp="$build/src/$(basename "$(dirname "$info")" .dir)/timestamp"
+    if [ -f "$stamp" ] && [ "$info" -nt "$stamp" ]; then rm -f "$stamp"; fi
+  done
+}

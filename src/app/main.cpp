@@ -1,10 +1,42 @@
+// Starts the tool: Qt, the Qt platform services, the progress window's
+// hooks into the project-file reader, and the project window with the file
+// named on the command line (or a new project).
 #include <QApplication>
-#include <QMainWindow>
+#include <string>
+
+#include "workspace/forms/Platform.h"
+#include "workspace/frmProgress.h"
+#include "workspace/frmProject.h"
+#include "workspace/ui/QtPlatform.h"
+#include "workspace/ui/frmProjectView.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle("QMX710 Corvane 700 Programming Tool v5.44 [New Project]");
-  w.show();
-  return app.exec();
+  QApplication::setApplicationName("Corvane 700 Programming Tool");
+  QFont font = QApplication::font();
+  font.setPointSizeF(8.25);
+  QApplication::setFont(font);
+
+  qmx::ui::QtPlatform platform;
+  qmx::ui::frmProjectView::Register();
+  qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());
+
+  // The command line as one text: a file name may hold blanks.
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+
+  int result = 0;
+  {
+    qmx::frmProject project;
+    project.EndTool = [] { qmx::platform().Quit(); };
+    project.Form_Load(commandLine);
+    if (!project.ToolEnded) {
+      project.Show(false);
+      result = app.exec();
+    }
+  }
+  return result;
 }

@@ -95,16 +95,14 @@ void CompileErrorDisplay::ShowInAlwaysWindow(const std::string& statement, int b
     const std::string text = window->CodeBoxText();
     const long start = static_cast<long>(p) - 1;
     if (start >= 0 && static_cast<std::size_t>(start) < text.size()) {
-      // Grow the selection over the statement, up to the end of its line.
+      // Grow the selection over the statement, up to the end of its line
+      // (or of the text).
+      const std::size_t from = static_cast<std::size_t>(start);
       const long available = static_cast<long>(text.size()) - start;
       long length = 1;
-      while (length <= static_cast<long>(statement.size()) &&
-             text.compare(static_cast<std::size_t>(start), static_cast<std::size_t>(length), "\r\n") != 0 &&
-             text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)).find("\r\n") ==
-                 std::string::npos) {
-        if (length + 1 > available) break;
+      while (length <= static_cast<long>(statement.size()) && length < available &&
+             text.substr(from, static_cast<std::size_t>(length)).find("\r\n") == std::string::npos)
         ++length;
-      }
       window->Select(start, length);
       placed = true;
     }

@@ -123,7 +123,7 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
     const std::string path = ResolveInclude(name);
     std::ifstream file;
     if (!path.empty()) file.open(path, std::ios::binary);
-    if (!file) {
+    if (!file.is_open()) {
       RecordFailure(line, "Cannot read #INCLUDE file \"" + name + "\"");
       out.AddLine(line);
       continue;

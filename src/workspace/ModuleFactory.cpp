@@ -1,5 +1,7 @@
 #include "workspace/ModuleFactory.h"
 
+#include "logic/frmObjAlwaysBubble.h"
+#include "logic/frmObjLogicSeq.h"
 #include "workspace/ModuleWindow.h"
 #include "workspace/StandInModule.h"
 
@@ -67,10 +69,10 @@ std::string InitTag(const ModuleKindInfo& info, int projectType) {
 // class, e.g. `case ModuleKind::QMX60: return std::make_shared<frmObjQMX60>();`.
 std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
   switch (kind) {
+    case ModuleKind::Always: return std::make_shared<frmObjAlwaysBubble>();
+    case ModuleKind::LogicSeq: return std::make_shared<frmObjLogicSeq>();
     // Kinds still served by a stand-in that keeps their section text.
     case ModuleKind::Master:
-    case ModuleKind::Always:
-    case ModuleKind::LogicSeq:
     case ModuleKind::QMX60:
     case ModuleKind::QMX65:
     case ModuleKind::QMX66:

@@ -129,6 +129,21 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
                                           "." + kTerminated);
   }
 
+  // A file without an Always section gets the default Always window right
+  // after the master, ahead of every logic sequence, so that its logic can
+  // still be made (the Always window opens the make's source streams).
+  if (result.Singles.count(ModuleKind::Master) && !result.Singles.count(ModuleKind::Always)) {
+    auto always = CreateModuleWindow(ModuleKind::Always);
+    always->Init();
+    always->MyTag = KindInfo(ModuleKind::Always).FixedKey;
+    ModuleCollection ordered;
+    for (const auto& entry : result.Modules) {
+      ordered.Add(entry.Window, entry.Key);
+      if (entry.Window == master) ordered.Add(always, always->MyTag);
+    }
+    result.Modules = std::move(ordered);
+    result.Singles[ModuleKind::Always] = always;
+  }
   for (ModuleKind required : {ModuleKind::Master, ModuleKind::Always}) {
     if (!result.Singles.count(required))
       return refuse(LoadStatus::Failed, std::string("The file being loaded has no \"Begin ") +

@@ -65,7 +65,7 @@ frmAbout::frmAbout()
   BiosVer.Height = 330;
   BiosVer.FontSize = 12;
 
-  Label3.Caption = "Programming tool for the QMX family of networked machine controllers";
+  Label3.Caption = "Application builder for the QMX machine controllers";
   Label3.Left = 2520;
   Label3.Top = 2040;
   Label3.Width = 5700;

@@ -9,10 +9,7 @@
 #include "workspace/ProjectState.h"
 #include "workspace/forms/Platform.h"
 
-#if __has_include("workspace/text/LoadProgress.h")
 #include "workspace/text/LoadProgress.h"
-#define QMX_HAVE_LOAD_PROGRESS 1
-#endif
 
 namespace qmx {
 
@@ -247,7 +244,6 @@ void frmProgress::finishProgramImage() {
 }
 
 void frmProgress::InstallLoadProgressHooks(frmProgress& window) {
-#ifdef QMX_HAVE_LOAD_PROGRESS
   LoadProgress::Begin = [&window] {
     window.Progress(0);
     window.Visible = true;
@@ -263,10 +259,6 @@ void frmProgress::InstallLoadProgressHooks(frmProgress& window) {
     // 100 means the end of a make: a file being read never reports it.
     if (percent < 100) window.Progress(percent);
   };
-#else
-  // TODO: the project-file reader's progress hooks are not in this build yet.
-  (void)window;
-#endif
 }
 
 }  // namespace qmx

@@ -38,6 +38,10 @@ void FakePlatform::ShowForm(Form& form, bool modal) {
   if (modal && OnModal) OnModal(form);
 }
 
+void FakePlatform::PopupMenu(Form& form, const std::string& menuName) {
+  PopupMenus.push_back(form.Name() + "." + menuName);
+}
+
 std::vector<std::string> FakePlatform::MessageTexts() const {
   std::vector<std::string> out;
   for (const auto& m : Messages) out.push_back(m.Text);

@@ -26,6 +26,8 @@ class FakePlatform : public HeadlessPlatform {
   // Runs while a form is shown modally; it should hide the form.
   std::function<void(Form&)> OnModal;
   int DoEventsCalls = 0;
+  std::vector<std::string> PopupMenus;  // "form.menu" of each pop-up shown
+  bool QuitCalled = false;
   int64_t Clock = 0;  // Milliseconds() returns this
 
   MsgResult ShowMessage(const MessageBox& box) override;
@@ -34,6 +36,8 @@ class FakePlatform : public HeadlessPlatform {
   void ShowForm(Form& form, bool modal) override;
   int64_t Milliseconds() override { return Clock; }
   void DoEvents() override { ++DoEventsCalls; }
+  void PopupMenu(Form& form, const std::string& menuName) override;
+  void Quit() override { QuitCalled = true; }
 
   // The texts of the recorded messages, in order.
   std::vector<std::string> MessageTexts() const;

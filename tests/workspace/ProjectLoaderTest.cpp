@@ -71,8 +71,6 @@ TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
       {"TWOMASTER.QMX", Project("", "Begin QMX-10\r\nEnd QMX-10\r\n"),
        "The file being loaded holds a second \"Begin QMX-10\" section.  Loading will be "
        "terminated."},
-      {"NOALWAYS.QMX", "Save Format v.3.0\r\n\r\nBegin QMX-710\r\nEnd QMX-710\r\n",
-       "The file being loaded has no \"Begin Always\" section.  Loading will be terminated."},
       {"NOMASTER.QMX", "Save Format v.3.0\r\n\r\nBegin Always\r\nEnd Always\r\n",
        "The file being loaded has no \"Begin QMX-710\" section.  Loading will be terminated."},
   };

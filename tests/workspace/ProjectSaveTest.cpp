@@ -34,7 +34,7 @@ TEST_F(ProjectTest, NewProjectSavesAsMasterAlwaysAndReopensUnchanged) {
       "Begin Signature\r\n   .CompileTS  = none\r\n   .MemCS = 0\r\n   .PgmCS = 0\r\n"
       "End Signature\r\n \r\n"
       "Begin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n"
-      "   Begin Always Code\r\nEnd Always\r\n\r\n\r\n";
+      "   End Always Code\r\nEnd Always\r\n\r\n\r\n";
   fake.FileAnswers.push_back(Path("first"));
   p->Raise("mnuFileSave_Click");
   ASSERT_TRUE(fake.Messages.empty());

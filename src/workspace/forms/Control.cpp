@@ -58,7 +58,10 @@ void Control::SetValue(double value) {
       args.PreviousValue = previous;
       owner_->Raise(name_ + "_ValueChanged", args);
       // The handler may replace the new value.
-      if (args.Value != value) value_ = args.Value;
+      if (args.Value != value) {
+        value_ = args.Value;
+        owner_->NotifyChanged();
+      }
       break;
     }
     case ControlKind::ScrollBar:
@@ -95,6 +98,7 @@ void Control::SetPointer(int i, double value) {
   if (args.Value != value) {
     Pointers[i] = args.Value;
     if (i == 0) value_ = args.Value;
+    owner_->NotifyChanged();
   }
 }
 

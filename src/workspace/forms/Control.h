@@ -97,6 +97,7 @@ class Control {
   double Increment = 1;
   int Digits = 0;          // numeric box: digits after the point shown
   bool Checked = false;    // menu item check mark
+  std::string Shortcut;    // menu item key, e.g. "Ctrl+N"
   bool Default = false;    // command button taking Enter
   bool Cancel = false;     // command button taking Escape
 

@@ -59,6 +59,15 @@ class Platform {
   virtual void FormChanged(Form& form) { (void)form; }
   // A form object is about to be destroyed: drop any view of it.
   virtual void FormDestroyed(Form& form) { (void)form; }
+  // Shows the items of a hidden top-level menu of the form as a pop-up menu
+  // at the mouse pointer; returns when it closes (after the chosen item's
+  // handler ran).
+  virtual void PopupMenu(Form& form, const std::string& menuName) {
+    (void)form;
+    (void)menuName;
+  }
+  // Ends the tool once the current event has been handled.
+  virtual void Quit() {}
 
   virtual std::string GetClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;

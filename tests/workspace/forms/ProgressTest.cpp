@@ -7,6 +7,7 @@
 #include "FakePlatform.h"
 #include "workspace/ProjectState.h"
 #include "workspace/frmProgress.h"
+#include "workspace/text/LoadProgress.h"
 
 using namespace qmx;
 
@@ -190,4 +191,26 @@ TEST_F(ProgramImage, MissingProgramFileIsReported) {
   EXPECT_EQ(w.pgmchecksum, 0);
   ASSERT_EQ(fake_.Messages.size(), 1u);
   EXPECT_NE(fake_.Messages[0].Text.find("PUMP.PGM"), std::string::npos);
+}
+
+TEST(Progress, ProjectFileReaderReportsThroughTheHooks) {
+  test::FakePlatform fake;
+  frmProgress w;
+  frmProgress::InstallLoadProgressHooks(w);
+  w.Command1.Visible = true;
+  w.Percent.Visible = false;
+  LoadProgress::Begin();
+  EXPECT_TRUE(w.Visible);
+  EXPECT_TRUE(w.Percent.Visible);
+  EXPECT_TRUE(w.ProgressBar1.Visible);
+  EXPECT_FALSE(w.Command1.Visible);
+  EXPECT_EQ(w.Percent.Caption, "0%");
+  EXPECT_EQ(w.Reason.Caption, "   Loading Project File");
+  LoadProgress::Report(42.4);
+  EXPECT_EQ(w.Percent.Caption, "42%");
+  // 100 would end a make and finish a program file: a reader never sends it.
+  LoadProgress::Report(100);
+  EXPECT_EQ(w.Percent.Caption, "42%");
+  LoadProgress::Begin = nullptr;
+  LoadProgress::Report = nullptr;
 }

@@ -1,0 +1,46 @@
+#include "logic/LogicClipboard.h"
+
+#include <exception>
+
+#include "logic/frmObjLogicSeq.h"
+#include "workspace/forms/Platform.h"
+#include "workspace/text/TextConv.h"
+#include "workspace/text/clsFile.h"
+#include "workspace/text/mPublicFunctions.h"
+
+namespace qmx {
+
+void LogicClipboard::Copy(frmObjLogicSeq& window) {
+  if (window.Visible) window.Unload(1);
+  Put_Clipboard_Data(Tag, window.Data_Save());
+}
+
+bool LogicClipboard::HasRecord() { return !Get_Clipboard_Data(Tag).empty(); }
+
+std::shared_ptr<frmObjLogicSeq> LogicClipboard::Paste(int16_t& windowCounter, float top, float left,
+                                                      std::string& error) {
+  error.clear();
+  auto window = std::make_shared<frmObjLogicSeq>();
+  window->Init();
+  window->MyTag = "L" + TextConv::IntToText(windowCounter);
+  window->SetIndex(windowCounter);
+  window->NewInit();
+
+  clsFile text;
+  text.SetFile(TextConv::ToCrLf(Get_Clipboard_Data(Tag)));
+  try {
+    while (!text.Eof()) window->Data_Load(text.GetLine());
+  } catch (const std::exception& e) {
+    error = "The logic sequence on the clipboard could not be pasted: line " +
+            TextConv::IntToText(text.CurrentLine()) + " of the clipboard text: " + e.what() + ".";
+    platform().MsgBox(error, MsgButtons::OK);
+    return nullptr;
+  }
+  window->MyTop = top;
+  window->MyLeft = left;
+  window->SyncToRecord();
+  ++windowCounter;
+  return window;
+}
+
+}  // namespace qmx

@@ -1,0 +1,90 @@
+#include "logic/LogicText.h"
+
+#include <cmath>
+#include <limits>
+
+#include "logic/LogicLoadError.h"
+#include "workspace/text/TextConv.h"
+
+namespace qmx::LogicText {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find("\r\n", from);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(from));
+      break;
+    }
+    lines.push_back(text.substr(from, end - from));
+    from = end + 2;
+  }
+  return lines;
+}
+
+namespace {
+
+[[noreturn]] void bad(const std::string& key, const std::string& value, const char* expected) {
+  throw LogicLoadError("The value \"" + value + "\" of " + key + " is not " + expected);
+}
+
+}  // namespace
+
+float ReadSingle(const std::string& key, const std::string& value) {
+  double d = 0;
+  if (!TextConv::TryParseNumber(value, d) || !std::isfinite(d) ||
+      std::fabs(d) > std::numeric_limits<float>::max())
+    bad(key, value, "a number");
+  return static_cast<float>(d);
+}
+
+int16_t ReadInt16(const std::string& key, const std::string& value) {
+  int16_t v = 0;
+  if (!TextConv::TryTextToInt16(value, v)) bad(key, value, "a whole number from -32768 to 32767");
+  return v;
+}
+
+int32_t ReadInt32(const std::string& key, const std::string& value) {
+  int32_t v = 0;
+  if (!TextConv::TryTextToInt32(value, v)) bad(key, value, "a whole number");
+  return v;
+}
+
+bool ReadBool(const std::string& key, const std::string& value) {
+  const std::string t = TextConv::Trim(value);
+  if (TextConv::EqualsNoCase(t, "True")) return true;
+  if (TextConv::EqualsNoCase(t, "False")) return false;
+  double d = 0;
+  if (!TextConv::TryParseNumber(t, d)) bad(key, value, "True or False");
+  return d != 0;
+}
+
+long KeyNumber(const std::string& key) {
+  if (key.size() < 4 || key.size() > 12 || key.compare(0, 3, "Key") != 0) return -1;
+  long n = 0;
+  for (std::size_t i = 3; i < key.size(); ++i) {
+    if (key[i] < '0' || key[i] > '9') return -1;
+    n = n * 10 + (key[i] - '0');
+  }
+  return n;
+}
+
+std::string OneLine(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += ' ';
+    } else if (c == '\n') {
+      out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace qmx::LogicText

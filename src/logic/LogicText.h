@@ -1,0 +1,33 @@
+// Text helpers shared by the logic records: cutting a multi-line text into
+// the lines its section stores, and reading the values of section lines,
+// where a value that cannot be read stops the load with a LogicLoadError
+// that names the key and the value.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qmx::LogicText {
+
+// The lines of a text joined by CR LF: the pieces between CR LF pairs, a
+// final piece only when it is not empty ("" has none, "a" and "a" CR LF one,
+// CR LF alone one empty line).
+std::vector<std::string> Lines(const std::string& text);
+
+// The value of a section line read as a number of a kind; key names the line
+// in the failure's text.
+float ReadSingle(const std::string& key, const std::string& value);
+int16_t ReadInt16(const std::string& key, const std::string& value);
+int32_t ReadInt32(const std::string& key, const std::string& value);
+// "True" or "False" in any letter case, or a number (not 0 is True).
+bool ReadBool(const std::string& key, const std::string& value);
+
+// The number in a key of the form "Key" and decimal digits; -1 for any other
+// text.
+long KeyNumber(const std::string& key);
+
+// The text on one line: each CR LF, lone CR and lone LF becomes one blank.
+std::string OneLine(const std::string& text);
+
+}  // namespace qmx::LogicText

@@ -1,0 +1,86 @@
+#include "logic/clsBubble.h"
+
+#include "logic/LogicLoadError.h"
+#include "logic/LogicText.h"
+#include "logic/ScreenSize.h"
+#include "workspace/forms/Form.h"
+#include "workspace/text/TextConv.h"
+#include "workspace/text/clsLine.h"
+
+namespace qmx {
+
+clsBubble::clsBubble()
+    : MeHeight(ScreenSize::DefaultWindowHeight()), MeWidth(ScreenSize::DefaultWindowWidth()) {}
+
+void clsBubble::UnloadForm() {
+  if (BubForm != nullptr) BubForm->Unload(1);
+}
+
+std::string clsBubble::Data_Save() const {
+  clsFile f;
+  const auto text = [&f](const std::string& prefix, const std::string& value) {
+    for (const std::string& line : LogicText::Lines(value)) f.AddLine(prefix + line);
+  };
+  f.AddLine("   Begin Bubble");
+  f.AddLine("      .Key         = " + Key);
+  f.AddLine("      .Start       = " + TextConv::BoolToText(StartPoint));
+  f.AddLine("      .Caption     = " + OnlyBubbleCaption);
+  f.AddLine("      .Top         = " + TextConv::SingleToText(mTop));
+  f.AddLine("      .Left        = " + TextConv::SingleToText(mLeft));
+  f.AddLine("      .ShowDesc    = " + TextConv::IntToText(ShowDesc));
+  f.AddLine("      Begin Description");
+  text("         .Line      = ", BubbleDesc);
+  f.AddLine("      End Description");
+  f.AddLine("      Begin Entry Code");
+  text("         .Line   = ", BubbleEntryCode);
+  f.AddLine("      End Entry Code");
+  f.AddLine("      Begin Repeat Code");
+  text("         .Line   = ", BubbleAlwaysCode);
+  f.AddLine("      End Repeat Code");
+  f.AddLine("   End Bubble");
+  return f.File();
+}
+
+void clsBubble::Data_Load(clsLine& Line) {
+  const std::string& key = Line.LeftStr();
+  const std::string& value = Line.RightStr();
+  // The text collected so far without its final CR LF; "" when it has no
+  // more than that.
+  const auto collected = [this](const char* what) -> std::string {
+    if (!AFile) throw LogicLoadError(std::string("\"") + what + "\" without its \"Begin\" line");
+    const std::string& t = AFile->File();
+    return t.size() > 2 ? t.substr(0, t.size() - 2) : std::string();
+  };
+
+  if (key == ".Key") {
+    Key = value;
+  } else if (key == ".Start") {
+    StartPoint = LogicText::ReadBool(key, value);
+  } else if (key == ".Caption") {
+    OnlyBubbleCaption = value;
+  } else if (key == ".Top") {
+    mTop = LogicText::ReadSingle(key, value);
+  } else if (key == ".Left") {
+    mLeft = LogicText::ReadSingle(key, value);
+  } else if (key == ".ShowDesc") {
+    ShowDesc = LogicText::ReadInt16(key, value);
+  } else if (key == "Begin Description" || key == "Begin Entry Code" || key == "Begin Repeat Code" ||
+             key == ".Begin Description" || key == ".Begin Entry Code" ||
+             key == ".Begin Always Code") {
+    AFile = std::make_unique<clsFile>();
+  } else if (key == ".Line") {
+    if (!AFile) throw LogicLoadError("A .Line line outside a text block of a bubble");
+    AFile->AddLine(Line.RightLine());
+  } else if (key == "End Description" || key == ".End Description") {
+    const std::string t = collected("End Description");
+    if (!t.empty()) BubbleDesc = t;
+  } else if (key == "End Entry Code" || key == ".End Entry Code") {
+    const std::string t = collected("End Entry Code");
+    BubbleEntryCode = t.empty() ? std::string("\r\n") : t;
+  } else if (key == "End Repeat Code" || key == ".End Always Code") {
+    const std::string t = collected("End Repeat Code");
+    if (!t.empty()) BubbleAlwaysCode = t;
+  }
+}
+
+}  // namespace qmx

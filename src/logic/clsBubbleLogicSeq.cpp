@@ -1,0 +1,163 @@
+#include "logic/clsBubbleLogicSeq.h"
+
+#include <algorithm>
+
+#include "logic/LogicLoadError.h"
+#include "logic/LogicText.h"
+#include "logic/ScreenSize.h"
+#include "workspace/text/TextConv.h"
+#include "workspace/text/clsFile.h"
+#include "workspace/text/clsLine.h"
+
+namespace qmx {
+
+clsBubbleLogicSeq::clsBubbleLogicSeq()
+    : MeHeight(ScreenSize::DefaultWindowHeight()), MeWidth(ScreenSize::DefaultWindowWidth()) {
+  auto start = std::make_shared<clsBubble>();
+  LastBubbleMade = 1;
+  start->Key = "Key0";
+  start->StartPoint = true;
+  start->OnlyBubbleCaption = "1";
+  start->SetTop(120);
+  start->SetLeft(120);
+  start->ShowDesc = 1;
+  BubbleList.Add("Key0", start);
+}
+
+void clsBubbleLogicSeq::NewInit() { BubbleList.Clear(); }
+
+std::string clsBubbleLogicSeq::Get_Start_Bub_Name(const std::string& lkey) const {
+  std::string s;
+  for (const auto& [key, b] : BubbleList)
+    if (b->StartPoint) s = TextConv::UCase("_" + b->Key);
+  const std::string n = lkey.empty() ? std::string() : lkey.substr(1);
+  return TextConv::UCase("Seq" + n + s + ":");
+}
+
+int clsBubbleLogicSeq::StartBubbleCount() const {
+  int n = 0;
+  for (const auto& [key, b] : BubbleList)
+    if (b->StartPoint) ++n;
+  return n;
+}
+
+std::string clsBubbleLogicSeq::Data_Save() const {
+  clsFile f;
+  f.AddLine("Begin LogicSeq");
+  f.AddLine(std::string());
+  f.AddLine("   .Name           = " + MyName);
+  f.AddLine("   .Group          = " + TextConv::IntToText(MyGroup));
+  f.AddLine("   .Top            = " + TextConv::SingleToText(MyTop));
+  f.AddLine("   .Left           = " + TextConv::SingleToText(MyLeft));
+  f.AddLine("   .LastBubble     = " + TextConv::IntToText(LastBubbleMade));
+  f.AddLine("   .LastTransition = " + TextConv::IntToText(LastTranMade));
+  f.AddLine("   .CurrentBubbleEnable = " + TextConv::IntToText(CurrentBubbleEnable));
+  f.AddLine("   .CurrentBubbleStringType = " + TextConv::IntToText(CurrentBubbleStringType));
+  f.AddLine("   .CurrentBubbleStringLength = " + TextConv::IntToText(CurrentBubbleStringLength));
+  f.AddLine(std::string());
+  for (const auto& [key, b] : BubbleList) {
+    f.AddLine(b->Data_Save());
+    f.AddLine(std::string());
+  }
+  for (const auto& [key, t] : TranList) {
+    f.AddLine(t->Data_Save());
+    f.AddLine(std::string());
+  }
+  f.AddLine("End LogicSeq");
+  return f.File();
+}
+
+namespace {
+
+// The number of a bubble or transition key; a key of any other form would
+// give code labels that the compile error display cannot read back.
+long keyNumber(const std::string& what, const std::string& key) {
+  const long n = LogicText::KeyNumber(key);
+  if (n < 0 || n > 32766)
+    throw LogicLoadError("The " + what + " key \"" + key +
+                         "\" is not \"Key\" followed by a number from 0 to 32766");
+  return n;
+}
+
+}  // namespace
+
+void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
+  const std::string w0 = Line.word(0);
+  const std::string w1 = Line.word(1);
+
+  if (reading_ == Reading::Bubble) {
+    if (w0 == "End" && w1 == "Bubble") {
+      reading_ = Reading::None;
+      std::shared_ptr<clsBubble> b = std::move(bubble_);
+      const long n = keyNumber("bubble", b->Key);
+      if (b->Key == "Key0") BubbleList.Clear();
+      if (!BubbleList.Add(b->Key, b))
+        throw LogicLoadError("The bubble key \"" + b->Key + "\" is used twice");
+      // Keys are never given twice: the counter stays above every key read.
+      LastBubbleMade = std::max<int32_t>(LastBubbleMade, static_cast<int32_t>(n + 1));
+    } else if (w0 == "End" && w1 == "LogicSeq") {
+      throw LogicLoadError("The sequence ends inside a bubble block");
+    } else {
+      bubble_->Data_Load(Line);
+    }
+    return;
+  }
+  if (reading_ == Reading::Transition) {
+    if (w0 == "End" && w1 == "Transition") {
+      reading_ = Reading::None;
+      std::shared_ptr<clsBubbleTransition> t = std::move(transition_);
+      const long n = keyNumber("transition", t->Key);
+      if (!TranList.Add(t->Key, t))
+        throw LogicLoadError("The transition key \"" + t->Key + "\" is used twice");
+      LastTranMade = std::max<int32_t>(LastTranMade, static_cast<int32_t>(n + 1));
+    } else if (w0 == "End" && w1 == "LogicSeq") {
+      throw LogicLoadError("The sequence ends inside a transition block");
+    } else {
+      transition_->Data_Load(Line);
+    }
+    return;
+  }
+
+  if (w0 == "Begin" && w1 == "Bubble") {
+    bubble_ = std::make_shared<clsBubble>();
+    reading_ = Reading::Bubble;
+    return;
+  }
+  if (w0 == "Begin" && w1 == "Transition") {
+    transition_ = std::make_shared<clsBubbleTransition>();
+    transition_->BubbleList = &BubbleList;
+    reading_ = Reading::Transition;
+    return;
+  }
+
+  const std::string& key = Line.LeftStr();
+  const std::string& value = Line.RightStr();
+  if (key == ".Name") {
+    MyName = value;
+  } else if (key == ".Group") {
+    const int16_t g = LogicText::ReadInt16(key, value);
+    if (g < 0 || g > 9)
+      throw LogicLoadError("The group " + value + " is not a group from 1 to 9 (or 0 for none)");
+    MyGroup = g;
+  } else if (key == ".Left") {
+    MyLeft = LogicText::ReadSingle(key, value);
+  } else if (key == ".Top") {
+    MyTop = LogicText::ReadSingle(key, value);
+  } else if (key == ".LastBubble") {
+    LastBubbleMade = LogicText::ReadInt32(key, value);
+    for (const auto& [k, b] : BubbleList)
+      LastBubbleMade = std::max<int32_t>(LastBubbleMade, LogicText::KeyNumber(k) + 1);
+  } else if (key == ".LastTransition") {
+    LastTranMade = LogicText::ReadInt32(key, value);
+    for (const auto& [k, t] : TranList)
+      LastTranMade = std::max<int32_t>(LastTranMade, LogicText::KeyNumber(k) + 1);
+  } else if (key == ".CurrentBubbleEnable") {
+    CurrentBubbleEnable = LogicText::ReadInt16(key, value);
+  } else if (key == ".CurrentBubbleStringType") {
+    CurrentBubbleStringType = LogicText::ReadInt16(key, value);
+  } else if (key == ".CurrentBubbleStringLength") {
+    CurrentBubbleStringLength = LogicText::ReadInt16(key, value);
+  }
+}
+
+}  // namespace qmx

@@ -1,0 +1,107 @@
+#include "logic/clsBubbleTransition.h"
+
+#include "logic/LogicLoadError.h"
+#include "logic/LogicText.h"
+#include "logic/clsBubble.h"
+#include "workspace/forms/Form.h"
+#include "workspace/text/TextConv.h"
+#include "workspace/text/clsLine.h"
+
+namespace qmx {
+
+void clsBubbleTransition::SetASide(clsBubble* bubble) {
+  aSide_ = bubble;
+  IsASideSet = true;
+}
+
+void clsBubbleTransition::SetBSide(clsBubble* bubble) {
+  bSide_ = bubble;
+  IsBSideSet = true;
+}
+
+void clsBubbleTransition::UnloadForm() {
+  if (TranForm != nullptr) TranForm->Unload(1);
+}
+
+std::string clsBubbleTransition::Data_Save() const {
+  clsFile f;
+  f.AddLine("   Begin Transition");
+  f.AddLine("      .Key          = " + Key);
+  f.AddLine("      .X1           = " + TextConv::SingleToText(X1));
+  f.AddLine("      .X2           = " + TextConv::SingleToText(X2));
+  f.AddLine("      .Y1           = " + TextConv::SingleToText(Y1));
+  f.AddLine("      .Y2           = " + TextConv::SingleToText(Y2));
+  f.AddLine("      .ShowDesc     = " + TextConv::IntToText(ShowDesc));
+  f.AddLine("      Begin Description");
+  for (const std::string& line : LogicText::Lines(TranDesc)) f.AddLine("         .Line      = " + line);
+  f.AddLine(std::string("         .Line      = "));
+  f.AddLine("      End Description");
+  // A condition is stored on one line: a line break would cut the value
+  // line and turn the rest of the condition into a line of its own.
+  f.AddLine("      .ShowACond    = " + TextConv::IntToText(ShowACond));
+  f.AddLine("      .IsASideSet   = " + TextConv::BoolToText(IsASideSet));
+  f.AddLine("      .TranACond    = " + LogicText::OneLine(TranACond));
+  if (IsASideSet) f.AddLine("      .ASide        = " + (aSide_ ? aSide_->Key : std::string()));
+  f.AddLine("      .ShowBCond    = " + TextConv::IntToText(ShowBCond));
+  f.AddLine("      .IsBSideSet   = " + TextConv::BoolToText(IsBSideSet));
+  f.AddLine("      .TranBCond    = " + LogicText::OneLine(TranBCond));
+  if (IsBSideSet) f.AddLine("      .BSide        = " + (bSide_ ? bSide_->Key : std::string()));
+  f.AddLine("   End Transition");
+  return f.File();
+}
+
+void clsBubbleTransition::Data_Load(clsLine& Line) {
+  const std::string& key = Line.LeftStr();
+  const std::string& value = Line.RightStr();
+  const auto side = [&]() -> clsBubble* {
+    std::shared_ptr<clsBubble> b = BubbleList ? BubbleList->Item(value) : nullptr;
+    if (!b)
+      throw LogicLoadError("The transition side " + key + " names the bubble \"" + value +
+                           "\", which the sequence does not hold");
+    return b.get();
+  };
+
+  if (key == ".Key") {
+    Key = value;
+  } else if (key == ".X1") {
+    X1 = LogicText::ReadSingle(key, value);
+  } else if (key == ".X2") {
+    X2 = LogicText::ReadSingle(key, value);
+  } else if (key == ".Y1") {
+    Y1 = LogicText::ReadSingle(key, value);
+  } else if (key == ".Y2") {
+    Y2 = LogicText::ReadSingle(key, value);
+  } else if (key == ".ShowDesc") {
+    ShowDesc = LogicText::ReadInt16(key, value);
+  } else if (key == ".ShowACond") {
+    ShowACond = LogicText::ReadInt16(key, value);
+  } else if (key == ".ShowBCond") {
+    ShowBCond = LogicText::ReadInt16(key, value);
+  } else if (key == "Begin Description" || key == ".Description") {
+    descFile_ = std::make_unique<clsFile>();
+  } else if (key == ".Line") {
+    if (!descFile_) throw LogicLoadError("A .Line line outside the description of a transition");
+    descFile_->AddLine(Line.RightLine());
+  } else if (key == "End Description" || key == ".End Description") {
+    const std::string t = descFile_ ? descFile_->File() : std::string();
+    TranDesc = t.size() >= 2 ? t.substr(0, t.size() - 2) : std::string();
+  } else if (key == ".IsASideSet") {
+    IsASideSet = LogicText::ReadBool(key, value);
+  } else if (key == ".IsBSideSet") {
+    IsBSideSet = LogicText::ReadBool(key, value);
+  } else if (key == ".TranACond") {
+    TranACond = value;
+  } else if (key == ".TranBCond") {
+    TranBCond = value;
+  } else if (key == ".ASide") {
+    clsBubble* b = side();
+    aSide_ = b;
+    if (!b->TranList.Contains(Key)) b->TranList.Add(Key, this);
+  } else if (key == ".BSide") {
+    clsBubble* b = side();
+    bSide_ = b;
+    if (!b->TranList.Contains(Key)) b->TranList.Add(Key, this);
+  }
+}
+
+}  // namespace qmx

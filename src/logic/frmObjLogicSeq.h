@@ -1,0 +1,99 @@
+// The window of one logic sequence as a module of the project: it holds the
+// sequence record (ClassPointer), answers the module members (section text,
+// make, start label, compile-error display), and keeps the diagram window's
+// remembered geometry in the record, so that load, save and make need no
+// window on screen.
+//
+// The icon's caption and place (MyName, MyTop, MyLeft of the module window)
+// and the record's fields of the same names are one value: the window's
+// fields are what the project window reads and writes, and the record is
+// brought in line before it is written or made and after it is read.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "logic/clsBubbleLogicSeq.h"
+#include "workspace/ModuleWindow.h"
+
+namespace qmx {
+
+class LogicStreams;
+
+class frmObjLogicSeq : public ModuleWindow {
+ public:
+  frmObjLogicSeq();
+
+  // The sequence record, made by Init.
+  std::unique_ptr<clsBubbleLogicSeq> ClassPointer;
+
+  // Where a compile error was placed by PopupBadBubble, for the bubble or
+  // transition editor to show.
+  enum class ErrorBox { None, EntryCode, RepeatCode, Transition };
+  struct ErrorPlace {
+    ErrorBox Box = ErrorBox::None;
+    std::string BubbleKey;
+    std::string TransitionKey;
+    int SelStart = 0;  // 0-based, in the code box's text
+    int SelLength = 0;
+  };
+  ErrorPlace LastError;
+  // The selection state of the diagram.
+  bool BubbleSelected = false;
+  bool TranSelected = false;
+  clsBubble* SelBubble = nullptr;
+
+  void Init() override;
+  void NewInit() override;
+  int16_t Index() const override { return index_; }
+  void SetIndex(int16_t index) override { index_ = index; }
+  int16_t MyGroup() const override;
+  std::string Data_Save() override;
+  void Data_Load(clsLine& Line) override;
+  std::string MyType() const override { return "Logic"; }
+  void CompileData(MemImage& Mem, std::string& Hdr) override;
+  // Registers no names. A sequence that cannot be made (see MakeRefusal)
+  // shows why and answers True, which ends the make.
+  bool DupeNameCheck() override;
+  std::string PrintName() override { return "Bubble: " + MyName + ", Program"; }
+  std::string DiagramName() override { return "Bubble: " + MyName + ", Program Diagram"; }
+  void Data_Print() override {}
+  void Diagram_Print() override {}
+  std::string Get_Start_Bub_Name(const std::string& lkey) override;
+  // Shows a compile error of bubble "Key" & (BadBubble - 1): reads the
+  // compiler's line counter through LineCounter.
+  void PopupBadBubble(int16_t& BadBubble, std::string& BadCode) override;
+  // The same with the compiler's line counter given; lowers it by the entry
+  // code's lines before the repeat code is searched.
+  void PopupBadBubble(int16_t& BadBubble, std::string& BadCode, int& LineInBubble);
+
+  // Why the sequence cannot be made ("" when it can): it must have exactly
+  // one start bubble.
+  std::string MakeRefusal() const;
+
+  // Writes the sequence's declarations and code into streams.
+  void WriteCode(LogicStreams& streams);
+  // The current-bubble text of a bubble, padded or cut to the sequence's
+  // length; a text that cannot break the quoted string it goes into.
+  std::string CurrentBubbleText(const clsBubble& bubble) const;
+
+  // Applies the remembered geometry to the window / remembers it (normal
+  // state only).
+  void setthewindow();
+  void getthewindow();
+  int WindowState = 0;
+
+  // The compiler's line counter of the statement in error, set by the make.
+  static std::function<int&()> LineCounter;
+
+  // Brings the record's name and place in line with the window's.
+  void SyncToRecord();
+
+ private:
+  void syncFromRecord();
+  int16_t index_ = 0;
+};
+
+}  // namespace qmx

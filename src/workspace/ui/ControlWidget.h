@@ -1,0 +1,20 @@
+// Implemented by a custom widget that another part of the tool registers for
+// one control (ViewRegistry::RegisterControlWidget): the form view calls
+// Refresh after every change of the form, so the widget can copy the
+// control's state. A custom widget forwards the user's actions itself, with
+// control.Owner()->RaiseFor(control.Name(), control.Index(), "Click", args).
+#pragma once
+
+namespace qmx {
+class Control;
+}
+
+namespace qmx::ui {
+
+class ControlWidget {
+ public:
+  virtual ~ControlWidget() = default;
+  virtual void Refresh(Control& control) = 0;
+};
+
+}  // namespace qmx::ui

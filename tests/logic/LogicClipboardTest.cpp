@@ -1,0 +1,122 @@
+// Copy and paste of whole logic sequences, and the logic windows as the
+// project loader makes them.
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "LogicTestSupport.h"
+#include "logic/LogicClipboard.h"
+#include "logic/frmObjAlwaysBubble.h"
+#include "logic/frmObjLogicSeq.h"
+#include "workspace/ProjectLoader.h"
+
+namespace qmx {
+namespace {
+
+std::unique_ptr<frmObjLogicSeq> pumpFromFixture() {
+  const std::string text = test::ReadFixture("project.logic");
+  auto w = std::make_unique<frmObjLogicSeq>();
+  w->Init();
+  w->MyTag = "L1";
+  w->SetIndex(1);
+  w->NewInit();
+  test::FeedSection(*w, test::SplitSections(text)[1]);
+  return w;
+}
+
+TEST(LogicClipboardTest, PastedCopiesKeepEverythingButKeyNumberAndPlace) {
+  test::FakePlatform fake;
+  auto source = pumpFromFixture();
+  LogicClipboard::Copy(*source);
+  EXPECT_EQ(fake.GetClipboardText(), "LogicClipboard\r\n" + source->Data_Save());
+  EXPECT_TRUE(LogicClipboard::HasRecord());
+
+  int16_t counter = 6;
+  std::string error;
+  auto first = LogicClipboard::Paste(counter, 900, 450, error);
+  auto second = LogicClipboard::Paste(counter, 1000, 500, error);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(counter, 8);
+  EXPECT_EQ(first->MyTag, "L6");
+  EXPECT_EQ(first->Index(), 6);
+  EXPECT_EQ(second->MyTag, "L7");
+  EXPECT_EQ(second->Index(), 7);
+  EXPECT_EQ(first->MyName, "Pump");
+  EXPECT_EQ(second->MyName, "Pump");
+  EXPECT_EQ(first->MyGroup(), 4);
+  EXPECT_EQ(first->MyTop, 900);
+  EXPECT_EQ(first->MyLeft, 450);
+  // Apart from the place, the section is the copied one.
+  source->MyTop = 900;
+  source->MyLeft = 450;
+  EXPECT_EQ(first->Data_Save(), source->Data_Save());
+  EXPECT_EQ(first->Get_Start_Bub_Name(first->MyTag), "SEQ6_KEY0:");
+  EXPECT_TRUE(fake.Messages.empty());
+}
+
+TEST(LogicClipboardTest, ABadRecordPastesNothingAndSaysWhichLine) {
+  test::FakePlatform fake;
+  fake.SetClipboardText(
+      "LogicClipboard\r\nBegin LogicSeq\r\n   .Name = X\r\n   Begin Bubble\r\n      .Key = Key0\r\n"
+      "   End Bubble\r\n   Begin Transition\r\n      .Key = Key0\r\n      .BSide = Key5\r\n");
+  int16_t counter = 3;
+  std::string error;
+  EXPECT_EQ(LogicClipboard::Paste(counter, 0, 0, error), nullptr);
+  EXPECT_EQ(counter, 3);
+  EXPECT_EQ(error,
+            "The logic sequence on the clipboard could not be pasted: line 9 of the clipboard text: The "
+            "transition side .BSide names the bubble \"Key5\", which the sequence does not hold.");
+  EXPECT_EQ(fake.MessageTexts(), std::vector<std::string>{error});
+
+  // Another tag is no logic record.
+  fake.SetClipboardText("BubbleClipboard\r\n");
+  EXPECT_FALSE(LogicClipboard::HasRecord());
+}
+
+const char* kMaster =
+    "Save Format v.3.0\r\n\r\nBegin QMX-710\r\n   .MyName    = P\r\nEnd QMX-710\r\n\r\n";
+
+TEST(LogicLoading, FileWithoutAlwaysSectionGetsTheDefaultAlwaysWindowFirst) {
+  const std::string sections = test::ReadFixture("project.logic");
+  const std::string logicOnly = sections.substr(sections.find("Begin LogicSeq"));
+  int16_t counter = 0;
+  LoadResult r = ProjectLoader::Load(kMaster + logicOnly, false, counter);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  ASSERT_EQ(r.Modules.Count(), 5u);
+  EXPECT_EQ(r.Modules.KeyAt(1), "Always");
+  auto* always = dynamic_cast<frmObjAlwaysBubble*>(&r.Modules.At(1));
+  ASSERT_NE(always, nullptr);
+  EXPECT_EQ(always->AlwaysCode, "");
+  EXPECT_EQ(always->MyTag, "Always");
+  EXPECT_EQ(r.Modules.KeyAt(2), "L0");
+  auto* pump = dynamic_cast<frmObjLogicSeq*>(&r.Modules.At(2));
+  ASSERT_NE(pump, nullptr);
+  EXPECT_EQ(pump->MyName, "Pump");
+  EXPECT_EQ(pump->Index(), 0);
+  EXPECT_EQ(pump->ClassPointer->BubbleList.Count(), 3);
+  EXPECT_EQ(r.Modules.KeyAt(4), "L2");
+  EXPECT_EQ(counter, 3);
+
+  // The Always code compiles ahead of the sequences.
+  test::RecordingStreams streams;
+  for (std::size_t i = 1; i < r.Modules.Count(); ++i) {
+    if (auto* a = dynamic_cast<frmObjAlwaysBubble*>(&r.Modules.At(i))) a->WriteCode(streams);
+    if (auto* l = dynamic_cast<frmObjLogicSeq*>(&r.Modules.At(i))) l->WriteCode(streams);
+  }
+  EXPECT_EQ(streams.Code.rfind("Begin AlwaysCode\r\n", 0), 0u);
+  EXPECT_NE(streams.Code.find("Begin Seq2_Key0\r\n"), std::string::npos);
+}
+
+TEST(LogicLoading, BadValueInALogicSectionStopsTheLoadAtItsLine) {
+  test::FakePlatform fake;
+  int16_t counter = 0;
+  LoadResult r = ProjectLoader::Load(
+      std::string(kMaster) + "Begin LogicSeq\r\n   .Group          = 12\r\nEnd LogicSeq\r\n", false, counter);
+  EXPECT_EQ(r.Status, LoadStatus::Failed);
+  EXPECT_EQ(r.Message,
+            "The file being loaded could not be read at line 8: The group 12 is not a group from 1 to 9 "
+            "(or 0 for none).  Loading will be terminated.");
+  EXPECT_EQ(r.Modules.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace qmx

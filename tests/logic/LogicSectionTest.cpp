@@ -1,0 +1,243 @@
+// Sections and blocks of logic sequences written and read back.
+#include <gtest/gtest.h>
+
+#include "LogicTestSupport.h"
+#include "logic/LogicLoadError.h"
+#include "logic/clsBubbleLogicSeq.h"
+#include "logic/frmObjAlwaysBubble.h"
+#include "logic/frmObjLogicSeq.h"
+#include "workspace/frmProgress.h"
+
+namespace qmx {
+namespace {
+
+using test::FeedSection;
+using test::ReadFixture;
+
+std::unique_ptr<frmObjLogicSeq> loaded(const std::string& section) {
+  auto w = std::make_unique<frmObjLogicSeq>();
+  w->Init();
+  w->MyTag = "L1";
+  w->SetIndex(1);
+  w->NewInit();
+  FeedSection(*w, section);
+  return w;
+}
+
+TEST(LogicSection, NewSequenceIsWrittenExactly) {
+  frmObjLogicSeq w;
+  w.SetIndex(5);
+  w.MyTag = "L5";
+  w.Init();
+  w.MyName = "Logic5";
+  w.MyTop = 1500;
+  w.MyLeft = 2437.5f;
+  EXPECT_EQ(w.Data_Save(), ReadFixture("new_sequence.section"));
+}
+
+TEST(LogicSection, TransitionBlockIsWrittenExactlyAndReadBack) {
+  clsBubbleLogicSeq seq;
+  auto b2 = std::make_shared<clsBubble>();
+  b2->Key = "Key2";
+  seq.BubbleList.Add("Key2", b2);
+  clsBubbleTransition t;
+  t.Key = "Key3";
+  t.X1 = 87.5f;
+  t.X2 = 300;
+  t.Y1 = -12;
+  t.Y2 = 45.25f;
+  t.ShowDesc = 1;
+  t.TranDesc = "Fill done\r\n  second line";
+  t.ShowBCond = 1;
+  t.TranBCond = "Level > 90";
+  t.SetBSide(b2.get());
+  const std::string expected = ReadFixture("transition.block");
+  EXPECT_EQ(t.Data_Save(), expected);
+
+  clsBubbleTransition back;
+  back.BubbleList = &seq.BubbleList;
+  clsFile f;
+  f.SetFile(expected);
+  for (int i = 1; i < f.linecount() - 1; ++i) back.Data_Load(f.Line(i));
+  EXPECT_EQ(back.TranDesc, "Fill done\r\n  second line\r\n");
+  EXPECT_FALSE(back.IsASideSet);
+  EXPECT_EQ(back.ASide(), nullptr);
+  EXPECT_TRUE(back.IsBSideSet);
+  EXPECT_EQ(back.BSide(), b2.get());
+  EXPECT_TRUE(b2->TranList.Contains("Key3"));
+  // Written again, the description is stable after its first save.
+  EXPECT_EQ(back.Data_Save(), expected);
+}
+
+TEST(LogicSection, ProjectOfSeveralSequencesLoadsAndSavesUnchanged) {
+  const std::string text = ReadFixture("project.logic");
+  std::string saved;
+  for (const std::string& section : test::SplitSections(text)) {
+    if (section.rfind("Begin Always", 0) == 0) {
+      frmObjAlwaysBubble always;
+      always.Init();
+      FeedSection(always, section);
+      const std::string out = always.Data_Save();
+      saved += out.substr(out.find("Begin Always\r\n")) + "\r\n";
+    } else {
+      saved += loaded(section)->Data_Save() + "\r\n";
+    }
+  }
+  EXPECT_EQ(saved, text);
+}
+
+TEST(LogicSection, BubbleCodeKeepsIndentationAndEmptyEntryCodeReadsAsLineBreak) {
+  frmObjLogicSeq w;
+  w.Init();
+  w.ClassPointer->BubbleList.At(0)->BubbleEntryCode = "a\r\n  b";
+  auto back = loaded(w.Data_Save());
+  ASSERT_EQ(back->ClassPointer->BubbleList.Count(), 1);
+  const auto& b = back->ClassPointer->BubbleList.At(0);
+  EXPECT_EQ(b->BubbleEntryCode, "a\r\n  b");
+  EXPECT_EQ(b->BubbleAlwaysCode, "");
+  EXPECT_EQ(b->BubbleDesc, "");
+
+  // A block without any .Line in its entry code reads back as CR LF.
+  auto empty = loaded("Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n"
+                      "      Begin Entry Code\r\n      End Entry Code\r\n   End Bubble\r\n"
+                      "End LogicSeq\r\n");
+  EXPECT_EQ(empty->ClassPointer->BubbleList.At(0)->BubbleEntryCode, "\r\n");
+}
+
+TEST(LogicSection, ReaderRules) {
+  // A later Key0 block drops the bubbles read before it; older keys fill the
+  // repeat code and a transition's description; .ASide before .IsASideSet
+  // gives the side but not the flag.
+  auto w = loaded(
+      "Begin LogicSeq\r\n"
+      "   Begin Bubble\r\n      .Key = Key4\r\n   End Bubble\r\n"
+      "   Begin Bubble\r\n      .Key = Key0\r\n      .Begin Always Code\r\n"
+      "         .Line   =   x = 1\r\n      .End Always Code\r\n   End Bubble\r\n"
+      "   Begin Transition\r\n      .Key = Key0\r\n      .ASide = Key0\r\n"
+      "      .Description\r\n         .Line      = old\r\n      .End Description\r\n"
+      "   End Transition\r\n"
+      "End LogicSeq\r\n");
+  const auto& seq = *w->ClassPointer;
+  ASSERT_EQ(seq.BubbleList.Count(), 1);
+  EXPECT_EQ(seq.BubbleList.At(0)->Key, "Key0");
+  EXPECT_EQ(seq.BubbleList.At(0)->BubbleAlwaysCode, "  x = 1");
+  const auto& t = *seq.TranList.At(0);
+  EXPECT_EQ(t.TranDesc, "old");
+  EXPECT_EQ(t.ASide(), seq.BubbleList.At(0).get());
+  EXPECT_FALSE(t.IsASideSet);
+  // The counter stays above the highest key read, whatever .LastBubble said.
+  EXPECT_EQ(seq.LastBubbleMade, 5);
+  EXPECT_EQ(seq.LastTranMade, 1);
+}
+
+TEST(LogicSection, KeyCountersRiseAboveTheHighestKeyRead) {
+  auto w = loaded(
+      "Begin LogicSeq\r\n   .LastBubble     = 1\r\n   .LastTransition = 0\r\n"
+      "   Begin Bubble\r\n      .Key = Key0\r\n   End Bubble\r\n"
+      "   Begin Bubble\r\n      .Key = Key7\r\n   End Bubble\r\n"
+      "   Begin Transition\r\n      .Key = Key2\r\n   End Transition\r\n"
+      "End LogicSeq\r\n");
+  EXPECT_EQ(w->ClassPointer->LastBubbleMade, 8);
+  EXPECT_EQ(w->ClassPointer->LastTranMade, 3);
+  // A higher counter read from the file stays.
+  auto high = loaded("Begin LogicSeq\r\n   .LastBubble     = 40\r\n"
+                     "   Begin Bubble\r\n      .Key = Key0\r\n   End Bubble\r\nEnd LogicSeq\r\n");
+  EXPECT_EQ(high->ClassPointer->LastBubbleMade, 40);
+}
+
+TEST(LogicSection, BadLinesAreReportedWithWhatWasWrong) {
+  const std::string bubble = "   Begin Bubble\r\n      .Key = Key0\r\n   End Bubble\r\n";
+  struct Case {
+    std::string lines;
+    std::string message;
+  } cases[] = {
+      {"   .Group          = 10\r\n", "The group 10 is not a group from 1 to 9 (or 0 for none)"},
+      {"   .Group          = -1\r\n", "The group -1 is not a group from 1 to 9 (or 0 for none)"},
+      {"   .Top            = 12x\r\n", "The value \"12x\" of .Top is not a number"},
+      {"   .LastBubble     = many\r\n", "The value \"many\" of .LastBubble is not a whole number"},
+      {"   .CurrentBubbleStringLength = 99999\r\n",
+       "The value \"99999\" of .CurrentBubbleStringLength is not a whole number from -32768 to 32767"},
+      {bubble + "   Begin Bubble\r\n      .Key = Key1\r\n      .Left = ?\r\n   End Bubble\r\n",
+       "The value \"?\" of .Left is not a number"},
+      {bubble + "   Begin Bubble\r\n      .Key = Key1\r\n      .Start = maybe\r\n   End Bubble\r\n",
+       "The value \"maybe\" of .Start is not True or False"},
+      {bubble + "   Begin Bubble\r\n      .Key = key0\r\n   End Bubble\r\n",
+       "The bubble key \"key0\" is not \"Key\" followed by a number from 0 to 32766"},
+      {bubble + "   Begin Bubble\r\n      .Key = Key3\r\n   End Bubble\r\n"
+                "   Begin Bubble\r\n      .Key = Key3\r\n   End Bubble\r\n",
+       "The bubble key \"Key3\" is used twice"},
+      {bubble + "   Begin Transition\r\n      .Key = Key1\r\n      .ASide = Key9\r\n",
+       "The transition side .ASide names the bubble \"Key9\", which the sequence does not hold"},
+      {bubble + "   Begin Transition\r\n      .Key = Key1\r\n   End Transition\r\n"
+                "   Begin Transition\r\n      .Key = Key1\r\n   End Transition\r\n",
+       "The transition key \"Key1\" is used twice"},
+      {bubble + "   Begin Transition\r\n      .Key = Key1\r\n      .X1 = 1,5\r\n",
+       "The value \"1,5\" of .X1 is not a number"},
+      {"   Begin Bubble\r\n      .Key = Key0\r\n         .Line   = x\r\n",
+       "A .Line line outside a text block of a bubble"},
+      {"   Begin Bubble\r\n      .Key = Key0\r\n", "The sequence ends inside a bubble block"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    try {
+      loaded("Begin LogicSeq\r\n" + c.lines + "End LogicSeq\r\n");
+      ADD_FAILURE() << "no error";
+    } catch (const LogicLoadError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(AlwaysSection, SignatureAndCodeAreWrittenExactlyAndReadBack) {
+  frmProgress& progress = frmProgress::Instance();
+  progress.compiletimestamp = "12/11/2026 10:15:00 AM";
+  progress.memchecksum = 40321;
+  progress.pgmchecksum = 7;
+  frmObjAlwaysBubble w;
+  w.Init();
+  w.AlwaysCode = "DIM Count AS UINT\r\n\tCount = Count + 1 ' tab, = inside\r\n\r\n  IF (Count = 10) THEN";
+  const std::string expected = ReadFixture("always.section");
+  EXPECT_EQ(w.Data_Save(), expected);
+
+  frmObjAlwaysBubble back;
+  back.Init();
+  FeedSection(back, expected.substr(expected.find("Begin Always\r\n")));
+  EXPECT_EQ(back.AlwaysCode, w.AlwaysCode);
+  EXPECT_EQ(back.MyTop, 120);
+  EXPECT_EQ(back.MyLeft, 1200);
+  progress.compiletimestamp = "none";
+  progress.memchecksum = 0;
+  progress.pgmchecksum = 0;
+}
+
+TEST(AlwaysSection, ReaderEdgeCases) {
+  frmObjAlwaysBubble w;
+  w.Init();
+  // An empty code writes no .Line lines and reads back empty.
+  const std::string empty = w.Data_Save();
+  EXPECT_NE(empty.find("   Begin Always Code\r\n   End Always Code\r\n"), std::string::npos);
+  FeedSection(w, empty.substr(empty.find("Begin Always\r\n")));
+  EXPECT_EQ(w.AlwaysCode, "");
+
+  // Two final line breaks come back as one; one is lost.
+  w.AlwaysCode = "a\r\n\r\n";
+  std::string text = w.Data_Save();
+  w.Init();
+  FeedSection(w, text.substr(text.find("Begin Always\r\n")));
+  EXPECT_EQ(w.AlwaysCode, "a\r\n");
+
+  // A repeated code opening keeps only the lines after it; a .top line in
+  // other letter case is not the icon's place.
+  w.Init();
+  FeedSection(w, "Begin Always\r\n   .top  = 5\r\n   Begin Always Code\r\n      .Line  = x\r\n"
+                 "   Begin Always Code\r\n      .Line  = y\r\n   End Always Code\r\nEnd Always\r\n");
+  EXPECT_EQ(w.AlwaysCode, "y");
+  EXPECT_EQ(w.MyTop, 120);
+  EXPECT_FALSE(w.DupeNameCheck());
+  EXPECT_EQ(w.MyType(), "Always");
+  EXPECT_EQ(w.PrintName(), "Always Bubble: Program");
+  EXPECT_EQ(w.DiagramName(), "");
+}
+
+}  // namespace
+}  // namespace qmx
