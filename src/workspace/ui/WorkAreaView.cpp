@@ -5,6 +5,8 @@
 #include <QScrollBar>
 
 #include "workspace/forms/Control.h"
+#include "workspace/forms/Platform.h"
+#include "workspace/ui/QtPlatform.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 
@@ -40,11 +42,20 @@ WorkAreaView::WorkAreaView(frmProject& project, QWidget* parent)
   connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) { barMoved("VScroll", v); });
   connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) { barMoved("HScroll", v); });
   subscription_ = project.Subscribe([this] { Refresh(); });
+  if (auto* qp = dynamic_cast<QtPlatform*>(&platform()))
+    connect(qp, &QtPlatform::formDestroyed, this, [this](Form* f) {
+      if (f == project_) Detach();
+    });
   Refresh();
 }
 
-WorkAreaView::~WorkAreaView() {
-  if (project_) project_->Unsubscribe(subscription_);
+WorkAreaView::~WorkAreaView() { Detach(); }
+
+void WorkAreaView::Detach() {
+  work_->Detach();
+  if (!project_) return;
+  project_->Unsubscribe(subscription_);
+  project_ = nullptr;
 }
 
 void WorkAreaView::barMoved(const char* name, int value) {

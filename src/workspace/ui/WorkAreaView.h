@@ -29,6 +29,8 @@ class WorkAreaView : public QWidget {
 
   // Copies the frame's, the bars' and the work area's geometry from the model.
   void Refresh();
+  // Forgets the project window (it is being destroyed).
+  void Detach();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

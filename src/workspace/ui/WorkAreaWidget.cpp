@@ -66,11 +66,13 @@ WorkAreaWidget::WorkAreaWidget(frmProject& project, QWidget* parent)
   Refresh();
 }
 
-WorkAreaWidget::~WorkAreaWidget() {
-  if (project_) {
-    project_->Unsubscribe(subscription_);
-    project_->PopupMenu = nullptr;
-  }
+WorkAreaWidget::~WorkAreaWidget() { Detach(); }
+
+void WorkAreaWidget::Detach() {
+  if (!project_) return;
+  project_->Unsubscribe(subscription_);
+  project_->PopupMenu = nullptr;
+  project_ = nullptr;
 }
 
 void WorkAreaWidget::Refresh() {

@@ -27,6 +27,8 @@ class WorkAreaWidget : public QWidget {
 
   // Copies the model's size, the access-word box and the focus; repaints.
   void Refresh();
+  // Forgets the project window (it is being destroyed).
+  void Detach();
   // The visible icon under a point (pixels), -1 for none; the icon drawn
   // last (the highest index) wins.
   int IconAt(const QPoint& point) const;
