@@ -39,6 +39,7 @@ Control& InputForm::Def(ControlKind kind, const std::string& name, int left, int
   c->Enabled = true;
   c->Container = container;
   c->Caption = caption;
+  c->FontSize = kFontSize;
   c->ForeColor = kBlack;
   c->BackColor = 0xFFFFFFFF;
   c->MaxLength = 0;

@@ -26,6 +26,7 @@ class InputForm : public Form {
   static constexpr unsigned kGrey = 0x808080;          // grey text of a disabled label
   static constexpr unsigned kWhite = 0xFFFFFF;         // an enabled box
   static constexpr unsigned kDialogColor = 0xF0F0F0;   // a disabled box
+  static constexpr double kFontSize = 8;               // the dialogs' small font
 
   explicit InputForm(std::string name) : Form(std::move(name)) {}
 

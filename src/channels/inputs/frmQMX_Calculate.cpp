@@ -66,17 +66,17 @@ void frmQMX_Calculate::BuildControls() {
   Def(ControlKind::OptionButton, "optUpTo20mA", 1800, 600, 1575, 255, kRanges[3].caption,
       "FrameInput");
   Def(ControlKind::Label, "lblInputUnits", 1200, 1200, 1095, 255, "Input Volts");
-  Def(ControlKind::Label, "lblEngUnits", 3360, 1200, 1335, 255, "Engineering Units");
-  Def(ControlKind::Label, "lblHighEnd", 120, 1680, 735, 255, "High End: ");
+  Def(ControlKind::Label, "lblEngUnits", 3360, 1200, 1650, 255, "Engineering Units");
+  Def(ControlKind::Label, "lblHighEnd", 120, 1620, 945, 255, "High End: ");
   Def(ControlKind::TextBox, "txtHEIn", 1080, 1560, 1695, 285);
   Def(ControlKind::TextBox, "txtHEEngUnits", 3240, 1560, 1695, 285);
-  Def(ControlKind::Label, "lblLowEnd", 120, 2160, 735, 255, "Low End: ");
+  Def(ControlKind::Label, "lblLowEnd", 120, 2100, 945, 255, "Low End: ");
   Def(ControlKind::TextBox, "txtLEIn", 1080, 2040, 1695, 285);
   Def(ControlKind::TextBox, "txtLEEngUnits", 3240, 2040, 1695, 285);
   Def(ControlKind::CommandButton, "cmdCalculate", 3840, 2400, 1095, 375, "Calculate");
   Control& rule1 = Def(ControlKind::LineShape, "Line1", 0, 2880, 5100, 0);
   rule1.X1 = 0, rule1.Y1 = 2880, rule1.X2 = 5100, rule1.Y2 = 2880;
-  Def(ControlKind::Label, "lblCalculated", 120, 3000, 1455, 255, "Calculated Values:");
+  Def(ControlKind::Label, "lblCalculated", 120, 3000, 1815, 255, "Calculated Values:");
   Def(ControlKind::Label, "lblGain", 120, 3480, 615, 255, "Gain: ");
   Def(ControlKind::TextBox, "txtGain", 720, 3360, 1575, 285).MaxLength = 8;
   Def(ControlKind::Label, "lblOffset", 2760, 3480, 615, 255, "Offset: ");
@@ -208,6 +208,9 @@ void frmQMX_Calculate::cmdAccept_Click() {
   ClassPtr->InputLowValue = inLow;
   ClassPtr->CalculationAccepted = true;
   Close();
+  // Closing hands the focus back to the dialog that opened the calculator;
+  // its activation takes the result.
+  if (FrmPointer && FrmPointer->Visible) FrmPointer->Raise("Form_Activate");
 }
 
 }  // namespace qmx

@@ -16,7 +16,7 @@ class frmQMX_Calculate : public InputForm {
   frmQMX_Calculate();
 
   clsQMXCalculate* ClassPtr = nullptr;  // set before the window loads
-  Form* FrmPointer = nullptr;           // the dialog that opened it
+  Form* FrmPointer = nullptr;           // the dialog that opened it; activated after OK
 
   // Setting the caption loads the window (its load step runs) when it is
   // not loaded.

@@ -153,16 +153,16 @@ void frmQMX_UniInput::BuildControls() {
   DefNum("txtMaxRefLimitVolts", 780, 630, 1110, 285, "RefLimit", 2, "v", 0.01, 0, 5);
   Def(K::Frame, "maxCurrentFrame", 2640, 2640, 2010, 975, "Max Current");
   Def(K::CheckBox, "chkUseRefVoltage", 120, 270, 1770, 255, "Using Ref. Voltage", "maxCurrentFrame");
-  Def(K::Label, "lblMaxCurrent", 120, 630, 915, 255, "Max Current", "maxCurrentFrame");
-  Def(K::TextBox, "txtMaxCurrent", 1035, 600, 615, 285, "", "maxCurrentFrame").SetText("0");
+  Def(K::Label, "lblMaxCurrent", 120, 630, 1065, 255, "Max Current", "maxCurrentFrame");
+  Def(K::TextBox, "txtMaxCurrent", 1200, 600, 450, 285, "", "maxCurrentFrame").SetText("0");
   Def(K::Label, "lblma", 1680, 630, 255, 255, "ma", "maxCurrentFrame");
 
   Def(K::CommandButton, "AutoSetDutyCycleLimits", 4800, 120, 2040, 495, "Auto Set Duty Cycle Limits");
   Def(K::Label, "lblDeadband", 4800, 750, 1020, 255, "DeadBand");
   DefNum("txtDeadband", 5880, 720, 960, 285, "", 1, "%", 0.1, 0, 25);
-  Def(K::CheckBox, "chkCenterEnabled", 5280, 1080, 1455, 255, "Enable Center");
+  Def(K::CheckBox, "chkCenterEnabled", 5280, 1080, 1575, 255, "Enable Center");
   Def(K::CheckBox, "chkRampsEnabled", 5280, 1320, 1455, 255, "Enable Ramps").Visible = false;
-  Def(K::CheckBox, "chkInvertOutput", 5400, 1560, 1335, 255, "Invert Output");
+  Def(K::CheckBox, "chkInvertOutput", 5400, 1560, 1455, 255, "Invert Output");
   Def(K::Frame, "Scaling", 4680, 1800, 2160, 1215, "Scaling");
   Def(K::Label, "lblGain", 120, 300, 615, 255, "Gain", "Scaling");
   DefNum("txtGain", 780, 270, 1260, 285, "Scaling", 4, "", 0.01, -1e300, 1e300);
@@ -170,20 +170,20 @@ void frmQMX_UniInput::BuildControls() {
   DefNum("txtOffset", 780, 570, 1260, 285, "Scaling", 4, "", 0.01, -1e300, 1e300);
   Def(K::Label, "lblUnits", 120, 900, 615, 255, "Units", "Scaling");
   Def(K::TextBox, "txtUnits", 780, 870, 1260, 285, "", "Scaling").MaxLength = 16;
-  Def(K::CommandButton, "cmdCalculator", 4800, 3120, 2040, 375, "Gain/Offset Calculator");
+  Def(K::CommandButton, "cmdCalculator", 4800, 3120, 1815, 375, "Gain/Offset Calculator");
   Def(K::CommandButton, "cmdAccept", 4080, 3600, 1215, 375, "OK").Default = true;
   Def(K::CommandButton, "cmdCancel", 5520, 3600, 1215, 375, "Cancel").Cancel = true;
 
   Def(K::Label, "lblInputType", 6960, 120, 1935, 255, "Input Type");
-  Def(K::ListBox, "lstInputSelection", 6960, 360, 1935, 1065);
+  Def(K::ListBox, "lstInputSelection", 6960, 360, 1935, 900);
   Def(K::Label, "lblInputRange", 6960, 1320, 1935, 255, "Input Range");
   Def(K::ListBox, "lstVoltageRange", 6960, 1560, 1935, 855);
-  Def(K::Label, "lblPulseTimeOut", 6960, 2550, 1215, 255, "Pulse Time Out");
-  DefNum("txtPulseTimeOut", 8160, 2520, 855, 285, "", 1, "s", 0.1, 0.01, 10);
-  Def(K::Label, "lblPulsesPerRev", 6960, 2910, 1215, 255, "Pulses Per Rev");
-  DefNum("txtPulsesPerRev", 8160, 2880, 855, 285, "", 0, "", 1, 0, 1e6);
+  Def(K::Label, "lblPulseTimeOut", 6960, 2550, 1275, 255, "Pulse Time Out");
+  DefNum("txtPulseTimeOut", 8250, 2520, 780, 285, "", 1, "s", 0.1, 0.01, 10);
+  Def(K::Label, "lblPulsesPerRev", 6960, 2910, 1275, 255, "Pulses Per Rev");
+  DefNum("txtPulsesPerRev", 8250, 2880, 780, 285, "", 0, "", 1, 0, 1e6);
   SetFormat("txtPulsesPerRev", NumberFormat{0, "", true, ""});
-  Def(K::CheckBox, "chkActiveLow", 6960, 3240, 2055, 255, "Active Low Digital input");
+  Def(K::CheckBox, "chkActiveLow", 6660, 3240, 2430, 255, "Active Low Digital input");
 }
 
 bool frmQMX_UniInput::Open(clsQMXUniInput& record, InputOwner& owner,

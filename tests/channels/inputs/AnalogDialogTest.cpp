@@ -101,7 +101,9 @@ TEST(AnalogDialog, RangeChecksShowTheirMessagesAndMoveTheFocus) {
       f.dlg.Raise("cmdAccept_Click");
       EXPECT_EQ(f.fake.MessageTexts(), c.messages) << qmx << " " << c.minV;
       EXPECT_EQ(f.dlg.IsLoaded(), !c.messages.empty());
-      if (c.focus && f.dlg.Ctl(c.focus).Visible) EXPECT_EQ(f.dlg.Focus(), &f.dlg.Ctl(c.focus));
+      if (c.focus && f.dlg.Ctl(c.focus).Visible) {
+        EXPECT_EQ(f.dlg.Focus(), &f.dlg.Ctl(c.focus));
+      }
       if (!c.messages.empty()) {
         EXPECT_TRUE(f.dlg.AcceptFlag);  // the next OK checks again
         EXPECT_EQ(f.owner.analog[0].MinVolts, 0);
@@ -267,8 +269,7 @@ TEST(AnalogDialog, CalculatorResultGoesOnlyToItsChannelAndTheCalculatorClosesWit
   calc->Ctl("txtHEIn").SetText("5");
   calc->Ctl("txtHEEngUnits").SetText("100");
   calc->Raise("cmdCalculate_Click");
-  calc->Raise("cmdAccept_Click");
-  f.dlg.Raise("Form_Activate");
+  calc->Raise("cmdAccept_Click");  // the dialog is activated again and takes the result
   EXPECT_NEAR(f.dlg.Ctl("txtGain").Value(), 0.0978, 1e-12);
   EXPECT_EQ(f.dlg.TmpClassPntr->EngUnitHighValue(), 100);
   f.dlg.Raise("cmdAccept_Click");
@@ -283,7 +284,9 @@ TEST(AnalogDialog, CalculatorResultGoesOnlyToItsChannelAndTheCalculatorClosesWit
   f.open(1);
   f.dlg.Raise("cmdCalculator_Click");
   f.dlg.CalculatorWindow()->Ctl("txtGain").SetText("9");
-  f.dlg.CalculatorWindow()->Raise("cmdAccept_Click");
+  f.dlg.CalculatorWindow()->Close();
+  f.dlg.Calculator()->Gain = 9;
+  f.dlg.Calculator()->CalculationAccepted = true;
   f.dlg.Raise("cmdAccept_Click");
   f.open(2);
   f.dlg.Raise("Form_Activate");

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "channels/inputs/InputText.h"
 #include "channels/inputs/clsQMXDigIn.h"
+#include "workspace/text/clsLine.h"
 
 using namespace qmx;
 using qmx::test::Fixture;
@@ -158,4 +159,16 @@ TEST(DigitalRecord, DataSheetRow) {
   r.Toggle = 2;
   r.Index = 7;
   EXPECT_EQ(r.Data_Print(), "8: ABCDEFGHIJKLMNOP\t10     \tLow \t\t\tYes\r\n");
+}
+
+TEST(DigitalRecord, TakesTheParsedLinesItsOwnerRoutes) {
+  clsQMXDigIn r;
+  for (const char* text : {"        .Name     = Start Button ", "        .Debounce = 40",
+                           "    End Digital Input"}) {
+    clsLine line;
+    line.SetLine(text);
+    r.Data_Load(line);
+  }
+  EXPECT_EQ(r.MyName, "Start Button");
+  EXPECT_EQ(r.Debounce, 40);
 }

@@ -101,7 +101,9 @@ TEST(UniversalDialog, TypeAndRangeReactions) {
     EXPECT_EQ(f.dlg.Ctl("RefLimit").Enabled, c.refOn) << where;
     EXPECT_EQ(f.dlg.Ctl("txtPulsesPerRev").Enabled, c.type == 1) << where;
     EXPECT_EQ(f.dlg.Ctl("txtPulseTimeOut").Enabled, c.type != 0) << where;
-    if (c.type != 2) EXPECT_EQ(f.dlg.Ctl("txtCenterVolts").Max, c.centreMax) << where;
+    if (c.type != 2) {
+      EXPECT_EQ(f.dlg.Ctl("txtCenterVolts").Max, c.centreMax) << where;
+    }
     EXPECT_EQ(f.dlg.TmpClassPntr->InputSelection, c.type);
     EXPECT_EQ(f.dlg.TmpClassPntr->VoltageRange, c.range);
   }
@@ -334,7 +336,6 @@ TEST(UniversalDialog, CalculatorResultSelectsItsRange) {
   calc->Ctl("optUpTo5V").SetValue(1);
   calc->Ctl("txtGain").SetText("2");
   calc->Raise("cmdAccept_Click");
-  f.dlg.Raise("Form_Activate");
   EXPECT_EQ(f.dlg.GetHighLitedValue("lstVoltageRange"), 1);
   EXPECT_EQ(f.dlg.Ctl("txtGain").Value(), 2);
   f.dlg.Raise("cmdAccept_Click");

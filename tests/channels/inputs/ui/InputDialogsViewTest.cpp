@@ -1,0 +1,163 @@
+// The input dialogs as the generic form renderer shows them: every named
+// control is there at its place, and a click in the window reaches the
+// dialog's model. With QMX_SCREENSHOT_DIR set, a picture of each window is
+// saved there.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <cstdlib>
+
+#include "channels/inputs/InputOwner.h"
+#include "channels/inputs/ReferenceCurrentCheck.h"
+#include "channels/inputs/frmQMX_AnaInput.h"
+#include "channels/inputs/frmQMX_Calculate.h"
+#include "channels/inputs/frmQMX_DigInput.h"
+#include "channels/inputs/frmQMX_UniInput.h"
+#include "workspace/ProjectState.h"
+#include "workspace/ui/FormView.h"
+#include "workspace/ui/QtPlatform.h"
+
+using namespace qmx;
+using namespace qmx::ui;
+
+namespace {
+
+class Owner : public InputOwner, public ReferenceCurrentCheck {
+ public:
+  std::string MyType() const override { return "QMX710"; }
+  void Update_Captions() override {}
+  bool CheckQMX7MaxCurrent(const ReferenceCurrentCandidate&) override { return true; }
+  bool CheckQMX710MaxCurrent(const ReferenceCurrentCandidate&) override { return true; }
+};
+
+void screenshot(QWidget* w, const char* name) {
+  const char* dir = std::getenv("QMX_SCREENSHOT_DIR");
+  if (!dir || !w) return;
+  QDir().mkpath(dir);
+  w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
+}
+
+struct State {
+  State(int qmx, int mtype) : saved(projectState()) {
+    projectState().qmx = qmx;
+    projectState().MType = mtype;
+  }
+  ~State() { projectState() = saved; }
+  ProjectState saved;
+};
+
+// The widget of a control sits where the model puts it (15 twips a pixel).
+void expectPlaced(QWidget* window, const Form& form, const char* name) {
+  QWidget* w = FormView::FindControl(window, name);
+  ASSERT_NE(w, nullptr) << name;
+  const Control& c = form.Ctl(name);
+  EXPECT_EQ(w->x(), c.Left / 15) << name;
+  EXPECT_EQ(w->y(), c.Top / 15) << name;
+  EXPECT_EQ(w->width(), c.Width / 15) << name;
+}
+
+}  // namespace
+
+TEST(InputDialogsView, DigitalInputDialogOfAType707Master) {
+  State state(7, 10);
+  QtPlatform platform;
+  Owner owner;
+  clsQMXDigIn rec;
+  rec.MyName = "Dig_1";
+  rec.InputType = 1;
+  rec.RPMCallibrationMax = 3000;
+  rec.RPMLimitMax = 3500;
+  frmQMX_DigInput dlg;
+  ASSERT_TRUE(dlg.Open(rec, owner, "QMX707: Digital Input 1", 0));
+  QWidget* w = platform.WindowOf(dlg);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "QMX707: Digital Input 1");
+  for (const char* n : {"txtName", "DebounceTime", "lstInputPolarity", "lstToggle", "lstInputSelection",
+                        "RPMCal", "rpmLimits", "txtPulseTimeOut", "txtPulsesPerRev", "cmdAccept", "cmdCancel"})
+    expectPlaced(w, dlg, n);
+  auto* types = qobject_cast<QListWidget*>(FormView::FindControl(w, "lstInputSelection"));
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ(types->count(), 3);
+  EXPECT_EQ(types->currentRow(), 1);
+  screenshot(w, "digital_input_707");
+  // A click on OK in the window closes the dialog and stores the record.
+  auto* ok = qobject_cast<QAbstractButton*>(FormView::FindControl(w, "cmdAccept"));
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  EXPECT_FALSE(dlg.IsLoaded());
+  EXPECT_EQ(rec.RPMCallibrationMax, 3000);
+}
+
+TEST(InputDialogsView, AnalogAndUniversalInputDialogs) {
+  State state(101, 10);
+  QtPlatform platform;
+  Owner owner;
+  clsQMXAnaIn ana;
+  ana.MyName = "Ana_1";
+  ana.CenterEnabled = 1;
+  frmQMX_AnaInput anaDlg;
+  ASSERT_TRUE(anaDlg.Open(ana, owner, &owner, "QMX710: Analog Input 1", 0));
+  QWidget* aw = platform.WindowOf(anaDlg);
+  ASSERT_NE(aw, nullptr);
+  for (const char* n : {"txtName", "VoltCal", "VoltLimit", "maxCurrentFrame", "AutoSetVoltageLimits",
+                        "txtDeadband", "chkCenterEnabled", "chkInvertOutput", "Scaling", "cmdCalculator",
+                        "chkActiveLow", "cmdAccept", "cmdCancel"})
+    expectPlaced(aw, anaDlg, n);
+  EXPECT_FALSE(FormView::FindControl(aw, "RefLimit")->isVisible());
+  EXPECT_FALSE(FormView::FindControl(aw, "lower")->isVisible());
+  screenshot(aw, "analog_input_710");
+
+  clsQMXUniInput uni;
+  uni.MyName = "Uni_2";
+  frmQMX_UniInput uniDlg;
+  ASSERT_TRUE(uniDlg.Open(uni, owner, &owner, "QMX710: Universal Input 2", 1));
+  QWidget* uw = platform.WindowOf(uniDlg);
+  ASSERT_NE(uw, nullptr);
+  for (const char* n : {"txtName", "VoltCal", "VoltLimit", "maxCurrentFrame", "AutoSetDutyCycleLimits",
+                        "txtDeadband", "chkCenterEnabled", "chkInvertOutput", "Scaling", "cmdCalculator",
+                        "cmdAccept", "cmdCancel", "lstInputSelection", "lstVoltageRange", "txtPulseTimeOut",
+                        "txtPulsesPerRev", "chkActiveLow"})
+    expectPlaced(uw, uniDlg, n);
+  auto* types = qobject_cast<QListWidget*>(FormView::FindControl(uw, "lstInputSelection"));
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ(types->count(), 6);
+  screenshot(uw, "universal_input_710");
+  // Choosing "Counter Mode" in the window runs the type reaction.
+  types->setCurrentRow(2);
+  auto* cal = qobject_cast<QGroupBox*>(FormView::FindControl(uw, "VoltCal"));
+  ASSERT_NE(cal, nullptr);
+  EXPECT_EQ(cal->title(), "Count Limits");
+  EXPECT_EQ(uniDlg.TmpClassPntr->InputSelection, 2);
+  screenshot(uw, "universal_input_710_counter");
+
+  uniDlg.Raise("cmdCalculator_Click");
+  QWidget* cw = platform.WindowOf(*uniDlg.CalculatorWindow());
+  ASSERT_NE(cw, nullptr);
+  for (const char* n : {"FrameInput", "txtHEIn", "txtHEEngUnits", "txtLEIn", "txtLEEngUnits", "cmdCalculate",
+                        "txtGain", "txtOffset", "cmdCancel", "cmdAccept"})
+    expectPlaced(cw, *uniDlg.CalculatorWindow(), n);
+  screenshot(cw, "calculator");
+  uniDlg.CancelClose();
+  EXPECT_FALSE(cw->isVisible());
+  anaDlg.CancelClose();
+}
+
+TEST(InputDialogsView, UniversalInputOfAType10Master) {
+  State state(0, 10);
+  QtPlatform platform;
+  Owner owner;
+  clsQMXUniInput uni;
+  uni.MyName = "Uni_1";
+  frmQMX_UniInput dlg;
+  ASSERT_TRUE(dlg.Open(uni, owner, &owner, "QMX10: Universal Input 1", 0));
+  QWidget* w = platform.WindowOf(dlg);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(FormView::FindControl(w, "RefLimit")->isVisible());
+  EXPECT_FALSE(FormView::FindControl(w, "maxCurrentFrame")->isVisible());
+  screenshot(w, "universal_input_10");
+  dlg.CancelClose();
+}
