@@ -7,6 +7,7 @@
 #include "workspace/forms/Platform.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
+#include "channels/outputs/ui/OutputViews.h"
 #include "workspace/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
 
   qmx::ui::QtPlatform platform;
   qmx::ui::frmProjectView::Register();
+  qmx::ui::OutputViews::Register();
   qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());
 
   // The command line as one text: a file name may hold blanks.

@@ -86,7 +86,8 @@ void CompileErrorDisplay::ShowDuplicateVariable(long lineStart, long lineLength,
 }
 
 void CompileErrorDisplay::ShowInAlwaysWindow(const std::string& statement, int bubbleLineCounter) {
-  AlwaysErrorWindow* window = windows_ != nullptr ? windows_->AlwaysWindow() : nullptr;
+  if (windows_ == nullptr) return;  // a make without windows: the message is all there is
+  AlwaysErrorWindow* window = windows_->AlwaysWindow();
   bool placed = false;
   if (window != nullptr) {
     std::string code = TextConv::UCase(window->AlwaysCode());

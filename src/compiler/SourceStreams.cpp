@@ -41,6 +41,14 @@ std::vector<std::string> SplitFileLines(const std::string& bytes) {
 
 std::string FailureKey(const std::string& line) { return TextConv::UCase(TextConv::Trim(line)); }
 
+// Whether the first token of line is "#INCLUDE". Most lines hold no "#" at
+// all, so they are not tokenized.
+bool IsIncludeLine(const std::string& line, TokenList& tokens) {
+  if (line.find('#') == std::string::npos) return false;
+  Tokenize_Line(tokens, line);
+  return tokens.front() == "#INCLUDE";
+}
+
 }  // namespace
 
 void SourceStreams::Init_Code_Streams() {
@@ -107,8 +115,7 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
   TokenList tokens;
   while (!in.Eof()) {
     const std::string line = in.GetLine().Line();
-    Tokenize_Line(tokens, line);
-    if (tokens.front() != "#INCLUDE") {
+    if (!IsIncludeLine(line, tokens)) {
       out.AddLine(line);
       continue;
     }
@@ -133,8 +140,7 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
     for (const std::string& included : SplitFileLines(bytes.str())) {
       // Included lines are copied as they are: one level only. An #INCLUDE
       // among them is not expanded, and the compiler stops at it.
-      Tokenize_Line(tokens, included);
-      if (tokens.front() == "#INCLUDE")
+      if (IsIncludeLine(included, tokens))
         RecordFailure(included, "#INCLUDE inside the included file \"" + name + "\" is not allowed");
       out.AddLine(included);
     }

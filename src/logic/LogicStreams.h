@@ -32,7 +32,8 @@ class LogicStreams {
   virtual std::string Prefix_Private_Names(const std::string& text, const clsStack& privateNames,
                                            const std::string& prefix) = 0;
 
-  // The streams of the current make; nullptr when none are set.
+  // The streams of the current make: the compiler's own unless others
+  // were set.
   static LogicStreams* Current();
   // Points the logic windows at other streams (nullptr: the make's own);
   // returns the earlier ones.

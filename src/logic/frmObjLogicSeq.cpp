@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "compiler/MemImage.h"
+#include "compiler/StatementCompiler.h"
 #include "logic/LogicStreams.h"
 #include "logic/LogicText.h"
 #include "workspace/forms/Platform.h"
@@ -13,7 +14,9 @@
 
 namespace qmx {
 
-std::function<int&()> frmObjLogicSeq::LineCounter;
+std::function<int&()> frmObjLogicSeq::LineCounter = []() -> int& {
+  return statementCompiler().BubbleLineCounter;
+};
 
 frmObjLogicSeq::frmObjLogicSeq() : ModuleWindow("frmObjLogicSeq") {}
 
@@ -248,17 +251,21 @@ void frmObjLogicSeq::PopupBadBubble(int16_t& BadBubble, std::string& BadCode, in
   }
 
   const std::string upperBad = TextConv::UCase(BadCode);
-  std::string E = b->BubbleEntryCode + "\r\n";
-  int m = 0;
-  for (std::size_t p = E.find("\r\n"); p != std::string::npos && m < LineInBubble + 2;
-       p = E.find("\r\n", p + 2))
-    ++m;
+  // The counter numbers the lines of the bubble's block so that the entry
+  // code's first line is 1. The repeat code follows the entry block: the
+  // entry code's lines, the two indentation lines that close every piece of
+  // code, "End If" and an empty line. Without an entry block the repeat code
+  // starts two lines earlier.
+  const bool entryBlock = !b->BubbleEntryCode.empty() || ClassPointer->CurrentBubbleEnable != 0;
   int e = 0;
-  if (E.size() > 2) {
-    std::string upper = TextConv::UCase(E);
+  if (!b->BubbleEntryCode.empty()) {
+    std::string upper = TextConv::UCase(b->BubbleEntryCode + "\r\n");
     e = Find_Error_Position(upper, upperBad, LineInBubble);
-    LineInBubble = LineInBubble - m - 3;
   }
+  if (entryBlock)
+    LineInBubble -= static_cast<int>(LogicText::Lines(b->BubbleEntryCode).size()) + 4;
+  else
+    LineInBubble += 2;
   std::string R = TextConv::UCase(b->BubbleAlwaysCode);
   const int r = Find_Error_Position(R, upperBad, LineInBubble);
   SelBubble = b.get();

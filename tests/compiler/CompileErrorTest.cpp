@@ -191,3 +191,19 @@ TEST(CompileErrorParseTest, MarkerTexts) {
 
 }  // namespace
 }  // namespace qmx
+
+namespace qmx {
+namespace {
+
+TEST(CompileErrorHeadlessTest, WithoutWindowsOnlyTheMessageIsShown) {
+  test::FakePlatform platform;
+  TestProject p = TestProject::Parse("@@ALWAYS\nQ = 1\n");
+  test::CompileRun run = CompileProject(p, nullptr);
+  ASSERT_EQ(run.Result, 1);
+  EXPECT_EQ(run.ErrorTexts.back(), "Undefined Variable");
+  EXPECT_EQ(run.Notes.back(), "Q = 1\r");
+  EXPECT_TRUE(platform.Messages.empty());
+}
+
+}  // namespace
+}  // namespace qmx

@@ -128,6 +128,7 @@ void frmQMX_OutputGroup::buildControls() {
     c.Caption = caption;
     c.Left = l, c.Top = t, c.Width = w, c.Height = 255;
     c.Container = container;
+    c.FontSize = 7.5;  // the captions fit the spaces left of their boxes
     return c;
   };
   int tab = 0;
@@ -198,6 +199,7 @@ void frmQMX_OutputGroup::buildControls() {
   chk.Caption = "Enable Dither";
   chk.Left = 4680, chk.Top = 2940, chk.Width = 1335, chk.Height = 255;
   chk.Align = Alignment::Right;  // caption at the left of the box
+  chk.FontSize = 7.5;
   chk.TabIndex = tab++;
 
   label("lblProcessP", "Process P", 3960, 3240, 1200);
@@ -342,6 +344,7 @@ void frmQMX_OutputGroup::designState() {
     Control& pic = Ctl(kPictures[p]);
     pic.Left = p == 0 ? 360 : 10000;
     pic.Top = p == 0 ? 4680 : 10000;
+    pic.Visible = p == 0;
   }
   Ctl("HS2Group").Top = 1320;
   Ctl("HS1Group").Top = 1680;
@@ -551,6 +554,7 @@ void frmQMX_OutputGroup::lstInputSelection_Click() {
     Control& pic = Ctl(kPictures[p]);
     pic.Left = p == code ? 360 : 10000;
     pic.Top = p == code ? 4680 : 10000;
+    pic.Visible = p == code;  // the others are out of sight
   }
   if (code == 2) Ctl("Label8").Caption = w.ProcessSelection == 5 ? "+5V" : "Power";
 

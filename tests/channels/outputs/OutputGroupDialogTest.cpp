@@ -410,3 +410,29 @@ TEST(OutputGroupDialog, NameBoxesLetOnlyNameCharactersThrough) {
   EXPECT_EQ(key("txtName", 'Q'), 0);  // already 16 characters
   EXPECT_EQ(key("txtName", 8), 8);
 }
+
+TEST(OutputGroupDialog, PinLabelsOfTheProportionalOutputInType710) {
+  test::FakePlatform fake;
+  StateGuard state(101, 10);
+  FakeOwner owner;
+  const char* supply[] = {"+5V:1K = (P2A3)", "+5V:1K = (P2E2)", "+5V:1K = (P2E3)"};
+  const char* hs1[] = {"(P2B1)", "(P2C1)", "(P2D1)"};
+  for (int index = 0; index < 3; ++index) {
+    clsQMXOutGroup rec;
+    rec.Index = static_cast<int16_t>(index);
+    rec.MyName = "Valve";
+    rec.OutAName = "Fan";
+    rec.ProcessSelection = 5;
+    frmQMX_OutputGroup dlg;
+    Open(dlg, rec, owner, index);
+    EXPECT_EQ(dlg.Ctl("Label8").Caption, std::string(supply[index]) + "Valve") << index;
+    EXPECT_EQ(dlg.Ctl("lblPinLS", 0).Caption, "Valve") << index;  // no low-side code
+    EXPECT_EQ(dlg.Ctl("lblPinLS", 2).Caption, "                  Gnd") << index;
+    EXPECT_EQ(dlg.Ctl("lblPinHS1", 2).Caption, std::string(hs1[index]) + "Fan") << index;
+    // Another process gives the low side its code back and the supply its plain label.
+    dlg.Ctl("lstProcessSelection").SetListIndex(0);
+    EXPECT_EQ(dlg.Ctl("Label8").Caption, "Power") << index;
+    const char* ls[] = {"(P2B3)", "(P2C3)", "(P2D3)"};
+    EXPECT_EQ(dlg.Ctl("lblPinLS", 2).Caption, std::string(ls[index]) + "Valve") << index;
+  }
+}

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPrinter>
+#include <memory>
+
+#include "FakePlatform.h"
+#include "channels/outputs/OutputDialogOwner.h"
+#include "channels/outputs/frmQMX_IOFx.h"
+#include "channels/outputs/frmQMX_OutputGroup.h"
+#include "channels/outputs/ui/OutputViews.h"
+#include "channels/outputs/ui/TransferGraphWidget.h"
+#include "workspace/ProjectState.h"
+#include "workspace/ui/FormView.h"
+#include "workspace/ui/QtPrinter.h"
+#include "workspace/ui/SlideWidget.h"
+
+using namespace qmx;
+using namespace qmx::ui;
+
+namespace {
+
+class Owner : public OutputDialogOwner {
+ public:
+  int Captions = 0;
+  void Update_Captions() override { ++Captions; }
+  std::string MyType() const override { return "QMX710"; }
+};
+
+template <class T>
+T* find(QWidget& root, const char* name, int index = -1) {
+  return qobject_cast<T*>(FormView::FindControl(&root, name, index));
+}
+
+void Save(QWidget& w, const QString& path) {
+  QPixmap shot = w.grab();
+  ASSERT_FALSE(shot.isNull());
+  ASSERT_TRUE(shot.save(path));
+}
+
+}  // namespace
+
+TEST(OutputDialogsView, OutputGroupDialogRendersItsControls) {
+  test::FakePlatform fake;
+  projectState().qmx = 101;
+  projectState().MType = 10;
+  Owner owner;
+  clsQMXOutGroup rec;
+  rec.MyName = "PWM_1";
+  rec.OutAName = "HS1";
+  rec.OutBName = "HS2";
+  rec.DitherEnabled = 1;
+  rec.DitherAmp = 20;
+  frmQMX_OutputGroup dlg;
+  dlg.ClassPointer = &rec;
+  dlg.FormPointer = &owner;
+  dlg.Index = 0;
+  dlg.SetCaption("Output Group 1");
+  dlg.Form_Load();
+
+  FormView view(dlg);
+  view.resize(view.DesignSize());
+  view.Refresh();
+  auto* list = find<QListWidget>(view, "lstProcessSelection");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 5);
+  auto* maxA = find<QDoubleSpinBox>(view, "txtMaxACur");
+  ASSERT_NE(maxA, nullptr);
+  EXPECT_DOUBLE_EQ(maxA->value(), 0.5);
+  auto* pin = find<QLabel>(view, "lblPinHS1", 0);
+  ASSERT_NE(pin, nullptr);
+  EXPECT_EQ(pin->text(), "(P2B1)HS1");
+  Save(view, "/tmp/outputs_group_dialog.png");
+
+  // A user's change in a box reaches the model through the view.
+  maxA->setValue(1.5);
+  EXPECT_DOUBLE_EQ(dlg.Ctl("txtMaxACur").Value(), 1.5);
+  dlg.Raise("cmdAccept_Click");
+  EXPECT_FLOAT_EQ(rec.MaxACur, 1.5f);
+}
+
+TEST(OutputDialogsView, TransferFunctionDialogDrawsItsGraph) {
+  test::FakePlatform fake;
+  OutputViews::Register();
+  Owner owner;
+  clsQMXIOFx rec;
+  rec.MyName = "Fx_1";
+  float ys[8] = {5, 10, 30, 55, 60, 70, 95, 100};
+  for (int k = 0; k < 8; ++k) rec.ypoint[k] = ys[k];
+  frmQMX_IOFx dlg;
+  dlg.ClassPointer = &rec;
+  dlg.FormPointer = &owner;
+  dlg.SetCaption("Input/Output Function 1");
+
+  FormView view(dlg);
+  view.resize(view.DesignSize());
+  view.Refresh();
+  auto* graph = qobject_cast<TransferGraphWidget*>(view.WidgetFor("CWGraph1"));
+  ASSERT_NE(graph, nullptr);
+  auto* in = find<SlideWidget>(view, "InSlide");
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(in->Pointers().size(), 8u);
+  auto* hy = find<QDoubleSpinBox>(view, "HY", 3);
+  ASSERT_NE(hy, nullptr);
+  hy->setValue(45);
+  EXPECT_FLOAT_EQ(dlg.PlotY()[4], 45);
+  view.Refresh();
+  Save(view, "/tmp/outputs_iofx_dialog.png");
+  dlg.Raise("cmdAccept_Click");
+  EXPECT_FLOAT_EQ(rec.ypoint[3], 45);
+  EXPECT_EQ(owner.Captions, 1);
+}
+
+TEST(OutputDialogsView, PrintedGraphAsPdf) {
+  const QString path = "/tmp/outputs_transfer_graph.pdf";
+  QFile::remove(path);
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(path);
+  QtPrinter surface(std::move(printer));
+  surface.SetScaleWidth(850);
+  surface.SetScaleHeight(1100);
+  surface.FontName = "Arial";
+  surface.FontSize = 8;
+  clsQMXIOFx f;
+  f.MyName = "Fx_1";
+  float ys[8] = {0, 5, 15, 40, 60, 75, 90, 100};
+  for (int k = 0; k < 8; ++k) f.ypoint[k] = ys[k];
+  f.PrintDrawGraph(surface, 0);
+  clsQMXIOFx g;
+  g.MyName = "Fx_2";
+  g.Index = 1;
+  g.PrintDrawGraph(surface, 1);
+  surface.CurrentY = 290;  // below both graphs
+  f.Data_Print(surface);
+  g.Data_Print(surface);
+  surface.EndDoc();
+  QFile pdf(path);
+  ASSERT_TRUE(pdf.exists());
+  EXPECT_GT(pdf.size(), 500);
+}

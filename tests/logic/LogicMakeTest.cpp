@@ -1,0 +1,211 @@
+// Logic code through the compiler's own streams, the statement compiler and
+// the assembler, and compile errors taken back to their place in the logic.
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "LogicTestSupport.h"
+#include "compiler/Allocator.h"
+#include "compiler/AssemblerPass1.h"
+#include "compiler/AssemblerPass2.h"
+#include "compiler/MemImage.h"
+#include "compiler/SourceStreams.h"
+#include "compiler/StatementCompiler.h"
+#include "logic/LogicCompileErrorWindows.h"
+#include "logic/LogicText.h"
+#include "logic/frmObjAlwaysBubble.h"
+#include "logic/frmObjLogicSeq.h"
+#include "workspace/ModuleCollection.h"
+#include "workspace/text/mDupeNameCheck.h"
+
+namespace qmx {
+namespace {
+
+// A project of the Always window and logic sequences, made as far as the
+// program image.
+class LogicMake : public ::testing::Test {
+ protected:
+  test::FakePlatform fake;
+  ModuleCollection windows;
+  std::shared_ptr<frmObjAlwaysBubble> always = std::make_shared<frmObjAlwaysBubble>();
+  std::string Source, Assembly, Image;
+  std::vector<std::string> Errors;
+
+  void SetUp() override {
+    always->Init();
+    always->MyTag = "Always";
+    windows.Add(always, "Always");
+  }
+
+  std::shared_ptr<frmObjLogicSeq> Add(int16_t n, const std::string& section) {
+    auto w = std::make_shared<frmObjLogicSeq>();
+    w->Init();
+    w->MyTag = "L" + std::to_string(n);
+    w->SetIndex(n);
+    windows.Add(w, w->MyTag);
+    w->NewInit();
+    test::FeedSection(*w, section);
+    return w;
+  }
+
+  // Fills the streams as the make does, places the variables, compiles and,
+  // when that worked, assembles. Returns the compiler's result.
+  int Make() {
+    Init_Dupe_Check();
+    MemImage mem = MemImage::Start(544);
+    std::string hdr;
+    for (const auto& entry : windows) entry.Window->CompileData(mem, hdr);
+    std::string decl = sourceStreams().DeclarationStream.File();
+    LogicGroupsInfo logic;
+    for (const auto& entry : windows)
+      if (entry.Window->MyType() == "Logic") logic.Sequences.push_back({0, 0});
+    Allocate_Memory(mem, hdr, decl, sourceStreams().EEMEMStream.File(), logic);
+    Source = hdr + "\r\n" + sourceStreams().CodeStream.File();
+    SymbolCollection symbols;
+    StatementCompiler compiler(symbols);
+    LogicCompileErrorWindows targets(windows, &compiler.BubbleLineCounter);
+    compiler.Windows = &targets;
+    compiler.Hooks.ErrorText = [this](const std::string& t) { Errors.push_back(t); };
+    const int result = compiler.Compile_Source(Source, Assembly);
+    if (result != 0) return result;
+    SymbolCollection asmSymbols;
+    AsmResult pass1 = Assemble_Pass1(Assembly, asmSymbols);
+    EXPECT_EQ(pass1.Code, 0) << pass1.Message << " at " << pass1.LineText;
+    AsmResult pass2 = Encode_Program(Assembly, asmSymbols, Image);
+    EXPECT_EQ(pass2.Code, 0) << pass2.Message << " at " << pass2.LineText;
+    return result;
+  }
+};
+
+TEST_F(LogicMake, GoldenSequenceFillsTheStreamsExactlyAndAssembles) {
+  always->AlwaysCode = "DIM Valve AS UINT\r\nDIM Level AS UINT\r\nDIM Alarm AS UINT";
+  auto tank = Add(2, test::ReadFixture("golden.section"));
+  ASSERT_EQ(Make(), 0) << (Errors.empty() ? "" : Errors[0]);
+  EXPECT_EQ(sourceStreams().CodeStream.File(), test::ReadFixture("golden.code"));
+  EXPECT_EQ(sourceStreams().DeclarationStream.File(), test::ReadFixture("golden.decl"));
+  // Every bubble label and the start label are in the assembly text.
+  for (const char* label : {"SEQ2_KEY0:", "SEQ2_KEY1:", "SEQ2_KEY2:"})
+    EXPECT_NE(TextConv::UCase(Assembly).find(label), std::string::npos) << label;
+  EXPECT_EQ(tank->Get_Start_Bub_Name(tank->MyTag), "SEQ2_KEY0:");
+  EXPECT_FALSE(Image.empty());
+  EXPECT_TRUE(fake.Messages.empty());
+}
+
+
+// A sequence of two bubbles: Key0 (start) and Key1, joined by transition
+// Key0 whose condition from Key0 to Key1 is given.
+std::string twoBubbles(const std::string& entry1, const std::string& repeat1, const std::string& toKey1) {
+  auto lines = [](const std::string& code) {
+    std::string s;
+    for (const std::string& l : LogicText::Lines(code)) s += "         .Line   = " + l + "\r\n";
+    return s;
+  };
+  return "Begin LogicSeq\r\n   .Name           = Pump\r\n"
+         "   Begin Bubble\r\n      .Key         = Key0\r\n      .Start       = True\r\n"
+         "      Begin Entry Code\r\n         .Line   = Valve = 0\r\n      End Entry Code\r\n"
+         "   End Bubble\r\n"
+         "   Begin Bubble\r\n      .Key         = Key1\r\n      .Start       = False\r\n"
+         "      Begin Entry Code\r\n" + lines(entry1) + "      End Entry Code\r\n"
+         "      Begin Repeat Code\r\n" + lines(repeat1) + "      End Repeat Code\r\n"
+         "   End Bubble\r\n"
+         "   Begin Transition\r\n      .Key          = Key0\r\n      .IsASideSet   = True\r\n"
+         "      .ASide        = Key0\r\n      .IsBSideSet   = True\r\n      .TranBCond    = " + toKey1 +
+         "\r\n      .BSide        = Key1\r\n   End Transition\r\nEnd LogicSeq\r\n";
+}
+
+const char* kDeclarations = "DIM Valve AS UINT\r\nDIM Level AS UINT";
+
+TEST_F(LogicMake, ErrorInEntryCodeSelectsTheStatementInTheEntryCode) {
+  always->AlwaysCode = kDeclarations;
+  auto pump = Add(3, twoBubbles("Valve = 1\r\n  Valve = Nowhere + 1\r\nValve = 2", "Level = 1", "Level > 5"));
+  EXPECT_EQ(Make(), 1);
+  ASSERT_FALSE(Errors.empty());
+  const auto& e = pump->LastError;
+  EXPECT_EQ(e.Box, frmObjLogicSeq::ErrorBox::EntryCode);
+  EXPECT_EQ(e.BubbleKey, "Key1");
+  EXPECT_EQ(pump->SelBubble, pump->ClassPointer->BubbleList.Item("Key1").get());
+  const std::string& code = pump->ClassPointer->BubbleList.Item("Key1")->BubbleEntryCode;
+  EXPECT_EQ(code.substr(e.SelStart, e.SelLength), "Valve = Nowhere + 1\r\n");
+  EXPECT_TRUE(pump->Visible);
+}
+
+TEST_F(LogicMake, ErrorInRepeatCodeSelectsTheStatementInTheRepeatCode) {
+  // The repeat code's place in the block depends on the entry block before
+  // it: the entry code's lines, and whether there is an entry block at all.
+  struct Case {
+    std::string entry;
+    int16_t showCurrent;
+  } cases[] = {{"Valve = 1\r\nValve = 2", 0}, {"", 0}, {"", 1}, {"\r\n", 0}, {"Valve = 1", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry + " / " + std::to_string(c.showCurrent));
+    windows.Remove("L3");
+    auto pump = Add(3, twoBubbles("Valve = 1", "", "Level > 5"));
+    pump->ClassPointer->CurrentBubbleEnable = c.showCurrent;
+    auto key1 = pump->ClassPointer->BubbleList.Item("Key1");
+    key1->BubbleEntryCode = c.entry;
+    key1->BubbleAlwaysCode = "Level = 1\r\nLevel = 2\r\nLevel = Bogus\r\nLevel = 3";
+    always->AlwaysCode = kDeclarations;
+    EXPECT_EQ(Make(), 1);
+    const auto& e = pump->LastError;
+    EXPECT_EQ(e.Box, frmObjLogicSeq::ErrorBox::RepeatCode);
+    EXPECT_EQ(e.BubbleKey, "Key1");
+    EXPECT_EQ(key1->BubbleAlwaysCode.substr(e.SelStart, e.SelLength), "Level = Bogus\r\n");
+  }
+}
+
+TEST_F(LogicMake, ErrorInAConditionNamesTheCondition) {
+  always->AlwaysCode = kDeclarations;
+  auto pump = Add(3, twoBubbles("Valve = 1", "Level = 1", "Nothing > 5"));
+  EXPECT_EQ(Make(), 1);
+  ASSERT_FALSE(fake.MessageTexts().empty());
+  EXPECT_NE(fake.MessageTexts()[0].find("Nothing > 5"), std::string::npos) << fake.MessageTexts()[0];
+  // The window opens; no bubble code is selected.
+  EXPECT_TRUE(pump->Visible);
+  EXPECT_EQ(pump->LastError.Box, frmObjLogicSeq::ErrorBox::None);
+}
+
+TEST_F(LogicMake, ErrorInAlwaysCodeSelectsTheAlwaysLine) {
+  always->AlwaysCode = "DIM Valve AS UINT\r\nDIM Level AS UINT\r\n\tLevel = Missing + 1\r\nValve = 2";
+  Add(3, twoBubbles("Valve = 1", "Level = 1", "Level > 5"));
+  EXPECT_EQ(Make(), 1);
+  EXPECT_TRUE(always->Visible);
+  EXPECT_EQ(always->txtAlways.Text(), always->AlwaysCode);
+  const std::string sel = always->AlwaysCode.substr(static_cast<std::size_t>(always->txtAlways.SelStart),
+                                                    static_cast<std::size_t>(always->txtAlways.SelLength));
+  EXPECT_EQ(sel, "\tLevel = Missing + 1\r\n");
+}
+
+TEST(PopupBadBubble, TransitionLinesDeletedBubblesAndLinesPastTheCode) {
+  frmObjLogicSeq w;
+  w.SetIndex(3);
+  w.Init();
+  std::string section = twoBubbles("Valve = 1\r\nValve = 2", "Level = 1", "Count  >  10");
+  w.NewInit();
+  test::FeedSection(w, section);
+
+  // The failing test of a transition opens that transition.
+  int16_t bubble = 1;
+  std::string code = "If (count > 10) Then\r\n";
+  int counter = 9;
+  w.PopupBadBubble(bubble, code, counter);
+  EXPECT_EQ(w.LastError.Box, frmObjLogicSeq::ErrorBox::Transition);
+  EXPECT_EQ(w.LastError.TransitionKey, "Key0");
+  EXPECT_TRUE(w.TranSelected);
+
+  // A bubble deleted since the make: nothing to select, no failure.
+  bubble = 9;
+  w.PopupBadBubble(bubble, code, counter);
+  EXPECT_EQ(w.LastError.Box, frmObjLogicSeq::ErrorBox::None);
+
+  // A line counted past both codes: the entry code from its start.
+  bubble = 2;
+  code = "End";
+  counter = 40;
+  w.PopupBadBubble(bubble, code, counter);
+  EXPECT_EQ(w.LastError.Box, frmObjLogicSeq::ErrorBox::EntryCode);
+  EXPECT_EQ(w.LastError.SelStart, 0);
+  EXPECT_EQ(w.LastError.SelLength, 4);
+  EXPECT_EQ(w.SelBubble, w.ClassPointer->BubbleList.Item("Key1").get());
+}
+
+}  // namespace
+}  // namespace qmx
