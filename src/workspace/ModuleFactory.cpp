@@ -2,6 +2,8 @@
 
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
+#include "modules/master/frmObjQMX10.h"
+#include "modules/master/frmObjQMX99.h"
 #include "workspace/ModuleWindow.h"
 #include "workspace/StandInModule.h"
 
@@ -69,14 +71,14 @@ std::string InitTag(const ModuleKindInfo& info, int projectType) {
 // class, e.g. `case ModuleKind::QMX60: return std::make_shared<frmObjQMX60>();`.
 std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
   switch (kind) {
+    case ModuleKind::Master: return std::make_shared<frmObjQMX10>();
+    case ModuleKind::QMX99: return std::make_shared<frmObjQMX99>();
     case ModuleKind::Always: return std::make_shared<frmObjAlwaysBubble>();
     case ModuleKind::LogicSeq: return std::make_shared<frmObjLogicSeq>();
     // Kinds still served by a stand-in that keeps their section text.
-    case ModuleKind::Master:
     case ModuleKind::QMX60:
     case ModuleKind::QMX65:
     case ModuleKind::QMX66:
-    case ModuleKind::QMX99:
     case ModuleKind::QMX70:
     case ModuleKind::QMX80:
     case ModuleKind::RS232:

@@ -148,3 +148,28 @@ TEST_F(CompilerDriverTest, TimeConstantWarningIsShownOnce) {
 
 }  // namespace
 }  // namespace qmx
+
+namespace qmx {
+namespace {
+
+// A clock that moves on by one millisecond every time it is read.
+class TickingPlatform : public test::FakePlatform {
+ public:
+  int64_t Milliseconds() override { return ++Clock; }
+};
+
+TEST(CompilerYieldTest, EventsRunAtMostEveryThirtyMilliseconds) {
+  TickingPlatform platform;
+  SymbolCollection symbols;
+  StatementCompiler compiler(symbols);
+  std::string source;
+  for (int i = 0; i < 600; ++i) source += "' line\r\n";
+  std::string assembly;
+  EXPECT_EQ(compiler.Compile_Source(source, assembly), 0);
+  // One clock reading per line: about one event run per 30 lines, never one per line.
+  EXPECT_GE(platform.DoEventsCalls, 600 / 31);
+  EXPECT_LE(platform.DoEventsCalls, 600 / 30 + 1);
+}
+
+}  // namespace
+}  // namespace qmx

@@ -138,10 +138,9 @@ TEST_F(ProjectTest, RestoreBakLoadsTheBackupAndSaveWritesTheProjectFile) {
   fake.Messages.clear();
   p->Raise("mnuFileSave_Click");
   EXPECT_TRUE(fake.Messages.empty());
-  // The stand-in master keeps the backup's lines as they are, empty lines
-  // dropped; what is written is the restored project.
+  // What is written is the restored project: the first text again.
   EXPECT_TRUE(ReadBytes(Path("JOB.QMX")) == p->Build_Save_Text() + "\r\n");
-  EXPECT_TRUE(ReadBytes(Path("JOB.QMX")) != first);
+  EXPECT_TRUE(ReadBytes(Path("JOB.QMX")) == first);
   EXPECT_FALSE(std::filesystem::exists(Path("JOB.BAK.QMX")));
 
   // Without a backup, or without a file name, nothing happens.

@@ -234,8 +234,8 @@ TEST_F(ProjectTest, FilesWithLfLinesAndOlderNamesLoad) {
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "L0"}));
   EXPECT_EQ(p->colIcons.Item("L0")->MyName, "Link");
   const std::string saved = p->Build_Save_Text();
-  EXPECT_NE(saved.find("Begin QMX-710\r\n   .MyName    = Old\r\n   .Project   = 101\r\nEnd QMX-710\r\n"),
-            std::string::npos);
+  EXPECT_NE(saved.find("Begin QMX-710\r\n\r\n   .MyName      = Old\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("\r\n   .Project   = 101\r\n"), std::string::npos);
   EXPECT_NE(saved.find("Begin QMX-710 to 710\r\n   .MyName  = Link\r\nEnd QMX-710 to 710\r\n"),
             std::string::npos);
 }

@@ -25,10 +25,9 @@ class FakeLogger : public StandInModule {
 
 TEST_F(ProjectTest, NewProjectSavesAsMasterAlwaysAndReopensUnchanged) {
   Start();
-  const std::string tpl = frmProject::NewProjectTemplate();
-  const std::string master =
-      tpl.substr(std::string("Save Format v.3.0\r\n\r\n").size(),
-                 tpl.find("End QMX-710\r\n") + 13 - std::string("Save Format v.3.0\r\n\r\n").size());
+  // The master writes its whole section afresh (its own tests hold it).
+  const std::string master = ReadBytes(std::filesystem::path(QMX_FIXTURES_DIR) / "master" /
+                                       "new_project_master.txt");
   const std::string expected =
       "Save Format v.3.0\r\n\r\n" + master + "\r\n" +
       "Begin Signature\r\n   .CompileTS  = none\r\n   .MemCS = 0\r\n   .PgmCS = 0\r\n"

@@ -162,11 +162,14 @@ TEST_F(ProjectTest, MakeRefusesAProjectHoldingAStandIn) {
   Start();
   bool made = false;
   p->Make = [&] { made = true; };
+  auto display = std::make_shared<StandInModule>(ModuleKind::QMX60);
+  display->Init();
+  p->colIcons.Add(display, "QMX60");
   p->Raise("mnuMakeCompile_Click");
   ASSERT_EQ(fake.Messages.size(), 1u);
   EXPECT_EQ(fake.Messages[0].Text,
             "The project cannot be made: this version of the tool cannot compile the module "
-            "QMX-710.");
+            "QMX-60.");
   EXPECT_FALSE(made);
 
   StandInModule logic(ModuleKind::LogicSeq);

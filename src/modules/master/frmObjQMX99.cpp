@@ -1,0 +1,101 @@
+#include "modules/master/frmObjQMX99.h"
+
+#include <stdexcept>
+
+#include "compiler/MemImage.h"
+#include "compiler/ModuleBlock.h"
+#include "workspace/text/TextConv.h"
+#include "workspace/text/clsLine.h"
+#include "workspace/text/mPublicFunctions.h"
+
+namespace qmx {
+
+namespace {
+const std::string kCrLf = "\r\n";
+}
+
+frmObjQMX99::frmObjQMX99() : ModuleWindow("frmObjQMX99") {
+  Caption = "QMX Application Simulator";
+  Width = 4800;
+  Height = 2400;
+  Control& text = Add(ControlKind::Label, "Label1");
+  text.Left = 120;
+  text.Top = 120;
+  text.Width = 4455;
+  text.Height = 1695;
+  text.Caption =
+      "This is the QMX Application Simulator Icon. With this icon in the project all inputs "
+      "and outputs of the main unit are disabled; they can be reached only from the QMX "
+      "loader and monitor tool.";
+  On("Form_Load", [this](EventArgs&) { Form_Load(); });
+  On("Form_Unload", [this](EventArgs&) { loaded_ = false; });
+}
+
+void frmObjQMX99::Form_Load() {
+  loaded_ = true;
+  MyName = "QMX 99";
+  Tag = "QMX99";
+}
+
+void frmObjQMX99::Show(bool modal) {
+  if (!loaded_) Form_Load();
+  Form::Show(modal);
+}
+
+void frmObjQMX99::Init() {
+  NodeAddress = 64;
+  closed_ = false;
+  // Setting the window's Tag loads the window.
+  if (!loaded_) Form_Load();
+  Tag = "QMX99";
+}
+
+std::string frmObjQMX99::Data_Save() {
+  std::string s;
+  s += "Begin QMX-99" + kCrLf;
+  s += kCrLf;
+  s += "   .MyName  = " + MyName + kCrLf;
+  s += "   .Node     = " + TextConv::IntToText(NodeAddress) + kCrLf;
+  s += "   .MyTop   = " + TextConv::SingleToText(MyTop) + kCrLf;
+  s += "   .MyLeft  = " + TextConv::SingleToText(MyLeft) + kCrLf;
+  s += kCrLf;
+  s += "End QMX-99" + kCrLf;
+  return s;
+}
+
+void frmObjQMX99::Data_Load(clsLine& Line) {
+  if (closed_) return;
+  if (Line.word(0) == "End" && Line.word(1) == "QMX-99") {
+    closed_ = true;
+    return;
+  }
+  const std::string& key = Line.LeftStr();
+  const std::string& value = Line.RightStr();
+  auto number = [&](double& out) {
+    if (!TextConv::TryParseNumber(value, out))
+      throw std::runtime_error("\"" + key + "\" needs a number, not \"" + value + "\"");
+  };
+  double v = 0;
+  if (key == ".MyName") {
+    MyName = value;
+  } else if (key == ".MyTop") {
+    number(v);
+    MyTop = static_cast<float>(v);
+  } else if (key == ".MyLeft") {
+    number(v);
+    MyLeft = static_cast<float>(v);
+  } else if (key == ".Node") {
+    int32_t node = 0;
+    if (!TextConv::TryTextToInt32(value, node))
+      throw std::runtime_error("\".Node\" needs a whole number, not \"" + value + "\"");
+    NodeAddress = node;
+  }
+}
+
+void frmObjQMX99::CompileData(MemImage& Mem, std::string& Hdr) {
+  (void)Hdr;
+  int32_t zero = 0;
+  Append_Module_Block(Mem, kBlockType, kBlockNode, Word_To_Chars(zero));
+}
+
+}  // namespace qmx

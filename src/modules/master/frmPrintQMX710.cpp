@@ -1,0 +1,83 @@
+#include "modules/master/frmPrintQMX710.h"
+
+#include "modules/master/frmObjQMX10.h"
+
+namespace qmx {
+
+frmPrintQMX710::frmPrintQMX710() : PinoutSheet("frmPrintQMX710", 9975, 8595) {
+  AddCommon(120, 1080);
+  AddFace({2400, 960, 3015, {2520, 2760, 3000, 3240, 3480, 4200, 4440, 4680, 4920, 5160},
+           "ABCDEFGHJK", {1200, 1440, 1680}, 3720, 1320, 720, 2160, "30 PIN Metri-Pak (P1)",
+           3120, 2160});
+  AddFace({6600, 960, 2055, {6720, 6960, 7200, 7920, 8160, 8400}, "ABCDEF", {1200, 1440, 1680},
+           7440, 1320, 720, 6360, "18 PIN Metri-Pak (P2)", 6840, 2160});
+  AddTable("30 PIN Metri-Pak (P1)", 2880, 6000,
+           {{"A1", "RXD", "Receive Data", "", -1},
+            {"A2", "TXD", "Transmit Data", "", -1},
+            {"A3", "RTS", "Request To Send", "", -1},
+            {"B1", "CANH", "CAN H", "", -1},
+            {"B2", "CANL", "CAN L", "", -1},
+            {"B3", "GND", "Ground", "", -1},
+            {"C1", "CANH", "CAN 1H", "", -1},
+            {"C2", "Uni1", "", "lblUni", 0},
+            {"C3", "GND", "Ground", "", -1},
+            {"D1", "CANL", "CAN 1L", "", -1},
+            {"D2", "Uni2", "", "lblUni", 1},
+            {"D3", "GND", "Ground", "", -1},
+            {"E1", "Ref", "+5V Ref", "", -1},
+            {"E2", "Uni3", "", "lblUni", 2},
+            {"E3", "GND", "Ground", "", -1},
+            {"F1", "Dig1", "", "lblDig", 0},
+            {"F2", "Ana1", "", "lblAna", 0},
+            {"F3", "GND", "Ground", "", -1},
+            {"G1", "Dig2", "", "lblDig", 1},
+            {"G2", "Ana2", "", "lblAna", 1},
+            {"G3", "GND", "Ground", "", -1},
+            {"H1", "Dig3", "", "lblDig", 2},
+            {"H2", "Ana3", "", "lblAna", 2},
+            {"H3", "GND", "Ground", "", -1},
+            {"J1", "Dig4", "", "lblDig", 3},
+            {"J2", "Dig5", "", "lblDig", 4},
+            {"J3", "Dig6", "", "lblDig", 5},
+            {"K1", "+Pwr", "+Power In", "", -1},
+            {"K2", "Dig7", "", "lblDig", 6},
+            {"K3", "Dig8", "", "lblDig", 7}},
+           10);
+  AddTable("18 PIN Metri-Pak (P2)", 6360, 8520,
+           {{"A1", "+Pwr", "+Power In", "", -1},
+            {"A2", "+Pwr", "+Power In", "", -1},
+            {"A3", "PWM1", "", "lblLowSideA", 0},
+            {"B1", "HS1", "", "lblHighSideA", 0},
+            {"B2", "HS2", "", "lblHighSideB", 0},
+            {"B3", "PWM1", "", "lblLowSideB", 0},
+            {"C1", "HS3", "", "lblHighSideA", 1},
+            {"C2", "HS4", "", "lblHighSideB", 1},
+            {"C3", "PWM2", "", "lblLowSideA", 1},
+            {"D1", "HS5", "", "lblHighSideA", 2},
+            {"D2", "HS6", "", "lblHighSideB", 2},
+            {"D3", "PWM3", "", "lblLowSideA", 2},
+            {"E1", "GND", "Ground", "", -1},
+            {"E2", "PWM2", "", "lblLowSideB", 1},
+            {"E3", "PWM3", "", "lblLowSideB", 2},
+            {"F1", "GND", "Ground", "", -1},
+            {"F2", "GND", "Ground", "", -1},
+            {"F3", "GND", "Ground", "", -1}},
+           6);
+}
+
+void frmPrintQMX710::Fill(frmObjQMX10& master) {
+  Ctl("Label7").Caption = "front of the QMX710";
+  Ctl("Label1", 94).Caption = "QMX710 Connector Pinouts";
+  for (int16_t i = 0; i < 3; ++i) Ctl("lblUni", i).Caption = master.UniName(i);
+  for (int16_t i = 0; i < 3; ++i) Ctl("lblAna", i).Caption = master.AnaName(i);
+  for (int16_t i = 0; i < 8; ++i) Ctl("lblDig", i).Caption = master.DigName(i);
+  for (int16_t i = 0; i < 3; ++i) {
+    Ctl("lblLowSideA", i).Caption = master.OGLSName(i);
+    Ctl("lblHighSideA", i).Caption = master.OGHSAName(i);
+    Ctl("lblHighSideB", i).Caption = master.OGHSBName(i);
+    Ctl("lblLowSideB", i).Caption = master.OGLSName(i);
+  }
+  Ctl("lblProgramName").Caption = master.ProgramName;
+}
+
+}  // namespace qmx
