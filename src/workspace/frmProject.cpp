@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "compiler/MemImage.h"
+#include "logic/LogicClipboard.h"
+#include "logic/frmObjLogicSeq.h"
 #include "workspace/AddMenu.h"
 #include "workspace/IconDrag.h"
 #include "workspace/ProjectFiles.h"
@@ -299,6 +301,8 @@ void frmProject::registerHandlers() {
   On("VScroll_Scroll", [this](EventArgs&) { VScroll_Change(); });
   On("HScroll_Change", [this](EventArgs&) { HScroll_Change(); });
   On("HScroll_Scroll", [this](EventArgs&) { HScroll_Change(); });
+  On("mnuCopyLogicSequence_Click", [this](EventArgs&) { mnuCopyLogicSequence_Click(); });
+  On("mnuPasteLogicSequence_Click", [this](EventArgs&) { mnuPasteLogicSequence_Click(); });
   On("qmx7_Click", [this](EventArgs&) { Switch_Project_Type(7); });
   On("qmx710_Click", [this](EventArgs&) { Switch_Project_Type(101); });
   On("mnuMakeCompile_Click", [this](EventArgs&) { mnuMakeCompile_Click(); });
@@ -662,6 +666,45 @@ LogicGroupsInfo frmProject::Logic_Groups_Info() const {
     info.Groups.push_back(std::move(members));
   }
   return info;
+}
+
+// ---- logic copy and paste -------------------------------------------------
+
+void frmProject::mnuCopyLogicSequence_Click() {
+  const auto tag = IconTag.find(MenuIconIndex);
+  if (tag == IconTag.end()) return;
+  if (auto* w = dynamic_cast<frmObjLogicSeq*>(colIcons.Item(tag->second))) LogicClipboard::Copy(*w);
+}
+
+void frmProject::mnuPasteLogicSequence_Click() {
+  std::string error;
+  std::shared_ptr<frmObjLogicSeq> w =
+      LogicClipboard::Paste(WindowCounter, NewIconTop, NewIconLeft, error);
+  if (!w) return;
+  const int h = NextIconIndex();
+  Control& icon = Add(ControlKind::Image, "IconObj", h);
+  Control& label = Add(ControlKind::Label, "IconLbl", h);
+  icon.Container = label.Container = "WorkArea";
+  icon.Width = icon.Height = kIconSize;
+  label.FontName = "Arial";
+  label.FontSize = 9.75;
+  icon.Picture = Has("imgBubble") ? Ctl("imgBubble").Picture : "imgBubble";
+  label.Caption = w->MyName;
+  IconTag[h] = w->MyTag;
+  icon.Top = static_cast<int>(w->MyTop);
+  icon.Left = static_cast<int>(w->MyLeft);
+  Centre_Icon_Label(label, icon);
+  icon.Visible = label.Visible = true;
+  w->DescPointer = &label;
+  w->IconLoaded = true;
+  const std::string key = w->MyTag;
+  const int16_t group = w->MyGroup();
+  colIcons.Add(std::move(w), key);
+  // A copied group member joins the end of the same group.
+  if (group > 0) {
+    MenuIconIndex = static_cast<int16_t>(h);
+    Add_Icon_To_Group(group);
+  }
 }
 
 // ---- project type -------------------------------------------------------

@@ -123,6 +123,11 @@ class frmProject : public Form {
   void Add_Module_Window(std::shared_ptr<ModuleWindow> Window, const std::string& Picture,
                          const std::string& Name);
   void mnuAddLogic_Click();
+  // Copies the logic sequence of the icon menu's icon to the clipboard.
+  void mnuCopyLogicSequence_Click();
+  // Adds a copy of the clipboard's logic sequence with the next "L" key and
+  // its icon at the last work-area click.
+  void mnuPasteLogicSequence_Click();
 
   // ---- icons and the work area --------------------------------------------
   void Centre_Icon_Label(Control& Label, Control& Icon);

@@ -8,6 +8,7 @@
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
 #include "workspace/ProjectLoader.h"
+#include "../workspace/ProjectTestSupport.h"
 
 namespace qmx {
 namespace {
@@ -116,6 +117,47 @@ TEST(LogicLoading, BadValueInALogicSectionStopsTheLoadAtItsLine) {
             "The file being loaded could not be read at line 8: The group 12 is not a group from 1 to 9 "
             "(or 0 for none).  Loading will be terminated.");
   EXPECT_EQ(r.Modules.Count(), 0u);
+}
+
+class LogicPasteInProject : public test::ProjectTest {};
+
+TEST_F(LogicPasteInProject, CopyAndPasteThroughTheProjectMenus) {
+  Start();
+  p->NewIconLeft = 600;
+  p->NewIconTop = 900;
+  p->Raise("mnuAddLogic_Click");
+  const int16_t first = p->WindowCounter - 1;
+  const std::string key = "L" + std::to_string(first);
+  auto* source = dynamic_cast<frmObjLogicSeq*>(p->colIcons.Item(key));
+  ASSERT_NE(source, nullptr);
+  source->ClassPointer->BubbleList.At(0)->BubbleEntryCode = "Out = 1";
+  for (const auto& [index, tag] : p->IconTag)
+    if (tag == key) p->MenuIconIndex = static_cast<int16_t>(index);
+  p->Raise("mnuCopyLogicSequence_Click");
+
+  p->NewIconLeft = 2000;
+  p->NewIconTop = 3000;
+  p->Raise("mnuPasteLogicSequence_Click");
+  p->Raise("mnuPasteLogicSequence_Click");
+  const std::string k1 = "L" + std::to_string(first + 1), k2 = "L" + std::to_string(first + 2);
+  auto* a = dynamic_cast<frmObjLogicSeq*>(p->colIcons.Item(k1));
+  auto* b = dynamic_cast<frmObjLogicSeq*>(p->colIcons.Item(k2));
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->Index(), first + 1);
+  EXPECT_EQ(b->Index(), first + 2);
+  EXPECT_EQ(a->MyName, source->MyName);
+  EXPECT_EQ(a->ClassPointer->BubbleList.At(0)->BubbleEntryCode, "Out = 1");
+  EXPECT_EQ(a->MyTop, 3000);
+  EXPECT_EQ(a->MyLeft, 2000);
+  EXPECT_TRUE(a->IconLoaded);
+  ASSERT_NE(a->DescPointer, nullptr);
+  EXPECT_EQ(a->DescPointer->Caption, source->MyName);
+  // The pasted sequences are saved with the project.
+  const std::string text = p->Build_Save_Text();
+  std::size_t count = 0;
+  for (std::size_t at = text.find("Begin LogicSeq"); at != std::string::npos; at = text.find("Begin LogicSeq", at + 1))
+    ++count;
+  EXPECT_EQ(count, 3u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "logic/clsBubbleLogicSeq.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
+#include "workspace/forms/RecordingPrinter.h"
 #include "workspace/frmProgress.h"
 
 namespace qmx {
@@ -237,6 +238,23 @@ TEST(AlwaysSection, ReaderEdgeCases) {
   EXPECT_EQ(w.MyType(), "Always");
   EXPECT_EQ(w.PrintName(), "Always Bubble: Program");
   EXPECT_EQ(w.DiagramName(), "");
+}
+
+TEST(AlwaysSection, CodeListing) {
+  frmObjAlwaysBubble w;
+  w.Init();
+  RecordingPrinter empty;
+  w.PrintListing(empty, "Crane");
+  EXPECT_EQ(empty.Texts, (std::vector<std::string>{"", "Program Name: Crane          Always Bubble: ", " ",
+                                                   "Begin Always Code", "     ", "End Always Code"}));
+  w.AlwaysCode = "A = 1\r\n\tB = 2";
+  RecordingPrinter two;
+  w.PrintListing(two, "Crane");
+  EXPECT_EQ(std::vector<std::string>(two.Texts.begin() + 3, two.Texts.end()),
+            (std::vector<std::string>{"Begin Always Code", "     A = 1", "     \tB = 2", "     ",
+                                      "End Always Code"}));
+  EXPECT_EQ(two.FontName, "Courier New");
+  EXPECT_EQ(two.FontSize, 10);
 }
 
 }  // namespace

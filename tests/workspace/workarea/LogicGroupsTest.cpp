@@ -146,3 +146,17 @@ TEST_F(LogicGroupsTest, GroupsComeBackFromTheFileInProjectOrder) {
   for (int n = 1; n <= 9; ++n) EXPECT_TRUE(p->get_group(n).empty());
   EXPECT_EQ(LineOf(c), "none");
 }
+
+TEST_F(LogicGroupsTest, APastedGroupMemberJoinsTheEndOfItsGroup) {
+  Group(icons[0], 4);
+  Group(icons[1], 4);
+  IconMenu(icons[0]);
+  p->Raise("mnuCopyLogicSequence_Click");
+  const std::string key = AddAt("mnuPasteLogicSequence", 1200, 2400);
+  const int pasted = IconOf(key);
+  ASSERT_GE(pasted, 0);
+  EXPECT_EQ(TagsOf(p->get_group(4)), (std::vector<std::string>{"L0", "L1", key}));
+  EXPECT_EQ(p->Ctl("IconObj", pasted).Picture, "imgBubbleGroup4");
+  EXPECT_EQ(LineOf(pasted), "1620,420-1500,2700");
+  EXPECT_EQ(p->colIcons.Item(key)->MyGroup(), 4);
+}
