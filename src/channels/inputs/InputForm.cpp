@@ -73,6 +73,7 @@ Control& InputForm::DefNum(const std::string& name, int left, int top, int width
 
 void InputForm::SetFormat(const std::string& name, NumberFormat format) {
   Ctl(name).Digits = format.Digits;
+  Ctl(name).Suffix = format.Unit.empty() ? std::string() : " " + format.Unit;
   formats_[name] = std::move(format);
 }
 

@@ -96,6 +96,7 @@ class Control {
   double Min = 0, Max = 100;
   double Increment = 1;
   int Digits = 0;          // numeric box: digits after the point shown
+  std::string Suffix;      // numeric box: unit text shown after the value (" mA")
   bool Checked = false;    // menu item check mark
   std::string Shortcut;    // menu item key, e.g. "Ctrl+N"
   bool Default = false;    // command button taking Enter

@@ -812,6 +812,7 @@ void FormView::apply(Entry& e) {
     case ControlKind::NumEdit: {
       auto* n = static_cast<QDoubleSpinBox*>(w);
       if (n->decimals() != c.Digits) n->setDecimals(std::max(0, c.Digits));
+      if (QString suffix = TextCodec::ToQt(c.Suffix); n->suffix() != suffix) n->setSuffix(suffix);
       if (n->minimum() != c.Min || n->maximum() != c.Max) n->setRange(c.Min, c.Max);
       if (n->singleStep() != c.Increment) n->setSingleStep(c.Increment);
       if (n->value() != c.Value()) n->setValue(c.Value());

@@ -49,6 +49,13 @@ std::string TextCodec::FromQt(const QString& text) {
   return out;
 }
 
+int TextCodec::CodeOf(QChar c) {
+  char16_t u = c.unicode();
+  if (u == '?') return '?';
+  char b = toByte(u);
+  return b == '?' ? -1 : static_cast<unsigned char>(b);
+}
+
 QString TextCodec::PathToQt(const std::string& path) {
   return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
 }

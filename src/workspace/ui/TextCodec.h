@@ -14,6 +14,8 @@ class TextCodec {
   // become "?".
   static QString ToQt(const std::string& text);
   static std::string FromQt(const QString& text);
+  // The Windows-1252 byte of one character, -1 when it has none.
+  static int CodeOf(QChar c);
 
   // File names: the bytes the file system uses (UTF-8 on Linux), so that a
   // chosen file opens whatever its name holds.

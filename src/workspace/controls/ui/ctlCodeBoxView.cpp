@@ -9,7 +9,7 @@
 #include <QTextDocument>
 
 #include "workspace/controls/ctlCodeBox.h"
-#include "workspace/controls/ui/Cp1252.h"
+#include "workspace/ui/TextCodec.h"
 #include "workspace/text/TextConv.h"
 
 namespace qmx {
@@ -88,7 +88,7 @@ int16_t asciiOf(const QKeyEvent* e) {
   }
   const QString t = e->text();
   if (t.size() == 1) {
-    int code = ui::Cp1252Code(t[0]);
+    int code = ui::TextCodec::CodeOf(t[0]);
     if (code >= 32 && code != 127) return static_cast<int16_t>(code);
   }
   return 0;
@@ -146,7 +146,7 @@ std::string ctlCodeBoxView::Text() const {
   std::string out;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
     if (b != document()->begin()) out += "\r\n";
-    out += ui::ToCp1252(b.text());
+    out += ui::TextCodec::FromQt(b.text());
   }
   return out;
 }
@@ -162,7 +162,7 @@ RichText ctlCodeBoxView::GetRichText() const {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       QTextFragment f = it.fragment();
       if (!f.isValid()) continue;
-      std::string t = ui::ToCp1252(f.text());
+      std::string t = ui::TextCodec::FromQt(f.text());
       uint32_t c = fromFormat(f.charFormat());
       out.text += t;
       out.colors.insert(out.colors.end(), t.size(), c);
@@ -182,7 +182,7 @@ void ctlCodeBoxView::insertRich(QTextCursor& cursor, const RichText& rich) {
     }
     std::size_t j = i;
     while (j < r.text.size() && r.text[j] != '\r' && r.colors[j] == r.colors[i]) ++j;
-    cursor.insertText(ui::FromCp1252(r.text.substr(i, j - i)), formatOf(r.colors[i]));
+    cursor.insertText(ui::TextCodec::ToQt(r.text.substr(i, j - i)), formatOf(r.colors[i]));
     i = j;
   }
 }
@@ -191,7 +191,7 @@ void ctlCodeBoxView::notify() { changed(); }
 
 void ctlCodeBoxView::SetText(const std::string& text) {
   programmatic_ = true;
-  setPlainText(ui::FromCp1252(TextConv::CrLfToLf(TextConv::ToCrLf(text))));
+  setPlainText(ui::TextCodec::ToQt(TextConv::CrLfToLf(TextConv::ToCrLf(text))));
   QTextCursor c(document());
   c.select(QTextCursor::Document);
   c.setCharFormat(formatOf(0));
@@ -253,7 +253,7 @@ RichText ctlCodeBoxView::SelRichText() const {
 void ctlCodeBoxView::SetSelText(const std::string& text) {
   programmatic_ = true;
   QTextCursor c = textCursor();
-  c.insertText(ui::FromCp1252(TextConv::CrLfToLf(TextConv::ToCrLf(text))));
+  c.insertText(ui::TextCodec::ToQt(TextConv::CrLfToLf(TextConv::ToCrLf(text))));
   setTextCursor(c);
   programmatic_ = false;
   notify();
@@ -328,7 +328,7 @@ void ctlCodeBoxView::keyPressEvent(QKeyEvent* e) {
   if (a == 13) {
     c.insertBlock();
   } else if (a >= 32) {
-    c.insertText(ui::FromCp1252(std::string(1, static_cast<char>(a))));
+    c.insertText(ui::TextCodec::ToQt(std::string(1, static_cast<char>(a))));
   }
   setTextCursor(c);
   e->accept();

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 #include "workspace/controls/ctlTextInput.h"
-#include "workspace/controls/ui/Cp1252.h"
+#include "workspace/ui/TextCodec.h"
 
 namespace qmx {
 
@@ -29,7 +29,7 @@ int16_t asciiOf(const QKeyEvent* e) {
   }
   const QString t = e->text();
   if (t.size() == 1) {
-    int code = ui::Cp1252Code(t[0]);
+    int code = ui::TextCodec::CodeOf(t[0]);
     if (code >= 32 && code != 127) return static_cast<int16_t>(code);
   }
   return 0;
@@ -50,7 +50,7 @@ void ctlTextInputView::SyncFromModel() {
   if (syncing_) return;
   syncing_ = true;
   QSignalBlocker block(this);
-  const QString t = ui::FromCp1252(model_.Text());
+  const QString t = ui::TextCodec::ToQt(model_.Text());
   if (text() != t) setText(t);
   const int len = static_cast<int>(t.size());
   const int start = std::clamp(static_cast<int>(model_.SelStart), 0, len);
@@ -105,14 +105,14 @@ void ctlTextInputView::keyPressEvent(QKeyEvent* e) {
   if (a == ascii) {
     QLineEdit::keyPressEvent(e);
   } else if (a >= 32) {
-    insert(ui::FromCp1252(std::string(1, static_cast<char>(a))));
+    insert(ui::TextCodec::ToQt(std::string(1, static_cast<char>(a))));
   }
   syncSelectionToModel();
 }
 
 void ctlTextInputView::onEdited(const QString& t) {
   if (syncing_) return;
-  model_.Text1_Edited(ui::ToCp1252(t), cursorPosition());
+  model_.Text1_Edited(ui::TextCodec::FromQt(t), cursorPosition());
   SyncFromModel();
 }
 
