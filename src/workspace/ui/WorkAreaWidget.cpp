@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <vector>
 
-#include "workspace/controls/ui/Cp1252.h"
+#include "workspace/ui/TextCodec.h"
 #include "workspace/forms/Control.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/ModulePictures.h"
@@ -59,7 +59,7 @@ WorkAreaWidget::WorkAreaWidget(frmProject& project, QWidget* parent)
   password_->setObjectName("Password");
   password_->setFocusPolicy(Qt::ClickFocus);
   connect(password_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (project_) project_->Ctl("Password").SetText(ToCp1252(text));
+    if (project_) project_->Ctl("Password").SetText(TextCodec::FromQt(text));
   });
   project.PopupMenu = [this](const std::string& menu) { PopupMenu(menu); };
   subscription_ = project.Subscribe([this] { Refresh(); });
@@ -84,7 +84,7 @@ void WorkAreaWidget::Refresh() {
   const Control& box = project_->Ctl("Password");
   password_->setGeometry(px(box.Left), px(box.Top), std::max(px(box.Width), 60),
                          std::max(px(box.Height), 20));
-  const QString text = FromCp1252(box.Text());
+  const QString text = TextCodec::ToQt(box.Text());
   if (password_->text() != text) password_->setText(text);
   applying_ = false;
   applyFocus();
@@ -159,7 +159,7 @@ void WorkAreaWidget::paintEvent(QPaintEvent* event) {
   for (int i : project_->ArrayIndexes("IconLbl")) {
     const Control& l = project_->Ctl("IconLbl", i);
     if (!l.Visible || l.Caption.empty()) continue;
-    const QString text = FromCp1252(l.Caption);
+    const QString text = TextCodec::ToQt(l.Caption);
     const double centre = (l.Left + l.Width / 2.0) / kTwipsPerPixel;
     const double w = fm.horizontalAdvance(text) + 6;
     const QRectF box(centre - w / 2, l.Top / kTwipsPerPixel, w, fm.height() + 1);
@@ -246,7 +246,7 @@ void WorkAreaWidget::focusInEvent(QFocusEvent* event) {
 void WorkAreaWidget::PopupMenu(const std::string& name) {
   if (!project_) return;
   QMenu menu(this);
-  menu.setObjectName(FromCp1252(name));
+  menu.setObjectName(TextCodec::ToQt(name));
   std::vector<Control*> items;
   for (const auto& c : project_->Controls()) {
     if (c->Kind() != ControlKind::MenuItem || c->Container != name || !c->Visible) continue;
@@ -254,8 +254,8 @@ void WorkAreaWidget::PopupMenu(const std::string& name) {
       menu.addSeparator();
       continue;
     }
-    QAction* a = menu.addAction(FromCp1252(c->Caption));
-    a->setObjectName(FromCp1252(c->Index() >= 0 ? c->Name() + std::to_string(c->Index()) : c->Name()));
+    QAction* a = menu.addAction(TextCodec::ToQt(c->Caption));
+    a->setObjectName(TextCodec::ToQt(c->Index() >= 0 ? c->Name() + std::to_string(c->Index()) : c->Name()));
     a->setEnabled(c->Enabled);
     a->setData(static_cast<int>(items.size()));
     items.push_back(c.get());
