@@ -18,7 +18,17 @@ std::function<int&()> frmObjLogicSeq::LineCounter = []() -> int& {
   return statementCompiler().BubbleLineCounter;
 };
 
-frmObjLogicSeq::frmObjLogicSeq() : ModuleWindow("frmObjLogicSeq") {}
+frmObjLogicSeq::frmObjLogicSeq() : ModuleWindow("frmObjLogicSeq") {
+  On("Form_Unload", [this](EventArgs&) { Form_Unload(); });
+}
+
+void frmObjLogicSeq::Form_Unload() {
+  if (!ClassPointer) return;
+  // Open editors commit their edits into the records as they close.
+  for (const auto& [key, b] : ClassPointer->BubbleList) b->UnloadForm();
+  for (const auto& [key, t] : ClassPointer->TranList) t->UnloadForm();
+  getthewindow();
+}
 
 void frmObjLogicSeq::Init() {
   ClassPointer = std::make_unique<clsBubbleLogicSeq>();

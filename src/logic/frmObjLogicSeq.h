@@ -86,6 +86,9 @@ class frmObjLogicSeq : public ModuleWindow {
   // state only).
   void setthewindow();
   void getthewindow();
+  // Closing the window: its bubble and transition editors close first, then
+  // its place and size are remembered.
+  void Form_Unload();
   int WindowState = 0;
 
   // The compiler's line counter of the statement in error, set by the make.

@@ -27,7 +27,9 @@ std::unique_ptr<frmObjLogicSeq> pumpFromFixture() {
 TEST(LogicClipboardTest, PastedCopiesKeepEverythingButKeyNumberAndPlace) {
   test::FakePlatform fake;
   auto source = pumpFromFixture();
+  source->Show(false);
   LogicClipboard::Copy(*source);
+  EXPECT_FALSE(source->Visible);  // an open window is closed before the copy
   EXPECT_EQ(fake.GetClipboardText(), "LogicClipboard\r\n" + source->Data_Save());
   EXPECT_TRUE(LogicClipboard::HasRecord());
 

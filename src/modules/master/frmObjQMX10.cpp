@@ -1114,6 +1114,9 @@ void frmObjQMX10::Print_Channel_Sheet(PrinterSurface& Printer) {
   Printer.Print("");
   Printer.SetScaleHeight(1100);
   Printer.SetScaleWidth(850);
+  // The sheet starts at the top of the page in its new scale.
+  Printer.CurrentX = 0;
+  Printer.CurrentY = 0;
   Printer.FontName = "Courier New";
   Printer.FontSize = 12;
   Printer.Print("Program Name: " + ProgramName + suffix);
@@ -1143,7 +1146,20 @@ void frmObjQMX10::Print_Channel_Sheet(PrinterSurface& Printer) {
     const clsQMXOutGroup& g = OutGroup(i);
     if (!g.MyName.empty() || g.InputSelection == 3) body += g.Data_Print();
   }
-  Printer.Print(body);
+  // One print per line, so that every surface starts each line at the left;
+  // a line that would run past the bottom of the page starts a new page.
+  auto printLine = [&Printer](const std::string& line) {
+    if (Printer.CurrentY + Printer.TextHeight(line) > Printer.ScaleHeight()) {
+      Printer.NewPage();
+      Printer.CurrentX = 0;
+      Printer.CurrentY = 0;
+    }
+    Printer.Print(line);
+  };
+  std::size_t from = 0;
+  for (std::size_t at; (at = body.find(kCrLf, from)) != std::string::npos; from = at + 2)
+    printLine(body.substr(from, at - from));
+  if (from < body.size()) printLine(body.substr(from));
   Printer.EndDoc();
 }
 
@@ -1155,6 +1171,9 @@ void frmObjQMX10::Print_Transfer_Sheet(PrinterSurface& Printer) {
   Printer.Print("");
   Printer.SetScaleHeight(1100);
   Printer.SetScaleWidth(850);
+  // The sheet starts at the top of the page in its new scale.
+  Printer.CurrentX = 0;
+  Printer.CurrentY = 0;
   Printer.FontName = "Courier New";
   Printer.FontSize = 12;
   Printer.Print("Program Name: " + ProgramName + suffix);

@@ -1,0 +1,127 @@
+// Reading the master's channel records back from a memory image.
+#include "MasterTestSupport.h"
+
+#include "channels/inputs/frmQMX_DigInput.h"
+#include "compiler/MemImport.h"
+
+namespace qmx::test {
+namespace {
+
+using MasterImport = MasterTest;
+
+MemImage MakeImage(frmObjQMX10& m) {
+  MemImage mem = MemImage::Start(544);
+  std::string hdr;
+  projectState().qmx10callnumber = 1;
+  m.CompileData(mem, hdr);
+  projectState().qmx10callnumber = 2;
+  m.CompileData(mem, hdr);
+  return mem;
+}
+
+TEST_F(MasterImport, ImageGivesBackTheChannelSettings) {
+  auto source = NewMaster();
+  source->DigIn(0).MyName = "Start";
+  source->DigIn(0).Debounce = 50;
+  source->DigIn(0).Toggle = 1;
+  source->DigIn(0).InputPol = 1;
+  source->AnaIn(2).MyName = "Level";
+  source->UniIn(1).MyName = "Flow";
+  source->OutGroup(0).MyName = "Valve";
+  source->OutGroup(0).OutAName = "Open";
+  source->IOFx(3).MyName = "Curve";
+  source->IOFx(3).ypoint[7] = 90;
+  source->ProgramName = "Source";
+  const std::string image = MakeImage(*source).Bytes();
+
+  auto m = NewMaster();
+  m->clearnames();
+  m->ProgramName = "Mine";
+  m->SendPass = "keep";
+  m->ProcessTime = 55;
+  m->Show();
+  EXPECT_TRUE(m->UnCode_Mem(image));
+  EXPECT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(m->DigIn(0).MyName, "Start");
+  EXPECT_EQ(m->DigIn(0).Debounce, 50);
+  EXPECT_EQ(m->DigIn(0).Toggle, 1);
+  EXPECT_EQ(m->DigIn(0).InputPol, 1);
+  EXPECT_EQ(m->DigIn(7).MyName, "Dig_8");
+  EXPECT_EQ(m->AnaIn(2).MyName, "Level");
+  EXPECT_EQ(m->UniIn(1).MyName, "Flow");
+  EXPECT_EQ(m->OutGroup(0).OutAName, "Open");
+  EXPECT_EQ(m->IOFx(3).MyName, "Curve");
+  EXPECT_NEAR(m->IOFx(3).ypoint[7], 90, 0.05);  // as a 10-bit count
+  // Only the channel records are read back.
+  EXPECT_EQ(m->ProgramName, "Mine");
+  EXPECT_EQ(m->SendPass, "keep");
+  EXPECT_EQ(m->ProcessTime, 55);
+  // The buttons show the imported names.
+  EXPECT_EQ(m->Ctl("btnDigIn", 0).Caption, "1: Start");
+  EXPECT_EQ(m->Ctl("btnOutGroup", 0).Caption, "1: Valve\r\nOpen\r\nHS2");
+}
+
+TEST_F(MasterImport, OpenDialogIsClosedBeforeTheImport) {
+  auto source = NewMaster();
+  source->DigIn(2).MyName = "Imported";
+  const std::string image = MakeImage(*source).Bytes();
+  auto m = NewMaster();
+  m->btnDigIn_Click(2);
+  m->DigInputDialog().Ctl("txtName").SetText("Typed");
+  EXPECT_TRUE(m->UnCode_Mem(image));
+  EXPECT_FALSE(m->DigInputDialog().IsLoaded());
+  EXPECT_EQ(m->DigIn(2).MyName, "Imported");
+}
+
+TEST_F(MasterImport, ImagesThatAreNotAMastersAreRefusedWholly) {
+  auto source = NewMaster();
+  source->DigIn(0).MyName = "New";
+  const std::string good = MakeImage(*source).Bytes();
+  // Word 1 pointing elsewhere: a block chain that does not start at word 4.
+  std::string moved = good;
+  moved[2] = 6;
+  // Cut inside the front block: the chain is sound but the block is short.
+  std::string cut = good.substr(0, 2 * 500);
+  Write_Mem_Word(0, 4, cut);
+  struct Case {
+    std::string image;
+    const char* message;
+  };
+  const Case cases[] = {
+      {moved, "The memory image is not valid: it is not a master's memory image: its block chain "
+              "starts at word 6, not at word 4."},
+      {cut, "The memory image is not valid: it holds 500 words, fewer than the 878 that end the "
+            "master's block."},
+      {"QMX", "The memory image is not valid: it holds 3 bytes, fewer than the 8 of its fixed "
+              "words."},
+  };
+  for (const auto& c : cases) {
+    auto m = NewMaster();
+    const std::string before = m->Data_Save();
+    EXPECT_FALSE(m->UnCode_Mem(c.image));
+    ASSERT_EQ(fake.Messages.size(), 1u);
+    EXPECT_EQ(fake.Messages[0].Text, c.message);
+    EXPECT_EQ(m->Data_Save(), before);
+    fake.Messages.clear();
+  }
+}
+
+TEST_F(MasterImport, LoadMemFileCommandReadsTheFile) {
+  auto source = NewMaster();
+  source->IOFx(0).MyName = "FromFile";
+  const std::string path = ::testing::TempDir() + "master_import.MEM";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << MakeImage(*source).Bytes() << "\xFF\xFF";
+  }
+  auto m = NewMaster();
+  fake.FileAnswers.push_back(path);
+  EXPECT_TRUE(Load_Mem_File(*m));
+  EXPECT_EQ(m->IOFx(0).MyName, "FromFile");
+  fake.FileAnswers.push_back("");  // cancelled
+  EXPECT_FALSE(Load_Mem_File(*m));
+  EXPECT_TRUE(fake.Messages.empty());
+}
+
+}  // namespace
+}  // namespace qmx::test
