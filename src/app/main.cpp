@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <string>
 
+#include "logic/ui/LogicViews.h"
 #include "workspace/forms/Platform.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   qmx::ui::QtPlatform platform;
   qmx::ui::frmProjectView::Register();
   qmx::ui::OutputViews::Register();
+  qmx::ui::LogicViews::Register();
   qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());
 
   // The command line as one text: a file name may hold blanks.

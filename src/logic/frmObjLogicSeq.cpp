@@ -4,7 +4,11 @@
 
 #include "compiler/MemImage.h"
 #include "compiler/StatementCompiler.h"
+#include "logic/LogicDiagram.h"
+#include "logic/LogicPrint.h"
 #include "logic/LogicStreams.h"
+#include "logic/frmObjAlwaysBubble.h"
+#include "workspace/forms/PrinterSurface.h"
 #include "logic/LogicText.h"
 #include "workspace/forms/Platform.h"
 #include "workspace/text/TextConv.h"
@@ -232,7 +236,30 @@ void frmObjLogicSeq::PopupBadBubble(int16_t& BadBubble, std::string& BadCode) {
   int counter = 0;
   int& lineInBubble = LineCounter ? LineCounter() : counter;
   PopupBadBubble(BadBubble, BadCode, lineInBubble);
+  Diagram().ShowError(BadBubble);
 }
+
+LogicDiagram& frmObjLogicSeq::Diagram() {
+  if (!diagram_) diagram_ = std::make_shared<LogicDiagram>(*this);
+  return *diagram_;
+}
+
+void frmObjLogicSeq::Data_Print() {
+  SyncToRecord();
+  PrinterSurface* printer = platform().StartPrintJob(PrintName());
+  if (printer == nullptr) return;
+  LogicPrint::PrintListing(*printer, frmObjAlwaysBubble::ProgramNameOf ? frmObjAlwaysBubble::ProgramNameOf() : "",
+                           *ClassPointer);
+}
+
+void frmObjLogicSeq::Diagram_Print() {
+  SyncToRecord();
+  PrinterSurface* printer = platform().StartPrintJob(DiagramName());
+  if (printer == nullptr) return;
+  LogicPrint::PrintDiagram(*printer, frmObjAlwaysBubble::ProgramNameOf ? frmObjAlwaysBubble::ProgramNameOf() : "",
+                           *ClassPointer);
+}
+
 
 void frmObjLogicSeq::PopupBadBubble(int16_t& BadBubble, std::string& BadCode, int& LineInBubble) {
   BubbleSelected = false;

@@ -21,6 +21,7 @@
 namespace qmx {
 
 class LogicStreams;
+class LogicDiagram;
 
 class frmObjLogicSeq : public ModuleWindow {
  public:
@@ -62,8 +63,8 @@ class frmObjLogicSeq : public ModuleWindow {
   bool DupeNameCheck() override;
   std::string PrintName() override { return "Bubble: " + MyName + ", Program"; }
   std::string DiagramName() override { return "Bubble: " + MyName + ", Program Diagram"; }
-  void Data_Print() override {}
-  void Diagram_Print() override {}
+  void Data_Print() override;
+  void Diagram_Print() override;
   std::string Get_Start_Bub_Name(const std::string& lkey) override;
   // Shows a compile error of bubble "Key" & (BadBubble - 1): reads the
   // compiler's line counter through LineCounter.
@@ -94,12 +95,17 @@ class frmObjLogicSeq : public ModuleWindow {
   // The compiler's line counter of the statement in error, set by the make.
   static std::function<int&()> LineCounter;
 
+  // The diagram: display objects, selection, editing and editors (made on
+  // first use, kept while the window object lives).
+  LogicDiagram& Diagram();
+
   // Brings the record's name and place in line with the window's.
   void SyncToRecord();
 
  private:
   void syncFromRecord();
   int16_t index_ = 0;
+  std::shared_ptr<LogicDiagram> diagram_;
 };
 
 }  // namespace qmx

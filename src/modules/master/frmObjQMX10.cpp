@@ -106,10 +106,11 @@ void frmObjQMX10::buildControls() {
     if (kind == K::Label || kind == K::CommandButton || kind == K::CheckBox ||
         kind == K::Frame)
       c.Caption = caption;
+    if (kind == K::Label || kind == K::CheckBox) c.FontSize = 8;
     return c;
   };
 
-  inPanel(K::Label, "Label1", 1, 0, 30, 1215, 255, "Program Name:");
+  inPanel(K::Label, "Label1", 1, 0, 30, 1305, 255, "Program Name:");
   inPanel(K::TextBox, "txtName", -1, 1320, 0, 1815, 285);
 
   inPanel(K::Label, "lbl", -1, 120, 480, 1785, 255, " Digital Inputs (Sinking) ");
@@ -129,16 +130,16 @@ void frmObjQMX10::buildControls() {
     inPanel(K::CommandButton, "btnIOFx", i, (i % 2) ? 2160 : 0, 4920 + 600 * (i / 2), 1905,
             480);
 
-  inPanel(K::Label, "Label1", 3, 1920, 3150, 1575, 255, "Send Password : (1)");
+  inPanel(K::Label, "Label1", 3, 1920, 3150, 1665, 255, "Send Password : (1)");
   inPanel(K::TextBox, "txtSendPass", -1, 3600, 3120, 1575, 285).PasswordMask = true;
-  inPanel(K::Label, "Label1", 2, 1920, 3510, 1575, 255, "App Password : (2)");
+  inPanel(K::Label, "Label1", 2, 1920, 3510, 1665, 255, "App Password : (2)");
   inPanel(K::TextBox, "txtAppPass", -1, 3600, 3480, 1575, 285).PasswordMask = true;
-  inPanel(K::Label, "Label1", 0, 1920, 3870, 1575, 255, "Bios Password : (3)");
+  inPanel(K::Label, "Label1", 0, 1920, 3870, 1665, 255, "Bios Password : (3)");
   inPanel(K::TextBox, "txtBiosPass", -1, 3600, 3840, 1575, 285).PasswordMask = true;
   // The passwords are masked; this box shows them while it is ticked.
   inPanel(K::CheckBox, "chkShowPasswords", -1, 5280, 3150, 700, 255, "Show");
 
-  inPanel(K::Label, "Label6", -1, 1920, 4230, 1935, 255, "Process Update Time (ms)");
+  inPanel(K::Label, "Label6", -1, 1920, 4230, 2025, 255, "Process Update Time (ms)");
   Control& process = inPanel(K::NumEdit, "txtProcessTime", -1, 3960, 4200, 975, 285);
   process.Digits = 1;
   process.Min = 1.0;
@@ -149,6 +150,7 @@ void frmObjQMX10::buildControls() {
   Control& reverse = place(Add(K::CheckBox, "chkLEDDirection"), 120, 240, 855, 255);
   reverse.Container = "frameLED";
   reverse.Caption = "Reverse";
+  reverse.FontSize = 8;
   inPanel(K::Label, "lblPowerSeqTime", -1, 5640, 3870, 1695, 255, "Power Up LED Time (s)");
   Control& led = inPanel(K::NumEdit, "txtPowerLEDTime", -1, 7440, 3840, 735, 285);
   led.Digits = 0;
@@ -807,6 +809,7 @@ void frmObjQMX10::Compile_Runtime_Block(MemImage& Mem, std::string& Hdr) {
   const int32_t biosLink = front + 841;
 
   const int32_t B = Mem.NextWord();
+  if (!Mem.Check_Address(B + 29, "the master's runtime variables")) return;
   auto word = [&Mem](int32_t value) { Mem += Word_2_String(value); };
   for (int k = 0; k < 4; ++k) word(0);
   Mem.Write_Mem_Word(B + 4, biosLink);

@@ -1,0 +1,85 @@
+// The bubble editor: caption, description with its "Visible" switch, entry
+// code and repeat code of one bubble, each code in a code box whose undo
+// history belongs to the bubble (it goes on across closing and reopening
+// the editor). Every edit reaches the bubble record at once, so a save, make,
+// print or find never reads an older text than the editor shows.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "workspace/controls/ctlCodeBox.h"
+#include "workspace/forms/Form.h"
+
+namespace qmx {
+
+class clsBubble;
+class LogicDiagram;
+
+class frmBubble : public Form {
+ public:
+  frmBubble(LogicDiagram& diagram, clsBubble& bubble);
+  ~frmBubble() override;
+
+  clsBubble& BubbleClass;
+
+  Control& LabelName;   // the caption box
+  Control& BubbleDesc;  // the description box
+  Control& ShowDesc;    // "Visible"
+  Control& EntryCodeCtl;
+  Control& BubbleCodeCtl;
+  Control& lblRepeat;
+  // The two code editors. A view that shows one keeps it alive (shared)
+  // until the view goes, which may be after the editor window object.
+  std::shared_ptr<ctlCodeBox> EntryCodeBox = std::make_shared<ctlCodeBox>();
+  std::shared_ptr<ctlCodeBox> BubbleCodeBox = std::make_shared<ctlCodeBox>();
+  ctlCodeBox& EntryCode;   // the entry code
+  ctlCodeBox& BubbleCode;  // the repeat code
+
+  // 0 none, 1 caption, 2 description, 3 entry code, 4 repeat code.
+  int FocusedBox = 0;
+  int EditTarget = 0;
+  bool FirstActivation = false;
+  int WindowState = 0;
+
+  void Form_Load();
+  // The first activation colours the code and hands the boxes the bubble's
+  // undo histories.
+  void Form_Activate();
+  void Form_Unload();
+  void Form_Resize();
+  void setthewindow();
+  void getthewindow();
+  // Moves the boundary between the two code boxes to y (twips).
+  void Move_Splitter(float y);
+
+  // The bubble's texts into the boxes (after a replace changed the record).
+  void RefreshFromRecord();
+  // Selects in box 3 (entry code) or 4 (repeat code), 0-based, growing
+  // over nothing: start and length as given.
+  void SelectIn(int box, int start, int length);
+  // Writes the two code boxes into the record; an empty entry code becomes
+  // CR LF.
+  void CommitCode();
+
+  // Run first when the editor object goes: a view that shows its code boxes
+  // stops sending it their events.
+  std::function<void()> OnDestroy;
+
+  // Edit menu on the focused box.
+  void mnuEdit_Click();
+  void mnuUndo_Click();
+  void mnuRedo_Click();
+  void mnuCut_Click();
+  void mnuCopy_Click();
+  void mnuPaste_Click();
+  void mnuSelectAll_Click();
+
+ private:
+  ctlCodeBox* targetBox();
+  LogicDiagram& diagram_;
+  bool loading_ = false;
+};
+
+}  // namespace qmx

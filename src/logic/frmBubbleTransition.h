@@ -1,0 +1,55 @@
+// The transition editor: description and the two conditions of one
+// transition, each with its "Visible" switch. Every edit is written to the
+// record at once and the diagram's label follows; the diagram refreshes the
+// two condition labels (and the window caption) whenever the transition or
+// its bubbles change.
+#pragma once
+
+#include <string>
+
+#include "workspace/forms/Form.h"
+
+namespace qmx {
+
+class clsBubbleTransition;
+class LogicDiagram;
+
+class frmBubbleTransition : public Form {
+ public:
+  frmBubbleTransition(LogicDiagram& diagram, clsBubbleTransition& transition);
+
+  clsBubbleTransition& TransitionClass;
+
+  Control& TranDesc;
+  Control& ShowDesc;
+  Control& Cond1lbl;
+  Control& TranACond;
+  Control& ShowACond;
+  Control& Cond2Lbl;
+  Control& TranBCond;
+  Control& ShowBCond;
+
+  int FocusedBox = 0;  // 0 none, 2 description, 3 condition A, 4 condition B
+
+  void Form_Load();
+  // The condition labels and boxes from the ends' attachment, and the
+  // caption.
+  void RefreshSides();
+  void Update_Caption();
+  void RefreshFromRecord();
+  // Selects in box 3 (condition A) or 4 (condition B), 0-based.
+  void SelectIn(int box, int start, int length);
+
+  void mnuEdit_Click();
+  void mnuCut_Click();
+  void mnuCopy_Click();
+  void mnuPaste_Click();
+
+ private:
+  Control* target();
+  void conditionChanged(bool sideA);
+  LogicDiagram& diagram_;
+  bool loading_ = false;
+};
+
+}  // namespace qmx

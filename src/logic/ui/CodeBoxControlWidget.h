@@ -1,0 +1,37 @@
+// A code box of a form shown with the code editor's widget: it tells the
+// form when it gets and loses the focus ("<name>_GotFocus",
+// "<name>_LostFocus"), as the form's other boxes do.
+#pragma once
+
+#include <memory>
+
+#include "workspace/controls/ui/ctlCodeBoxView.h"
+#include "workspace/ui/ControlWidget.h"
+
+namespace qmx {
+class Control;
+}
+
+namespace qmx::ui {
+
+class CodeBoxControlWidget : public ctlCodeBoxView, public ControlWidget {
+  Q_OBJECT
+
+ public:
+  CodeBoxControlWidget(ctlCodeBox& box, Control& control, QWidget* parent);
+  // A box the widget shares: it stays alive until the widget has let go of
+  // it (a child object that goes after the widget's own destructor).
+  CodeBoxControlWidget(std::shared_ptr<ctlCodeBox> box, Control& control, QWidget* parent);
+  void Refresh(Control& control) override;
+  // The form goes: no more focus events to it.
+  void Release() { control_ = nullptr; }
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  Control* control_;
+};
+
+}  // namespace qmx::ui

@@ -1,0 +1,257 @@
+#include "logic/ui/LogicDiagramWidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSpinBox>
+
+#include "logic/LogicDiagram.h"
+#include "logic/frmObjLogicSeq.h"
+#include "workspace/ui/TextCodec.h"
+
+namespace qmx::ui {
+
+namespace {
+
+QColor colour(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+// The faces the labels are measured with (the platform's text measures use
+// the same construction).
+QFont labelFont(const char* family, double points, bool bold) {
+  QFont f = QApplication::font();
+  f.setFamily(family);
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+void drawLabel(QPainter& p, const LogicDiagram::Label& l, const QFont& font, const QColor& c) {
+  if (!l.Visible || l.Caption.empty()) return;
+  p.setFont(font);
+  p.setPen(c);
+  QString text = TextCodec::ToQt(l.Caption);
+  text.replace("\r\n", "\n");
+  const QFontMetricsF m(font);
+  const QStringList lines = text.split('\n');
+  for (int i = 0; i < lines.size(); ++i)
+    p.drawText(QPointF(l.Left, l.Top + m.ascent() + i * m.height()), lines[i]);
+}
+
+int buttonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+int buttonsOf(Qt::MouseButtons b) {
+  return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace
+
+LogicDiagramWidget::LogicDiagramWidget(LogicDiagram& diagram, QWidget* parent)
+    : QWidget(parent), diagram_(&diagram) {
+  setObjectName("WorkArea");
+  setFixedSize(LogicDiagram::kWorkWidth, LogicDiagram::kWorkHeight);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(false);
+  setAutoFillBackground(true);
+
+  QFont arial = QApplication::font();
+  arial.setFamily("Arial");
+  arial.setPointSizeF(9.75);
+  auto* label = new QLabel("Name:", this);
+  label->setObjectName("Label1");
+  label->setFont(arial);
+  label->setGeometry(8, 8, 49, 17);
+  name_ = new QLineEdit(this);
+  name_->setObjectName("txtName");
+  name_->setMaxLength(16);
+  name_->setGeometry(56, 8, 145, 19);
+  enable_ = new QCheckBox("Enable \".CurrentBubble\"", this);
+  enable_->setObjectName("chkCurrentBubbleEnable");
+  enable_->setFont(arial);
+  enable_->setGeometry(8, 32, 193, 23);
+  length_ = new QSpinBox(this);
+  length_->setObjectName("cwCurrentBubbleStringLength");
+  length_->setRange(0, 50);
+  length_->setGeometry(8, 56, 36, 25);
+  type_ = new QComboBox(this);
+  type_->setObjectName("cmbCurrentBubbleStringType");
+  type_->setEditable(true);
+  type_->setFont(arial);
+  type_->setGeometry(48, 56, 153, 24);
+
+  connect(name_, &QLineEdit::textEdited, this, [this](const QString& s) {
+    if (!refreshing_ && diagram_) diagram_->txtName.SetText(TextCodec::FromQt(s));
+  });
+  connect(name_, &QLineEdit::editingFinished, this, [this] {
+    if (!refreshing_ && diagram_) {
+      diagram_->txtName_Validate();
+      Refresh();
+    }
+  });
+  connect(enable_, &QCheckBox::clicked, this, [this](bool on) {
+    if (!refreshing_ && diagram_) {
+      diagram_->chkCurrentBubbleEnable.SetValue(on ? 1 : 0);
+      Refresh();
+    }
+  });
+  connect(length_, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
+    if (!refreshing_ && diagram_) diagram_->cwCurrentBubbleStringLength.SetValue(v);
+  });
+  connect(type_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    if (!refreshing_ && diagram_) {
+      diagram_->cmbCurrentBubbleStringType.SetListIndex(i);
+      Refresh();
+    }
+  });
+  // Text typed into the list's edit field is undone at once.
+  connect(type_, &QComboBox::editTextChanged, this, [this](const QString&) {
+    if (!refreshing_ && diagram_) QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::QueuedConnection);
+  });
+
+  diagram_->Changed = [this] {
+    setCursor(diagram_ && diagram_->TargetMode ? Qt::CrossCursor : Qt::ArrowCursor);
+    update();
+  };
+  diagram_->ShowPopup = [this] { showPopup(); };
+  diagram_->Destroyed = [this] { diagram_ = nullptr; };
+  Refresh();
+}
+
+LogicDiagramWidget::~LogicDiagramWidget() { Detach(); }
+
+void LogicDiagramWidget::Detach() {
+  if (!diagram_) return;
+  diagram_->Changed = nullptr;
+  diagram_->Destroyed = nullptr;
+  diagram_->ShowPopup = nullptr;
+  diagram_ = nullptr;
+}
+
+void LogicDiagramWidget::Refresh() {
+  if (!diagram_) return;
+  refreshing_ = true;
+  const QString name = TextCodec::ToQt(diagram_->txtName.Text());
+  if (name_->text() != name) name_->setText(name);
+  enable_->setChecked(diagram_->chkCurrentBubbleEnable.Value() == 1);
+  length_->setValue(static_cast<int>(diagram_->cwCurrentBubbleStringLength.Value()));
+  length_->setVisible(diagram_->cwCurrentBubbleStringLength.Visible);
+  Control& list = diagram_->cmbCurrentBubbleStringType;
+  if (type_->count() != list.ListCount()) {
+    type_->clear();
+    for (const std::string& item : list.Items) type_->addItem(TextCodec::ToQt(item));
+  }
+  type_->setCurrentIndex(list.ListIndex());
+  if (list.ListIndex() >= 0) type_->setEditText(TextCodec::ToQt(list.List(list.ListIndex())));
+  type_->setVisible(list.Visible);
+  refreshing_ = false;
+  setCursor(diagram_->TargetMode ? Qt::CrossCursor : Qt::ArrowCursor);
+  update();
+}
+
+void LogicDiagramWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!diagram_) return;
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QFont nameFont = labelFont("MS Sans Serif", 18, false);
+  const QFont smallFont = labelFont("MS Sans Serif", 8.25, true);
+
+  for (const auto& [t, s] : diagram_->Transitions()) {
+    if (!s.Line.Visible) continue;
+    p.setPen(QPen(colour(s.Color), 1));
+    p.drawLine(QPointF(s.Line.X1, s.Line.Y1), QPointF(s.Line.X2, s.Line.Y2));
+    for (const LogicDiagram::Stroke* k : {&s.LeftA, &s.RightA, &s.LeftB, &s.RightB})
+      if (k->Visible) p.drawLine(QPointF(k->X1, k->Y1), QPointF(k->X2, k->Y2));
+  }
+  for (const auto& [b, s] : diagram_->Bubbles()) {
+    if (!s.Visible) continue;
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    p.setBrush(colour(s.Fill));
+    p.drawEllipse(QRectF(s.Left + 0.5, s.Top + 0.5, LogicDiagram::kCircle - 1, LogicDiagram::kCircle - 1));
+  }
+  p.setBrush(Qt::NoBrush);
+  for (const auto& [b, s] : diagram_->Bubbles()) {
+    if (!s.Visible) continue;
+    drawLabel(p, s.Name, nameFont, palette().color(QPalette::WindowText));
+    drawLabel(p, s.Desc, smallFont, colour(LogicDiagram::kNavy));
+  }
+  for (const auto& [t, s] : diagram_->Transitions()) drawLabel(p, s.Text, smallFont, colour(LogicDiagram::kNavy));
+}
+
+void LogicDiagramWidget::mousePressEvent(QMouseEvent* e) {
+  setFocus();
+  if (!diagram_) return;
+  const QPointF pos = e->position();
+  diagram_->MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), static_cast<float>(pos.x()),
+                      static_cast<float>(pos.y()));
+}
+
+void LogicDiagramWidget::mouseMoveEvent(QMouseEvent* e) {
+  if (!diagram_) return;
+  const QPointF pos = e->position();
+  diagram_->MouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), static_cast<float>(pos.x()),
+                      static_cast<float>(pos.y()));
+}
+
+void LogicDiagramWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (!diagram_) return;
+  const QPointF pos = e->position();
+  diagram_->MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), static_cast<float>(pos.x()),
+                    static_cast<float>(pos.y()));
+}
+
+void LogicDiagramWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (!diagram_) return;
+  if (e->button() == Qt::LeftButton) {
+    diagram_->DblClick();
+  } else {
+    mousePressEvent(e);
+  }
+}
+
+void LogicDiagramWidget::keyPressEvent(QKeyEvent* e) {
+  if (!diagram_) return;
+  if (e->key() == Qt::Key_Delete)
+    diagram_->KeyDown(46, shiftOf(e->modifiers()));
+  else if (e->key() == Qt::Key_Escape)
+    diagram_->KeyDown(27, shiftOf(e->modifiers()));
+  else
+    QWidget::keyPressEvent(e);
+}
+
+void LogicDiagramWidget::showPopup() {
+  if (!diagram_) return;
+  Form& form = diagram_->Window();
+  QMenu menu(this);
+  for (const auto& c : form.Controls()) {
+    if (c->Kind() != ControlKind::MenuItem || c->Container != "mnuRightClick" || !c->Visible) continue;
+    if (c->Caption == "-") {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* a = menu.addAction(TextCodec::ToQt(c->Caption));
+    a->setObjectName(TextCodec::ToQt(c->Name()));
+    const std::string handler = c->Name() + "_Click";
+    connect(a, &QAction::triggered, this, [&form, handler] { form.Raise(handler); });
+  }
+  menu.exec(QCursor::pos());
+}
+
+}  // namespace qmx::ui

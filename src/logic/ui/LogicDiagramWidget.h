@@ -1,0 +1,53 @@
+// The work area of a logic sequence's diagram window: paints the bubbles,
+// transitions and labels of the diagram's display objects, carries the
+// sequence's name box and ".CurrentBubble" option controls in its top left
+// corner, and feeds presses, moves, releases, double clicks and the Delete
+// and Escape keys to the diagram.
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace qmx {
+class LogicDiagram;
+}
+
+namespace qmx::ui {
+
+class LogicDiagramWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LogicDiagramWidget(LogicDiagram& diagram, QWidget* parent = nullptr);
+  ~LogicDiagramWidget() override;
+
+  LogicDiagram* diagram() const { return diagram_; }
+  // Copies the option controls' state from the form.
+  void Refresh();
+  // Lets go of the diagram (it is being destroyed).
+  void Detach();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void showPopup();
+
+  LogicDiagram* diagram_;
+  QLineEdit* name_;
+  QCheckBox* enable_;
+  QSpinBox* length_;
+  QComboBox* type_;
+  bool refreshing_ = false;
+};
+
+}  // namespace qmx::ui

@@ -1,0 +1,42 @@
+#include "logic/ui/LogicViews.h"
+
+#include <QPointer>
+
+#include "logic/frmBubble.h"
+#include "logic/frmObjLogicSeq.h"
+#include "logic/ui/AlwaysCodeWidget.h"
+#include "logic/ui/CodeBoxControlWidget.h"
+#include "logic/ui/frmObjLogicSeqView.h"
+#include "workspace/ui/ViewRegistry.h"
+
+namespace qmx::ui {
+
+void LogicViews::Register() {
+  ViewRegistry::RegisterFormWindow("frmObjLogicSeq", [](Form& form) -> QWidget* {
+    auto* seq = dynamic_cast<frmObjLogicSeq*>(&form);
+    return seq ? new frmObjLogicSeqView(*seq) : nullptr;
+  });
+  for (const char* name : {"EntryCode", "BubbleCode"}) {
+    ViewRegistry::RegisterControlWidget("frmBubble", name, [](Control& c, QWidget* parent) -> QWidget* {
+      auto* editor = dynamic_cast<frmBubble*>(c.Owner());
+      if (!editor) return nullptr;
+      auto box = c.Name() == "EntryCode" ? editor->EntryCodeBox : editor->BubbleCodeBox;
+      auto* w = new CodeBoxControlWidget(box, c, parent);
+      // The widget may outlive the editor object: it shares the code box
+      // and stops sending focus events when the editor goes.
+      QPointer<CodeBoxControlWidget> guard(w);
+      auto previous = editor->OnDestroy;
+      editor->OnDestroy = [previous, guard] {
+        if (previous) previous();
+        if (guard) guard->Release();
+      };
+      return w;
+    });
+  }
+  ViewRegistry::RegisterControlWidget("frmObjAlwaysBubble", "txtAlways",
+                                      [](Control& c, QWidget* parent) -> QWidget* {
+                                        return new AlwaysCodeWidget(c, parent);
+                                      });
+}
+
+}  // namespace qmx::ui

@@ -1,0 +1,95 @@
+#include "logic/ui/frmObjLogicSeqView.h"
+
+#include <QBrush>
+#include <QEvent>
+#include <QPalette>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "logic/LogicDiagram.h"
+#include "logic/frmObjLogicSeq.h"
+#include "logic/ui/LogicDiagramWidget.h"
+#include "workspace/ui/TextCodec.h"
+
+namespace qmx::ui {
+
+frmObjLogicSeqView::frmObjLogicSeqView(frmObjLogicSeq& form, QWidget* parent)
+    : QWidget(parent, Qt::Window), form_(&form) {
+  setObjectName("frmObjLogicSeq");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName("BorderPic");
+  scroll_->setWidgetResizable(false);
+  scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The dead space beyond the work area: black upward diagonal hatching.
+  QPalette pal = scroll_->palette();
+  pal.setBrush(QPalette::Window, QBrush(Qt::black, Qt::BDiagPattern));
+  scroll_->setPalette(pal);
+  scroll_->setBackgroundRole(QPalette::Window);
+  scroll_->viewport()->setAutoFillBackground(true);
+  scroll_->viewport()->setPalette(pal);
+  work_ = new LogicDiagramWidget(form.Diagram());
+  QPalette wp = work_->palette();
+  wp.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+  work_->setPalette(wp);
+  scroll_->setWidget(work_);
+  layout->addWidget(scroll_);
+  setWindowTitle(TextCodec::ToQt(form.Caption));
+  resize(form.Width / 15, form.Height / 15);
+  subscription_ = form.Subscribe([this] {
+    if (!form_) return;
+    setWindowTitle(TextCodec::ToQt(form_->Caption));
+    work_->Refresh();
+  });
+  form.Diagram().Destroyed = [this] {
+    form_ = nullptr;
+    work_->Detach();
+  };
+}
+
+frmObjLogicSeqView::~frmObjLogicSeqView() {
+  if (form_) form_->Unsubscribe(subscription_);
+}
+
+void frmObjLogicSeqView::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!form_) return;
+  LogicDiagram& d = form_->Diagram();
+  if (!d.Loaded) {
+    d.Form_Load();
+    work_->Refresh();
+    setWindowTitle(TextCodec::ToQt(form_->Caption));
+    // The remembered place and size (twips).
+    if (form_->Width > 0 && form_->Height > 0) resize(form_->Width / 15, form_->Height / 15);
+    move(form_->Left / 15, form_->Top / 15);
+  }
+}
+
+void frmObjLogicSeqView::storeGeometry() {
+  if (!form_ || !isVisible()) return;
+  form_->WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+  if (form_->WindowState != 0) return;
+  form_->Left = x() * 15;
+  form_->Top = y() * 15;
+  form_->Width = width() * 15;
+  form_->Height = height() * 15;
+}
+
+void frmObjLogicSeqView::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  storeGeometry();
+}
+
+void frmObjLogicSeqView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  storeGeometry();
+}
+
+void frmObjLogicSeqView::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && form_)
+    form_->WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+}
+
+}  // namespace qmx::ui

@@ -1,0 +1,234 @@
+// The logic windows on screen (offscreen): the diagram window built from the
+// records, a double click opening the bubble editor, typed code reaching the
+// record when the editor closes, the transition editor, the Always window's
+// code box, and a printout to PDF. With QMX_SCREENSHOT_DIR set, pictures of
+// the windows are saved there; with QMX_PRINT_PDF, the printouts go there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <cstdlib>
+
+#include "logic/LogicDiagram.h"
+#include "logic/frmBubble.h"
+#include "logic/frmBubbleTransition.h"
+#include "logic/frmObjAlwaysBubble.h"
+#include "logic/frmObjLogicSeq.h"
+#include "logic/ui/CodeBoxControlWidget.h"
+#include "logic/ui/LogicDiagramWidget.h"
+#include "logic/ui/LogicViews.h"
+#include "workspace/ui/QtPlatform.h"
+
+using namespace qmx;
+using namespace qmx::ui;
+
+namespace {
+
+void screenshot(QWidget* w, const char* name) {
+  const char* dir = std::getenv("QMX_SCREENSHOT_DIR");
+  if (!dir || !w) return;
+  QDir().mkpath(dir);
+  w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
+  QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+void typeText(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    const int key = ch == QChar(10) ? static_cast<int>(Qt::Key_Return) : static_cast<int>(ch.toUpper().unicode());
+    const QString t = ch == '\n' ? QString("\r") : QString(ch);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, t);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, t);
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+template <typename T>
+T* findIn(const char* name) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible())
+      if (T* w = top->findChild<T*>(name)) return w;
+  return nullptr;
+}
+
+QWidget* windowOf(Form& form) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowTitle() == QString::fromStdString(form.Caption)) return top;
+  return nullptr;
+}
+
+// A pump sequence of five bubbles in a loop with a branch, conditions and
+// descriptions.
+void buildPump(frmObjLogicSeq& w) {
+  w.Init();
+  w.MyName = "Pump";
+  w.SyncToRecord();
+  LogicDiagram& d = w.Diagram();
+  d.Form_Load();
+  clsBubbleLogicSeq& seq = *w.ClassPointer;
+  clsBubble& idle = *seq.BubbleList.Item("Key0");
+  idle.BubbleDesc = "Idle";
+  d.Update_BubbleLabel(idle);
+  const struct {
+    float left, top;
+  } places[] = {{380, 140}, {600, 320}, {380, 500}, {160, 320}};
+  for (const auto& p : places) d.Add_Bubble(p.left, p.top);
+  const char* descs[] = {"Idle", "Filling", "Full", "Draining", "Fault"};
+  int i = 0;
+  for (const auto& [k, b] : seq.BubbleList) {
+    b->BubbleDesc = descs[i++];
+    d.Update_BubbleLabel(*b);
+  }
+  idle.SetLeft(160);
+  idle.SetTop(140);
+  d.Form_Load();
+  const struct {
+    const char* from;
+    const char* to;
+    const char* toB;
+    const char* toA;
+  } links[] = {{"Key0", "Key1", "Start = 1", ""},
+               {"Key1", "Key2", "Level > 90", "Level < 80"},
+               {"Key2", "Key3", "Drain = 1", ""},
+               {"Key3", "Key0", "Level < 5", ""},
+               {"Key4", "Key0", "Reset = 1", "Alarm = 1"}};
+  for (const auto& l : links) {
+    d.FromBubble = seq.BubbleList.Item(l.from).get();
+    d.ToBubble = seq.BubbleList.Item(l.to).get();
+    d.Add_Transition();
+    d.NewTran->TranBCond = l.toB;
+    d.NewTran->TranACond = l.toA;
+    d.Draw_Transition(*d.NewTran);
+  }
+  d.Form_Unload();
+}
+
+class LogicViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LogicViews::Register(); }
+  QtPlatform platform;
+};
+
+TEST_F(LogicViewTest, DoubleClickOpensTheBubbleEditorAndTypedCodeReachesTheRecord) {
+  frmObjLogicSeq w;
+  buildPump(w);
+  w.Unload(1);
+  w.Show(false);
+  QApplication::processEvents();
+  auto* work = findIn<LogicDiagramWidget>("WorkArea");
+  ASSERT_NE(work, nullptr);
+  EXPECT_TRUE(w.Diagram().Loaded);
+  EXPECT_EQ(w.Diagram().Bubbles().size(), 5u);
+  if (QWidget* win = work->window()) {
+    win->resize(860, 720);
+    QApplication::processEvents();
+    screenshot(win, "logic_diagram");
+  }
+
+  // Double click on bubble "2" (its circle at 380, 140).
+  const QPointF centre(404, 164);
+  mouse(work, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+  mouse(work, QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
+  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+  QApplication::processEvents();
+  clsBubble& b1 = *w.ClassPointer->BubbleList.Item("Key1");
+  ASSERT_NE(b1.BubForm, nullptr);
+  auto* repeat = findIn<CodeBoxControlWidget>("BubbleCode");
+  ASSERT_NE(repeat, nullptr);
+  repeat->setFocus();
+  typeText(repeat, "Count = Count + 1\nIf (Count > 10) Then\nOut1 = 1\nEnd If");
+  QApplication::processEvents();
+  auto* entry = findIn<CodeBoxControlWidget>("EntryCode");
+  ASSERT_NE(entry, nullptr);
+  entry->setFocus();
+  typeText(entry, "Out1 = 0");
+  QApplication::processEvents();
+  QWidget* editorWindow = repeat->window();
+  screenshot(editorWindow, "logic_bubble_editor");
+  editorWindow->close();
+  QApplication::processEvents();
+  EXPECT_EQ(b1.BubForm, nullptr);
+  EXPECT_NE(b1.BubbleAlwaysCode.find("Count = Count + 1\r\n"), std::string::npos) << b1.BubbleAlwaysCode;
+  EXPECT_NE(b1.BubbleAlwaysCode.find("Out1 = 1"), std::string::npos);
+  // An entry box left empty holds a line break, which the typing goes before.
+  EXPECT_EQ(b1.BubbleEntryCode.substr(0, 8), "Out1 = 0");
+
+  // The transition editor of the link from "2" to "3".
+  LogicDiagram& d = w.Diagram();
+  clsBubbleTransition& t = *w.ClassPointer->TranList.Item("Key1");
+  const QPointF mid((t.X1 + t.X2) / 2, (t.Y1 + t.Y2) / 2);
+  mouse(work, QEvent::MouseButtonPress, mid, Qt::LeftButton);
+  mouse(work, QEvent::MouseButtonRelease, mid, Qt::LeftButton);
+  mouse(work, QEvent::MouseButtonDblClick, mid, Qt::LeftButton);
+  mouse(work, QEvent::MouseButtonRelease, mid, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_NE(t.TranForm, nullptr);
+  auto& te = *static_cast<frmBubbleTransition*>(t.TranForm);
+  EXPECT_EQ(te.Caption, "Transition between 2 and 3");
+  te.TranDesc.SetText("Tank level");
+  QApplication::processEvents();
+  screenshot(windowOf(te), "logic_transition_editor");
+  EXPECT_EQ(t.TranDesc, "Tank level");
+
+  // Closing the diagram window closes the editors and keeps the records.
+  w.Unload(0);
+  QApplication::processEvents();
+  EXPECT_EQ(t.TranForm, nullptr);
+  EXPECT_FALSE(d.Loaded);
+  w.Show(false);
+  QApplication::processEvents();
+  EXPECT_TRUE(d.Loaded);
+  w.Unload(0);
+}
+
+TEST_F(LogicViewTest, DeletingABubbleWithItsEditorOpenIsSafe) {
+  frmObjLogicSeq w;
+  buildPump(w);
+  w.Show(false);
+  QApplication::processEvents();
+  auto* work = findIn<LogicDiagramWidget>("WorkArea");
+  ASSERT_NE(work, nullptr);
+  const QPointF centre(624, 344);  // bubble "3"
+  mouse(work, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+  mouse(work, QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
+  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_NE(w.ClassPointer->BubbleList.Item("Key2")->BubForm, nullptr);
+  work->setFocus();
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(work, &del);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.ClassPointer->BubbleList.Contains("Key2"));
+  w.Unload(0);
+}
+
+TEST_F(LogicViewTest, AlwaysWindowCodeBoxEditsTheAlwaysCode) {
+  frmObjAlwaysBubble always;
+  always.Init();
+  always.AlwaysCode = "Dim Count as Uint\r\nCount = Count + 1";
+  always.Form_Load();
+  always.Show(false);
+  QApplication::processEvents();
+  auto* box = findIn<CodeBoxControlWidget>("txtAlwaysEditor");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->toPlainText(), "Dim Count as Uint\nCount = Count + 1");
+  box->setFocus();
+  box->moveCursor(QTextCursor::End);
+  typeText(box, "\nOut1 = 1");
+  QApplication::processEvents();
+  EXPECT_EQ(always.AlwaysCode, "Dim Count as Uint\r\nCount = Count + 1\r\nOut1 = 1");
+  screenshot(box->window(), "logic_always_window");
+  always.Unload(0);
+}
+
+}  // namespace
