@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -210,6 +212,28 @@ TEST_F(LogicViewTest, DeletingABubbleWithItsEditorOpenIsSafe) {
   QApplication::processEvents();
   EXPECT_FALSE(w.ClassPointer->BubbleList.Contains("Key2"));
   w.Unload(0);
+}
+
+TEST_F(LogicViewTest, ListingAndDiagramPrintToPdf) {
+  frmObjLogicSeq w;
+  buildPump(w);
+  clsBubble& b1 = *w.ClassPointer->BubbleList.Item("Key1");
+  b1.BubbleEntryCode = "Out1 = 1";
+  b1.BubbleAlwaysCode = "Count = Count + 1\r\nIf (Count > 10) Then\r\n    Out2 = 1\r\nEnd If";
+  const char* shots = std::getenv("QMX_SCREENSHOT_DIR");
+  const QString dir = shots ? QString(shots) : QDir::tempPath();
+  QDir().mkpath(dir);
+  const QString listing = QDir(dir).filePath("logic_listing.pdf");
+  const QString diagram = QDir(dir).filePath("logic_diagram.pdf");
+  QFile::remove(listing);
+  QFile::remove(diagram);
+  platform.PdfOutput = listing.toStdString();
+  w.Data_Print();
+  platform.PdfOutput = diagram.toStdString();
+  w.Diagram_Print();
+  platform.PdfOutput.clear();
+  EXPECT_GT(QFileInfo(listing).size(), 1000);
+  EXPECT_GT(QFileInfo(diagram).size(), 1000);
 }
 
 TEST_F(LogicViewTest, AlwaysWindowCodeBoxEditsTheAlwaysCode) {
