@@ -1,5 +1,7 @@
 #include "ProjectGenerator.h"
 
+#include <algorithm>
+
 #include "workspace/frmProject.h"
 
 namespace qmx::bench {
@@ -99,9 +101,11 @@ std::string GenerateProject(const GeneratorOptions& o, int& lines) {
   w.Line("");
 
   const int perBubble = 120;
-  const int bubbles = o.BubblesPerSequence;
   int seq = 0;
   while (w.codeLines < o.Lines) {
+    // The last sequence takes only the bubbles the lines still ask for.
+    const int wanted = (o.Lines - w.codeLines) / (perBubble + 1);
+    const int bubbles = std::max(2, std::min(o.BubblesPerSequence, wanted));
     const int n = seq + 1;
     const int group = o.GroupEvery > 0 && (seq % o.GroupEvery) != 0 ? 1 + (seq % 9) : 0;
     w.Line("Begin LogicSeq");

@@ -21,15 +21,18 @@ for b in data["benchmarks"]:
 if not make:
     print("no make figures (the make failed or was skipped)")
     sys.exit(0)
+# Both the processor time of the make (what the make itself costs) and the
+# wall time (which includes waiting on a busy machine) are shown.
 for size in sorted(make):
     b = make[size]
-    ms = b["real_time"] if b["time_unit"] == "ms" else b["real_time"] / 1e6
     lines = b["lines"]
-    print(f"make of {int(lines)} lines: {ms:.1f} ms, {ms / (lines / 1000):.2f} ms per thousand lines")
+    cpu, real = b["cpu_time"], b["real_time"]
+    print(f"make of {int(lines)} lines: {cpu:.1f} ms processor time ({real:.1f} ms wall),"
+          f" {cpu / (lines / 1000):.2f} ms per thousand lines")
 if len(make) == 2:
     small, large = (make[k] for k in sorted(make))
-    per = lambda b: b["real_time"] / (b["lines"] / 1000)
-    print(f"large/small time per thousand lines: {per(large) / per(small):.2f}"
-          f" (total time ratio {large['real_time'] / small['real_time']:.2f}"
-          f" for {large['lines'] / small['lines']:.1f} times the lines)")
+    per = lambda b, t: b[t] / (b["lines"] / 1000)
+    print(f"large/small time per thousand lines: {per(large, 'cpu_time') / per(small, 'cpu_time'):.2f}"
+          f" processor time, {per(large, 'real_time') / per(small, 'real_time'):.2f} wall"
+          f" ({large['lines'] / small['lines']:.1f} times the lines)")
 PY
