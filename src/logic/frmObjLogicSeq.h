@@ -51,6 +51,9 @@ class frmObjLogicSeq : public ModuleWindow {
   int16_t Index() const override { return index_; }
   void SetIndex(int16_t index) override { index_ = index; }
   int16_t MyGroup() const override;
+  void SetMyGroup(int16_t group) override {
+    if (ClassPointer) ClassPointer->MyGroup = group;
+  }
   std::string Data_Save() override;
   void Data_Load(clsLine& Line) override;
   std::string MyType() const override { return "Logic"; }

@@ -89,8 +89,10 @@ class ModuleWindow : public Form {
     (void)BadBubble;
     (void)BadCode;
   }
-  // Logic sequence: its logic group, 0 (none) or 1 to 9.
+  // Logic sequence: its logic group, 0 (none) or 1 to 9; the project window
+  // sets it as the sequence joins or leaves a group.
   virtual int16_t MyGroup() const { return 0; }
+  virtual void SetMyGroup(int16_t group) { (void)group; }
   // Master: empties the names of all its channels.
   virtual void clearnames() {}
   // Always window: gives its code box a fresh undo history.

@@ -24,7 +24,7 @@ void StandInModule::Init() {
   depth_ = 0;
   typeLineAt_ = -1;
   group_ = 0;
-  name_ = top_ = left_ = Field{};
+  name_ = top_ = left_ = groupLine_ = Field{};
   Tag = InitTag(info, projectState().qmx);
   if (*info.InitName) MyName = info.InitName;
   if (kind_ == ModuleKind::Always) {
@@ -57,6 +57,7 @@ void StandInModule::applyField(const std::string& key, const std::string& value,
   } else if (logic && key == ".Group") {
     int16_t g = TextConv::TextToInt16(value, 0);
     group_ = (g >= 0 && g <= 9) ? g : 0;
+    groupLine_ = Field{lineIndex, value};
   } else if (kind_ == ModuleKind::Master) {
     // The results of the last make, which the Always window's signature
     // block writes back.
@@ -139,6 +140,22 @@ std::string StandInModule::Data_Save() {
     if (left_.line >= 0 && left_.line < static_cast<int>(body.size()) &&
         TextConv::TextToSingle(left_.loaded, MyLeft) != MyLeft)
       body[left_.line] = valueLine(left_.line, TextConv::SingleToText(MyLeft));
+  }
+  // A sequence that joined or left a logic group keeps its group number.
+  if (logic) {
+    const std::string group = TextConv::IntToText(group_);
+    if (groupLine_.line >= 0 && groupLine_.line < static_cast<int>(body.size())) {
+      if (TextConv::TextToInt16(groupLine_.loaded, 0) != group_)
+        body[groupLine_.line] = valueLine(groupLine_.line, group);
+    } else if (group_ != 0) {
+      std::size_t at = body.size();
+      for (std::size_t i = 0; i < body.size(); ++i)
+        if (TextConv::Trim(body[i]).rfind("Begin ", 0) == 0) {
+          at = i;
+          break;
+        }
+      body.insert(body.begin() + static_cast<std::ptrdiff_t>(at), "   .Group          = " + group);
+    }
   }
 
   if (kind_ == ModuleKind::Master) {

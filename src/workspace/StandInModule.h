@@ -39,6 +39,7 @@ class StandInModule : public ModuleWindow {
   int16_t Index() const override { return index_; }
   void SetIndex(int16_t index) override { index_ = index; }
   int16_t MyGroup() const override { return group_; }
+  void SetMyGroup(int16_t group) override { group_ = group; }
   bool IsStandIn() const override { return true; }
 
   // The loader read the master's project-type line at this point of the
@@ -65,7 +66,7 @@ class StandInModule : public ModuleWindow {
   int typeLineAt_ = -1;             // where the project-type line stood
   int16_t index_ = 0;
   int16_t group_ = 0;
-  Field name_, top_, left_;
+  Field name_, top_, left_, groupLine_;
 };
 
 }  // namespace qmx

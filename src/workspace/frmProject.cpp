@@ -7,6 +7,8 @@
 #include "compiler/MemImage.h"
 #include "logic/LogicClipboard.h"
 #include "logic/frmObjLogicSeq.h"
+#include "workspace/AddMenu.h"
+#include "workspace/IconDrag.h"
 #include "workspace/ProjectFiles.h"
 #include "workspace/ProjectLoader.h"
 #include "workspace/ProjectState.h"
@@ -16,6 +18,7 @@
 #include "workspace/frmAbout.h"
 #include "workspace/frmProgress.h"
 #include "workspace/text/TextConv.h"
+#include "workspace/text/mPublicFunctions.h"
 
 namespace qmx {
 
@@ -31,9 +34,9 @@ const char* const kOpenFilter = "Text files (*.qmx)|*.qmx| All Files (*.*)|*.*";
 const char* const kChangedQuestion =
     "The project has changed, would you like to save it before exiting?";
 
-// Icon pictures are 32 x 32 pixels; labels are sized by the view, estimated
+// Icon pictures are 40 x 40 pixels; labels are sized by the view, estimated
 // here from their text so that they can be centred before a view exists.
-constexpr int kIconSize = 480;
+constexpr int kIconSize = 600;
 constexpr int kLabelCharWidth = 105;
 constexpr int kLabelHeight = 240;
 
@@ -231,6 +234,12 @@ void frmProject::buildWorkArea() {
     img.Visible = false;
   }
 
+  // The template of the logic groups' connector lines.
+  Control& line = Add(ControlKind::LineShape, "GroupLine", 0);
+  line.Container = "WorkArea";
+  line.BorderWidth = 4;
+  line.Visible = false;
+
   // The design-time icons of the Always and master windows; the first load
   // hides them.
   const char* tags[2] = {"Always", "QMX10"};
@@ -262,6 +271,36 @@ void frmProject::registerHandlers() {
   On("mnuFileExit_Click", [this](EventArgs&) { mnuFileExit_Click(); });
   On("mnuQuickFile_Click", [this](EventArgs& e) { mnuQuickFile_Click(e.Index); });
   On("mnuAddLogic_Click", [this](EventArgs&) { mnuAddLogic_Click(); });
+  for (const auto& item : AddMenu::Items()) {
+    const std::string control = item.Control;
+    On(control + "_Click", [this, control](EventArgs&) { Add_Menu_Item_Click(control); });
+  }
+  On("WorkArea_MouseDown", [this](EventArgs& e) {
+    WorkArea_MouseDown(e.Button, e.Shift, static_cast<float>(e.X), static_cast<float>(e.Y));
+  });
+  On("WorkArea_GotFocus", [this](EventArgs&) { WorkArea_GotFocus(); });
+  On("IconObj_MouseDown", [this](EventArgs& e) {
+    IconObj_MouseDown(e.Index, e.Button, e.Shift, static_cast<float>(e.X), static_cast<float>(e.Y));
+  });
+  On("IconObj_MouseMove", [this](EventArgs& e) {
+    IconObj_MouseMove(e.Index, e.Button, e.Shift, static_cast<float>(e.X), static_cast<float>(e.Y));
+  });
+  On("IconObj_MouseUp", [this](EventArgs& e) {
+    IconObj_MouseUp(e.Index, e.Button, e.Shift, static_cast<float>(e.X), static_cast<float>(e.Y));
+  });
+  On("IconObj_Click", [this](EventArgs& e) { IconObj_Click(e.Index); });
+  On("IconObj_DblClick", [this](EventArgs& e) { IconObj_DblClick(e.Index); });
+  On("IconLbl_Change", [this](EventArgs& e) { IconLbl_Change(e.Index); });
+  On("mnuDeleteIcon_Click", [this](EventArgs&) { mnuDeleteIcon_Click(); });
+  On("mnuGroupAdd_Click", [this](EventArgs& e) { Add_Icon_To_Group(static_cast<int16_t>(e.Index)); });
+  On("mnuGroupRemove_Click", [this](EventArgs&) { Remove_Icon_From_Group(); });
+  On("Form_Resize", [this](EventArgs& e) {
+    Form_Resize(static_cast<int>(e.X), static_cast<int>(e.Y));
+  });
+  On("VScroll_Change", [this](EventArgs&) { VScroll_Change(); });
+  On("VScroll_Scroll", [this](EventArgs&) { VScroll_Change(); });
+  On("HScroll_Change", [this](EventArgs&) { HScroll_Change(); });
+  On("HScroll_Scroll", [this](EventArgs&) { HScroll_Change(); });
   On("mnuCopyLogicSequence_Click", [this](EventArgs&) { mnuCopyLogicSequence_Click(); });
   On("mnuPasteLogicSequence_Click", [this](EventArgs&) { mnuPasteLogicSequence_Click(); });
   On("qmx7_Click", [this](EventArgs&) { Switch_Project_Type(7); });
@@ -336,6 +375,12 @@ void frmProject::makeIcons() {
     icon.Left = static_cast<int>(w.MyLeft);
     Centre_Icon_Label(label, icon);
     icon.Visible = label.Visible = true;
+    // A sequence saved in a group joins it again, in project order.
+    if (info && info->Kind == ModuleKind::LogicSeq && w.MyGroup() > 0) {
+      IconTag[h] = w.MyTag;
+      MenuIconIndex = static_cast<int16_t>(h);
+      Add_Icon_To_Group(w.MyGroup());
+    }
   }
 }
 
@@ -378,6 +423,253 @@ void frmProject::mnuAddLogic_Click() {
   Add_Module_Window(w, "imgBubble", "Logic" + std::to_string(WindowCounter));
 }
 
+void frmProject::Prepare_Add_Menu() {
+  AddMenu::Prepare(*this, colIcons, ProjectType(), !Get_Clipboard_Data("LogicClipboard").empty());
+}
+
+void frmProject::Add_Menu_Item_Click(const std::string& Item) {
+  const AddMenuItem* item = AddMenu::ItemFor(Item);
+  if (!item) return;
+  // The Virtual Display and the simulator are the project window's kept
+  // objects; every other add makes a new window.
+  const bool single = item->Kind == ModuleKind::QMX66 || item->Kind == ModuleKind::QMX99;
+  auto window = single ? SingleWindow(item->Kind) : CreateModuleWindow(item->Kind);
+  Add_Module_Window(window, item->Picture, AddMenu::NameFor(*item, ProjectType()));
+}
+
+// ---- the work area ------------------------------------------------------
+
+bool frmProject::Is_Logic_Icon(int16_t Index) const {
+  if (!Has("IconObj", Index)) return false;
+  const std::string& picture = Ctl("IconObj", Index).Picture;
+  if (picture == "imgBubble") return true;
+  for (int g = 1; g <= LogicGroupSet::MaxGroups; ++g)
+    if (picture == "imgBubbleGroup" + std::to_string(g)) return true;
+  return false;
+}
+
+void frmProject::WorkArea_MouseDown(int Button, int Shift, float X, float Y) {
+  (void)Shift;
+  NewIconLeft = X;
+  NewIconTop = Y;
+  if (Button != 2) return;
+  Prepare_Add_Menu();
+  LastPopupMenu = "mnuRightClick";
+  NotifyChanged();
+  if (PopupMenu) PopupMenu("mnuRightClick");
+}
+
+void frmProject::WorkArea_GotFocus() { Ctl("Password").SetFocus(); }
+
+void frmProject::IconObj_MouseDown(int Index, int Button, int Shift, float X, float Y) {
+  (void)Shift;
+  DragOffsetX = X;
+  DragOffsetY = Y;
+  DragArmed = -1;
+  if (Button != 2) return;
+  auto tag = IconTag.find(Index);
+  const std::string t = tag == IconTag.end() ? "" : tag->second;
+  if (t == "QMX710" || t == "Always") return;
+  MenuIconIndex = static_cast<int16_t>(Index);
+  const bool logic = Is_Logic_Icon(MenuIconIndex);
+  Ctl("mnuCopyLogicSequence").Visible = logic;
+  Ctl("mnuDeleteIcon").Visible = true;
+  Ctl("mnuGroupDash").Visible = logic;
+  Control& remove = Ctl("mnuGroupRemove");
+  remove.Visible = logic;
+  remove.Enabled = false;
+  for (int n = 1; n <= LogicGroupSet::MaxGroups; ++n) {
+    Control& add = Ctl("mnuGroupAdd", n);
+    add.Visible = logic;
+    add.Enabled = true;
+    if (!logic) continue;
+    for (const auto& m : LogicGroups.Group(n))
+      if (m.Tag == t) {
+        add.Enabled = false;
+        remove.Enabled = true;
+      }
+  }
+  LastPopupMenu = "mnuIconRightClick";
+  NotifyChanged();
+  if (PopupMenu) PopupMenu("mnuIconRightClick");
+}
+
+void frmProject::IconObj_MouseUp(int Index, int Button, int Shift, float X, float Y) {
+  (void)Index;
+  (void)Button;
+  (void)Shift;
+  (void)X;
+  (void)Y;
+  DragArmed = 0;
+}
+
+void frmProject::IconObj_MouseMove(int Index, int Button, int Shift, float X, float Y) {
+  (void)Shift;
+  if (Button != 1 || DragArmed != -1) return;
+  Control* icon = Find("IconObj", Index);
+  if (!icon) return;
+  // The work area's size as the frame reads it, in pixels, made twips.
+  const Control& work = Ctl("WorkArea");
+  const float areaHeight = static_cast<float>(work.Height / 15) * 15;
+  const float areaWidth = static_cast<float>(work.Width / 15) * 15;
+  const float top = IconDrag::Place(static_cast<float>(icon->Top), Y, DragOffsetY, areaHeight,
+                                    static_cast<float>(icon->Height));
+  const float left = IconDrag::Place(static_cast<float>(icon->Left), X, DragOffsetX, areaWidth,
+                                     static_cast<float>(icon->Width));
+  icon->Top = static_cast<int>(top);
+  icon->Left = static_cast<int>(left);
+  if (Control* label = Find("IconLbl", Index)) Centre_Icon_Label(*label, *icon);
+  auto tag = IconTag.find(Index);
+  if (tag != IconTag.end())
+    if (ModuleWindow* w = colIcons.Item(tag->second)) {
+      w->MyTop = top;
+      w->MyLeft = left;
+    }
+  Draw_Group_Lines();
+}
+
+void frmProject::IconObj_Click(int Index) {
+  (void)Index;
+  if (ProjectPath.empty()) ProjectPath = MyProject_defaultfile();
+}
+
+void frmProject::IconObj_DblClick(int Index) {
+  auto tag = IconTag.find(Index);
+  if (tag == IconTag.end()) return;
+  ModuleWindow* w = colIcons.Item(tag->second);
+  if (!w) return;
+  w->Unload(1);
+  w->Show(false);
+}
+
+void frmProject::IconLbl_Change(int Index) {
+  Control* label = Find("IconLbl", Index);
+  Control* icon = Find("IconObj", Index);
+  if (label && icon) Centre_Icon_Label(*label, *icon);
+}
+
+void frmProject::mnuDeleteIcon_Click() {
+  const int i = MenuIconIndex;
+  auto tag = IconTag.find(i);
+  if (tag == IconTag.end()) return;
+  const std::string key = tag->second;
+  Remove_Icon_From_Group();
+  Control* label = Find("IconLbl", i);
+  if (ModuleWindow* w = colIcons.Item(key)) {
+    w->Unload(1);
+    // A kept window outlives its label.
+    if (label && w->DescPointer == label) w->DescPointer = nullptr;
+    colIcons.Remove(key);
+  }
+  if (Has("IconObj", i)) Remove("IconObj", i);
+  if (label) Remove("IconLbl", i);
+  IconTag.erase(i);
+}
+
+void frmProject::Form_Resize(int ScaleWidth, int ScaleHeight) {
+  Set_Scroll_Bars(*this, ScaleWidth, ScaleHeight);
+  // The bars' values stay within their new ranges.
+  for (const char* bar : {"VScroll", "HScroll"}) {
+    Control& b = Ctl(bar);
+    const double max = b.Max < 0 ? 0 : b.Max;
+    if (b.Value() > max) b.SetValue(max);
+  }
+  VScroll_Work_Area(*this);
+  HScroll_Work_Area(*this);
+}
+
+void frmProject::VScroll_Change() { VScroll_Work_Area(*this); }
+
+void frmProject::HScroll_Change() { HScroll_Work_Area(*this); }
+
+// ---- logic groups -------------------------------------------------------
+
+const std::vector<LogicGroupSet::Member>& frmProject::get_group(int32_t Index) const {
+  return LogicGroups.Group(Index);
+}
+
+void frmProject::Add_Icon_To_Group(int16_t Group) {
+  Remove_Icon_From_Group();
+  const int i = MenuIconIndex;
+  auto tag = IconTag.find(i);
+  if (Group >= 1 && Group <= LogicGroupSet::MaxGroups && tag != IconTag.end() &&
+      Has("IconObj", i)) {
+    LogicGroups.Append(Group, tag->second, i);
+    if (!Has("GroupLine", i)) {
+      const Control& tpl = Ctl("GroupLine", 0);
+      Control& line = Add(ControlKind::LineShape, "GroupLine", i);
+      line.Container = tpl.Container;
+      line.BorderWidth = tpl.BorderWidth;
+      line.Visible = false;
+    }
+    Ctl("IconObj", i).Picture = Ctl("imgBubbleGroup", Group).Picture;
+    if (ModuleWindow* w = colIcons.Item(tag->second)) w->SetMyGroup(Group);
+  }
+  Draw_Group_Lines();
+}
+
+void frmProject::Remove_Icon_From_Group() {
+  const int i = MenuIconIndex;
+  auto tag = IconTag.find(i);
+  if (tag != IconTag.end() && !LogicGroups.Remove(tag->second).empty()) {
+    if (Control* icon = Find("IconObj", i)) icon->Picture = Ctl("imgBubble").Picture;
+    if (ModuleWindow* w = colIcons.Item(tag->second)) w->SetMyGroup(0);
+    if (Has("GroupLine", i)) Remove("GroupLine", i);
+  }
+  Draw_Group_Lines();
+}
+
+void frmProject::Draw_Group_Lines() {
+  for (int n = 1; n <= LogicGroupSet::MaxGroups; ++n) {
+    const Control* previous = nullptr;
+    for (const auto& m : LogicGroups.Group(n)) {
+      Control* line = Find("GroupLine", m.Icon);
+      const Control* icon = Find("IconObj", m.Icon);
+      if (line && icon && previous) {
+        line->X1 = previous->Left + previous->Width / 2;
+        line->Y1 = previous->Top + previous->Height / 2;
+        line->X2 = icon->Left + icon->Width / 2;
+        line->Y2 = icon->Top + icon->Height / 2;
+        line->Visible = true;
+      } else if (line) {
+        line->Visible = false;
+      }
+      if (icon) previous = icon;
+    }
+  }
+}
+
+void frmProject::Reset_Groups() {
+  for (int n = 1; n <= LogicGroupSet::MaxGroups; ++n)
+    for (const auto& m : LogicGroups.Group(n))
+      if (m.Icon != 0 && Has("GroupLine", m.Icon)) Remove("GroupLine", m.Icon);
+  LogicGroups.Reset();
+}
+
+LogicGroupsInfo frmProject::Logic_Groups_Info() const {
+  LogicGroupsInfo info;
+  for (const auto& entry : colIcons) {
+    const ModuleWindow& w = *entry.Window;
+    if (w.MyType() != "Logic") continue;
+    int32_t icon = -1;
+    if (w.DescPointer) {
+      icon = w.DescPointer->Index();
+    } else {
+      for (const auto& [i, t] : IconTag)
+        if (t == entry.Key && Has("IconObj", i)) icon = i;
+    }
+    info.Sequences.push_back(LogicSequenceInfo{w.MyGroup(), icon});
+  }
+  for (int n = 1; n <= LogicGroupSet::MaxGroups; ++n) {
+    std::vector<int32_t> members;
+    for (const auto& m : LogicGroups.Group(n)) members.push_back(m.Icon);
+    info.Groups.push_back(std::move(members));
+  }
+  return info;
+}
+
+// ---- logic copy and paste -------------------------------------------------
+
 void frmProject::mnuCopyLogicSequence_Click() {
   const auto tag = IconTag.find(MenuIconIndex);
   if (tag == IconTag.end()) return;
@@ -406,7 +698,13 @@ void frmProject::mnuPasteLogicSequence_Click() {
   w->DescPointer = &label;
   w->IconLoaded = true;
   const std::string key = w->MyTag;
+  const int16_t group = w->MyGroup();
   colIcons.Add(std::move(w), key);
+  // A copied group member joins the end of the same group.
+  if (group > 0) {
+    MenuIconIndex = static_cast<int16_t>(h);
+    Add_Icon_To_Group(group);
+  }
 }
 
 // ---- project type -------------------------------------------------------
@@ -773,6 +1071,7 @@ int frmProject::Load_Project_File(std::string& Mode) {
     updateTypeChecks();
     if (ProjectPath.empty()) ProjectPath = MyProject_defaultfile();
   }
+  Reset_Groups();
   for (const auto& entry : colIcons) {
     entry.Window->IconLoaded = false;
     if (entry.Window->Visible) entry.Window->Unload(1);
@@ -788,6 +1087,7 @@ int frmProject::Load_Project_File(std::string& Mode) {
   progress.Show(false);
   makeIcons();
   progress.Hide();
+  Draw_Group_Lines();
 
   if (!DialogFileName.empty()) {
     TempFileName = ProjectFiles::RemoveExtension(DialogFileName) + ".TXT";

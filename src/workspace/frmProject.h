@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "compiler/LogicTable.h"
+#include "workspace/LogicGroupSet.h"
 #include "workspace/ModuleCollection.h"
 #include "workspace/ModuleFactory.h"
 #include "workspace/ModuleWindow.h"
@@ -127,10 +129,63 @@ class frmProject : public Form {
   // its icon at the last work-area click.
   void mnuPasteLogicSequence_Click();
 
-  // ---- icons ------------------------------------------------------------
+  // ---- icons and the work area --------------------------------------------
   void Centre_Icon_Label(Control& Label, Control& Icon);
   // The highest index of the IconObj array plus 1.
   int NextIconIndex() const;
+  // True when icon Index shows the plain or a group's logic picture.
+  bool Is_Logic_Icon(int16_t Index) const;
+
+  // The last mouse-down on an icon, in the icon's own coordinates (twips),
+  // and -1 from that mouse-down until a mouse-up on an icon.
+  float DragOffsetX = 0;
+  float DragOffsetY = 0;
+  int16_t DragArmed = 0;
+
+  // Mouse and focus events of the work area and its icons (Button 1 left,
+  // 2 right; X and Y in twips in the receiving control's coordinates).
+  void WorkArea_MouseDown(int Button, int Shift, float X, float Y);
+  void WorkArea_GotFocus();
+  void IconObj_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void IconObj_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void IconObj_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void IconObj_Click(int Index);
+  void IconObj_DblClick(int Index);
+  void IconLbl_Change(int Index);
+  // Removes the module of icon MenuIconIndex, its icon and label, at once.
+  void mnuDeleteIcon_Click();
+  // Lays out the frame and the scroll bars for a client area of that many
+  // pixels; the bars move the work area.
+  void Form_Resize(int ScaleWidth, int ScaleHeight);
+  void VScroll_Change();
+  void HScroll_Change();
+  // Pops up a hidden top-level menu ("mnuRightClick", "mnuIconRightClick")
+  // at the pointer and returns when it closed (set by the view; the default
+  // only records the request).
+  std::function<void(const std::string& menu)> PopupMenu;
+  std::string LastPopupMenu;
+
+  // ---- work-area menu ---------------------------------------------------
+  // Enables the add items for the project as it stands.
+  void Prepare_Add_Menu();
+  // The click of an add item other than "Add Logic Sequence".
+  void Add_Menu_Item_Click(const std::string& Item);
+
+  // ---- logic groups -----------------------------------------------------
+  LogicGroupSet LogicGroups;
+  static int32_t Get_MAX_GROUPS() { return LogicGroupSet::MaxGroups; }
+  // Group Index's members in joining order; std::out_of_range outside 1 to 9.
+  const std::vector<LogicGroupSet::Member>& get_group(int32_t Index) const;
+  // Moves icon MenuIconIndex into group Group (leaving its old group first).
+  void Add_Icon_To_Group(int16_t Group);
+  // Takes icon MenuIconIndex out of its group.
+  void Remove_Icon_From_Group();
+  // Draws the connector lines of every group's chain.
+  void Draw_Group_Lines();
+  // Empties all groups and unloads their lines.
+  void Reset_Groups();
+  // The logic sequences and groups as the allocator reads them.
+  LogicGroupsInfo Logic_Groups_Info() const;
 
   // ---- project type -----------------------------------------------------
   void Switch_Project_Type(int16_t Type);

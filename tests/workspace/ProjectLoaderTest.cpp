@@ -162,7 +162,7 @@ TEST_F(ProjectTest, SectionsGetTheirKeysTagsAndIcons) {
   } expect[] = {
       {"QMX710", "QMX710", "", "Master", "imgQMX710", false},
       {"Always", "Always", "", "Always", "imgAlways", false},
-      {"L0", "Logic", "", "Hoist", "imgBubble", true},
+      {"L0", "Logic", "", "Hoist", "imgBubbleGroup3", true},  // saved in group 3
       {"QMX60", "QMX60", "QMX60", "QMX60", "imgQMX60", false},
       {"QMX65", "QMX65", "QMX65", "QMX65", "imgQMX65", false},
       {"QMX66", "QMX66", "QMX66", "Virtual Display", "imgQMX66", false},

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenuBar>
-#include <QScrollArea>
 
 #include "workspace/forms/Platform.h"
 #include "workspace/frmProject.h"
@@ -10,6 +9,8 @@
 #include "workspace/ui/QtPlatform.h"
 #include "workspace/ui/TextCodec.h"
 #include "workspace/ui/ViewRegistry.h"
+#include "workspace/ui/WorkAreaView.h"
+#include "workspace/ui/ModulePictures.h"
 
 namespace qmx::ui {
 
@@ -26,14 +27,14 @@ frmProjectView::frmProjectView(frmProject& project, QWidget* parent)
     setMenuBar(bar);
     bar->show();
   }
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName("frmProject_scroll");
-  scroll->setWidget(view_);
-  scroll->setWidgetResizable(false);
-  setCentralWidget(scroll);
-  QSize client = view_->DesignSize();
-  view_->resize(client);
-  resize(client.width() + 2, client.height() + (menuBar() ? menuBar()->sizeHint().height() : 0) + 2);
+  // The work area with its icons is the window's client area; the generic
+  // view only serves the menus.
+  view_->setParent(this);
+  view_->hide();
+  auto* work = new WorkAreaView(project, this);
+  setCentralWidget(work);
+  resize(FormView::Px(project.Width),
+         FormView::Px(project.Height) + (menuBar() ? menuBar()->sizeHint().height() : 0));
   subscription_ = project.Subscribe([this] { applyFormState(); });
   if (auto* qp = dynamic_cast<QtPlatform*>(&platform())) {
     qp->SetMainWindow(this);
@@ -52,10 +53,11 @@ void frmProjectView::applyFormState() {
   if (!project_) return;
   QString title = TextCodec::ToQt(project_->Caption);
   if (windowTitle() != title) setWindowTitle(title);
-  view_->resize(view_->DesignSize());
 }
 
 void frmProjectView::Register() {
+  for (const auto& name : ModulePictures::Names())
+    ViewRegistry::RegisterPicture(name, ModulePictures::Picture(name));
   ViewRegistry::RegisterFormWindow("frmProject", [](Form& form) -> QWidget* {
     auto* project = dynamic_cast<frmProject*>(&form);
     if (!project) return nullptr;

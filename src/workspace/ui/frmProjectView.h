@@ -1,7 +1,5 @@
 // The main window: the project window's menus (built from its menu item
-// controls) over its work area, the title from its caption. The work area
-// is drawn by the generic form renderer until a widget of its own is
-// registered for the "WorkArea" control (ViewRegistry).
+// controls) over its work area (WorkAreaView), the title from its caption.
 #pragma once
 
 #include <QMainWindow>

@@ -1,0 +1,274 @@
+#include "workspace/ui/WorkAreaWidget.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <vector>
+
+#include "workspace/ui/TextCodec.h"
+#include "workspace/forms/Control.h"
+#include "workspace/frmProject.h"
+#include "workspace/ui/ModulePictures.h"
+
+namespace qmx::ui {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+int px(double twips) { return static_cast<int>(twips / kTwipsPerPixel); }
+
+// Mouse buttons as the handlers number them: 1 left, 2 right, 4 middle.
+int buttonCode(Qt::MouseButtons b) {
+  int code = 0;
+  if (b & Qt::LeftButton) code |= 1;
+  if (b & Qt::RightButton) code |= 2;
+  if (b & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+int shiftCode(Qt::KeyboardModifiers m) {
+  int code = 0;
+  if (m & Qt::ShiftModifier) code |= 1;
+  if (m & Qt::ControlModifier) code |= 2;
+  if (m & Qt::AltModifier) code |= 4;
+  return code;
+}
+
+const QColor kBackground(252, 252, 250);
+const QColor kGridDot(214, 218, 224);
+
+QFont labelFont() {
+  QFont f("Arial");
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSizeF(9.75);
+  return f;
+}
+
+}  // namespace
+
+WorkAreaWidget::WorkAreaWidget(frmProject& project, QWidget* parent)
+    : QWidget(parent), project_(&project), password_(new QLineEdit(this)) {
+  setObjectName("WorkArea");
+  setFocusPolicy(Qt::ClickFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  password_->setObjectName("Password");
+  password_->setFocusPolicy(Qt::ClickFocus);
+  connect(password_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (project_) project_->Ctl("Password").SetText(TextCodec::FromQt(text));
+  });
+  project.PopupMenu = [this](const std::string& menu) { PopupMenu(menu); };
+  subscription_ = project.Subscribe([this] { Refresh(); });
+  Refresh();
+}
+
+WorkAreaWidget::~WorkAreaWidget() { Detach(); }
+
+void WorkAreaWidget::Detach() {
+  if (!project_) return;
+  project_->Unsubscribe(subscription_);
+  project_->PopupMenu = nullptr;
+  project_ = nullptr;
+}
+
+void WorkAreaWidget::Refresh() {
+  if (!project_ || applying_) return;
+  applying_ = true;
+  const Control& work = project_->Ctl("WorkArea");
+  const QSize size(px(work.Width), px(work.Height));
+  if (this->size() != size) resize(size);
+  const Control& box = project_->Ctl("Password");
+  password_->setGeometry(px(box.Left), px(box.Top), std::max(px(box.Width), 60),
+                         std::max(px(box.Height), 20));
+  const QString text = TextCodec::ToQt(box.Text());
+  if (password_->text() != text) password_->setText(text);
+  applying_ = false;
+  applyFocus();
+  update();
+}
+
+void WorkAreaWidget::applyFocus() {
+  if (project_ && project_->Focus() == project_->Find("Password") && hasFocus())
+    password_->setFocus(Qt::OtherFocusReason);
+}
+
+QRect WorkAreaWidget::IconRect(int index) const {
+  const Control* c = project_ ? project_->Find("IconObj", index) : nullptr;
+  if (!c) return QRect();
+  return QRect(px(c->Left), px(c->Top), px(c->Width), px(c->Height));
+}
+
+int WorkAreaWidget::IconAt(const QPoint& point) const {
+  if (!project_) return -1;
+  std::vector<int> indexes = project_->ArrayIndexes("IconObj");
+  for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) {
+    const Control& c = project_->Ctl("IconObj", *it);
+    if (c.Visible && IconRect(*it).contains(point)) return *it;
+  }
+  return -1;
+}
+
+void WorkAreaWidget::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.fillRect(event->rect(), kBackground);
+  if (!project_) return;
+
+  // A faint dot every fourth grid point helps placing icons.
+  const int step = 4 * 120 / 15;
+  const QRect r = event->rect();
+  p.setPen(kGridDot);
+  for (int y = (r.top() / step) * step; y <= r.bottom(); y += step)
+    for (int x = (r.left() / step) * step; x <= r.right(); x += step) p.drawPoint(x, y);
+
+  p.setRenderHint(QPainter::Antialiasing);
+  // The groups' connector lines lie beneath the icons.
+  for (int n = 1; n <= frmProject::Get_MAX_GROUPS(); ++n) {
+    for (const auto& m : project_->get_group(n)) {
+      const Control* line = project_->Find("GroupLine", m.Icon);
+      if (!line || !line->Visible) continue;
+      QPen pen(ModulePictures::GroupColour(n), std::max(line->BorderWidth, 1));
+      pen.setCapStyle(Qt::RoundCap);
+      p.setPen(pen);
+      p.drawLine(QPointF(line->X1 / kTwipsPerPixel, line->Y1 / kTwipsPerPixel),
+                 QPointF(line->X2 / kTwipsPerPixel, line->Y2 / kTwipsPerPixel));
+    }
+  }
+
+  for (int i : project_->ArrayIndexes("IconObj")) {
+    const Control& c = project_->Ctl("IconObj", i);
+    if (!c.Visible) continue;
+    const QRect rect = IconRect(i);
+    const QPixmap pm = ModulePictures::Picture(c.Picture);
+    if (!pm.isNull()) {
+      p.drawPixmap(rect, pm);
+    } else {
+      p.setPen(QPen(QColor(90, 90, 90), 1));
+      p.setBrush(QColor(220, 220, 220));
+      p.drawRoundedRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+    }
+  }
+
+  // Captions, centred under their icons on a light backing so that a line
+  // passing beneath stays readable.
+  p.setFont(labelFont());
+  const QFontMetrics fm(p.font());
+  for (int i : project_->ArrayIndexes("IconLbl")) {
+    const Control& l = project_->Ctl("IconLbl", i);
+    if (!l.Visible || l.Caption.empty()) continue;
+    const QString text = TextCodec::ToQt(l.Caption);
+    const double centre = (l.Left + l.Width / 2.0) / kTwipsPerPixel;
+    const double w = fm.horizontalAdvance(text) + 6;
+    const QRectF box(centre - w / 2, l.Top / kTwipsPerPixel, w, fm.height() + 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawRoundedRect(box, 3, 3);
+    p.setPen(QColor(20, 20, 20));
+    p.drawText(box, Qt::AlignCenter, text);
+  }
+}
+
+void WorkAreaWidget::iconMouse(const char* event, int index, int buttons, const QPointF& pos) {
+  const QRect rect = IconRect(index);
+  EventArgs args;
+  args.Index = index;
+  args.Button = buttons;
+  args.Shift = shiftCode(QGuiApplication::keyboardModifiers());
+  args.X = (pos.x() - rect.left()) * kTwipsPerPixel;
+  args.Y = (pos.y() - rect.top()) * kTwipsPerPixel;
+  project_->Raise(std::string("IconObj_") + event, args);
+}
+
+void WorkAreaWidget::mousePressEvent(QMouseEvent* event) {
+  if (!project_) return;
+  const QPointF pos = event->position();
+  const int button = buttonCode(event->button());
+  pressedForDouble_ = false;
+  const int icon = IconAt(pos.toPoint());
+  pressedIcon_ = icon;
+  if (icon >= 0) {
+    iconMouse("MouseDown", icon, button, pos);
+    return;
+  }
+  EventArgs args;
+  args.Button = button;
+  args.Shift = shiftCode(event->modifiers());
+  args.X = pos.x() * kTwipsPerPixel;
+  args.Y = pos.y() * kTwipsPerPixel;
+  project_->Raise("WorkArea_MouseDown", args);
+}
+
+void WorkAreaWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!project_ || pressedIcon_ < 0 || !project_->Has("IconObj", pressedIcon_)) return;
+  iconMouse("MouseMove", pressedIcon_, buttonCode(event->buttons()), event->position());
+}
+
+void WorkAreaWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (!project_ || pressedIcon_ < 0) return;
+  const int icon = pressedIcon_;
+  pressedIcon_ = -1;
+  if (!project_->Has("IconObj", icon)) return;
+  iconMouse("MouseUp", icon, buttonCode(event->button()), event->position());
+  if (!pressedForDouble_ && event->button() == Qt::LeftButton &&
+      IconRect(icon).contains(event->position().toPoint())) {
+    EventArgs args;
+    args.Index = icon;
+    project_->Raise("IconObj_Click", args);
+  }
+  pressedForDouble_ = false;
+}
+
+void WorkAreaWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!project_) return;
+  const int icon = IconAt(event->position().toPoint());
+  if (icon < 0) {
+    mousePressEvent(event);
+    return;
+  }
+  pressedIcon_ = icon;
+  pressedForDouble_ = true;
+  if (event->button() != Qt::LeftButton) return;
+  EventArgs args;
+  args.Index = icon;
+  project_->Raise("IconObj_DblClick", args);
+}
+
+void WorkAreaWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (!project_) return;
+  project_->Raise("WorkArea_GotFocus");
+  applyFocus();
+}
+
+void WorkAreaWidget::PopupMenu(const std::string& name) {
+  if (!project_) return;
+  QMenu menu(this);
+  menu.setObjectName(TextCodec::ToQt(name));
+  std::vector<Control*> items;
+  for (const auto& c : project_->Controls()) {
+    if (c->Kind() != ControlKind::MenuItem || c->Container != name || !c->Visible) continue;
+    if (c->Caption == "-") {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* a = menu.addAction(TextCodec::ToQt(c->Caption));
+    a->setObjectName(TextCodec::ToQt(c->Index() >= 0 ? c->Name() + std::to_string(c->Index()) : c->Name()));
+    a->setEnabled(c->Enabled);
+    a->setData(static_cast<int>(items.size()));
+    items.push_back(c.get());
+  }
+  QAction* chosen = nullptr;
+  connect(&menu, &QMenu::triggered, &menu, [&chosen](QAction* a) { chosen = a; });
+  menu.exec(QCursor::pos());
+  if (!chosen || !project_) return;
+  // The item's handler runs once the menu has closed.
+  const Control* item = items[static_cast<std::size_t>(chosen->data().toInt())];
+  EventArgs args;
+  args.Index = item->Index();
+  project_->Raise(item->Name() + "_Click", args);
+}
+
+}  // namespace qmx::ui

@@ -1,0 +1,63 @@
+// The project window's work area ("WorkArea"): draws the module icons, their
+// captions and the logic groups' connector lines from the project window's
+// controls, and forwards the user's mouse actions to the project window's
+// handlers (IconObj_MouseDown/Move/Up, IconObj_Click, IconObj_DblClick,
+// WorkArea_MouseDown, WorkArea_GotFocus) with positions in twips. It holds
+// the access-word box "Password" out of sight; when the project window moves
+// the focus there, typing on the work area goes into that box.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+class QLineEdit;
+
+namespace qmx {
+class frmProject;
+class Control;
+}  // namespace qmx
+
+namespace qmx::ui {
+
+class WorkAreaWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit WorkAreaWidget(frmProject& project, QWidget* parent = nullptr);
+  ~WorkAreaWidget() override;
+
+  // Copies the model's size, the access-word box and the focus; repaints.
+  void Refresh();
+  // Forgets the project window (it is being destroyed).
+  void Detach();
+  // The visible icon under a point (pixels), -1 for none; the icon drawn
+  // last (the highest index) wins.
+  int IconAt(const QPoint& point) const;
+  // The icon's place and size in pixels.
+  QRect IconRect(int index) const;
+  QLineEdit* PasswordBox() const { return password_; }
+
+  // Shows one of the project window's menus at the pointer and runs the
+  // chosen item's handler once the menu closed.
+  void PopupMenu(const std::string& menu);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void iconMouse(const char* event, int index, int buttons, const QPointF& pos);
+  void applyFocus();
+
+  frmProject* project_;
+  int subscription_ = 0;
+  QLineEdit* password_;
+  int pressedIcon_ = -1;       // the icon a button went down on
+  bool pressedForDouble_ = false;
+  bool applying_ = false;
+};
+
+}  // namespace qmx::ui
