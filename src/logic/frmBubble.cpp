@@ -121,6 +121,23 @@ frmBubble::frmBubble(LogicDiagram& diagram, clsBubble& bubble)
   On("mnurightclickpaste_Click", [this](EventArgs&) { mnuPaste_Click(); });
   On("mnuRightClickSelectAll_Click", [this](EventArgs&) { mnuSelectAll_Click(); });
 
+  // A right press in a code box shows the editing pop-up for that box.
+  const auto popup = [this](int box) {
+    return [this, box](int16_t& Button, int16_t&, float&, float&) {
+      EditTarget = box;
+      if (Button != 2) return;
+      ctlCodeBox& b = box == 3 ? EntryCode : BubbleCode;
+      Ctl("mnurightclickpaste").Enabled = !platform().GetClipboardText().empty();
+      Ctl("mnurightclickcopy").Enabled = b.SelLength() > 0;
+      Ctl("mnurightclickcut").Enabled = b.SelLength() > 0;
+      Ctl("mnurightclickundo").Enabled = b.canundo();
+      Ctl("mnurightclickredo").Enabled = b.canredo();
+      platform().PopupMenu(*this, "mnurightclick");
+    };
+  };
+  EntryCode.MouseDown = popup(3);
+  BubbleCode.MouseDown = popup(4);
+
   // Code reaches the record with every edit.
   EntryCode.change = [this] {
     if (!loading_) CommitCode();
@@ -134,6 +151,8 @@ frmBubble::~frmBubble() {
   if (OnDestroy) OnDestroy();
   EntryCode.change = nullptr;
   BubbleCode.change = nullptr;
+  EntryCode.MouseDown = nullptr;
+  BubbleCode.MouseDown = nullptr;
   if (BubbleClass.BubForm == this) BubbleClass.BubForm = nullptr;
 }
 

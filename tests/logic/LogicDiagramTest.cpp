@@ -459,6 +459,18 @@ TEST_F(LogicDiagramTest, UndoHistoryOfABubbleOutlivesItsEditor) {
   EXPECT_EQ(editor->EntryCode.Text(), "");
 }
 
+TEST_F(LogicDiagramTest, RightPressInACodeBoxShowsTheEditingMenu) {
+  click(kLeft, 144, 144);
+  d->DblClick();
+  auto& editor = *static_cast<frmBubble*>(bubble("Key0").BubForm);
+  int16_t button = 2, shift = 0;
+  float x = 10, y = 10;
+  editor.BubbleCode.rtb_MouseDown(button, shift, x, y);
+  EXPECT_EQ(fake.PopupMenus, std::vector<std::string>{"frmBubble.mnurightclick"});
+  EXPECT_EQ(editor.EditTarget, 4);
+  EXPECT_FALSE(editor.Ctl("mnurightclickcopy").Enabled);
+}
+
 TEST_F(LogicDiagramTest, CompileErrorOpensTheBubbleWithTheStatementSelected) {
   clsBubble& b0 = bubble("Key0");
   b0.BubbleEntryCode = "A = 1\r\nB = = 2\r\nC = 3";
