@@ -1,7 +1,9 @@
 #include "logic/frmObjAlwaysBubble.h"
 
 #include "compiler/MemImage.h"
+#include "logic/LogicFind.h"
 #include "logic/LogicStreams.h"
+#include "workspace/clsFindNode.h"
 #include "logic/LogicText.h"
 #include "logic/ScreenSize.h"
 #include "workspace/forms/Platform.h"
@@ -57,6 +59,37 @@ void frmObjAlwaysBubble::Init() {
 }
 
 void frmObjAlwaysBubble::init_queue() { NewQueue = true; }
+
+namespace {
+
+clsFindNode alwaysNode(const LogicFind::Hit& h, ModuleWindow* form) {
+  clsFindNode n;
+  n.Start = h.Start;
+  n.Length = h.Length;
+  n.Line = h.Line;
+  n.ObjForm = form;
+  return n;
+}
+
+}  // namespace
+
+void frmObjAlwaysBubble::Find(const std::string& FindStr, FindCollection& FindCollecion) {
+  LogicFind::FindInAlways(*this, FindStr,
+                          [&](const LogicFind::Hit& h) { FindCollecion.push_back(alwaysNode(h, this)); });
+}
+
+void frmObjAlwaysBubble::Repl(const std::string& FindStr, const std::string& ReplaceStr,
+                              FindCollection& FindCollecion) {
+  LogicFind::ReplaceInAlways(*this, FindStr, ReplaceStr,
+                             [&](const LogicFind::Hit& h) { FindCollecion.push_back(alwaysNode(h, this)); });
+}
+
+void frmObjAlwaysBubble::FindNodeShow(clsFindNode& FindNode) {
+  LogicFind::Hit h;
+  h.Start = FindNode.Start;
+  h.Length = FindNode.Length;
+  LogicFind::ShowInAlways(*this, h);
+}
 
 std::string frmObjAlwaysBubble::Data_Save() {
   const frmProgress& progress = frmProgress::Instance();

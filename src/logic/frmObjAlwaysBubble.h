@@ -39,6 +39,10 @@ class frmObjAlwaysBubble : public ModuleWindow {
   void Data_Print() override;
   void Diagram_Print() override {}
   void init_queue() override;
+  void Find(const std::string& FindStr, FindCollection& FindCollecion) override;
+  void Repl(const std::string& FindStr, const std::string& ReplaceStr,
+            FindCollection& FindCollecion) override;
+  void FindNodeShow(clsFindNode& FindNode) override;
 
   // Prints the code listing on printer (a print job of its own).
   void PrintListing(class PrinterSurface& printer, const std::string& programName);

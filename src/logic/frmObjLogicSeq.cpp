@@ -5,7 +5,9 @@
 #include "compiler/MemImage.h"
 #include "compiler/StatementCompiler.h"
 #include "logic/LogicDiagram.h"
+#include "logic/LogicFind.h"
 #include "logic/LogicPrint.h"
+#include "workspace/clsFindNode.h"
 #include "logic/LogicStreams.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "workspace/forms/PrinterSurface.h"
@@ -237,6 +239,45 @@ void frmObjLogicSeq::PopupBadBubble(int16_t& BadBubble, std::string& BadCode) {
   int& lineInBubble = LineCounter ? LineCounter() : counter;
   PopupBadBubble(BadBubble, BadCode, lineInBubble);
   Diagram().ShowError(BadBubble);
+}
+
+namespace {
+
+// A hit of the logic find as the find dialog lists it.
+clsFindNode findNode(const LogicFind::Hit& h, ModuleWindow* form) {
+  clsFindNode n;
+  n.Start = h.Start;
+  n.Length = h.Length;
+  n.Line = h.Line;
+  n.ObjType = h.ObjType;
+  n.Location = h.Location;
+  n.SubObj = h.SubObj;
+  n.ObjForm = form;
+  return n;
+}
+
+}  // namespace
+
+void frmObjLogicSeq::Find(const std::string& FindStr, FindCollection& FindCollecion) {
+  SyncToRecord();
+  LogicFind::FindInSequence(*this, FindStr,
+                            [&](const LogicFind::Hit& h) { FindCollecion.push_back(findNode(h, this)); });
+}
+
+void frmObjLogicSeq::Repl(const std::string& FindStr, const std::string& ReplaceStr, FindCollection& FindCollecion) {
+  SyncToRecord();
+  LogicFind::ReplaceInSequence(*this, FindStr, ReplaceStr,
+                               [&](const LogicFind::Hit& h) { FindCollecion.push_back(findNode(h, this)); });
+}
+
+void frmObjLogicSeq::FindNodeShow(clsFindNode& FindNode) {
+  LogicFind::Hit h;
+  h.Start = FindNode.Start;
+  h.Length = FindNode.Length;
+  h.ObjType = FindNode.ObjType;
+  h.Location = FindNode.Location;
+  h.SubObj = FindNode.SubObj;
+  LogicFind::ShowInSequence(*this, h);
 }
 
 LogicDiagram& frmObjLogicSeq::Diagram() {

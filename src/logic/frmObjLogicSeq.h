@@ -65,6 +65,10 @@ class frmObjLogicSeq : public ModuleWindow {
   std::string DiagramName() override { return "Bubble: " + MyName + ", Program Diagram"; }
   void Data_Print() override;
   void Diagram_Print() override;
+  void Find(const std::string& FindStr, FindCollection& FindCollecion) override;
+  void Repl(const std::string& FindStr, const std::string& ReplaceStr,
+            FindCollection& FindCollecion) override;
+  void FindNodeShow(clsFindNode& FindNode) override;
   std::string Get_Start_Bub_Name(const std::string& lkey) override;
   // Shows a compile error of bubble "Key" & (BadBubble - 1): reads the
   // compiler's line counter through LineCounter.

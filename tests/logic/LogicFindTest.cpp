@@ -8,6 +8,7 @@
 #include "logic/frmBubble.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
+#include "workspace/clsFindNode.h"
 
 namespace qmx {
 namespace {
@@ -144,6 +145,22 @@ TEST_F(LogicFindSequenceTest, ShowingAHitSelectsItInItsEditor) {
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->BubbleCode.SelText(), "Count + 1");
   EXPECT_EQ(editor->FocusedBox, 4);
+}
+
+TEST_F(LogicFindSequenceTest, TheFindDialogReachesTheSequenceThroughTheModuleMembers) {
+  ModuleWindow& m = w;
+  FindCollection hits;
+  m.Find("count", hits);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].ObjForm, &w);
+  EXPECT_EQ(hits[0].Line, "Pump, 1 -> Count = Count + 1");
+  m.FindNodeShow(hits[0]);
+  ASSERT_NE(b0->BubForm, nullptr);
+  EXPECT_EQ(static_cast<frmBubble*>(b0->BubForm)->BubbleCode.SelText(), "Count");
+  FindCollection replaced;
+  m.Repl("count", "N", replaced);
+  EXPECT_EQ(replaced.size(), 3u);
+  EXPECT_EQ(static_cast<frmBubble*>(b0->BubForm)->BubbleCode.Text(), "N = N + 1");
 }
 
 TEST(LogicFindAlwaysTest, FindReplaceAndShowInTheAlwaysCode) {
