@@ -11,8 +11,8 @@
 
 #include "ProjectGenerator.h"
 #include "workspace/MakeDriver.h"
-#include "workspace/forms/HeadlessPlatform.h"
-#include "workspace/forms/Platform.h"
+#include "base/forms/HeadlessPlatform.h"
+#include "base/forms/Platform.h"
 #include "workspace/frmProject.h"
 
 namespace {

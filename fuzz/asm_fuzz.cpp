@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "compiler/AssemblerPass1.h"
-#include "compiler/AssemblerPass2.h"
-#include "compiler/ProgramImage.h"
-#include "workspace/ProjectState.h"
-#include "workspace/forms/HeadlessPlatform.h"
+#include "assembler/AssemblerPass1.h"
+#include "assembler/AssemblerPass2.h"
+#include "assembler/ProgramImage.h"
+#include "base/forms/HeadlessPlatform.h"
 
 namespace {
 
@@ -29,16 +28,16 @@ qmx::HeadlessPlatform& QuietPlatform() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QuietPlatform();
   if (size == 0) return 0;
-  qmx::projectState().qmx = (data[0] & 1) ? 7 : 101;
+  const qmx::ProjectType type = (data[0] & 1) ? qmx::ProjectType::Qmx707 : qmx::ProjectType::Qmx710;
   std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
   qmx::SymbolCollection symbols;
   qmx::AsmResult pass1 = qmx::Assemble_Pass1(text, symbols);
   if (pass1.Code != 0) return 0;
   std::string image;
-  qmx::AsmResult pass2 = qmx::Encode_Program(text, symbols, image);
+  qmx::AsmResult pass2 = qmx::Encode_Program(text, symbols, type, image);
   if (pass2.Code != 0) return 0;
-  const std::size_t preamble = qmx::ProgramImage::PreambleFor(qmx::projectState().qmx).size();
+  const std::size_t preamble = qmx::ProgramImage::PreambleFor(type).size();
   if (image.size() != preamble + static_cast<std::size_t>(pass1.LocationCounter)) __builtin_trap();
   return 0;
 }

@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <string>
 
-#include "compiler/Allocator.h"
-#include "compiler/AssemblerPass1.h"
-#include "compiler/AssemblerPass2.h"
+#include "image/Allocator.h"
+#include "assembler/AssemblerPass1.h"
+#include "assembler/AssemblerPass2.h"
 #include "compiler/SourceStreams.h"
 #include "compiler/StatementCompiler.h"
-#include "workspace/forms/HeadlessPlatform.h"
-#include "workspace/text/clsStack.h"
-#include "workspace/text/mDupeNameCheck.h"
+#include "base/forms/HeadlessPlatform.h"
+#include "base/text/clsStack.h"
+#include "base/text/mDupeNameCheck.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ void QuietPlatform() {
   (void)p;
 }
 
-std::string SourceFromAlwaysCode(const std::string& code) {
-  qmx::SourceStreams& st = qmx::sourceStreams();
+std::string SourceFromAlwaysCode(qmx::SourceStreams& st, const std::string& code) {
   st.Init_Code_Streams();
   st.IncludeFolder = "/nonexistent-include-folder";
   st.CodeStream.AddLine("Begin AlwaysCode");
@@ -44,7 +43,8 @@ std::string SourceFromAlwaysCode(const std::string& code) {
   qmx::MemImage mem = qmx::MemImage::Start(544);
   std::string header = "Unsigned Int DIGBITS @01F0\r\n#Bit Start DIGBITS.0\r\n";
   std::string decl = st.DeclarationStream.File();
-  qmx::Allocate_Memory(mem, header, decl, st.EEMEMStream.File(), qmx::LogicGroupsInfo{});
+  qmx::Allocate_Memory(mem, header, decl, st.EEMEMStream.File(), qmx::LogicGroupsInfo{},
+                       qmx::ProjectType::Qmx710);
   return header + "\r\n" + st.CodeStream.File();
 }
 
@@ -55,10 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   qmx::Init_Dupe_Check();
-  std::string source = (data[0] & 1) ? text : SourceFromAlwaysCode(text);
+  qmx::SourceStreams streams;
+  std::string source = (data[0] & 1) ? text : SourceFromAlwaysCode(streams, text);
 
   qmx::SymbolCollection symbols;
-  qmx::StatementCompiler compiler(symbols);
+  qmx::StatementCompiler compiler(symbols, &streams);
   std::string assembly;
   if (compiler.Compile_Source(source, assembly) != 0) return 0;
 
@@ -66,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qmx::AsmResult pass1 = qmx::Assemble_Pass1(assembly, asmSymbols);
   if (pass1.Code != 0) return 0;
   std::string image;
-  qmx::Encode_Program(assembly, asmSymbols, image);
+  qmx::Encode_Program(assembly, asmSymbols, qmx::ProjectType::Qmx710, image);
   return 0;
 }

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "logic/ui/LogicViews.h"
-#include "workspace/forms/Platform.h"
+#include "base/forms/Platform.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
 #include "channels/outputs/ui/OutputViews.h"
-#include "workspace/ui/QtPlatform.h"
+#include "base/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
 
 int main(int argc, char** argv) {

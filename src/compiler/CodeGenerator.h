@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "compiler/SymbolCollection.h"
+#include "assembler/SymbolCollection.h"
 
 namespace qmx {
 

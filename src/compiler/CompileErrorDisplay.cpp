@@ -1,8 +1,8 @@
 #include "compiler/CompileErrorDisplay.h"
 
-#include "workspace/forms/Platform.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "base/forms/Platform.h"
+#include "base/text/TextConv.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx {
 
@@ -68,7 +68,8 @@ void CompileErrorDisplay::Show_Compile_Error(const std::string& message, long li
   if (window == nullptr) return;
   window->ShowAgain();
   if (message.find("Bubble Transition Error") != std::string::npos) return;
-  window->PopupBadBubble(k1, statement);
+  int lineInBubble = bubbleLineCounter;
+  window->PopupBadBubble(k1, statement, lineInBubble);
 }
 
 void CompileErrorDisplay::ShowDuplicateVariable(long lineStart, long lineLength, const std::string& source) {

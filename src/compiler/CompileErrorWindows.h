@@ -31,7 +31,8 @@ class LogicErrorWindow {
   virtual void ShowAgain() = 0;
   // Opens the bubble with key "Key" & (badBubble - 1) and selects badCode in
   // its code, or opens the transition whose condition equals badCode.
-  virtual void PopupBadBubble(int16_t& badBubble, std::string& badCode) = 0;
+  // lineInBubble: the compiler's count of the statement's line in its block.
+  virtual void PopupBadBubble(int16_t& badBubble, std::string& badCode, int& lineInBubble) = 0;
 };
 
 class CompileErrorWindows {

@@ -1,6 +1,6 @@
 #include "compiler/CompilerOperands.h"
 
-#include "compiler/OperandLiteral.h"
+#include "assembler/OperandLiteral.h"
 
 namespace qmx {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "compiler/SymbolCollection.h"
+#include "assembler/SymbolCollection.h"
 
 namespace qmx {
 

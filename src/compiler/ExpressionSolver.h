@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/SymbolCollection.h"
+#include "assembler/SymbolCollection.h"
 #include "compiler/Tokenizer.h"
 
 namespace qmx {

@@ -5,16 +5,11 @@
 #include <sstream>
 
 #include "compiler/Tokenizer.h"
-#include "workspace/text/TextConv.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 
 namespace fs = std::filesystem;
-
-SourceStreams& sourceStreams() {
-  static SourceStreams streams;
-  return streams;
-}
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "workspace/text/clsFile.h"
-#include "workspace/text/clsStack.h"
+#include "base/text/clsFile.h"
+#include "base/text/clsStack.h"
 
 namespace qmx {
 
@@ -66,8 +66,5 @@ class SourceStreams {
   void RecordFailure(const std::string& line, const std::string& message);
   std::unordered_map<std::string, std::string> includeFailures_;
 };
-
-// The streams of the current make.
-SourceStreams& sourceStreams();
 
 }  // namespace qmx

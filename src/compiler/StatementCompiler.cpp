@@ -5,10 +5,10 @@
 #include "compiler/CompilerOperands.h"
 #include "compiler/ExpressionSolver.h"
 #include "compiler/SourceStreams.h"
-#include "workspace/forms/Platform.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/mDupeNameCheck.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "base/forms/Platform.h"
+#include "base/text/TextConv.h"
+#include "base/text/mDupeNameCheck.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx {
 
@@ -33,20 +33,12 @@ bool IsWordAddress(const std::string& text) {
 
 }  // namespace
 
-SymbolCollection& compilerSymbols() {
-  static SymbolCollection symbols;
-  return symbols;
-}
-
-StatementCompiler& statementCompiler() {
-  static StatementCompiler compiler(compilerSymbols());
-  return compiler;
-}
-
-StatementCompiler::StatementCompiler(SymbolCollection& symbols)
+StatementCompiler::StatementCompiler(SymbolCollection& symbols, const SourceStreams* streams)
     : CheckDupeVar([](const std::string& name) { return Check_Dupe_Var(name); }),
-      IncludeFailure([](const std::string& line) { return sourceStreams().IncludeFailure(line); }),
-      symbols_(symbols) {}
+      symbols_(symbols) {
+  if (streams != nullptr)
+    IncludeFailure = [streams](const std::string& line) { return streams->IncludeFailure(line); };
+}
 
 std::string StatementCompiler::MessageFor(int16_t code) const {
   switch (code) {

@@ -14,10 +14,12 @@
 
 #include "compiler/CompileErrorWindows.h"
 #include "compiler/CompileHooks.h"
-#include "compiler/SymbolCollection.h"
+#include "assembler/SymbolCollection.h"
 #include "compiler/Tokenizer.h"
 
 namespace qmx {
+
+class SourceStreams;
 
 class StatementCompiler {
  public:
@@ -40,7 +42,9 @@ class StatementCompiler {
   // The compiler lets pending events run at most this often.
   static constexpr int64_t kYieldMilliseconds = 30;
 
-  explicit StatementCompiler(SymbolCollection& symbols);
+  // symbols: the make's symbols, shared with the assembler. streams: the
+  // source streams whose #INCLUDE failures the compiler reports.
+  explicit StatementCompiler(SymbolCollection& symbols, const SourceStreams* streams = nullptr);
 
   CompileHooks Hooks;
   // Where errors are shown; nullptr shows only the message boxes.
@@ -88,11 +92,5 @@ class StatementCompiler {
   int64_t lastYield_ = 0;
   std::string includeMessage_;
 };
-
-// The symbols of the current make, shared with the assembler, and the
-// compiler that works on them (its BubbleLineCounter is read by the logic
-// window when it shows an error).
-SymbolCollection& compilerSymbols();
-StatementCompiler& statementCompiler();
 
 }  // namespace qmx

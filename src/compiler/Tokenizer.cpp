@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "workspace/text/TextConv.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 

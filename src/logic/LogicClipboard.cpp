@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "logic/frmObjLogicSeq.h"
-#include "workspace/forms/Platform.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsFile.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "base/forms/Platform.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsFile.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx {
 

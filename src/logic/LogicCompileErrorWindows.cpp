@@ -2,8 +2,8 @@
 
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
-#include "workspace/ModuleCollection.h"
-#include "workspace/text/TextConv.h"
+#include "project/ModuleCollection.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 
@@ -19,23 +19,18 @@ class LogicCompileErrorWindows::AlwaysTarget : public AlwaysErrorWindow {
 class LogicCompileErrorWindows::LogicTarget : public LogicErrorWindow {
  public:
   frmObjLogicSeq* Window = nullptr;
-  int* LineCounter = nullptr;
   void ShowAgain() override {
     if (Window->Visible) Window->Unload(1);
     Window->setthewindow();
     Window->Show(false);
   }
-  void PopupBadBubble(int16_t& badBubble, std::string& badCode) override {
-    if (LineCounter != nullptr)
-      Window->PopupBadBubble(badBubble, badCode, *LineCounter);
-    else
-      Window->PopupBadBubble(badBubble, badCode);
+  void PopupBadBubble(int16_t& badBubble, std::string& badCode, int& lineInBubble) override {
+    Window->PopupBadBubble(badBubble, badCode, lineInBubble);
   }
 };
 
-LogicCompileErrorWindows::LogicCompileErrorWindows(const ModuleCollection& windows, int* lineCounter)
+LogicCompileErrorWindows::LogicCompileErrorWindows(const ModuleCollection& windows)
     : windows_(windows),
-      lineCounter_(lineCounter),
       always_(std::make_unique<AlwaysTarget>()),
       logic_(std::make_unique<LogicTarget>()) {}
 
@@ -60,7 +55,6 @@ LogicErrorWindow* LogicCompileErrorWindows::LogicWindow(int16_t index) {
   auto* w = dynamic_cast<frmObjLogicSeq*>(windows_.Item("L" + TextConv::IntToText(index)));
   if (w == nullptr) return nullptr;
   logic_->Window = w;
-  logic_->LineCounter = lineCounter_;
   return logic_.get();
 }
 

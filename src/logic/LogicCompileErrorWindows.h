@@ -20,9 +20,7 @@ class frmObjLogicSeq;
 
 class LogicCompileErrorWindows : public CompileErrorWindows {
  public:
-  // lineCounter: the compiler's line counter of the statement in error
-  // (nullptr: the make's compiler).
-  explicit LogicCompileErrorWindows(const ModuleCollection& windows, int* lineCounter = nullptr);
+  explicit LogicCompileErrorWindows(const ModuleCollection& windows);
   ~LogicCompileErrorWindows() override;
 
   std::function<void()> OnShowFindDialog;
@@ -38,7 +36,6 @@ class LogicCompileErrorWindows : public CompileErrorWindows {
   class LogicTarget;
 
   const ModuleCollection& windows_;
-  int* lineCounter_;
   std::unique_ptr<AlwaysTarget> always_;
   std::unique_ptr<LogicTarget> logic_;
 };

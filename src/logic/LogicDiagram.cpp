@@ -10,12 +10,12 @@
 #include "logic/frmBubble.h"
 #include "logic/frmBubbleTransition.h"
 #include "logic/frmObjLogicSeq.h"
-#include "workspace/controls/clsCodeBoxQueue.h"
-#include "workspace/forms/Platform.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsFile.h"
-#include "workspace/text/clsLine.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "base/controls/clsCodeBoxQueue.h"
+#include "base/forms/Platform.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsFile.h"
+#include "base/text/clsLine.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx {
 

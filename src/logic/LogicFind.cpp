@@ -4,8 +4,8 @@
 #include "logic/clsBubbleLogicSeq.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "base/text/TextConv.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx {
 

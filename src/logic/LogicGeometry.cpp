@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "workspace/text/TextConv.h"
+#include "base/text/TextConv.h"
 
 namespace qmx::LogicGeometry {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "workspace/text/TextConv.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 

@@ -6,8 +6,8 @@
 #include "logic/LogicGeometry.h"
 #include "logic/LogicText.h"
 #include "logic/clsBubbleLogicSeq.h"
-#include "workspace/forms/PrinterSurface.h"
-#include "workspace/text/TextConv.h"
+#include "base/forms/PrinterSurface.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 

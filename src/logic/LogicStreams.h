@@ -1,8 +1,8 @@
 // What the Always window and the logic windows write into during a make: the
 // compiler's three source streams and the routines that fill them (include
-// expansion, declaration sorting, PRIVATE prefixing, indentation). The make
-// uses the compiler's own streams; Current() can be pointed elsewhere so that
-// code generation is exercised on its own.
+// expansion, declaration sorting, PRIVATE prefixing, indentation). A make
+// hands the windows its own streams (CompilerLogicStreams); tests hand them
+// others so that code generation is exercised on its own.
 #pragma once
 
 #include <cstdint>
@@ -31,13 +31,6 @@ class LogicStreams {
   // text with every word that is a private name prefixed.
   virtual std::string Prefix_Private_Names(const std::string& text, const clsStack& privateNames,
                                            const std::string& prefix) = 0;
-
-  // The streams of the current make: the compiler's own unless others
-  // were set.
-  static LogicStreams* Current();
-  // Points the logic windows at other streams (nullptr: the make's own);
-  // returns the earlier ones.
-  static LogicStreams* SetCurrent(LogicStreams* streams);
 };
 
 }  // namespace qmx

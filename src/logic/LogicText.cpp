@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "logic/LogicLoadError.h"
-#include "workspace/text/TextConv.h"
+#include "base/text/TextConv.h"
 
 namespace qmx::LogicText {
 

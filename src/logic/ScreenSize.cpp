@@ -1,6 +1,6 @@
 #include "logic/ScreenSize.h"
 
-#include "workspace/text/TextConv.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 

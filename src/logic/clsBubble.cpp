@@ -3,9 +3,9 @@
 #include "logic/LogicLoadError.h"
 #include "logic/LogicText.h"
 #include "logic/ScreenSize.h"
-#include "workspace/forms/Form.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsLine.h"
+#include "base/forms/Form.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsLine.h"
 
 namespace qmx {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "logic/LogicList.h"
-#include "workspace/text/clsFile.h"
+#include "base/text/clsFile.h"
 
 namespace qmx {
 

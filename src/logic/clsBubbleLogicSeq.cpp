@@ -5,9 +5,9 @@
 #include "logic/LogicLoadError.h"
 #include "logic/LogicText.h"
 #include "logic/ScreenSize.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsFile.h"
-#include "workspace/text/clsLine.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsFile.h"
+#include "base/text/clsLine.h"
 
 namespace qmx {
 

@@ -2,9 +2,9 @@
 
 #include "logic/LogicDiagram.h"
 #include "logic/clsBubble.h"
-#include "workspace/controls/clsCodeBoxQueue.h"
-#include "workspace/forms/Platform.h"
-#include "workspace/text/TextConv.h"
+#include "base/controls/clsCodeBoxQueue.h"
+#include "base/forms/Platform.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 

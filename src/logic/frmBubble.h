@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "workspace/controls/ctlCodeBox.h"
-#include "workspace/forms/Form.h"
+#include "base/controls/ctlCodeBox.h"
+#include "base/forms/Form.h"
 
 namespace qmx {
 

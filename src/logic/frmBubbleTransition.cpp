@@ -5,7 +5,7 @@
 #include "logic/clsBubbleTransition.h"
 #include <algorithm>
 
-#include "workspace/forms/Platform.h"
+#include "base/forms/Platform.h"
 
 namespace qmx {
 

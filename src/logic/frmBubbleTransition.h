@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "workspace/forms/Form.h"
+#include "base/forms/Form.h"
 
 namespace qmx {
 

@@ -1,24 +1,26 @@
 #include "logic/frmObjAlwaysBubble.h"
 
-#include "compiler/MemImage.h"
+#include "image/MemImage.h"
 #include "logic/LogicFind.h"
 #include "logic/LogicStreams.h"
-#include "workspace/clsFindNode.h"
+#include "project/clsFindNode.h"
 #include "logic/LogicText.h"
 #include "logic/ScreenSize.h"
-#include "workspace/forms/Platform.h"
-#include "workspace/forms/PrinterSurface.h"
-#include "workspace/frmProgress.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsLine.h"
-#include "workspace/text/clsStack.h"
+#include "base/forms/Platform.h"
+#include "base/forms/PrinterSurface.h"
+#include "logic/CompilerLogicStreams.h"
+#include "project/MakeContext.h"
+#include "project/Project.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsLine.h"
+#include "base/text/clsStack.h"
 
 namespace qmx {
 
 std::function<std::string()> frmObjAlwaysBubble::ProgramNameOf;
 
 frmObjAlwaysBubble::frmObjAlwaysBubble()
-    : ModuleWindow("frmObjAlwaysBubble"), txtAlways(Add(ControlKind::Custom, "txtAlways")) {
+    : ModuleWindow(ModuleKind::Always), txtAlways(Add(ControlKind::Custom, "txtAlways")) {
   Caption = "Always Bubble";
   txtAlways.MultiLine = true;
   txtAlways.Visible = false;
@@ -92,12 +94,12 @@ void frmObjAlwaysBubble::FindNodeShow(clsFindNode& FindNode) {
 }
 
 std::string frmObjAlwaysBubble::Data_Save() {
-  const frmProgress& progress = frmProgress::Instance();
+  const MakeRecord& last = Doc().LastMake;
   clsFile f;
   f.AddLine("Begin Signature");
-  f.AddLine("   .CompileTS  = " + progress.compiletimestamp);
-  f.AddLine("   .MemCS = " + TextConv::IntToText(progress.memchecksum));
-  f.AddLine("   .PgmCS = " + TextConv::IntToText(progress.pgmchecksum));
+  f.AddLine("   .CompileTS  = " + last.compiletimestamp);
+  f.AddLine("   .MemCS = " + TextConv::IntToText(last.memchecksum));
+  f.AddLine("   .PgmCS = " + TextConv::IntToText(last.pgmchecksum));
   f.AddLine("End Signature");
   f.AddLine(" ");
   f.AddLine("Begin Always");
@@ -128,10 +130,9 @@ void frmObjAlwaysBubble::Data_Load(clsLine& Line) {
   }
 }
 
-void frmObjAlwaysBubble::CompileData(MemImage& Mem, std::string& Hdr) {
-  (void)Mem;
-  (void)Hdr;
-  if (LogicStreams* streams = LogicStreams::Current()) WriteCode(*streams);
+void frmObjAlwaysBubble::CompileData(MakeContext& ctx) {
+  CompilerLogicStreams streams(ctx.Streams);
+  WriteCode(streams);
 }
 
 void frmObjAlwaysBubble::WriteCode(LogicStreams& streams) {

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "workspace/ModuleWindow.h"
-#include "workspace/text/clsFile.h"
+#include "project/ModuleWindow.h"
+#include "base/text/clsFile.h"
 
 namespace qmx {
 
@@ -31,14 +31,14 @@ class frmObjAlwaysBubble : public ModuleWindow {
   void Init() override;
   std::string Data_Save() override;
   void Data_Load(clsLine& Line) override;
-  std::string MyType() const override { return "Always"; }
-  void CompileData(MemImage& Mem, std::string& Hdr) override;
+  void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override { return false; }
   std::string PrintName() override { return "Always Bubble: Program"; }
   std::string DiagramName() override { return ""; }
   void Data_Print() override;
   void Diagram_Print() override {}
-  void init_queue() override;
+  // Gives the code box a fresh undo history.
+  void init_queue();
   void Find(const std::string& FindStr, FindCollection& FindCollecion) override;
   void Repl(const std::string& FindStr, const std::string& ReplaceStr,
             FindCollection& FindCollecion) override;

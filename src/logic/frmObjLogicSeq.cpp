@@ -2,29 +2,26 @@
 
 #include <vector>
 
-#include "compiler/MemImage.h"
-#include "compiler/StatementCompiler.h"
+#include "image/MemImage.h"
 #include "logic/LogicDiagram.h"
 #include "logic/LogicFind.h"
 #include "logic/LogicPrint.h"
-#include "workspace/clsFindNode.h"
+#include "project/clsFindNode.h"
 #include "logic/LogicStreams.h"
 #include "logic/frmObjAlwaysBubble.h"
-#include "workspace/forms/PrinterSurface.h"
+#include "base/forms/PrinterSurface.h"
 #include "logic/LogicText.h"
-#include "workspace/forms/Platform.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsLine.h"
-#include "workspace/text/clsStack.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "base/forms/Platform.h"
+#include "logic/CompilerLogicStreams.h"
+#include "project/MakeContext.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsLine.h"
+#include "base/text/clsStack.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx {
 
-std::function<int&()> frmObjLogicSeq::LineCounter = []() -> int& {
-  return statementCompiler().BubbleLineCounter;
-};
-
-frmObjLogicSeq::frmObjLogicSeq() : ModuleWindow("frmObjLogicSeq") {
+frmObjLogicSeq::frmObjLogicSeq() : ModuleWindow(ModuleKind::LogicSeq) {
   On("Form_Unload", [this](EventArgs&) { Form_Unload(); });
 }
 
@@ -90,10 +87,9 @@ bool frmObjLogicSeq::DupeNameCheck() {
   return true;
 }
 
-void frmObjLogicSeq::CompileData(MemImage& Mem, std::string& Hdr) {
-  (void)Mem;
-  (void)Hdr;
-  if (LogicStreams* streams = LogicStreams::Current()) WriteCode(*streams);
+void frmObjLogicSeq::CompileData(MakeContext& ctx) {
+  CompilerLogicStreams streams(ctx.Streams);
+  WriteCode(streams);
 }
 
 std::string frmObjLogicSeq::CurrentBubbleText(const clsBubble& bubble) const {
@@ -235,8 +231,7 @@ std::string normal(const std::string& text) {
 }  // namespace
 
 void frmObjLogicSeq::PopupBadBubble(int16_t& BadBubble, std::string& BadCode) {
-  int counter = 0;
-  int& lineInBubble = LineCounter ? LineCounter() : counter;
+  int lineInBubble = 0;
   PopupBadBubble(BadBubble, BadCode, lineInBubble);
   Diagram().ShowError(BadBubble);
 }

@@ -16,14 +16,14 @@
 #include <string>
 
 #include "logic/clsBubbleLogicSeq.h"
-#include "workspace/ModuleWindow.h"
+#include "project/ModuleWindow.h"
 
 namespace qmx {
 
 class LogicStreams;
 class LogicDiagram;
 
-class frmObjLogicSeq : public ModuleWindow {
+class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
  public:
   frmObjLogicSeq();
 
@@ -56,8 +56,7 @@ class frmObjLogicSeq : public ModuleWindow {
   }
   std::string Data_Save() override;
   void Data_Load(clsLine& Line) override;
-  std::string MyType() const override { return "Logic"; }
-  void CompileData(MemImage& Mem, std::string& Hdr) override;
+  void CompileData(MakeContext& ctx) override;
   // Registers no names. A sequence that cannot be made (see MakeRefusal)
   // shows why and answers True, which ends the make.
   bool DupeNameCheck() override;
@@ -70,8 +69,8 @@ class frmObjLogicSeq : public ModuleWindow {
             FindCollection& FindCollecion) override;
   void FindNodeShow(clsFindNode& FindNode) override;
   std::string Get_Start_Bub_Name(const std::string& lkey) override;
-  // Shows a compile error of bubble "Key" & (BadBubble - 1): reads the
-  // compiler's line counter through LineCounter.
+  // Shows a compile error of bubble "Key" & (BadBubble - 1), found from the
+  // start of its code.
   void PopupBadBubble(int16_t& BadBubble, std::string& BadCode) override;
   // The same with the compiler's line counter given; lowers it by the entry
   // code's lines before the repeat code is searched.
@@ -96,8 +95,6 @@ class frmObjLogicSeq : public ModuleWindow {
   void Form_Unload();
   int WindowState = 0;
 
-  // The compiler's line counter of the statement in error, set by the make.
-  static std::function<int&()> LineCounter;
 
   // The diagram: display objects, selection, editing and editors (made on
   // first use, kept while the window object lives).

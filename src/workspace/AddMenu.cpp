@@ -1,8 +1,8 @@
 #include "workspace/AddMenu.h"
 
-#include "workspace/ModuleCollection.h"
-#include "workspace/ModuleWindow.h"
-#include "workspace/forms/Form.h"
+#include "project/ModuleCollection.h"
+#include "project/ModuleWindow.h"
+#include "base/forms/Form.h"
 
 namespace qmx {
 

@@ -1,11 +1,11 @@
 #include "workspace/ListingViews.h"
 
-#include "compiler/MemHexDump.h"
-#include "compiler/SymbolCollection.h"
-#include "workspace/ProjectFiles.h"
-#include "workspace/forms/Platform.h"
+#include "image/MemHexDump.h"
+#include "assembler/SymbolCollection.h"
+#include "project/ProjectFiles.h"
+#include "base/forms/Platform.h"
 #include "workspace/frmProject.h"
-#include "workspace/text/TextConv.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 
@@ -34,6 +34,7 @@ void ListingViews::Password_Change() {
   if (word.empty()) return;
   if (TextConv::UCase(project_.Ctl("Password").Text()) == word) {
     project_.Ctl("mnuView").Visible = true;
+    project_.Doc().ListingsOn = true;
     project_.NotifyChanged();
   }
 }

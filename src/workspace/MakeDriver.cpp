@@ -8,82 +8,28 @@
 #include <filesystem>
 #include <fstream>
 
-#include "compiler/Allocator.h"
-#include "compiler/AssemblerPass1.h"
-#include "compiler/AssemblerPass2.h"
-#include "compiler/OperandLiteral.h"
-#include "compiler/ProgramImage.h"
+#include "assembler/AssemblerPass1.h"
+#include "assembler/AssemblerPass2.h"
+#include "assembler/OperandLiteral.h"
+#include "assembler/ProgramImage.h"
+#include "base/forms/Platform.h"
+#include "base/text/TextConv.h"
+#include "base/text/mDupeNameCheck.h"
+#include "base/text/mTimer.h"
 #include "compiler/SourceStreams.h"
 #include "compiler/StatementCompiler.h"
-#include "compiler/SymbolCollection.h"
-#include "logic/LogicStreams.h"
+#include "image/Allocator.h"
+#include "project/MakeContext.h"
+#include "project/ModuleWindow.h"
+#include "project/Project.h"
+#include "project/ProjectFiles.h"
 #include "workspace/ListingViews.h"
-#include "workspace/ModuleWindow.h"
-#include "workspace/ProjectErrorWindows.h"
-#include "workspace/ProjectFiles.h"
-#include "workspace/ProjectState.h"
-#include "workspace/forms/Platform.h"
-#include "workspace/frmProgress.h"
-#include "workspace/frmProject.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/mDupeNameCheck.h"
-#include "workspace/text/mTimer.h"
-
 
 namespace qmx {
 
 namespace {
 
-const char* const kSaveFilter = "Text files (*.qmx)|*.qmx";
 const std::string kCrLf = "\r\n";
-
-// The commands that change the project or start another make; they are
-// disabled while a make runs, since the make lets pending events run.
-const char* const kBusyCommands[] = {
-    "mnuFileNew",    "mnuFileOpen",      "mnuFileRestore",    "mnuFileSave",
-    "mnuFileSaveAs", "mnuFileLoadMemFile", "mnuFileExit",     "mnuEditReplace",
-    "qmx7",          "qmx710",           "mnuMakeCompile",    "mnuRightClick",
-    "mnuIconRightClick"};
-
-// The logic windows write into the compiler's own streams during a make.
-class CompilerStreams : public LogicStreams {
- public:
-  void Init_Code_Streams() override { sourceStreams().Init_Code_Streams(); }
-  void AddDeclaration(const std::string& line) override {
-    sourceStreams().DeclarationStream.AddLine(line);
-  }
-  void AddCode(const std::string& line) override { sourceStreams().CodeStream.AddLine(line); }
-  void Collect_Private_Names(const std::string& code, clsStack& privateNames) override {
-    sourceStreams().Collect_Private_Names(code, privateNames);
-  }
-  void Add_Code_To_Streams(const std::string& code, int16_t entryCode, clsStack& privateNames,
-                           const std::string& prefix) override {
-    sourceStreams().Add_Code_To_Streams(code, entryCode, privateNames, prefix);
-  }
-  std::string Prefix_Private_Names(const std::string& text, const clsStack& privateNames,
-                                   const std::string& prefix) override {
-    return SourceStreams::Prefix_Private_Names(text, privateNames, prefix);
-  }
-};
-
-// Points the logic windows at the compiler's streams for one make, unless
-// something else already did.
-class StreamBinding {
- public:
-  StreamBinding() {
-    if (LogicStreams::Current() == nullptr) {
-      LogicStreams::SetCurrent(&streams_);
-      bound_ = true;
-    }
-  }
-  ~StreamBinding() {
-    if (bound_) LogicStreams::SetCurrent(nullptr);
-  }
-
- private:
-  CompilerStreams streams_;
-  bool bound_ = false;
-};
 
 // The tool version word from the version text "v5.44": major, then the
 // first digit after the point as the minor number and the rest as the
@@ -113,8 +59,12 @@ std::string writeFailure(const std::string& path, int err) {
 
 }  // namespace
 
-MakeDriver::MakeDriver(frmProject& project)
-    : Now(localNow), project_(project), progress_(frmProgress::Instance()) {}
+MakeDriver::MakeDriver(Project& project, MakeObserver& observer, MakeHost* host)
+    : Now(localNow),
+      project_(project),
+      observer_(observer),
+      host_(host),
+      streams_(std::make_unique<SourceStreams>()) {}
 
 MakeDriver::~MakeDriver() { discard(); }
 
@@ -159,59 +109,9 @@ int32_t MakeDriver::Get_Label_Address(const SymbolCollection& symbols, const std
   return *value;
 }
 
-LogicGroupsInfo MakeDriver::Logic_Groups() const {
-  // The groups in project order, as a loaded project rebuilds them from its
-  // sequences' group numbers.
-  LogicGroupsInfo info;
-  info.Groups.resize(9);
-  int32_t i = 0;
-  for (const auto& entry : project_.colIcons) {
-    ModuleWindow& w = *entry.Window;
-    if (w.MyType() != "Logic") continue;
-    const int32_t group = w.MyGroup();
-    info.Sequences.push_back({group, i});
-    if (group >= 1 && group <= 9) info.Groups[group - 1].push_back(i);
-    ++i;
-  }
-  return info;
-}
-
-bool MakeDriver::listingsShown() const {
-  const Control* view = project_.Find("mnuView");
-  return view != nullptr && view->Visible;
-}
-
 std::string MakeDriver::projectFolder() const {
   std::string folder = ProjectFiles::FolderPart(project_.BaseFile);
   return folder.empty() ? std::string() : ProjectFiles::Native(folder);
-}
-
-void MakeDriver::setCommandsEnabled(bool enabled) {
-  if (!enabled) {
-    disabled_.clear();
-    for (const char* name : kBusyCommands) {
-      Control* c = project_.Find(name);
-      if (c == nullptr) continue;
-      disabled_.emplace_back(name, c->Enabled);
-      c->Enabled = false;
-    }
-    for (int i : project_.ArrayIndexes("mnuQuickFile")) {
-      Control& c = project_.Ctl("mnuQuickFile", i);
-      disabled_.emplace_back("mnuQuickFile(" + std::to_string(i) + ")", c.Enabled);
-      c.Enabled = false;
-    }
-  } else {
-    for (const auto& [name, was] : disabled_) {
-      Control* c = nullptr;
-      const auto paren = name.find('(');
-      if (paren == std::string::npos) c = project_.Find(name);
-      else c = project_.Find(name.substr(0, paren), std::stoi(name.substr(paren + 1)));
-      if (c != nullptr) c->Enabled = was;
-    }
-    disabled_.clear();
-  }
-  project_.SetFindReplaceAllowed(enabled);
-  project_.NotifyChanged();
 }
 
 // ---- output files -----------------------------------------------------------
@@ -266,82 +166,72 @@ bool MakeDriver::stageListings(std::string& message) {
   return stage(base + ".ASM", AssemblyText, message) &&
          stage(base + ".SRC", SourceText, message) &&
          stage(base + ".HDR", project_.Header, message) &&
-         stage(base + ".MAP", ListingViews::Build_Map_Text(compilerSymbols()), message);
+         stage(base + ".MAP", ListingViews::Build_Map_Text(symbols_), message);
 }
 
 MakeResult MakeDriver::fail(MakeStatus status, const std::string& message) {
   discard();
-  project_.MousePointer = 0;
-  if (!message.empty()) {
-    progress_.Text(message);
-    // The hint line speaks of highlighting the error in the code, which a
-    // failure outside the code has not got.
-    if (status != MakeStatus::CompileError) progress_.Label1.Visible = false;
-  }
-  progress_.Show(false);
-  progress_.NotifyChanged();
+  if (host_) host_->BusyPointer(false);
+  observer_.MakeFailed(message, status == MakeStatus::CompileError);
   return MakeResult{status, message};
+}
+
+bool MakeDriver::save() {
+  if (host_) return host_->Save();
+  return project_.SaveProjectFiles().Ok();
 }
 
 // ---- the image ----------------------------------------------------------------
 
-MemResult MakeDriver::Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr) {
+MemResult MakeDriver::Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr, SourceStreams& streams,
+                                        StatementCompiler& compiler, SymbolCollection& symbols) {
   Mem = MemImage::Start(versionWord(project_.ToolVersion));
   Hdr.clear();
-  frmProject::Setj1939inproject(0);
 
-  SourceStreams& streams = sourceStreams();
   streams.Init_Code_Streams();
   streams.IncludeFolder = projectFolder();
-  [[maybe_unused]] StreamBinding binding;
+  MakeContext ctx{Mem, Hdr, streams, compiler, symbols};
+  ctx.Type = project_.Type;
+  ctx.Observer = &observer_;
 
   // The Always window starts the source streams, so it writes its code
   // before any logic sequence whatever the order of the sections.
   std::vector<ModuleWindow*> order;
   for (const auto& entry : project_.colIcons)
-    if (entry.Window->MyType() == "Always") order.push_back(entry.Window.get());
+    if (entry.Window->Kind == ModuleKind::Always) order.push_back(entry.Window.get());
   for (const auto& entry : project_.colIcons)
-    if (entry.Window->MyType() != "Always") order.push_back(entry.Window.get());
+    if (entry.Window->Kind != ModuleKind::Always) order.push_back(entry.Window.get());
+
+  auto compile = [&](ModuleWindow& w) -> MemResult {
+    try {
+      w.CompileData(ctx);
+    } catch (const std::exception& e) {
+      return MemResult{false, e.what()};
+    }
+    if (Mem.Failed()) return MemResult{false, Mem.Error()};
+    return MemResult{};
+  };
 
   ModuleWindow* master = nullptr;
   for (ModuleWindow* w : order) {
-    progress_.Reason.Caption = "Compiling Modules";
-    progress_.PlaceReason();
-    progress_.Show(false);
-    progress_.NotifyChanged();
-    platform().DoEvents();
-    const std::string type = w->MyType();
-    if (type == "QMX710") {
-      frmProject::SetMType(10);
-      frmProject::Setqmx10callnumber(1);
-      master = w;
-    } else if (type == "QMX50") {
-      frmProject::SetMType(50);
-    } else if (type == "QMX80") {
-      frmProject::Setj1939inproject(1);
-    }
-    try {
-      w->CompileData(Mem, Hdr);
-    } catch (const std::exception& e) {
-      return MemResult{false, e.what()};
-    }
-    if (Mem.Failed()) return MemResult{false, Mem.Error()};
+    observer_.MakeStage("Compiling Modules", false);
+    observer_.MakeYield();
+    ctx.Pass = 1;
+    ctx.Owner = w->Kind == ModuleKind::QMX750 ? OwnerKind::MixedIO : OwnerKind::Master;
+    if (w->Kind == ModuleKind::Master) master = w;
+    if (w->Kind == ModuleKind::QMX80) ctx.J1939InProject = true;
+    if (MemResult r = compile(*w); !r.Ok) return r;
   }
 
   if (master != nullptr) {
-    frmProject::SetMType(10);
-    frmProject::Setqmx10callnumber(2);
-    try {
-      master->CompileData(Mem, Hdr);
-    } catch (const std::exception& e) {
-      return MemResult{false, e.what()};
-    }
-    if (Mem.Failed()) return MemResult{false, Mem.Error()};
+    ctx.Pass = 2;
+    ctx.Owner = OwnerKind::Master;
+    if (MemResult r = compile(*master); !r.Ok) return r;
   }
 
   std::string declarations = streams.DeclarationStream.File();
-  MemResult allocated =
-      Allocate_Memory(Mem, Hdr, declarations, streams.EEMEMStream.File(), Logic_Groups());
+  MemResult allocated = Allocate_Memory(Mem, Hdr, declarations, streams.EEMEMStream.File(),
+                                        project_.LogicGroupsForMake(), project_.Type);
   // The stream holds the built-ins afterwards, as the compiler expects.
   streams.DeclarationStream.SetFile(declarations);
   if (!allocated.Ok) return allocated;
@@ -349,15 +239,16 @@ MemResult MakeDriver::Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr) {
   return MemResult{};
 }
 
-MemResult MakeDriver::Fix_Bubbles(std::string& InMem) {
+MemResult MakeDriver::Fix_Bubbles(std::string& InMem, const SymbolCollection& symbols) const {
   const int32_t T = Read_Mem_Word(3, InMem);
   std::string mem = InMem;
   int32_t i = 0;
   for (const auto& entry : project_.colIcons) {
     ModuleWindow& w = *entry.Window;
-    if (w.MyType() != "Logic") continue;
-    const std::string label = w.Get_Start_Bub_Name(w.MyTag);
-    const int32_t A = Get_Label_Address(compilerSymbols(), label);
+    auto* sequence = dynamic_cast<LogicSequenceModule*>(&w);
+    if (sequence == nullptr) continue;
+    const std::string label = sequence->Get_Start_Bub_Name(w.MyTag);
+    const int32_t A = Get_Label_Address(symbols, label);
     if (A < 0)
       return MemResult{false, "The start bubble of the logic sequence " + w.MyName +
                                   " has no program address."};
@@ -376,48 +267,33 @@ MemResult MakeDriver::Fix_Bubbles(std::string& InMem) {
 MakeResult MakeDriver::Run() {
   if (running_) return MakeResult{MakeStatus::Busy, ""};
   running_ = true;
-  setCommandsEnabled(false);
+  if (host_) host_->CommandsEnabled(false);
   struct Finish {
     MakeDriver& d;
     ~Finish() {
-      d.setCommandsEnabled(true);
+      if (d.host_) d.host_->CommandsEnabled(true);
       d.running_ = false;
     }
   } finish{*this};
 
-  frmProgress& progress = progress_;
-  ProjectState& state = projectState();
+  // One make's own compiler state: nothing of an earlier make is seen.
+  symbols_ = SymbolCollection();
+  streams_ = std::make_unique<SourceStreams>();
+  SourceStreams& streams = *streams_;
+  StatementCompiler compiler(symbols_, &streams);
 
   // 1. The progress window shows the save.
-  progress.Progress(0);
-  progress.pgmchecksum = 0;
-  progress.memchecksum = 0;
-  progress.compiletimestamp = "none";
-  progress.Label1.Visible = false;
-  progress.Percent.Visible = false;
-  progress.Reason.Caption = "Saving Project";
-  progress.Reason.Visible = true;
-  progress.PlaceReason();
-  progress.ProgressBar1.Visible = false;
-  progress.Show(false);
-  progress.NotifyChanged();
+  project_.LastMake = MakeRecord{};
+  observer_.MakeStarted();
 
   // 2. A project never saved is named first.
   if (project_.DialogFileName.empty()) {
-    FileDialogRequest req;
-    req.Filter = kSaveFilter;
-    req.FileName = project_.MyProject_defaultfile();
-    std::string chosen;
-    bool named = platform().SaveFileDialog(req, chosen) && !chosen.empty();
-    if (named) {
-      project_.DialogFileName = chosen;
-      named = project_.Save_Project_File() == -1 &&
-              ProjectFiles::FileExists(project_.DialogFileName);
-    }
+    const bool named = host_ != nullptr && host_->NameAndSave() &&
+                       ProjectFiles::FileExists(project_.DialogFileName);
     if (!named) {
-      progress.Hide();
       project_.DialogFileName.clear();
-      project_.MousePointer = 0;
+      if (host_) host_->BusyPointer(false);
+      observer_.MakeStopped();
       return MakeResult{MakeStatus::NoName, ""};
     }
   }
@@ -425,46 +301,32 @@ MakeResult MakeDriver::Run() {
   if (project_.DialogFileName.empty()) return MakeResult{MakeStatus::NoName, ""};
 
   // 4. The outputs are named after the project file, in upper case.
-  {
-    const std::string name = project_.DialogFileName;
-    std::string file = ProjectFiles::FilePart(name);
-    if (file.size() > 4 && TextConv::UCase(file.substr(file.size() - 4)) == ".QMX")
-      file.erase(file.size() - 4);
-    const std::string base = ProjectFiles::FolderPart(name) + TextConv::UCase(file);
-    project_.BaseFile = base;
-    state.BaseFile = base;
-    project_.DialogFileName = base + ".QMX";
-  }
+  project_.BaseFile = Project::OutputBase(project_.DialogFileName);
+  project_.DialogFileName = project_.BaseFile + ".QMX";
+  observer_.MakeOutputs(project_.BaseFile, project_.Type);
 
   // 5. Save.
-  if (project_.Save_Project_File() == 0) {
+  if (!save()) {
     project_.DialogFileName.clear();
-    project_.MousePointer = 0;
+    if (host_) host_->BusyPointer(false);
     return MakeResult{MakeStatus::SaveFailed, "The project could not be saved."};
   }
 
   // 6.
   Start_Timer();
-  progress.Progress(0);
-  progress.Label1.Visible = false;
-  progress.Reason.Caption = "Compiling Modules";
-  progress.PlaceReason();
-  project_.MousePointer = 11;
-  progress.Show(false);
+  observer_.MakeProgress(0);
+  observer_.MakeStage("Compiling Modules", false);
+  if (host_) host_->BusyPointer(true);
 
   // 7, 8. The memory image and the header.
   Init_Dupe_Check();
   MemImage image;
-  MemResult built = Build_MEM_and_HDR(image, project_.Header);
+  MemResult built = Build_MEM_and_HDR(image, project_.Header, streams, compiler, symbols_);
   if (!built.Ok) return fail(MakeStatus::Failed, built.Message);
   std::string Mem = image.Bytes();
 
   // 9.
-  progress.Percent.Visible = true;
-  progress.Reason.Caption = "Compiling Project";
-  progress.PlaceReason();
-  progress.Show(false);
-  progress.NotifyChanged();
+  observer_.MakeStage("Compiling Project", true);
 
   // 10. End mark and memory checksum.
   Mem.push_back('\xFF');
@@ -473,52 +335,48 @@ MakeResult MakeDriver::Run() {
   if (!Checksum_Fits(memSum))
     return fail(MakeStatus::Failed, "The memory image is too large for its checksum (" +
                                         std::to_string(memSum) + ").");
-  progress.memchecksum = memSum;
+  project_.LastMake.memchecksum = memSum;
   const int64_t memLen = static_cast<int64_t>(Mem.size());
-  progress.MemLen(memLen);
-  progress.MemLbl.Visible = false;
+  observer_.MakeMemoryUsed(memLen);
 
   // 11, 12. Compile stamp and trailer.
-  progress.compiletimestamp = Compile_Stamp(Now ? Now() : localNow());
-  if (state.qmx != 7) Mem += Mem_Trailer(progress.compiletimestamp, memSum);
+  project_.LastMake.compiletimestamp = Compile_Stamp(Now ? Now() : localNow());
+  const bool type707 = project_.Type == ProjectType::Qmx707;
+  if (!type707) Mem += Mem_Trailer(project_.LastMake.compiletimestamp, memSum);
 
   // 13. The compiler's input.
-  SourceText = project_.Header + kCrLf + sourceStreams().CodeStream.File();
+  SourceText = project_.Header + kCrLf + streams.CodeStream.File();
   AssemblyText.clear();
 
   // 14. Names.
   for (const auto& entry : project_.colIcons) {
     if (entry.Window->DupeNameCheck()) {
-      project_.MousePointer = 0;
-      progress.Hide();
+      if (host_) host_->BusyPointer(false);
+      observer_.MakeStopped();
       return MakeResult{MakeStatus::DuplicateName, ""};
     }
   }
 
   // 15. Compile.
-  if (ErrorWindows == nullptr && !ownWindows_)
-    ownWindows_ = std::make_unique<ProjectErrorWindows>(project_);
-  StatementCompiler& compiler = statementCompiler();
   std::string compileError;
-  compiler.Hooks.Progress = [&progress](double p) { progress.Progress(p); };
-  compiler.Hooks.ErrorText = [&progress, &compileError](const std::string& t) {
+  compiler.Hooks.Progress = [this](double p) { observer_.MakeProgress(p); };
+  compiler.Hooks.ErrorText = [this, &compileError](const std::string& t) {
     compileError = t;
-    progress.Text(t);
+    observer_.MakeErrorText(t);
   };
-  compiler.Hooks.ErrorNote = [&progress](const std::string& caption) {
-    progress.Label1.Caption = caption;
-    progress.NotifyChanged();
-  };
-  compiler.Hooks.FocusProgress = [&progress] { progress.Show(false); };
-  compiler.Windows = ErrorWindows != nullptr ? ErrorWindows : ownWindows_.get();
+  compiler.Hooks.ErrorNote = [this](const std::string& caption) { observer_.MakeErrorNote(caption); };
+  compiler.Hooks.FocusProgress = [this] { observer_.MakeFocus(); };
+  compiler.Windows = ErrorWindows != nullptr ? ErrorWindows
+                     : host_ != nullptr      ? host_->ErrorWindows()
+                                             : nullptr;
   std::string source = SourceText;
   const int16_t compiled = compiler.Compile_Source(source, AssemblyText);
   if (compiled != 0) {
     MakeResult r{MakeStatus::CompileError,
                  compileError.empty() ? std::string("Compile error") : compileError};
-    project_.MousePointer = 0;
-    progress.Show(false);
-    if (listingsShown()) {
+    if (host_) host_->BusyPointer(false);
+    observer_.MakeFailed("", true);
+    if (project_.ListingsOn) {
       std::string message;
       if (!stageListings(message) || !commit(message)) return fail(MakeStatus::Failed, message);
       if (AfterWrite) AfterWrite();
@@ -531,29 +389,25 @@ MakeResult MakeDriver::Run() {
   // 16, 18. Assemble, the program image in memory.
   AssemblerHooks hooks;
   std::string asmError;
-  hooks.Progress = [&progress](double p) {
-    if (p < 100) progress.Progress(p);
+  hooks.Progress = [this](double p) {
+    if (p < 100) observer_.MakeProgress(p);
   };
-  hooks.Text = [&progress, &asmError](const std::string& t) {
+  hooks.Text = [this, &asmError](const std::string& t) {
     asmError = t;
-    progress.Text(t);
+    observer_.MakeErrorText(t);
   };
-  hooks.Hint = [&progress](const std::string& caption) {
-    progress.Label1.Caption = caption;
-    progress.NotifyChanged();
-  };
-  SymbolCollection& symbols = compilerSymbols();
-  AsmResult pass1 = Assemble_Pass1(AssemblyText, symbols, hooks);
+  hooks.Hint = [this](const std::string& caption) { observer_.MakeErrorNote(caption); };
+  AsmResult pass1 = Assemble_Pass1(AssemblyText, symbols_, hooks);
   if (pass1.Code != 0) {
-    project_.MousePointer = 0;
-    progress.Show(false);
+    if (host_) host_->BusyPointer(false);
+    observer_.MakeFailed("", true);
     return MakeResult{MakeStatus::AssemblyError, asmError.empty() ? pass1.Message : asmError};
   }
   std::string program;
-  AsmResult pass2 = Encode_Program(AssemblyText, symbols, program, hooks);
+  AsmResult pass2 = Encode_Program(AssemblyText, symbols_, project_.Type, program, hooks);
   if (pass2.Code != 0) {
-    project_.MousePointer = 0;
-    progress.Show(false);
+    if (host_) host_->BusyPointer(false);
+    observer_.MakeFailed("", true);
     return MakeResult{MakeStatus::AssemblyError, asmError.empty() ? pass2.Message : asmError};
   }
 
@@ -564,24 +418,23 @@ MakeResult MakeDriver::Run() {
     return fail(MakeStatus::Failed, "The program image is too large for its checksum (" +
                                         std::to_string(pgmSum) + ").");
   std::string pgmFile = program;
-  if (state.qmx != 7)
-    pgmFile = ProgramImage::WithChecksum(program, static_cast<int32_t>(pgmSum));
+  if (!type707) pgmFile = ProgramImage::WithChecksum(program, static_cast<int32_t>(pgmSum));
 
   // The start addresses, before anything is written.
-  MemResult fixed = Fix_Bubbles(Mem);
+  MemResult fixed = Fix_Bubbles(Mem, symbols_);
   if (!fixed.Ok) return fail(MakeStatus::Failed, fixed.Message);
 
   // 17-20. Every output into a temporary file first.
   std::string message;
   const std::string& base = project_.BaseFile;
   bool staged = stage(base + ".PGM", pgmFile, message) && stage(base + ".MEM", Mem, message);
-  if (staged && listingsShown())
+  if (staged && project_.ListingsOn)
     staged = stageListings(message) && stage(base + ".OBJ", "", message);
   if (!staged) return fail(MakeStatus::Failed, message);
 
   // 19. The second save records the checksums and the stamp.
-  progress.pgmchecksum = pgmSum;
-  if (project_.Save_Project_File() != -1)
+  project_.LastMake.pgmchecksum = pgmSum;
+  if (!save())
     return fail(MakeStatus::Failed,
                 "The project could not be saved again; the program and memory files were not "
                 "written.");
@@ -591,10 +444,8 @@ MakeResult MakeDriver::Run() {
   if (AfterWrite) AfterWrite();
 
   // 22. Success is shown last.
-  project_.MousePointer = 0;
-  progress.PgmLen(static_cast<int64_t>(program.size()));
-  progress.MemLen(memLen);
-  progress.Complete();
+  if (host_) host_->BusyPointer(false);
+  observer_.MakeCompleted(static_cast<int64_t>(program.size()), memLen);
   Get_Lap_Time();
   SourceText.clear();
   AssemblyText.clear();

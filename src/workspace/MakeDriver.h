@@ -1,10 +1,12 @@
-// The make: turns the open project into the controller's two images, the
+// The make: turns a project document into the controller's two images, the
 // program image (.PGM) and the memory image (.MEM), next to the project file,
-// and while the listings menu is shown also the listings (.ASM, .SRC, .HDR,
-// .MAP and an empty .OBJ). It drives every stage itself, none calls the
-// next: save, the module windows' blocks and declarations, the allocator,
-// the end mark, memory checksum and trailer, the compiler, both assembler
-// passes, the second save, the start-address patch and the output files.
+// and with the document's listings switch on also the listings (.ASM, .SRC,
+// .HDR, .MAP and an empty .OBJ). It drives every stage itself, none calls
+// the next: save, the module windows' blocks and declarations, the
+// allocator, the end mark, memory checksum and trailer, the compiler, both
+// assembler passes, the second save, the start-address patch and the output
+// files. Each run owns its symbols, compiler and source streams and hands
+// every module a MakeContext; it reports to a MakeObserver.
 //
 // A make either succeeds and shows "Compilation Complete" last, or stops at
 // its first failure with the reason in the progress window. Every output is
@@ -21,16 +23,39 @@
 #include <string>
 #include <vector>
 
+#include "assembler/SymbolCollection.h"
 #include "compiler/CompileErrorWindows.h"
-#include "compiler/LogicTable.h"
-#include "compiler/MemImage.h"
+#include "image/LogicTable.h"
+#include "image/MemImage.h"
+#include "project/MakeObserver.h"
 
 namespace qmx {
 
-class frmProject;
-class frmProgress;
 class ModuleWindow;
-class SymbolCollection;
+class Project;
+class SourceStreams;
+class StatementCompiler;
+
+// What the project window adds to a make. A make with no host (the
+// headless harness) saves without questions, cannot name an unnamed
+// project and shows compile errors nowhere but in its result.
+class MakeHost {
+ public:
+  virtual ~MakeHost() = default;
+  // Names a project that has no file name yet (the Save box) and saves it;
+  // false when the user cancelled or the save failed.
+  virtual bool NameAndSave() = 0;
+  // Saves the project with the window's questions and messages; true when
+  // it was written.
+  virtual bool Save() = 0;
+  // Disables the commands that change the project or start another make
+  // while a make runs, and enables them again.
+  virtual void CommandsEnabled(bool enabled) = 0;
+  // The wait pointer while the make works.
+  virtual void BusyPointer(bool busy) = 0;
+  // Where compile errors take the user.
+  virtual CompileErrorWindows* ErrorWindows() = 0;
+};
 
 enum class MakeStatus {
   Done,           // both images (and listings) written
@@ -53,7 +78,7 @@ struct MakeResult {
 
 class MakeDriver {
  public:
-  explicit MakeDriver(frmProject& project);
+  MakeDriver(Project& project, MakeObserver& observer, MakeHost* host = nullptr);
   ~MakeDriver();
 
   // The whole make (the project window's Make command).
@@ -62,15 +87,17 @@ class MakeDriver {
   bool Running() const { return running_; }
 
   // Builds the memory image up to and including the allocator, with the
-  // header text of every module window and of the allocator in Hdr. The
-  // Always window starts the source streams and writes its code first,
-  // wherever its section stands in the project. Returns the first failure.
-  MemResult Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr);
+  // header text of every module window and of the allocator in Hdr, into
+  // the streams given. The Always window starts the source streams and
+  // writes its code first, wherever its section stands in the project.
+  // Returns the first failure.
+  MemResult Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr, SourceStreams& streams,
+                              StatementCompiler& compiler, SymbolCollection& symbols);
 
   // The start-address pairs of the logic table filled in from the symbols
-  // of the last assembly. Fails (nothing changed) when a sequence's start
-  // label has no address.
-  MemResult Fix_Bubbles(std::string& InMem);
+  // of an assembly. Fails (nothing changed) when a sequence's start label
+  // has no address.
+  MemResult Fix_Bubbles(std::string& InMem, const SymbolCollection& symbols) const;
 
   // The value of a label symbol ("SEQ4_KEY0:"): the hex digits of its value
   // text after the "$"; -1 when there is no such symbol or it is no label
@@ -90,19 +117,18 @@ class MakeDriver {
   static bool Checksum_Fits(int64_t sum);
   static constexpr int64_t kMaxChecksum = 2147483647;
 
-  // The logic sequences of the project and their groups, as the allocator
-  // builds the logic table from them.
-  LogicGroupsInfo Logic_Groups() const;
-
   // The texts of the last make, shared with the listings.
   std::string SourceText;
   std::string AssemblyText;
+  // The symbols and the source streams of the last make.
+  const SymbolCollection& Symbols() const { return symbols_; }
+  const SourceStreams& Streams() const { return *streams_; }
 
   // The clock of the compile stamp (local time by default); tests and the
   // headless harness may fix it.
   std::function<std::tm()> Now;
 
-  // Where compile errors take the user; the project's windows by default.
+  // Where compile errors take the user; the host's windows by default.
   CompileErrorWindows* ErrorWindows = nullptr;
 
   // Run after a make has written its files (the listing windows refresh).
@@ -114,8 +140,8 @@ class MakeDriver {
     std::string Temp;
   };
 
-  bool listingsShown() const;
   MakeResult fail(MakeStatus status, const std::string& message);
+  bool save();
   // Writes data to a temporary file beside target and remembers it; false
   // (with message) when that failed.
   bool stage(const std::string& target, const std::string& data, std::string& message);
@@ -125,14 +151,14 @@ class MakeDriver {
   void discard();
   bool stageListings(std::string& message);
   std::string projectFolder() const;
-  void setCommandsEnabled(bool enabled);
 
-  frmProject& project_;
-  frmProgress& progress_;
+  Project& project_;
+  MakeObserver& observer_;
+  MakeHost* host_;
   bool running_ = false;
   std::vector<PendingFile> pending_;
-  std::vector<std::pair<std::string, bool>> disabled_;
-  std::unique_ptr<CompileErrorWindows> ownWindows_;
+  SymbolCollection symbols_;
+  std::unique_ptr<SourceStreams> streams_;
 };
 
 }  // namespace qmx

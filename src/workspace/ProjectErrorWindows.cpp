@@ -3,7 +3,8 @@
 #include <string>
 
 #include "logic/frmObjAlwaysBubble.h"
-#include "workspace/ModuleWindow.h"
+#include "logic/frmObjLogicSeq.h"
+#include "project/ModuleWindow.h"
 #include "workspace/frmFind.h"
 #include "workspace/frmProject.h"
 
@@ -12,20 +13,20 @@ namespace qmx {
 
 namespace {
 
-// A logic sequence window reached through the module members.
+// A logic sequence window.
 class LogicWindowAdapter : public LogicErrorWindow {
  public:
-  explicit LogicWindowAdapter(ModuleWindow& window) : window_(window) {}
+  explicit LogicWindowAdapter(frmObjLogicSeq& window) : window_(window) {}
   void ShowAgain() override {
     if (window_.Visible) window_.Unload(1);
     window_.Show(false);
   }
-  void PopupBadBubble(int16_t& badBubble, std::string& badCode) override {
-    window_.PopupBadBubble(badBubble, badCode);
+  void PopupBadBubble(int16_t& badBubble, std::string& badCode, int& lineInBubble) override {
+    window_.PopupBadBubble(badBubble, badCode, lineInBubble);
   }
 
  private:
-  ModuleWindow& window_;
+  frmObjLogicSeq& window_;
 };
 
 class AlwaysWindowAdapter : public AlwaysErrorWindow {
@@ -69,9 +70,11 @@ AlwaysErrorWindow* ProjectErrorWindows::AlwaysWindow() {
 
 LogicErrorWindow* ProjectErrorWindows::LogicWindow(int16_t index) {
   ModuleWindow* window = project_.colIcons.Item("L" + std::to_string(index));
-  if (window == nullptr || window->MyType() != "Logic") return nullptr;
+  if (window == nullptr || window->Kind != ModuleKind::LogicSeq) return nullptr;
   if (auto* own = dynamic_cast<LogicErrorWindow*>(window)) return own;
-  logic_ = std::make_unique<LogicWindowAdapter>(*window);
+  auto* sequence = dynamic_cast<frmObjLogicSeq*>(window);
+  if (sequence == nullptr) return nullptr;
+  logic_ = std::make_unique<LogicWindowAdapter>(*sequence);
   return logic_.get();
 }
 

@@ -4,11 +4,12 @@
 #include <exception>
 #include <limits>
 
-#include "workspace/ModuleWindow.h"
-#include "workspace/ProjectState.h"
+#include "project/ModuleWindow.h"
+#include "project/ProjectFiles.h"
+#include "modules/master/frmObjQMX10.h"
 #include "workspace/StandInModule.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsFile.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsFile.h"
 
 namespace qmx {
 
@@ -32,6 +33,22 @@ LoadResult refuse(LoadStatus status, const std::string& message) {
 
 }  // namespace
 
+LoadResult ProjectLoader::Open(Project& doc, const std::string& path) {
+  const std::string name = ProjectFiles::ResolveCase(path);
+  std::string text;
+  if (!ProjectFiles::ReadWhole(name, text))
+    return refuse(LoadStatus::Failed,
+                  "The file " + path + " cannot be read.  Loading will be terminated.");
+  LoadResult r = Load(text, false, doc.WindowCounter);
+  if (r.Status != LoadStatus::Loaded) return r;
+  doc.AdoptLoaded(*r.Doc);
+  doc.DialogFileName = doc.ProjectFileName = doc.ProjectPath = doc.LastLoadName = path;
+  doc.FirstLoadPending = 0;
+  doc.TempFileName = ProjectFiles::RemoveExtension(path) + ".TXT";
+  doc.ChangeSnapshot = doc.Build_Save_Text();
+  return r;
+}
+
 bool ProjectLoader::FormatAccepted(const std::string& firstLine) {
   if (firstLine.size() < 17) return false;
   const std::string tail = firstLine.substr(firstLine.size() - 17);
@@ -50,11 +67,18 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
   }
 
   LoadResult result;
-  ProjectState& state = projectState();
+  result.Doc = std::make_unique<Project>();
+  Project& doc = *result.Doc;
+  ModuleCollection& modules = doc.colIcons;
+  auto make = [&doc](ModuleKind kind) {
+    std::shared_ptr<ModuleWindow> w = CreateModuleWindow(kind);
+    doc.Attach(*w);
+    return w;
+  };
 
   // Lines before the first section go to the master, as they always have;
   // it ignores them.
-  auto master = CreateModuleWindow(ModuleKind::Master);
+  auto master = make(ModuleKind::Master);
   master->Init();
   ModuleWindow* current = master.get();
   bool skip = false;
@@ -73,10 +97,11 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
       const std::string t = TextConv::Trim(line.Line());
 
       if (t == ".Project   = 7" || t == ".Project   = 101") {
-        state.qmx = t == ".Project   = 7" ? 7 : 101;
+        doc.Type = t == ".Project   = 7" ? ProjectType::Qmx707 : ProjectType::Qmx710;
         result.TypeLineRead = true;
         if (auto* standIn = dynamic_cast<StandInModule*>(current)) standIn->MarkProjectTypeLine();
-        if (state.qmx == 7) current->clearnames();
+        if (doc.Type == ProjectType::Qmx707)
+          if (auto* m = dynamic_cast<frmObjQMX10*>(current)) m->clearnames();
         continue;
       }
       if (t == ".Project   = 5" || t == ".Project   = 5J" || t == ".Project   = 10" ||
@@ -91,12 +116,12 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
       if (const ModuleKindInfo* info = KindOfSectionLine(t)) {
         std::shared_ptr<ModuleWindow> window;
         if (info->Kind == ModuleKind::Master) {
-          state.qmx = fromTemplate ? 101 : 0;
+          doc.Type = fromTemplate ? ProjectType::Qmx710 : ProjectType::Qmx10;
           window = master;
         } else {
-          window = CreateModuleWindow(info->Kind);
+          window = make(info->Kind);
         }
-        std::string key = KeyForFile(*info, state.qmx);
+        std::string key = KeyForFile(*info, doc.Type);
         const bool counterKey = key.empty();
         if (counterKey) {
           if (windowCounter == std::numeric_limits<int16_t>::max())
@@ -105,17 +130,18 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
                               kTerminated);
           key = "L" + std::to_string(windowCounter);
         }
-        if (result.Modules.Contains(key))
+        if (modules.Contains(key))
           return refuse(LoadStatus::Failed, "The file being loaded holds a second \"" + t +
                                                 "\" section." + kTerminated);
         window->Init();
-        if (info->Kind == ModuleKind::Master) window->clearnames();
+        if (auto* m = dynamic_cast<frmObjQMX10*>(window.get())) m->clearnames();
         if (info->Kind != ModuleKind::QMX80) window->MyTag = key;
-        if (info->Kind == ModuleKind::LogicSeq) window->SetIndex(windowCounter);
-        result.Modules.Add(window, key);
+        auto* sequence = dynamic_cast<LogicSequenceModule*>(window.get());
+        if (sequence) sequence->SetIndex(windowCounter);
+        modules.Add(window, key);
         if (counterKey) ++windowCounter;
-        if (info->Kind == ModuleKind::LogicSeq) window->NewInit();
-        if (info->Single) result.Singles[info->Kind] = window;
+        if (sequence) sequence->NewInit();
+        if (info->Single) doc.SetSingleWindow(info->Kind, window);
         current = window.get();
         skip = false;
         continue;
@@ -132,25 +158,24 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
   // A file without an Always section gets the default Always window right
   // after the master, ahead of every logic sequence, so that its logic can
   // still be made (the Always window opens the make's source streams).
-  if (result.Singles.count(ModuleKind::Master) && !result.Singles.count(ModuleKind::Always)) {
-    auto always = CreateModuleWindow(ModuleKind::Always);
+  if (doc.SingleWindow(ModuleKind::Master) && !doc.SingleWindow(ModuleKind::Always)) {
+    auto always = make(ModuleKind::Always);
     always->Init();
     always->MyTag = KindInfo(ModuleKind::Always).FixedKey;
     ModuleCollection ordered;
-    for (const auto& entry : result.Modules) {
+    for (const auto& entry : modules) {
       ordered.Add(entry.Window, entry.Key);
       if (entry.Window == master) ordered.Add(always, always->MyTag);
     }
-    result.Modules = std::move(ordered);
-    result.Singles[ModuleKind::Always] = always;
+    modules = std::move(ordered);
+    doc.SetSingleWindow(ModuleKind::Always, always);
   }
   for (ModuleKind required : {ModuleKind::Master, ModuleKind::Always}) {
-    if (!result.Singles.count(required))
+    if (!doc.SingleWindow(required))
       return refuse(LoadStatus::Failed, std::string("The file being loaded has no \"Begin ") +
                                             KindInfo(required).Section + "\" section." +
                                             kTerminated);
   }
-  result.Type = static_cast<int16_t>(state.qmx);
   return result;
 }
 

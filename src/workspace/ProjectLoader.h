@@ -4,18 +4,18 @@
 // project: the project window swaps the result in only when the whole text
 // was read, so a refused or broken file leaves the open project whole.
 //
-// While it reads, the project type in projectState() follows the file's
-// project-type lines (the windows' Init and Data_Load read it); a caller that
-// drops the result puts the previous values back.
+// The windows read into a document of their own (the result's Doc), whose
+// project type follows the file's project-type lines while it reads (the
+// windows' Init and Data_Load read it); the open project adopts that
+// document only when the whole file was read.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
-#include "workspace/ModuleCollection.h"
+#include "project/Project.h"
 #include "workspace/ModuleFactory.h"
 
 namespace qmx {
@@ -32,13 +32,11 @@ struct LoadResult {
   LoadStatus Status = LoadStatus::Loaded;
   // The message for the user when the file was not loaded.
   std::string Message;
-  // The windows in file order, under their keys.
-  ModuleCollection Modules;
-  // The new objects of the single-instance kinds that the file holds.
-  std::map<ModuleKind, std::shared_ptr<ModuleWindow>> Singles;
-  // The project type after the last project-type line (or the master's
-  // section line).
-  int16_t Type = 0;
+  // The document read: the windows in file order under their keys (in its
+  // colIcons), the objects of the single-instance kinds that the file holds,
+  // the project type after the last project-type line (or the master's
+  // section line) and the last make's results; null when refused.
+  std::unique_ptr<Project> Doc;
   // A project-type line of type 7 or 101 was read (the project menu's check
   // marks follow it).
   bool TypeLineRead = false;
@@ -56,6 +54,12 @@ class ProjectLoader {
   // receives the percentage read about twelve times a file.
   static LoadResult Load(const std::string& text, bool fromTemplate, int16_t& windowCounter,
                          const std::function<void(double)>& progress = {});
+
+  // Opens the project file path into doc with no window and no question: on
+  // success doc holds the file's project and its names (the file, the save
+  // name, the change snapshot); on failure doc is unchanged and the result
+  // says why.
+  static LoadResult Open(Project& doc, const std::string& path);
 
   // True when the last 17 characters of a first line name an accepted format.
   static bool FormatAccepted(const std::string& firstLine);

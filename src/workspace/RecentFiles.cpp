@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "workspace/forms/Platform.h"
-#include "workspace/text/TextConv.h"
+#include "base/forms/Platform.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 

@@ -1,10 +1,9 @@
 #include "workspace/StandInModule.h"
 
-#include "compiler/MemImage.h"
-#include "workspace/ProjectState.h"
-#include "workspace/frmProgress.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsLine.h"
+#include "project/MakeContext.h"
+#include "project/Project.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsLine.h"
 
 namespace qmx {
 
@@ -12,38 +11,35 @@ namespace {
 const std::string kCrLf = "\r\n";
 }
 
-StandInModule::StandInModule(ModuleKind kind)
-    : ModuleWindow(KindInfo(kind).ClassName), kind_(kind) {}
-
-std::string StandInModule::MyType() const { return KindInfo(kind_).TypeWord; }
+StandInModule::StandInModule(ModuleKind kind) : ModuleWindow(kind) {}
 
 void StandInModule::Init() {
-  const ModuleKindInfo& info = KindInfo(kind_);
+  const ModuleKindInfo& info = KindInfo(Kind);
   lines_.clear();
   closed_ = false;
   depth_ = 0;
   typeLineAt_ = -1;
   group_ = 0;
   name_ = top_ = left_ = groupLine_ = Field{};
-  Tag = InitTag(info, projectState().qmx);
+  Tag = InitTag(info, Type());
   if (*info.InitName) MyName = info.InitName;
-  if (kind_ == ModuleKind::Always) {
+  if (Kind == ModuleKind::Always) {
     MyTop = 120;
     MyLeft = 1200;
   }
-  if (kind_ == ModuleKind::GraphicalDisplay) projectState().DisplayType = 1;
-  if (kind_ == ModuleKind::QMX80) Caption = Tag;
+  if (Kind == ModuleKind::GraphicalDisplay) Doc().DisplayType = 1;
+  if (Kind == ModuleKind::QMX80) Caption = Tag;
 }
 
 bool StandInModule::isEndLine(const std::string& trimmed) const {
-  const ModuleKindInfo& info = KindInfo(kind_);
+  const ModuleKindInfo& info = KindInfo(Kind);
   return trimmed == std::string("End ") + info.Section ||
          (*info.OldSection && trimmed == std::string("End ") + info.OldSection);
 }
 
 void StandInModule::applyField(const std::string& key, const std::string& value, int lineIndex) {
-  const bool logic = kind_ == ModuleKind::LogicSeq;
-  const bool always = kind_ == ModuleKind::Always;
+  const bool logic = Kind == ModuleKind::LogicSeq;
+  const bool always = Kind == ModuleKind::Always;
   const bool plainKeys = logic || always;
   if (key == (plainKeys ? ".Name" : ".MyName") && !always) {
     MyName = value;
@@ -58,13 +54,13 @@ void StandInModule::applyField(const std::string& key, const std::string& value,
     int16_t g = TextConv::TextToInt16(value, 0);
     group_ = (g >= 0 && g <= 9) ? g : 0;
     groupLine_ = Field{lineIndex, value};
-  } else if (kind_ == ModuleKind::Master) {
+  } else if (Kind == ModuleKind::Master) {
     // The results of the last make, which the Always window's signature
     // block writes back.
-    frmProgress& progress = frmProgress::Instance();
-    if (key == ".CompileDate") progress.compiletimestamp = value;
-    else if (key == ".PgmChecksum") progress.pgmchecksum = TextConv::TextToInt32(value, 0);
-    else if (key == ".MemChecksum") progress.memchecksum = TextConv::TextToInt32(value, 0);
+    MakeRecord& last = Doc().LastMake;
+    if (key == ".CompileDate") last.compiletimestamp = value;
+    else if (key == ".PgmChecksum") last.pgmchecksum = TextConv::TextToInt32(value, 0);
+    else if (key == ".MemChecksum") last.memchecksum = TextConv::TextToInt32(value, 0);
   }
 }
 
@@ -100,17 +96,17 @@ std::string StandInModule::valueLine(int index, const std::string& value) const 
 }
 
 std::string StandInModule::Data_Save() {
-  const ModuleKindInfo& info = KindInfo(kind_);
-  const bool logic = kind_ == ModuleKind::LogicSeq;
-  const bool always = kind_ == ModuleKind::Always;
+  const ModuleKindInfo& info = KindInfo(Kind);
+  const bool logic = Kind == ModuleKind::LogicSeq;
+  const bool always = Kind == ModuleKind::Always;
   std::string out;
   if (always) {
     // The signature block that precedes the Always section.
-    const frmProgress& progress = frmProgress::Instance();
+    const MakeRecord& last = Doc().LastMake;
     out += "Begin Signature" + kCrLf;
-    out += "   .CompileTS  = " + progress.compiletimestamp + kCrLf;
-    out += "   .MemCS = " + TextConv::IntToText(progress.memchecksum) + kCrLf;
-    out += "   .PgmCS = " + TextConv::IntToText(progress.pgmchecksum) + kCrLf;
+    out += "   .CompileTS  = " + last.compiletimestamp + kCrLf;
+    out += "   .MemCS = " + TextConv::IntToText(last.memchecksum) + kCrLf;
+    out += "   .PgmCS = " + TextConv::IntToText(last.pgmchecksum) + kCrLf;
     out += "End Signature" + kCrLf;
     out += " " + kCrLf;
   }
@@ -127,7 +123,7 @@ std::string StandInModule::Data_Save() {
   // A window added from the menu and never loaded writes its name and place.
   if (lines_.empty()) {
     if (logic) body.push_back("   .Name           = " + MyName);
-    else if (!always && kind_ != ModuleKind::Master) body.push_back("   .MyName  = " + MyName);
+    else if (!always && Kind != ModuleKind::Master) body.push_back("   .MyName  = " + MyName);
     body.push_back(std::string(always || logic ? "   .Top  = " : "   .MyTop   = ") +
                    TextConv::SingleToText(MyTop));
     body.push_back(std::string(always || logic ? "   .Left = " : "   .MyLeft  = ") +
@@ -158,12 +154,12 @@ std::string StandInModule::Data_Save() {
     }
   }
 
-  if (kind_ == ModuleKind::Master) {
+  if (Kind == ModuleKind::Master) {
     // The project-type line stands where it was read, or else after the
     // settings and before the channel blocks. A type-0 project has none:
     // the loader refuses the line a type-0 master would write, and a master
     // section without it loads as type 0.
-    const int type = projectState().qmx;
+    const int type = StoredCode(Type());
     if (type == 101 || type == 7) {
       std::size_t at = body.size();
       if (typeLineAt_ >= 0 && typeLineAt_ <= static_cast<int>(body.size())) {
@@ -189,17 +185,22 @@ std::string StandInModule::Data_Save() {
 }
 
 std::string StandInModule::MakeRefusal() const {
-  const ModuleKindInfo& info = KindInfo(kind_);
+  const ModuleKindInfo& info = KindInfo(Kind);
   std::string name = info.Section;
-  if (!MyName.empty() && kind_ != ModuleKind::Master) name += " \"" + MyName + "\"";
+  if (!MyName.empty() && Kind != ModuleKind::Master) name += " \"" + MyName + "\"";
   return "The project cannot be made: this version of the tool cannot compile the module " +
          name + ".";
 }
 
-void StandInModule::CompileData(MemImage& Mem, std::string& Hdr) {
-  (void)Mem;
-  (void)Hdr;
+void StandInModule::CompileData(MakeContext& ctx) {
+  (void)ctx;
   throw StandInError(MakeRefusal());
+}
+
+std::string StandInModule::RefusalFor(const Project& project) {
+  for (const auto& entry : project.colIcons)
+    if (auto* s = dynamic_cast<const StandInModule*>(entry.Window.get())) return s->MakeRefusal();
+  return "";
 }
 
 }  // namespace qmx

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "workspace/ModuleFactory.h"
-#include "workspace/ModuleWindow.h"
+#include "project/ModuleWindow.h"
 
 namespace qmx {
 
@@ -25,21 +25,14 @@ class StandInModule : public ModuleWindow {
  public:
   explicit StandInModule(ModuleKind kind);
 
-  ModuleKind Kind() const { return kind_; }
-
   void Init() override;
   std::string Data_Save() override;
   void Data_Load(clsLine& Line) override;
-  std::string MyType() const override;
-  void CompileData(MemImage& Mem, std::string& Hdr) override;
+  void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override { return false; }
   std::string PrintName() override { return ""; }
   std::string DiagramName() override { return ""; }
   void Data_Print() override {}
-  int16_t Index() const override { return index_; }
-  void SetIndex(int16_t index) override { index_ = index; }
-  int16_t MyGroup() const override { return group_; }
-  void SetMyGroup(int16_t group) override { group_ = group; }
   bool IsStandIn() const override { return true; }
 
   // The loader read the master's project-type line at this point of the
@@ -48,6 +41,8 @@ class StandInModule : public ModuleWindow {
 
   // Why a project holding this window cannot be made.
   std::string MakeRefusal() const;
+  // The refusal of the first stand-in of project, "" when it can be made.
+  static std::string RefusalFor(const Project& project);
 
  private:
   struct Field {
@@ -59,12 +54,10 @@ class StandInModule : public ModuleWindow {
   void applyField(const std::string& key, const std::string& value, int lineIndex);
   std::string valueLine(int index, const std::string& value) const;
 
-  ModuleKind kind_;
   std::vector<std::string> lines_;  // every line after "Begin ...", up to its "End ..." line
   bool closed_ = false;             // its "End ..." line was read
   int depth_ = 0;                   // nesting of Begin/End blocks inside the section
   int typeLineAt_ = -1;             // where the project-type line stood
-  int16_t index_ = 0;
   int16_t group_ = 0;
   Field name_, top_, left_, groupLine_;
 };

@@ -1,7 +1,7 @@
 #include "workspace/frmFind.h"
 
-#include "workspace/ModuleCollection.h"
-#include "workspace/forms/Platform.h"
+#include "project/ModuleCollection.h"
+#include "base/forms/Platform.h"
 
 namespace qmx {
 

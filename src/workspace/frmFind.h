@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "workspace/ModuleWindow.h"
-#include "workspace/clsFindNode.h"
-#include "workspace/forms/Form.h"
+#include "project/ModuleWindow.h"
+#include "project/clsFindNode.h"
+#include "base/forms/Form.h"
 
 namespace qmx {
 

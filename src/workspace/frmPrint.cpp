@@ -1,8 +1,8 @@
 #include "workspace/frmPrint.h"
 
-#include "workspace/ModuleCollection.h"
-#include "workspace/ModuleWindow.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "project/ModuleCollection.h"
+#include "project/ModuleWindow.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx {
 

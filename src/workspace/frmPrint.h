@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace/forms/Form.h"
+#include "base/forms/Form.h"
 
 namespace qmx {
 

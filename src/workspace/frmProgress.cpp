@@ -6,10 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "workspace/ProjectState.h"
-#include "workspace/forms/Platform.h"
+#include "base/forms/Platform.h"
 
-#include "workspace/text/LoadProgress.h"
+#include "base/text/LoadProgress.h"
 
 namespace qmx {
 
@@ -221,7 +220,7 @@ void frmProgress::finishProgramImage() {
     close();
   }
   pgmchecksum = 0;
-  const std::string& base = projectState().BaseFile;
+  const std::string& base = BaseFile;
   if (base.empty()) return;
   std::filesystem::path path = base + ".PGM";
 
@@ -243,7 +242,7 @@ void frmProgress::finishProgramImage() {
   }
   pgmchecksum = sum;
 
-  if (projectState().qmx != 7) {
+  if (Type != ProjectType::Qmx707) {
     // The digits stand left-aligned in the ten-character field after "&&";
     // a sum too long for the field would overwrite program bytes, so the
     // field then stays blank.
@@ -276,5 +275,61 @@ void frmProgress::InstallLoadProgressHooks(frmProgress& window) {
     if (percent < 100) window.Progress(percent);
   };
 }
+
+// ---- what a make reports ----------------------------------------------------
+
+void frmProgress::MakeStarted() {
+  Progress(0);
+  Label1.Visible = false;
+  Percent.Visible = false;
+  Reason.Caption = "Saving Project";
+  Reason.Visible = true;
+  PlaceReason();
+  ProgressBar1.Visible = false;
+  Show(false);
+  NotifyChanged();
+}
+
+void frmProgress::MakeStage(const std::string& caption, bool showPercent) {
+  if (showPercent) Percent.Visible = true;
+  Reason.Caption = caption;
+  PlaceReason();
+  Show(false);
+  NotifyChanged();
+}
+
+void frmProgress::MakeErrorNote(const std::string& note) {
+  Label1.Caption = note;
+  NotifyChanged();
+}
+
+void frmProgress::MakeFailed(const std::string& message, bool codeError) {
+  if (!message.empty()) {
+    Text(message);
+    // The hint line speaks of highlighting the error in the code, which a
+    // failure outside the code has not got.
+    if (!codeError) Label1.Visible = false;
+  }
+  Show(false);
+  NotifyChanged();
+}
+
+void frmProgress::MakeOutputs(const std::string& baseFile, ProjectType type) {
+  BaseFile = baseFile;
+  Type = type;
+}
+
+void frmProgress::MakeMemoryUsed(int64_t bytes) {
+  MemLen(bytes);
+  MemLbl.Visible = false;
+}
+
+void frmProgress::MakeCompleted(int64_t programBytes, int64_t memoryBytes) {
+  PgmLen(programBytes);
+  MemLen(memoryBytes);
+  Complete();
+}
+
+void frmProgress::MakeYield() { platform().DoEvents(); }
 
 }  // namespace qmx

@@ -3,30 +3,48 @@
 // at the end of a make, and an OK button whenever there is something to
 // acknowledge. When a make reports 100 % it finishes the program image: it
 // sums the .PGM file into the program checksum and, except in type-707
-// projects, writes that sum into the file's preamble. It also keeps the
-// results of the last make, which the master window saves with the project.
+// projects, writes that sum into the file's preamble. It is what a make run
+// from the project window reports to.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "workspace/forms/Form.h"
+#include "base/ProjectType.h"
+#include "base/forms/Form.h"
+#include "project/MakeObserver.h"
 
 namespace qmx {
 
-class frmProgress : public Form {
+class frmProgress : public Form, public MakeObserver {
  public:
   frmProgress();
 
   // The one progress window of the running tool, created on first use.
   static frmProgress& Instance();
 
-  // Results of the last make. Sums are kept wide so that no program image
-  // can overflow them.
+  // The sum of the program file the window finished last (wide, so that no
+  // program image can overflow it).
   int64_t pgmchecksum = 0;
-  int64_t memchecksum = 0;
-  std::string compiletimestamp = "none";
+  // The program file a 100 % report finishes (BaseFile ".PGM") and the
+  // project type it was made for (type 707 has no checksum field).
+  std::string BaseFile;
+  ProjectType Type = ProjectType::Qmx710;
+
+  // ---- what a make reports ------------------------------------------------
+  void MakeStarted() override;
+  void MakeStage(const std::string& caption, bool showPercent) override;
+  void MakeProgress(double percent) override { Progress(percent); }
+  void MakeErrorText(const std::string& text) override { Text(text); }
+  void MakeErrorNote(const std::string& note) override;
+  void MakeFailed(const std::string& message, bool codeError) override;
+  void MakeStopped() override { Hide(); }
+  void MakeOutputs(const std::string& baseFile, ProjectType type) override;
+  void MakeFocus() override { Show(false); }
+  void MakeMemoryUsed(int64_t bytes) override;
+  void MakeCompleted(int64_t programBytes, int64_t memoryBytes) override;
+  void MakeYield() override;
 
   // "Memory Used: n%" with 16 384 bytes as 100 %, shown.
   void MemLen(int64_t bytes);

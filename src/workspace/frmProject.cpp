@@ -4,33 +4,30 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "compiler/MemImage.h"
+#include "image/MemImage.h"
 #include "logic/LogicClipboard.h"
+#include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
 #include "workspace/AddMenu.h"
 #include "workspace/IconDrag.h"
 #include "workspace/ListingViews.h"
 #include "workspace/MakeDriver.h"
-#include "workspace/ProjectFiles.h"
+#include "project/ProjectFiles.h"
 #include "workspace/ProjectLoader.h"
-#include "workspace/ProjectState.h"
+#include "workspace/ProjectMakeHost.h"
 #include "workspace/RecentFiles.h"
 #include "workspace/StandInModule.h"
-#include "workspace/forms/Platform.h"
+#include "base/forms/Platform.h"
 #include "workspace/frmAbout.h"
 #include "workspace/frmFind.h"
 #include "workspace/frmPrint.h"
 #include "workspace/frmProgress.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "base/text/TextConv.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx {
 
 namespace {
-
-constexpr int kMajor = 5;
-constexpr int kMinor = 4;
-constexpr int kRevision = 4;
 
 const std::string kCrLf = "\r\n";
 const char* const kSaveFilter = "Text files (*.qmx)|*.qmx";
@@ -46,13 +43,26 @@ constexpr int kLabelHeight = 240;
 
 }  // namespace
 
-frmProject::frmProject() : Form("frmProject") {
-  ToolVersion = "v" + std::to_string(kMajor) + "." + std::to_string(kMinor) +
-                std::to_string(kRevision);
+frmProject::frmProject()
+    : Form("frmProject"),
+      ToolVersion(doc_.ToolVersion),
+      Header(doc_.Header),
+      BaseFile(doc_.BaseFile),
+      TempFileName(doc_.TempFileName),
+      TmpOldFileName(doc_.TmpOldFileName),
+      colIcons(doc_.colIcons),
+      WindowCounter(doc_.WindowCounter),
+      DialogFileName(doc_.DialogFileName),
+      ProjectPath(doc_.ProjectPath),
+      ProjectFileName(doc_.ProjectFileName),
+      LastLoadName(doc_.LastLoadName),
+      FirstLoadPending(doc_.FirstLoadPending),
+      ChangeSnapshot(doc_.ChangeSnapshot),
+      SaveAsActive(doc_.SaveAsActive),
+      HomeFolder(doc_.HomeFolder),
+      ProgramFolder(doc_.ProgramFolder),
+      LogicGroups(doc_.LogicGroups) {
   BiosVersion = "v5.06";
-  const char* home = std::getenv("HOME");
-  HomeFolder = home && *home ? home : ".";
-  ProgramFolder = HomeFolder + "/QLM Products/Corvane 700";
   Width = 12000;
   Height = 9000;
   buildMenus();
@@ -66,30 +76,14 @@ frmProject::~frmProject() = default;
 
 // ---- project-wide values ------------------------------------------------
 
-int16_t frmProject::ProjectType() { return static_cast<int16_t>(projectState().qmx); }
-void frmProject::SetProjectType(int16_t type) { projectState().qmx = type; }
-int16_t frmProject::MType() { return static_cast<int16_t>(projectState().MType); }
-void frmProject::SetMType(int16_t value) { projectState().MType = value; }
-int16_t frmProject::j1939inproject() { return static_cast<int16_t>(projectState().j1939inproject); }
-void frmProject::Setj1939inproject(int16_t value) { projectState().j1939inproject = value; }
-int16_t frmProject::qmx10callnumber() {
-  return static_cast<int16_t>(projectState().qmx10callnumber);
-}
-void frmProject::Setqmx10callnumber(int16_t value) { projectState().qmx10callnumber = value; }
-int16_t frmProject::DisplayType() { return static_cast<int16_t>(projectState().DisplayType); }
-void frmProject::SetDisplayType(int16_t value) { projectState().DisplayType = value; }
-
 std::shared_ptr<ModuleWindow> frmProject::SingleWindow(ModuleKind kind) {
-  auto& w = singles_[kind];
-  if (!w) w = CreateModuleWindow(kind);
+  std::shared_ptr<ModuleWindow> w = doc_.SingleWindow(kind);
+  if (!w) {
+    w = CreateModuleWindow(kind);
+    doc_.SetSingleWindow(kind, w);
+  }
   return w;
 }
-
-std::string frmProject::DefaultProjectFolder() const {
-  return HomeFolder + "/QLM Products/Corvane 700/Programs/";
-}
-
-std::string frmProject::TempMessageList() const { return ProgramFolder + "/tempfile.txt"; }
 
 // ---- title and about ----------------------------------------------------
 
@@ -359,32 +353,33 @@ void frmProject::makeIcons() {
     label.FontSize = 9.75;
     w.IconLoaded = true;
 
-    const ModuleKindInfo* info = KindOfType(w.MyType());
-    std::string picture = info ? info->Picture : "imgBubble";
-    std::string caption = info && *info->IconCaption ? info->IconCaption : w.MyName;
-    if (info && info->Kind == ModuleKind::Master) {
+    const ModuleKindInfo* info = &KindInfo(w.Kind);
+    std::string picture = info->Picture;
+    std::string caption = *info->IconCaption ? info->IconCaption : w.MyName;
+    if (info->Kind == ModuleKind::Master) {
       picture = masterPicture();
       if (ProjectType() == 101) Caption = set_title_caption("QMX710", DialogFileName);
       else if (ProjectType() == 7) Caption = set_title_caption("QMX707", DialogFileName);
-    } else if (info && info->Kind == ModuleKind::QMX80) {
+    } else if (info->Kind == ModuleKind::QMX80) {
       caption = ProjectType() == 101 ? "J1939" : "QMX80";
       w.MyTag = caption;
-    } else if (info && info->Kind == ModuleKind::QMX70) {
+    } else if (info->Kind == ModuleKind::QMX70) {
       w.Tag = "QMX70";
     }
     icon.Picture = Has(picture) ? Ctl(picture).Picture : picture;
     label.Caption = caption;
-    if (info && info->LoaderSetsDescPointer) w.DescPointer = &label;
+    if (info->LoaderSetsDescPointer) w.DescPointer = &label;
     IconTag[h] = w.MyTag;
     icon.Top = static_cast<int>(w.MyTop);
     icon.Left = static_cast<int>(w.MyLeft);
     Centre_Icon_Label(label, icon);
     icon.Visible = label.Visible = true;
     // A sequence saved in a group joins it again, in project order.
-    if (info && info->Kind == ModuleKind::LogicSeq && w.MyGroup() > 0) {
+    auto* sequence = dynamic_cast<LogicSequenceModule*>(&w);
+    if (sequence && sequence->MyGroup() > 0) {
       IconTag[h] = w.MyTag;
       MenuIconIndex = static_cast<int16_t>(h);
-      Add_Icon_To_Group(w.MyGroup());
+      Add_Icon_To_Group(sequence->MyGroup());
     }
   }
 }
@@ -412,6 +407,7 @@ void frmProject::Add_Module_Window(std::shared_ptr<ModuleWindow> Window,
   icon.Visible = label.Visible = true;
 
   Window->DescPointer = &label;
+  doc_.Attach(*Window);
   Window->Init();
   Window->MyName = Name;
   if (Name == "QMX62") Window->Tag = "QMX62";
@@ -423,7 +419,7 @@ void frmProject::Add_Module_Window(std::shared_ptr<ModuleWindow> Window,
 
 void frmProject::mnuAddLogic_Click() {
   auto w = CreateModuleWindow(ModuleKind::LogicSeq);
-  w->SetIndex(WindowCounter);
+  dynamic_cast<LogicSequenceModule&>(*w).SetIndex(WindowCounter);
   w->MyTag = "L" + std::to_string(WindowCounter);
   Add_Module_Window(w, "imgBubble", "Logic" + std::to_string(WindowCounter));
 }
@@ -608,7 +604,8 @@ void frmProject::Add_Icon_To_Group(int16_t Group) {
       line.Visible = false;
     }
     Ctl("IconObj", i).Picture = Ctl("imgBubbleGroup", Group).Picture;
-    if (ModuleWindow* w = colIcons.Item(tag->second)) w->SetMyGroup(Group);
+    if (auto* w = dynamic_cast<LogicSequenceModule*>(colIcons.Item(tag->second)))
+      w->SetMyGroup(Group);
   }
   Draw_Group_Lines();
 }
@@ -618,7 +615,8 @@ void frmProject::Remove_Icon_From_Group() {
   auto tag = IconTag.find(i);
   if (tag != IconTag.end() && !LogicGroups.Remove(tag->second).empty()) {
     if (Control* icon = Find("IconObj", i)) icon->Picture = Ctl("imgBubble").Picture;
-    if (ModuleWindow* w = colIcons.Item(tag->second)) w->SetMyGroup(0);
+    if (auto* w = dynamic_cast<LogicSequenceModule*>(colIcons.Item(tag->second)))
+      w->SetMyGroup(0);
     if (Has("GroupLine", i)) Remove("GroupLine", i);
   }
   Draw_Group_Lines();
@@ -655,7 +653,8 @@ LogicGroupsInfo frmProject::Logic_Groups_Info() const {
   LogicGroupsInfo info;
   for (const auto& entry : colIcons) {
     const ModuleWindow& w = *entry.Window;
-    if (w.MyType() != "Logic") continue;
+    auto* sequence = dynamic_cast<const LogicSequenceModule*>(&w);
+    if (sequence == nullptr) continue;
     int32_t icon = -1;
     if (w.DescPointer) {
       icon = w.DescPointer->Index();
@@ -663,7 +662,7 @@ LogicGroupsInfo frmProject::Logic_Groups_Info() const {
       for (const auto& [i, t] : IconTag)
         if (t == entry.Key && Has("IconObj", i)) icon = i;
     }
-    info.Sequences.push_back(LogicSequenceInfo{w.MyGroup(), icon});
+    info.Sequences.push_back(LogicSequenceInfo{sequence->MyGroup(), icon});
   }
   for (int n = 1; n <= LogicGroupSet::MaxGroups; ++n) {
     std::vector<int32_t> members;
@@ -702,6 +701,7 @@ void frmProject::mnuPasteLogicSequence_Click() {
   icon.Visible = label.Visible = true;
   w->DescPointer = &label;
   w->IconLoaded = true;
+  doc_.Attach(*w);
   const std::string key = w->MyTag;
   const int16_t group = w->MyGroup();
   colIcons.Add(std::move(w), key);
@@ -721,7 +721,7 @@ void frmProject::updateTypeChecks() {
 
 void frmProject::Switch_Project_Type(int16_t Type) {
   if (ProjectPath.empty()) ProjectPath = MyProject_defaultfile();
-  SetProjectType(Type);
+  if (std::optional<qmx::ProjectType> type = ProjectTypeFromCode(Type)) doc_.Type = *type;
   j1939 = 0;
   updateTypeChecks();
   projectchanged = -1;
@@ -734,7 +734,7 @@ void frmProject::Switch_Project_Type(int16_t Type) {
 // ---- start-up -----------------------------------------------------------
 
 void frmProject::Form_Load(const std::string& commandLine) {
-  SetProjectType(101);
+  doc_.Type = qmx::ProjectType::Qmx710;
   Ctl("Password").Top = -1000;
   colIcons.Clear();
   projectchanged = 0;
@@ -1046,21 +1046,11 @@ int frmProject::Load_Project_File(std::string& Mode) {
   progress.ProgressBar1.Visible = true;
   progress.Reason.Caption = "   Initializing Project";
   progress.Command1.Visible = false;
-  const std::string oldStamp = progress.compiletimestamp;
-  const int64_t oldPgm = progress.pgmchecksum, oldMem = progress.memchecksum;
-  progress.compiletimestamp = "none";
-  progress.pgmchecksum = 0;
-  progress.memchecksum = 0;
   progress.Show(false);
 
-  const ProjectState oldState = projectState();
   LoadResult result = ProjectLoader::Load(text, fromTemplate, WindowCounter,
                                           [&progress](double p) { progress.Progress(p); });
   if (result.Status != LoadStatus::Loaded) {
-    projectState() = oldState;
-    progress.compiletimestamp = oldStamp;
-    progress.pgmchecksum = oldPgm;
-    progress.memchecksum = oldMem;
     restoreNames();
     loadFailed(result.Message);
     return 0;
@@ -1072,18 +1062,16 @@ int frmProject::Load_Project_File(std::string& Mode) {
     ProjectPath = DialogFileName;
   }
   j1939 = 0;
-  if (result.TypeLineRead) {
-    updateTypeChecks();
-    if (ProjectPath.empty()) ProjectPath = MyProject_defaultfile();
-  }
   Reset_Groups();
   for (const auto& entry : colIcons) {
     entry.Window->IconLoaded = false;
     if (entry.Window->Visible) entry.Window->Unload(1);
   }
-  for (auto& [kind, window] : singles_) window->IconLoaded = false;
-  colIcons = std::move(result.Modules);
-  for (auto& [kind, window] : result.Singles) singles_[kind] = window;
+  doc_.AdoptLoaded(*result.Doc);
+  if (result.TypeLineRead) {
+    updateTypeChecks();
+    if (ProjectPath.empty()) ProjectPath = MyProject_defaultfile();
+  }
   hideAllIcons();
 
   progress.Reason.Caption = "   Project Initialized";
@@ -1101,115 +1089,35 @@ int frmProject::Load_Project_File(std::string& Mode) {
     TmpOldFileName = TempMessageList();
   }
   ChangeSnapshot = Build_Save_Text();
-  if (ModuleWindow* always = colIcons.Item("Always")) always->init_queue();
+  if (auto* always = dynamic_cast<frmObjAlwaysBubble*>(colIcons.Item("Always")))
+    always->init_queue();
   return 0;
 }
 
 // ---- saving -------------------------------------------------------------
-
-std::string frmProject::Build_Save_Text() {
-  std::string t = "Save Format v.3.0" + kCrLf + kCrLf;
-  for (const auto& entry : colIcons) {
-    t += TextConv::EnsureCrLf(entry.Window->Data_Save());
-    t += kCrLf;
-  }
-  return t;
-}
-
-std::string frmProject::Build_Log_Info_Text() {
-  for (const auto& entry : colIcons)
-    if (entry.Window->MyType() == "QMX70") return entry.Window->QMX70Info() + kCrLf;
-  return "";
-}
 
 int frmProject::Test_If_File_Exists(const std::string& FileName) {
   return ProjectFiles::FileExists(FileName) ? -1 : 0;
 }
 
 int frmProject::Save_Project_File() {
-  TmpOldFileName = ProjectPath;
-  if (DialogFileName.empty()) {
-    platform().MsgBox("Error # 52  Bad file name or number", MsgButtons::OK, "Error");
-    return 0;
-  }
   MousePointer = 11;
-
-  // The name: the folder part as given, the file part in upper case with
-  // ".QMX" (a typed ".qmx" in any case is not doubled).
-  const std::string folder = ProjectFiles::FolderPart(DialogFileName);
-  std::string file = ProjectFiles::FilePart(DialogFileName);
-  if (file.size() > 4 && TextConv::UCase(file.substr(file.size() - 4)) == ".QMX")
-    file.erase(file.size() - 4);
-  const std::string base = folder + file;
-  const std::string upperBase = folder + TextConv::UCase(file);
-  ProjectPath = base;
-  const std::string newName = upperBase + ".QMX";
-  DialogFileName = newName;
-  const std::string backupName = upperBase + ".BAK";
-  const std::string listName = upperBase + ".TXT";
-
-  const bool exists = Test_If_File_Exists(newName) == -1;
-  if (newName != ProjectFileName && exists) {
-    if (platform().MsgBox("Are you sure you want to overwrite this file?", MsgButtons::OKCancel,
-                          "Warning") == MsgResult::Cancel) {
-      MousePointer = 0;
-      return 0;
-    }
-  }
-
-  auto fail = [this](const FileError& e) {
-    MousePointer = 0;
-    platform().MsgBox("Error # " + std::to_string(e.Number) + "  " + e.Description,
+  const SaveResult saved = doc_.SaveProjectFiles([] {
+    return platform().MsgBox("Are you sure you want to overwrite this file?", MsgButtons::OKCancel,
+                             "Warning") != MsgResult::Cancel;
+  });
+  MousePointer = 0;
+  if (saved.Declined) return 0;
+  // The title names the project file once it is written.
+  if (!ProjectFileName.empty() && ProjectFileName == DialogFileName)
+    Caption = set_title_caption("QMX", ProjectFileName);
+  if (saved.Error) {
+    platform().MsgBox("Error # " + std::to_string(saved.Error.Number) + "  " +
+                          saved.Error.Description,
                       MsgButtons::OK, "Error");
     return 0;
-  };
-
-  if (exists) {
-    std::string old;
-    if (!ProjectFiles::ReadWhole(newName, old)) return fail(ProjectFiles::ErrorFrom(EACCES));
-    if (FileError e = ProjectFiles::WriteWhole(backupName, ProjectFiles::NonEmptyLines(old)))
-      return fail(e);
   }
-
-  const std::string text = Build_Save_Text();
-  if (FileError e = ProjectFiles::WriteWhole(newName, text + kCrLf)) return fail(e);
-  Caption = set_title_caption("QMX", newName);
-  ProjectFileName = newName;
-  ChangeSnapshot = text;
-
-  bool hasLogger = false;
-  ModuleWindow* logger = nullptr;
-  for (const auto& entry : colIcons)
-    if (entry.Window->MyType() == "QMX70") {
-      hasLogger = true;
-      logger = entry.Window.get();
-      break;
-    }
-  if (hasLogger) {
-    if (FileError e = ProjectFiles::WriteWhole(upperBase + ".inf", Build_Log_Info_Text() + kCrLf))
-      return fail(e);
-    std::string old = ProjectFiles::RemoveExtension(TmpOldFileName);
-    TmpOldFileName = old.empty() ? TempMessageList() : old + ".TXT";
-    TempFileName = listName;
-    if (logger->Visible) logger->Unload(1);
-    if (TmpOldFileName == TempMessageList()) {
-      if (FileError e = ProjectFiles::WriteWhole(listName, "1, Default" + kCrLf)) return fail(e);
-    }
-    if (SaveAsActive == 1 && !TmpOldFileName.empty()) {
-      const std::string oldList = ProjectFiles::ResolveCase(TmpOldFileName);
-      std::error_code ec;
-      const bool same =
-          std::filesystem::equivalent(ProjectFiles::Native(oldList), ProjectFiles::Native(listName), ec);
-      std::string content;
-      if (!same && ProjectFiles::FileExists(oldList) && ProjectFiles::ReadWhole(oldList, content)) {
-        if (FileError e = ProjectFiles::WriteWhole(listName, ProjectFiles::NonEmptyLines(content)))
-          return fail(e);
-      }
-    }
-  }
-
   Update_Recent_Files();
-  MousePointer = 0;
   return -1;
 }
 
@@ -1261,7 +1169,7 @@ void frmProject::mnuFileNew_Click() {
   std::string mode = "New";
   Load_Project_File(mode);
   ProjectPath.clear();
-  SetProjectType(101);
+  doc_.Type = qmx::ProjectType::Qmx710;
 }
 
 void frmProject::mnuFileOpen_Click() {
@@ -1385,14 +1293,11 @@ void frmProject::Update_Recent_Files() {
 
 // ---- make ---------------------------------------------------------------
 
-std::string frmProject::StandInRefusal() const {
-  for (const auto& entry : colIcons)
-    if (auto* s = dynamic_cast<const StandInModule*>(entry.Window.get())) return s->MakeRefusal();
-  return "";
-}
+std::string frmProject::StandInRefusal() const { return StandInModule::RefusalFor(doc_); }
 
 void frmProject::wireMake() {
-  Maker = std::make_unique<MakeDriver>(*this);
+  makeHost_ = std::make_unique<ProjectMakeHost>(*this);
+  Maker = std::make_unique<MakeDriver>(doc_, frmProgress::Instance(), makeHost_.get());
   Listings = std::make_unique<ListingViews>(*this);
   Make = [this] { Maker->Run(); };
   Maker->AfterWrite = [this] { Listings->Refresh(); };

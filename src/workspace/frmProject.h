@@ -1,7 +1,9 @@
-// The project window: the tool's start-up form and the owner of the project.
-// It holds the module windows of the project in colIcons with an icon for
-// each on its work area, the project-wide values, the file-name state, the
-// file commands and the recent-file list, and the menus of the main window.
+// The project window: the tool's start-up form, the window over one project
+// document (Project). It shows an icon for each module of the document on
+// its work area and holds the file commands with their questions, the
+// recent-file list and the menus of the main window. The document's state
+// is reached through Doc(); the members named after it (colIcons, the file
+// names, the logic groups) are views onto the document, not copies.
 #pragma once
 
 #include <cstdint>
@@ -10,44 +12,39 @@
 #include <memory>
 #include <string>
 
-#include "compiler/LogicTable.h"
-#include "workspace/LogicGroupSet.h"
-#include "workspace/ModuleCollection.h"
+#include "image/LogicTable.h"
+#include "project/ModuleWindow.h"
+#include "project/Project.h"
 #include "workspace/ModuleFactory.h"
-#include "workspace/ModuleWindow.h"
-#include "workspace/forms/Form.h"
+#include "base/forms/Form.h"
 
 namespace qmx {
 
 class MakeDriver;
+class ProjectMakeHost;
 class ListingViews;
 class frmFind;
 class frmPrint;
 
 class frmProject : public Form {
+  // The document comes first: the members that view it are bound to it.
+  Project doc_;
+
  public:
   frmProject();
   ~frmProject() override;
 
   // ---- versions ---------------------------------------------------------
   // "v" major "." minor revision: "v5.44".
-  std::string ToolVersion;
+  std::string& ToolVersion;
   // The controller firmware the tool goes with.
   std::string BiosVersion;
 
-  // ---- project-wide values ----------------------------------------------
-  // Kept in projectState() so that records and dialogs read them without a
-  // project window.
-  static int16_t ProjectType();  // qmx: 101, 7 or 0
-  static void SetProjectType(int16_t type);
-  static int16_t MType();
-  static void SetMType(int16_t value);
-  static int16_t j1939inproject();
-  static void Setj1939inproject(int16_t value);
-  static int16_t qmx10callnumber();
-  static void Setqmx10callnumber(int16_t value);
-  static int16_t DisplayType();
-  static void SetDisplayType(int16_t value);
+  // ---- the document -----------------------------------------------------
+  Project& Doc() { return doc_; }
+  const Project& Doc() const { return doc_; }
+  // The project type: 101, 7 or 0.
+  int16_t ProjectType() const { return StoredCode(doc_.Type); }
 
   // -1 while the project-type switch runs the loader in its type-change mode.
   int16_t projectchanged = 0;
@@ -56,21 +53,21 @@ class frmProject : public Form {
   // Set to 0 by every project-type change.
   int16_t j1939 = 0;
   // The header text of the last make.
-  std::string Header;
+  std::string& Header;
   // The project file's path without extension, set by the make.
-  std::string BaseFile;
+  std::string& BaseFile;
   // The project text last shown by the listings' "Current .qmx File" view.
   std::string SavFil;
   // Set by the data logger: the message editor does not read its file.
   int16_t NoOpen = 0;
   // The data logger's message-list file names (current and previous).
-  std::string TempFileName;
-  std::string TmpOldFileName;
+  std::string& TempFileName;
+  std::string& TmpOldFileName;
 
   // ---- the project ------------------------------------------------------
-  ModuleCollection colIcons;
+  ModuleCollection& colIcons;
   // Numbers the "L" keys; only grows during a run.
-  int16_t WindowCounter = 0;
+  int16_t& WindowCounter;
   // The point of the last mouse-down on the work area (twips).
   float NewIconLeft = 0;
   float NewIconTop = 0;
@@ -87,32 +84,32 @@ class frmProject : public Form {
   // ---- file-name state --------------------------------------------------
   // The file dialog's file name: the file the loader reads, the save writes
   // and the make names its output after.
-  std::string DialogFileName;
+  std::string& DialogFileName;
   // The name proposed in every Save box.
-  std::string ProjectPath;
+  std::string& ProjectPath;
   // The file the project was last loaded from or saved to; "" when new.
-  std::string ProjectFileName;
+  std::string& ProjectFileName;
   // The dialog's file name at the last call of the loader.
-  std::string LastLoadName;
+  std::string& LastLoadName;
   // -1 until the first load.
-  int16_t FirstLoadPending = -1;
+  int16_t& FirstLoadPending;
   // The project text at the last load or save; the project has changed when
   // Build_Save_Text differs from it.
-  std::string ChangeSnapshot;
+  std::string& ChangeSnapshot;
   // 1 while Save As runs.
-  int16_t SaveAsActive = 0;
+  int16_t& SaveAsActive;
   // 0 normal pointer, 11 wait pointer.
   int MousePointer = 0;
 
   // The user's home folder, under which the default project folder lies
   // ("QLM Products/Corvane 700/Programs"), and the program's folder, which
   // holds the data logger's temporary message list. Set from $HOME.
-  std::string HomeFolder;
-  std::string ProgramFolder;
+  std::string& HomeFolder;
+  std::string& ProgramFolder;
   // The default project folder, with its trailing separator.
-  std::string DefaultProjectFolder() const;
+  std::string DefaultProjectFolder() const { return doc_.DefaultProjectFolder(); }
   // The program folder's temporary message list.
-  std::string TempMessageList() const;
+  std::string TempMessageList() const { return doc_.TempMessageList(); }
 
   // ---- start-up and title -----------------------------------------------
   // Start-up: versions, type 101, the command-line file or the built-in new
@@ -177,7 +174,7 @@ class frmProject : public Form {
   void Add_Menu_Item_Click(const std::string& Item);
 
   // ---- logic groups -----------------------------------------------------
-  LogicGroupSet LogicGroups;
+  LogicGroupSet& LogicGroups;
   static int32_t Get_MAX_GROUPS() { return LogicGroupSet::MaxGroups; }
   // Group Index's members in joining order; std::out_of_range outside 1 to 9.
   const std::vector<LogicGroupSet::Member>& get_group(int32_t Index) const;
@@ -204,9 +201,9 @@ class frmProject : public Form {
   // and tells the user why.
   int Load_Project_File(std::string& Mode);
   // The project file text of the current project.
-  std::string Build_Save_Text();
+  std::string Build_Save_Text() const { return doc_.Build_Save_Text(); }
   // The data logger's .inf text, "" without a data logger.
-  std::string Build_Log_Info_Text();
+  std::string Build_Log_Info_Text() const { return doc_.Build_Log_Info_Text(); }
   // Writes the project to DialogFileName: -1 when written, 0 when the user
   // declined to overwrite, the name was empty or the write failed.
   int Save_Project_File();
@@ -241,6 +238,7 @@ class frmProject : public Form {
   // The make driver behind Make, the listings menu, and the find and print
   // dialogs (created with the window, the dialogs on first use).
   std::unique_ptr<MakeDriver> Maker;
+  std::unique_ptr<ProjectMakeHost> makeHost_;
   std::unique_ptr<ListingViews> Listings;
   frmFind& FindWindow();
   frmPrint& PrintWindow();
@@ -271,7 +269,6 @@ class frmProject : public Form {
 
   void wireMake();
 
-  std::map<ModuleKind, std::shared_ptr<ModuleWindow>> singles_;
   std::unique_ptr<frmFind> find_;
   std::unique_ptr<frmPrint> print_;
   bool replaceAllowed_ = true;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "workspace/controls/ctlCodeBox.h"
-#include "workspace/forms/Form.h"
+#include "base/controls/ctlCodeBox.h"
+#include "base/forms/Form.h"
 
 namespace qmx {
 

@@ -28,7 +28,9 @@ struct FakeLogic : LogicErrorWindow {
   int Shown = 0;
   std::vector<std::pair<int, std::string>> Popups;
   void ShowAgain() override { ++Shown; }
-  void PopupBadBubble(int16_t& badBubble, std::string& badCode) override { Popups.emplace_back(badBubble, badCode); }
+  void PopupBadBubble(int16_t& badBubble, std::string& badCode, int&) override {
+    Popups.emplace_back(badBubble, badCode);
+  }
 };
 
 struct FakeWindows : CompileErrorWindows {

@@ -5,7 +5,7 @@
 #include "CompilerTestSupport.h"
 #include "FakePlatform.h"
 #include "compiler/StatementCompiler.h"
-#include "workspace/text/mDupeNameCheck.h"
+#include "base/text/mDupeNameCheck.h"
 
 namespace qmx {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "CompilerTestProject.h"
 #include "FakePlatform.h"
-#include "compiler/AssemblerPass1.h"
-#include "compiler/AssemblerPass2.h"
+#include "assembler/AssemblerPass1.h"
+#include "assembler/AssemblerPass2.h"
 
 namespace qmx {
 namespace {
@@ -49,7 +49,7 @@ TEST_P(CompilerGoldenTest, CompilesToTheExpectedAssembly) {
   AsmResult pass1 = Assemble_Pass1(assembly, symbols);
   ASSERT_EQ(pass1.Code, 0) << pass1.Message << " at line " << pass1.Line << ": " << pass1.LineText;
   std::string image;
-  AsmResult pass2 = Encode_Program(assembly, symbols, image);
+  AsmResult pass2 = Encode_Program(assembly, symbols, ProjectType::Qmx710, image);
   EXPECT_EQ(pass2.Code, 0) << pass2.Message << " at line " << pass2.Line << ": " << pass2.LineText;
   EXPECT_TRUE(platform.Messages.empty()) << platform.Messages.front().Text;
 }

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "compiler/Allocator.h"
+#include "image/Allocator.h"
 #include "compiler/SourceStreams.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsStack.h"
-#include "workspace/text/mDupeNameCheck.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsStack.h"
+#include "base/text/mDupeNameCheck.h"
 
 namespace qmx::test {
 
@@ -69,8 +69,7 @@ TestProject TestProject::Parse(const std::string& text) {
 
 TestProject TestProject::Load(const std::string& path) { return Parse(ReadFixture(path)); }
 
-void TestProject::FillStreams(const std::string& includeFolder) const {
-  SourceStreams& st = sourceStreams();
+void TestProject::FillStreams(SourceStreams& st, const std::string& includeFolder) const {
   st.Init_Code_Streams();
   st.IncludeFolder = includeFolder;
   // The Always window.
@@ -129,13 +128,14 @@ void TestProject::FillStreams(const std::string& includeFolder) const {
   }
 }
 
-std::string TestProject::AllocatedHeader() const {
+std::string TestProject::AllocatedHeader(const SourceStreams& st) const {
   MemImage mem = MemImage::Start(544);
   std::string header = Header;
-  std::string decl = sourceStreams().DeclarationStream.File();
+  std::string decl = st.DeclarationStream.File();
   LogicGroupsInfo logic;
   for (std::size_t i = 0; i < Sequences.size(); ++i) logic.Sequences.push_back({0, static_cast<int32_t>(i)});
-  Allocate_Memory(mem, header, decl, sourceStreams().EEMEMStream.File(), logic);
+  Allocate_Memory(mem, header, decl, st.EEMEMStream.File(), logic,
+                  ProjectType::Qmx710);
   return header;
 }
 
@@ -143,10 +143,12 @@ CompileRun CompileProject(const TestProject& project, CompileErrorWindows* windo
                           const std::string& includeFolder) {
   CompileRun run;
   Init_Dupe_Check();
-  project.FillStreams(includeFolder.empty() ? std::string(QMX_FIXTURES_DIR) + "/compiler" : includeFolder);
-  run.Source = project.AllocatedHeader() + "\r\n" + sourceStreams().CodeStream.File();
+  SourceStreams streams;
+  project.FillStreams(streams, includeFolder.empty() ? std::string(QMX_FIXTURES_DIR) + "/compiler"
+                                                     : includeFolder);
+  run.Source = project.AllocatedHeader(streams) + "\r\n" + streams.CodeStream.File();
   SymbolCollection symbols;
-  StatementCompiler compiler(symbols);
+  StatementCompiler compiler(symbols, &streams);
   compiler.Windows = windows;
   compiler.Hooks.ErrorText = [&](const std::string& t) { run.ErrorTexts.push_back(t); };
   compiler.Hooks.ErrorNote = [&](const std::string& t) { run.Notes.push_back(t); };

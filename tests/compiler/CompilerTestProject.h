@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/SourceStreams.h"
 #include "compiler/StatementCompiler.h"
 
 namespace qmx::test {
@@ -46,11 +47,11 @@ struct TestProject {
   static TestProject Parse(const std::string& text);
   static TestProject Load(const std::string& path);
 
-  // Fills the global source streams as the windows do in a make (the Always
-  // window first, then each sequence).
-  void FillStreams(const std::string& includeFolder) const;
+  // Fills the source streams as the windows do in a make (the Always window
+  // first, then each sequence).
+  void FillStreams(SourceStreams& st, const std::string& includeFolder) const;
   // Header after the allocator ran on the streams.
-  std::string AllocatedHeader() const;
+  std::string AllocatedHeader(const SourceStreams& st) const;
 };
 
 // The outcome of compiling a project.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/SymbolCollection.h"
+#include "assembler/SymbolCollection.h"
 
 namespace qmx::test {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "compiler/SourceStreams.h"
-#include "workspace/text/clsStack.h"
+#include "base/text/clsStack.h"
 
 namespace qmx {
 namespace {

@@ -1,7 +1,7 @@
 // qmxmake [--listings] [--stamp "MM/D/YYYY H:MM:SS"] FILE.QMX
 //
-// Loads the project file, runs the make with no window and no dialog and
-// writes the files the tool writes (the project saved twice, .PGM, .MEM and
+// Loads the project file into a project document, runs the make with no
+// window and no dialog and writes the files the tool writes (the project saved twice, .PGM, .MEM and
 // with --listings the .ASM, .SRC, .HDR, .MAP and .OBJ listings). --stamp
 // fixes the compile stamp, so that runs can be compared byte for byte.
 // Exits 0 on success; otherwise writes the error text to standard error
@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "base/forms/HeadlessPlatform.h"
+#include "project/MakeObserver.h"
+#include "project/Project.h"
 #include "workspace/MakeDriver.h"
-#include "workspace/forms/HeadlessPlatform.h"
-#include "workspace/frmProject.h"
+#include "workspace/ProjectLoader.h"
+#include "workspace/StandInModule.h"
 
 namespace {
 
@@ -84,21 +87,27 @@ int main(int argc, char** argv) {
   qmx::SetPlatform(&platform);
   int rc = 0;
   {
-    qmx::frmProject project;
-    project.Form_Load(file);
-    if (project.ProjectFileName.empty()) {
-      printMessages(platform, "The file " + file + " could not be loaded.");
+    std::error_code ec;
+    std::filesystem::path path(file);
+    if (path.is_relative()) path = std::filesystem::current_path(ec) / path;
+    qmx::Project project;
+    const qmx::LoadResult loaded = qmx::ProjectLoader::Open(project, path.lexically_normal().string());
+    if (loaded.Status != qmx::LoadStatus::Loaded) {
+      printMessages(platform, loaded.Message.empty() ? "The file " + file + " could not be loaded."
+                                                     : loaded.Message);
       rc = 2;
     } else {
       platform.Messages.clear();
-      if (listings) project.Ctl("mnuView").Visible = true;
-      if (fixedStamp) project.Maker->Now = [stamp] { return stamp; };
-      const std::string refusal = project.StandInRefusal();
+      project.ListingsOn = listings;
+      qmx::MakeObserver quiet;  // reports nowhere: the result says how it ended
+      qmx::MakeDriver maker(project, quiet);
+      if (fixedStamp) maker.Now = [stamp] { return stamp; };
+      const std::string refusal = qmx::StandInModule::RefusalFor(project);
       if (!refusal.empty()) {
         printMessages(platform, refusal);
         rc = 1;
       } else {
-        const qmx::MakeResult result = project.Maker->Run();
+        const qmx::MakeResult result = maker.Run();
         if (!result.Ok()) {
           printMessages(platform, result.Message.empty() ? std::string("The make failed.")
                                                          : result.Message);

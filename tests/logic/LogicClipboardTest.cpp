@@ -84,26 +84,26 @@ TEST(LogicLoading, FileWithoutAlwaysSectionGetsTheDefaultAlwaysWindowFirst) {
   int16_t counter = 0;
   LoadResult r = ProjectLoader::Load(kMaster + logicOnly, false, counter);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
-  ASSERT_EQ(r.Modules.Count(), 5u);
-  EXPECT_EQ(r.Modules.KeyAt(1), "Always");
-  auto* always = dynamic_cast<frmObjAlwaysBubble*>(&r.Modules.At(1));
+  ASSERT_EQ(r.Doc->colIcons.Count(), 5u);
+  EXPECT_EQ(r.Doc->colIcons.KeyAt(1), "Always");
+  auto* always = dynamic_cast<frmObjAlwaysBubble*>(&r.Doc->colIcons.At(1));
   ASSERT_NE(always, nullptr);
   EXPECT_EQ(always->AlwaysCode, "");
   EXPECT_EQ(always->MyTag, "Always");
-  EXPECT_EQ(r.Modules.KeyAt(2), "L0");
-  auto* pump = dynamic_cast<frmObjLogicSeq*>(&r.Modules.At(2));
+  EXPECT_EQ(r.Doc->colIcons.KeyAt(2), "L0");
+  auto* pump = dynamic_cast<frmObjLogicSeq*>(&r.Doc->colIcons.At(2));
   ASSERT_NE(pump, nullptr);
   EXPECT_EQ(pump->MyName, "Pump");
   EXPECT_EQ(pump->Index(), 0);
   EXPECT_EQ(pump->ClassPointer->BubbleList.Count(), 3);
-  EXPECT_EQ(r.Modules.KeyAt(4), "L2");
+  EXPECT_EQ(r.Doc->colIcons.KeyAt(4), "L2");
   EXPECT_EQ(counter, 3);
 
   // The Always code compiles ahead of the sequences.
   test::RecordingStreams streams;
-  for (std::size_t i = 1; i < r.Modules.Count(); ++i) {
-    if (auto* a = dynamic_cast<frmObjAlwaysBubble*>(&r.Modules.At(i))) a->WriteCode(streams);
-    if (auto* l = dynamic_cast<frmObjLogicSeq*>(&r.Modules.At(i))) l->WriteCode(streams);
+  for (std::size_t i = 1; i < r.Doc->colIcons.Count(); ++i) {
+    if (auto* a = dynamic_cast<frmObjAlwaysBubble*>(&r.Doc->colIcons.At(i))) a->WriteCode(streams);
+    if (auto* l = dynamic_cast<frmObjLogicSeq*>(&r.Doc->colIcons.At(i))) l->WriteCode(streams);
   }
   EXPECT_EQ(streams.Code.rfind("Begin AlwaysCode\r\n", 0), 0u);
   EXPECT_NE(streams.Code.find("Begin Seq2_Key0\r\n"), std::string::npos);
@@ -118,7 +118,7 @@ TEST(LogicLoading, BadValueInALogicSectionStopsTheLoadAtItsLine) {
   EXPECT_EQ(r.Message,
             "The file being loaded could not be read at line 8: The group 12 is not a group from 1 to 9 "
             "(or 0 for none).  Loading will be terminated.");
-  EXPECT_EQ(r.Modules.Count(), 0u);
+  EXPECT_EQ(r.Doc, nullptr);
 }
 
 class LogicPasteInProject : public test::ProjectTest {};

@@ -3,7 +3,8 @@
 
 #include "FakePlatform.h"
 #include "LogicTestSupport.h"
-#include "compiler/MemImage.h"
+#include "MakeScratch.h"
+#include "image/MemImage.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
 
@@ -60,17 +61,21 @@ TEST(LogicCodeGen, ThreeBubblesAndFourTransitionsGiveTheGoldenStreams) {
   tank->NewInit();
   FeedSection(*tank, ReadFixture("golden.section"));
 
-  LogicStreams* previous = LogicStreams::SetCurrent(&streams);
-  MemImage mem;
-  std::string hdr;
-  always.CompileData(mem, hdr);
-  tank->CompileData(mem, hdr);
-  LogicStreams::SetCurrent(previous);
+  always.WriteCode(streams);
+  tank->WriteCode(streams);
 
   EXPECT_EQ(streams.Starts, 1);
   EXPECT_EQ(streams.Code, ReadFixture("golden.code"));
   EXPECT_EQ(streams.Declarations, ReadFixture("golden.decl"));
-  EXPECT_EQ(hdr, "");
+
+  // In a make the windows write the same into the make's own streams and
+  // add nothing to the header.
+  test::MakeScratch make;
+  always.CompileData(make.Ctx);
+  tank->CompileData(make.Ctx);
+  EXPECT_EQ(make.Streams.CodeStream.File(), ReadFixture("golden.code"));
+  EXPECT_EQ(make.Streams.DeclarationStream.File(), ReadFixture("golden.decl"));
+  EXPECT_EQ(make.Hdr, "");
   EXPECT_EQ(tank->Get_Start_Bub_Name(tank->MyTag), "SEQ2_KEY0:");
 }
 

@@ -8,7 +8,7 @@
 #include "logic/frmBubble.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
-#include "workspace/clsFindNode.h"
+#include "project/clsFindNode.h"
 
 namespace qmx {
 namespace {

@@ -4,18 +4,19 @@
 
 #include "FakePlatform.h"
 #include "LogicTestSupport.h"
-#include "compiler/Allocator.h"
-#include "compiler/AssemblerPass1.h"
-#include "compiler/AssemblerPass2.h"
-#include "compiler/MemImage.h"
+#include "image/Allocator.h"
+#include "assembler/AssemblerPass1.h"
+#include "assembler/AssemblerPass2.h"
+#include "image/MemImage.h"
 #include "compiler/SourceStreams.h"
 #include "compiler/StatementCompiler.h"
+#include "MakeScratch.h"
 #include "logic/LogicCompileErrorWindows.h"
 #include "logic/LogicText.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
-#include "workspace/ModuleCollection.h"
-#include "workspace/text/mDupeNameCheck.h"
+#include "project/ModuleCollection.h"
+#include "base/text/mDupeNameCheck.h"
 
 namespace qmx {
 namespace {
@@ -51,18 +52,20 @@ class LogicMake : public ::testing::Test {
   // when that worked, assembles. Returns the compiler's result.
   int Make() {
     Init_Dupe_Check();
-    MemImage mem = MemImage::Start(544);
-    std::string hdr;
-    for (const auto& entry : windows) entry.Window->CompileData(mem, hdr);
-    std::string decl = sourceStreams().DeclarationStream.File();
+    make = std::make_unique<test::MakeScratch>();
+    MemImage& mem = make->Mem;
+    mem = MemImage::Start(544);
+    std::string& hdr = make->Hdr;
+    for (const auto& entry : windows) entry.Window->CompileData(make->Ctx);
+    SourceStreams& streams = make->Streams;
+    std::string decl = streams.DeclarationStream.File();
     LogicGroupsInfo logic;
     for (const auto& entry : windows)
-      if (entry.Window->MyType() == "Logic") logic.Sequences.push_back({0, 0});
-    Allocate_Memory(mem, hdr, decl, sourceStreams().EEMEMStream.File(), logic);
-    Source = hdr + "\r\n" + sourceStreams().CodeStream.File();
-    SymbolCollection symbols;
-    StatementCompiler compiler(symbols);
-    LogicCompileErrorWindows targets(windows, &compiler.BubbleLineCounter);
+      if (entry.Window->Kind == ModuleKind::LogicSeq) logic.Sequences.push_back({0, 0});
+    Allocate_Memory(mem, hdr, decl, streams.EEMEMStream.File(), logic, ProjectType::Qmx710);
+    Source = hdr + "\r\n" + streams.CodeStream.File();
+    StatementCompiler& compiler = make->Compiler;
+    LogicCompileErrorWindows targets(windows);
     compiler.Windows = &targets;
     compiler.Hooks.ErrorText = [this](const std::string& t) { Errors.push_back(t); };
     const int result = compiler.Compile_Source(Source, Assembly);
@@ -70,18 +73,20 @@ class LogicMake : public ::testing::Test {
     SymbolCollection asmSymbols;
     AsmResult pass1 = Assemble_Pass1(Assembly, asmSymbols);
     EXPECT_EQ(pass1.Code, 0) << pass1.Message << " at " << pass1.LineText;
-    AsmResult pass2 = Encode_Program(Assembly, asmSymbols, Image);
+    AsmResult pass2 = Encode_Program(Assembly, asmSymbols, ProjectType::Qmx710, Image);
     EXPECT_EQ(pass2.Code, 0) << pass2.Message << " at " << pass2.LineText;
     return result;
   }
+  // The last make's image, header, streams and compiler.
+  std::unique_ptr<test::MakeScratch> make;
 };
 
 TEST_F(LogicMake, GoldenSequenceFillsTheStreamsExactlyAndAssembles) {
   always->AlwaysCode = "DIM Valve AS UINT\r\nDIM Level AS UINT\r\nDIM Alarm AS UINT";
   auto tank = Add(2, test::ReadFixture("golden.section"));
   ASSERT_EQ(Make(), 0) << (Errors.empty() ? "" : Errors[0]);
-  EXPECT_EQ(sourceStreams().CodeStream.File(), test::ReadFixture("golden.code"));
-  EXPECT_EQ(sourceStreams().DeclarationStream.File(), test::ReadFixture("golden.decl"));
+  EXPECT_EQ(make->Streams.CodeStream.File(), test::ReadFixture("golden.code"));
+  EXPECT_EQ(make->Streams.DeclarationStream.File(), test::ReadFixture("golden.decl"));
   // Every bubble label and the start label are in the assembly text.
   for (const char* label : {"SEQ2_KEY0:", "SEQ2_KEY1:", "SEQ2_KEY2:"})
     EXPECT_NE(TextConv::UCase(Assembly).find(label), std::string::npos) << label;

@@ -8,7 +8,7 @@
 #include "logic/LogicDiagram.h"
 #include "logic/LogicPrint.h"
 #include "logic/frmObjLogicSeq.h"
-#include "workspace/forms/RecordingPrinter.h"
+#include "base/forms/RecordingPrinter.h"
 
 namespace qmx {
 namespace {

@@ -6,8 +6,8 @@
 #include "logic/clsBubbleLogicSeq.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
-#include "workspace/forms/RecordingPrinter.h"
-#include "workspace/frmProgress.h"
+#include "base/forms/RecordingPrinter.h"
+#include "project/Project.h"
 
 namespace qmx {
 namespace {
@@ -190,11 +190,11 @@ TEST(LogicSection, BadLinesAreReportedWithWhatWasWrong) {
 }
 
 TEST(AlwaysSection, SignatureAndCodeAreWrittenExactlyAndReadBack) {
-  frmProgress& progress = frmProgress::Instance();
-  progress.compiletimestamp = "12/11/2026 10:15:00 AM";
-  progress.memchecksum = 40321;
-  progress.pgmchecksum = 7;
   frmObjAlwaysBubble w;
+  MakeRecord& last = w.Doc().LastMake;
+  last.compiletimestamp = "12/11/2026 10:15:00 AM";
+  last.memchecksum = 40321;
+  last.pgmchecksum = 7;
   w.Init();
   w.AlwaysCode = "DIM Count AS UINT\r\n\tCount = Count + 1 ' tab, = inside\r\n\r\n  IF (Count = 10) THEN";
   const std::string expected = ReadFixture("always.section");
@@ -206,9 +206,6 @@ TEST(AlwaysSection, SignatureAndCodeAreWrittenExactlyAndReadBack) {
   EXPECT_EQ(back.AlwaysCode, w.AlwaysCode);
   EXPECT_EQ(back.MyTop, 120);
   EXPECT_EQ(back.MyLeft, 1200);
-  progress.compiletimestamp = "none";
-  progress.memchecksum = 0;
-  progress.pgmchecksum = 0;
 }
 
 TEST(AlwaysSection, ReaderEdgeCases) {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "logic/LogicStreams.h"
-#include "workspace/ModuleWindow.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsFile.h"
-#include "workspace/text/clsStack.h"
+#include "project/ModuleWindow.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsFile.h"
+#include "base/text/clsStack.h"
 
 namespace qmx::test {
 

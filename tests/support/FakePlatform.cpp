@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 
-#include "workspace/forms/Form.h"
+#include "base/forms/Form.h"
 
 namespace qmx::test {
 

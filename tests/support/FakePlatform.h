@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace/forms/HeadlessPlatform.h"
+#include "base/forms/HeadlessPlatform.h"
 
 namespace qmx::test {
 

@@ -49,7 +49,7 @@ TEST_F(ProjectTest, NewAsksOnlyWhenTheProjectTextChanged) {
   EXPECT_EQ(p->ProjectPath, "");
   EXPECT_EQ(p->ProjectFileName, "");
   EXPECT_EQ(p->DialogFileName, "");
-  EXPECT_EQ(projectState().qmx, 101);
+  EXPECT_EQ(p->ProjectType(), 101);
   EXPECT_EQ(p->Caption, "QMX710 Corvane 700 Programming Tool v5.44 [New Project]");
 }
 

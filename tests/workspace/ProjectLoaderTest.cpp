@@ -2,11 +2,12 @@
 
 #include "ProjectTestSupport.h"
 #include "workspace/ProjectLoader.h"
-#include "workspace/text/TextConv.h"
+#include "base/text/TextConv.h"
 
 using namespace qmx;
 using qmx::test::Fixture;
 using qmx::test::ProjectTest;
+using qmx::test::Seq;
 
 namespace {
 
@@ -18,7 +19,7 @@ const std::string kType =
     "terminated.";
 
 // A small project: master (with the given type line), Always, then more.
-std::string Project(const std::string& typeLine, const std::string& more = "",
+std::string ProjectText(const std::string& typeLine, const std::string& more = "",
                     const std::string& formatLine = "Save Format v.3.0") {
   std::string t = formatLine + "\r\n\r\nBegin QMX-710\r\n   .MyName    = P1\r\n";
   if (!typeLine.empty()) t += typeLine + "\r\n";
@@ -43,7 +44,7 @@ TEST(ProjectLoader, FormatLine) {
 
 TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
   Start();
-  const std::string good = Put("GOOD.QMX", Project("   .Project   = 7", "Begin LogicSeq\r\n   .Name = Kept\r\nEnd LogicSeq\r\n"));
+  const std::string good = Put("GOOD.QMX", ProjectText("   .Project   = 7", "Begin LogicSeq\r\n   .Name = Kept\r\nEnd LogicSeq\r\n"));
   Load(good);
   ASSERT_TRUE(fake.Messages.empty());
   const auto keys = Keys();
@@ -56,19 +57,19 @@ TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
     std::string message;
   } cases[] = {
       {"EMPTY.QMX", "", kFormat},
-      {"BLANK.QMX", Project("", "", "Save Format v.3.0 "), kFormat},
-      {"OLD5.QMX", Project("   .Project   = 5"), kType},
-      {"OLD5J.QMX", Project(".Project   = 5J"), kType},
-      {"OLD10.QMX", Project("   .Project   = 10"), kType},
-      {"OLD100.QMX", Project("   .Project   = 100"), kType},
+      {"BLANK.QMX", ProjectText("", "", "Save Format v.3.0 "), kFormat},
+      {"OLD5.QMX", ProjectText("   .Project   = 5"), kType},
+      {"OLD5J.QMX", ProjectText(".Project   = 5J"), kType},
+      {"OLD10.QMX", ProjectText("   .Project   = 10"), kType},
+      {"OLD100.QMX", ProjectText("   .Project   = 100"), kType},
       {"TWO60.QMX",
-       Project("", "Begin QMX-60\r\nEnd QMX-60\r\n\r\nBegin QMX-60\r\nEnd QMX-60\r\n"),
+       ProjectText("", "Begin QMX-60\r\nEnd QMX-60\r\n\r\nBegin QMX-60\r\nEnd QMX-60\r\n"),
        "The file being loaded holds a second \"Begin QMX-60\" section.  Loading will be "
        "terminated."},
-      {"TWORS.QMX", Project("", "Begin RS232\r\nEnd RS232\r\nBegin RS232\r\nEnd RS232\r\n"),
+      {"TWORS.QMX", ProjectText("", "Begin RS232\r\nEnd RS232\r\nBegin RS232\r\nEnd RS232\r\n"),
        "The file being loaded holds a second \"Begin RS232\" section.  Loading will be "
        "terminated."},
-      {"TWOMASTER.QMX", Project("", "Begin QMX-10\r\nEnd QMX-10\r\n"),
+      {"TWOMASTER.QMX", ProjectText("", "Begin QMX-10\r\nEnd QMX-10\r\n"),
        "The file being loaded holds a second \"Begin QMX-10\" section.  Loading will be "
        "terminated."},
       {"NOMASTER.QMX", "Save Format v.3.0\r\n\r\nBegin Always\r\nEnd Always\r\n",
@@ -84,7 +85,7 @@ TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
     EXPECT_EQ(p->ProjectFileName, good) << c.name;
     EXPECT_EQ(p->DialogFileName, good) << c.name;
     EXPECT_EQ(p->ProjectPath, good) << c.name;
-    EXPECT_EQ(projectState().qmx, 7) << c.name;
+    EXPECT_EQ(p->ProjectType(), 7) << c.name;
     EXPECT_TRUE(p->Ctl("qmx7").Checked) << c.name;
     EXPECT_FALSE(frmProgress::Instance().Visible) << c.name;
   }
@@ -106,10 +107,10 @@ TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
 
 TEST_F(ProjectTest, MasterWithoutTypeLineLoadsAsType0AndReopens) {
   Start();
-  const std::string path = Put("TYPE0.QMX", Project("", "Begin QMX-80\r\n   .MyName  = J\r\nEnd QMX-80\r\n"));
+  const std::string path = Put("TYPE0.QMX", ProjectText("", "Begin QMX-80\r\n   .MyName  = J\r\nEnd QMX-80\r\n"));
   Load(path);
   ASSERT_TRUE(fake.Messages.empty());
-  EXPECT_EQ(projectState().qmx, 0);
+  EXPECT_EQ(p->ProjectType(), 0);
   EXPECT_EQ(p->Caption, "QMX10 Corvane 700 Programming Tool v5.44 [" + path + "]");
   EXPECT_EQ(p->Ctl("IconObj", p->NextIconIndex() - 3).Picture, "imgQMX10");
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "QMX80"}));
@@ -125,20 +126,20 @@ TEST_F(ProjectTest, MasterWithoutTypeLineLoadsAsType0AndReopens) {
   EXPECT_EQ(saved.find(".Project"), std::string::npos);
   Load(path);
   EXPECT_TRUE(fake.Messages.empty());
-  EXPECT_EQ(projectState().qmx, 0);
+  EXPECT_EQ(p->ProjectType(), 0);
   EXPECT_EQ(p->Build_Save_Text() + "\r\n", saved);
 }
 
 TEST_F(ProjectTest, TypeLinesAreWholeLinesWithThreeBlanks) {
   Start();
   // One blank before "=" is no project-type line: it reaches the master.
-  Load(Put("ONE.QMX", Project("   .Project = 7")));
-  EXPECT_EQ(projectState().qmx, 0);
-  Load(Put("J7.QMX", Project("      .Project   = 7   ", "Begin QMX-80\r\nEnd QMX-80\r\n")));
-  EXPECT_EQ(projectState().qmx, 7);
+  Load(Put("ONE.QMX", ProjectText("   .Project = 7")));
+  EXPECT_EQ(p->ProjectType(), 0);
+  Load(Put("J7.QMX", ProjectText("      .Project   = 7   ", "Begin QMX-80\r\nEnd QMX-80\r\n")));
+  EXPECT_EQ(p->ProjectType(), 7);
   EXPECT_EQ(p->Caption, "QMX707 Corvane 700 Programming Tool v5.44 [" + Path("J7.QMX") + "]");
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "QMX80"}));
-  Load(Put("J101.QMX", Project("   .Project   = 101", "Begin QMX-80\r\nEnd QMX-80\r\n")));
+  Load(Put("J101.QMX", ProjectText("   .Project   = 101", "Begin QMX-80\r\nEnd QMX-80\r\n")));
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "J1939"}));
   EXPECT_EQ(p->colIcons.Item("J1939")->MyTag, "J1939");
   EXPECT_EQ(p->colIcons.Item("J1939")->Tag, "J1939");
@@ -200,13 +201,13 @@ TEST_F(ProjectTest, SectionsGetTheirKeysTagsAndIcons) {
     EXPECT_EQ(p->Ctl("IconObj", h).Left, static_cast<int>(w->MyLeft)) << e.key;
     EXPECT_EQ(w->DescPointer == &p->Ctl("IconLbl", h), e.desc) << e.key;
   }
-  EXPECT_EQ(p->colIcons.Item("L0")->MyGroup(), 3);
+  EXPECT_EQ(Seq(p->colIcons.Item("L0")).MyGroup(), 3);
   EXPECT_EQ(p->colIcons.Item("QMX99")->MyTop, 2400);
-  EXPECT_EQ(projectState().DisplayType, 1);
+  EXPECT_EQ(p->Doc().DisplayType, 1);
   // The master's section restored the results of the last make.
-  EXPECT_EQ(frmProgress::Instance().compiletimestamp, "12/11/2026 09:30:00");
-  EXPECT_EQ(frmProgress::Instance().pgmchecksum, 123456);
-  EXPECT_EQ(frmProgress::Instance().memchecksum, 654321);
+  EXPECT_EQ(p->Doc().LastMake.compiletimestamp, "12/11/2026 09:30:00");
+  EXPECT_EQ(p->Doc().LastMake.pgmchecksum, 123456);
+  EXPECT_EQ(p->Doc().LastMake.memchecksum, 654321);
   EXPECT_EQ(p->TempFileName, Path("ALL.TXT"));
 }
 
@@ -214,14 +215,14 @@ TEST_F(ProjectTest, LinesGoToTheSectionTheyFollow) {
   Start();
   // An unknown "Begin " line and what follows stay with the preceding
   // section; a signature block is skipped up to the next section.
-  std::string text = Project(
+  std::string text = ProjectText(
       "", "Begin QMX-99\r\n   .MyTop   = 360\r\nEnd QMX-99\r\nBegin Gadget\r\n   .MyTop   = 999\r\n"
           "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\nBegin QMX-65\r\nEnd QMX-65\r\n");
   Load(Put("LINES.QMX", text));
   ASSERT_TRUE(fake.Messages.empty());
   EXPECT_EQ(p->colIcons.Item("QMX99")->MyTop, 360);
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "QMX99", "QMX65"}));
-  EXPECT_EQ(frmProgress::Instance().memchecksum, 0);
+  EXPECT_EQ(p->Doc().LastMake.memchecksum, 0);
 }
 
 TEST_F(ProjectTest, FilesWithLfLinesAndOlderNamesLoad) {
@@ -243,7 +244,7 @@ TEST_F(ProjectTest, FilesWithLfLinesAndOlderNamesLoad) {
 TEST_F(ProjectTest, ProgressIsReportedAboutTwelveTimes) {
   std::vector<double> seen;
   int16_t counter = 0;
-  std::string text = Project("   .Project   = 101");
+  std::string text = ProjectText("   .Project   = 101");
   for (int i = 0; i < 200; ++i) text += "   .Filler = " + std::to_string(i) + "\r\n";
   LoadResult r = ProjectLoader::Load(text, false, counter, [&](double v) { seen.push_back(v); });
   ASSERT_EQ(r.Status, LoadStatus::Loaded);

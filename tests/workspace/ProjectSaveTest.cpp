@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "ProjectTestSupport.h"
-#include "workspace/ProjectFiles.h"
+#include "project/ProjectFiles.h"
 #include "workspace/RecentFiles.h"
 #include "workspace/StandInModule.h"
 
 using namespace qmx;
 using qmx::test::Fixture;
 using qmx::test::ProjectTest;
+using qmx::test::Seq;
 using qmx::test::ReadBytes;
 
 namespace {
 
 // A data logger whose allocation text is known.
-class FakeLogger : public StandInModule {
+class FakeLogger : public StandInModule, public LoggerInfoSource {
  public:
   FakeLogger() : StandInModule(ModuleKind::QMX70) {}
   std::string QMX70Info() override {
@@ -81,9 +82,9 @@ TEST_F(ProjectTest, Type707ProjectComesBackByteForByte) {
   const std::string file = Put("CRANE.QMX", original);
   Load(file);
   ASSERT_TRUE(fake.Messages.empty());
-  EXPECT_EQ(projectState().qmx, 7);
+  EXPECT_EQ(p->ProjectType(), 7);
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "QMX80", "L0", "L1", "L2"}));
-  EXPECT_EQ(p->colIcons.Item("L0")->MyGroup(), 9);
+  EXPECT_EQ(Seq(p->colIcons.Item("L0")).MyGroup(), 9);
   p->Raise("mnuFileSave_Click");
   EXPECT_EQ(ReadBytes(file), original);
   EXPECT_FALSE(std::filesystem::exists(Path("CRANE.inf")));

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "FakePlatform.h"
-#include "workspace/ProjectState.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
 
@@ -30,6 +29,9 @@ inline void WriteBytes(const std::filesystem::path& p, const std::string& text) 
   out << text;
 }
 
+// The logic-sequence members of a module window that must be a sequence.
+inline LogicSequenceModule& Seq(ModuleWindow* w) { return dynamic_cast<LogicSequenceModule&>(*w); }
+
 inline std::string Fixture(const std::string& name) {
   return ReadBytes(std::filesystem::path(QMX_FIXTURES_DIR) / "projects" / name);
 }
@@ -41,10 +43,6 @@ class ProjectTest : public ::testing::Test {
     dir = std::filesystem::temp_directory_path() /
           ("qmxproject_" + std::to_string(rd()) + "_" + std::to_string(rd()));
     std::filesystem::create_directories(dir);
-    projectState() = ProjectState{};
-    frmProgress::Instance().compiletimestamp = "none";
-    frmProgress::Instance().pgmchecksum = 0;
-    frmProgress::Instance().memchecksum = 0;
     p = std::make_unique<frmProject>();
     p->HomeFolder = dir.string();
     p->ProgramFolder = (dir / "program").string();

@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "ProjectTestSupport.h"
-#include "compiler/MemImage.h"
+#include "image/MemImage.h"
 #include "workspace/ModuleFactory.h"
+#include "MakeScratch.h"
 #include "workspace/StandInModule.h"
 #include "workspace/frmAbout.h"
 
 using namespace qmx;
 using qmx::test::ProjectTest;
+using qmx::test::Seq;
 
 TEST_F(ProjectTest, StartWithoutAFileGivesTheNewProject) {
   Start();
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always"}));
-  EXPECT_EQ(projectState().qmx, 101);
+  EXPECT_EQ(p->ProjectType(), 101);
   EXPECT_EQ(p->WindowCounter, 0);
   EXPECT_EQ(p->Caption, "QMX710 Corvane 700 Programming Tool v5.44 [New Project]");
   EXPECT_EQ(p->ToolVersion, "v5.44");
@@ -67,7 +69,7 @@ TEST_F(ProjectTest, AboutNamesTheModelOfTheProjectType) {
     about.OK_Click();
   };
   for (int16_t type : {101, 7, 0}) {
-    frmProject::SetProjectType(type);
+    p->Doc().Type = *ProjectTypeFromCode(type);
     p->Raise("mnuAbout_Click");
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"QMX 710|v5.44|v5.06", "QMX 707|v5.44|v5.06",
@@ -101,7 +103,7 @@ TEST_F(ProjectTest, AddedModulesTakeTheCounterKeys) {
   ASSERT_NE(logic, nullptr);
   EXPECT_EQ(logic->MyName, "Logic0");
   EXPECT_EQ(logic->MyTag, "L0");
-  EXPECT_EQ(logic->Index(), 0);
+  EXPECT_EQ(Seq(logic).Index(), 0);
   EXPECT_EQ(logic->MyLeft, 2400);
   EXPECT_EQ(logic->MyTop, 1320);
   EXPECT_FALSE(logic->IconLoaded);
@@ -150,7 +152,7 @@ TEST_F(ProjectTest, KeysKeepCountingAcrossLoads) {
   const std::string path = Put("THREE.QMX", text);
   Load(path);
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "L0", "L1", "L2"}));
-  EXPECT_EQ(p->colIcons.Item("L2")->Index(), 2);
+  EXPECT_EQ(Seq(p->colIcons.Item("L2")).Index(), 2);
   EXPECT_EQ(p->colIcons.Item("L2")->MyTag, "L2");
   Load(path);
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "L3", "L4", "L5"}));
@@ -172,18 +174,17 @@ TEST_F(ProjectTest, MakeRefusesAProjectHoldingAStandIn) {
             "QMX-60.");
   EXPECT_FALSE(made);
 
-  StandInModule logic(ModuleKind::LogicSeq);
+  StandInModule logic(ModuleKind::QMX62);
   logic.Init();
   logic.MyName = "Hoist";
-  MemImage mem;
-  std::string hdr;
+  test::MakeScratch make;
   try {
-    logic.CompileData(mem, hdr);
+    logic.CompileData(make.Ctx);
     FAIL() << "a stand-in must not compile";
   } catch (const StandInError& e) {
     EXPECT_STREQ(e.what(),
                  "The project cannot be made: this version of the tool cannot compile the module "
-                 "LogicSeq \"Hoist\".");
+                 "QMX-62 \"Hoist\".");
   }
 }
 
@@ -191,7 +192,7 @@ TEST_F(ProjectTest, SwitchingTheTypeChangesOnlyTypeTitleAndMasterPicture) {
   Start();
   const std::string before = p->Build_Save_Text();
   p->Raise("qmx7_Click");
-  EXPECT_EQ(projectState().qmx, 7);
+  EXPECT_EQ(p->ProjectType(), 7);
   EXPECT_TRUE(p->Ctl("qmx7").Checked);
   EXPECT_FALSE(p->Ctl("qmx710").Checked);
   EXPECT_EQ(p->Caption, "QMX707 Corvane 700 Programming Tool v5.44 [New Project]");

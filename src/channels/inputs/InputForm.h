@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "workspace/forms/Form.h"
+#include "base/forms/Form.h"
 
 namespace qmx {
 

@@ -3,15 +3,15 @@
 // its channel buttons after a commit.
 #pragma once
 
-#include <string>
+#include "project/ModuleKind.h"
 
 namespace qmx {
 
 class InputOwner {
  public:
   virtual ~InputOwner() = default;
-  // "QMX710", "QMX50", "QMX721", "QMX722", "QMX725".
-  virtual std::string MyType() const = 0;
+  // The owner's module kind (master, mixed I/O, a 40-input module).
+  virtual ModuleKind OwnerModule() const = 0;
   // Re-captions the owner's channel buttons from its records.
   virtual void Update_Captions() = 0;
 };

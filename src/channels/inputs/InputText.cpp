@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "workspace/text/TextConv.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "base/text/TextConv.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx {
 

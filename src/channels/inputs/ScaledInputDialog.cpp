@@ -1,7 +1,6 @@
 #include "channels/inputs/ScaledInputDialog.h"
 
 #include "channels/inputs/InputText.h"
-#include "workspace/ProjectState.h"
 
 namespace qmx {
 
@@ -28,7 +27,7 @@ bool ScaledInputDialog::ParseMaxCurrent(const std::string& text, int16_t& mA) {
 
 bool ScaledInputDialog::ReferenceCurrentOk(const ReferenceCurrentCandidate& candidate) {
   if (ownerKind_ == 50 || !QMXForm) return true;
-  int type = projectState().qmx;
+  const int type = qmx_;
   if (type == 7) return QMXForm->CheckQMX7MaxCurrent(candidate);
   if (type == 101) return QMXForm->CheckQMX710MaxCurrent(candidate);
   return true;

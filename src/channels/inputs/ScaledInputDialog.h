@@ -38,6 +38,8 @@ class ScaledInputDialog : public RecordDialog {
   // dialog loaded: another window's dialog may change the project's MType
   // while this one is open.
   int ownerKind_ = 10;
+  // The project type of the record being edited: 101, 7 or 0.
+  int qmx_ = 101;
 
   // Reads the maximum-current text: "" gives 0, a number its nearest whole
   // value; false for anything else or a value outside 0..32767.

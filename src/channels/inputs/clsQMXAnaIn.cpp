@@ -4,9 +4,8 @@
 #include <stdexcept>
 
 #include "channels/inputs/InputText.h"
-#include "workspace/ProjectState.h"
-#include "workspace/forms/PrinterSurface.h"
-#include "workspace/text/clsLine.h"
+#include "base/forms/PrinterSurface.h"
+#include "base/text/clsLine.h"
 
 namespace qmx {
 
@@ -39,7 +38,7 @@ uint16_t clsQMXAnaIn::ConfigWord() const {
 }
 
 std::string clsQMXAnaIn::Mem() {
-  bool master = projectState().MType != 50;
+  bool master = Owner != OwnerKind::MixedIO;
   MyName = InputText::Trim(MyName);
   Units = InputText::Trim(Units);
   std::string m = InputText::Pad(MyName, 16);
@@ -69,7 +68,7 @@ std::string clsQMXAnaIn::Mem() {
 void clsQMXAnaIn::Hdr2(const int32_t& a) {
   Hdr2Text.clear();
   std::string n = InputText::Trim(MyName);
-  if (n.empty() || projectState().MType != 10) return;
+  if (n.empty() || Owner != OwnerKind::Master) return;
   auto line = [&](const std::string& name, const char* suffix, int32_t addr) {
     Hdr2Text += "Unsigned Int " + name + suffix + InputText::Hex4(addr) + kCrLf;
   };
@@ -95,7 +94,7 @@ void clsQMXAnaIn::Hdr2(const int32_t& a) {
   line(n, ".RefMaxLimit @", a + 29);
   line(n, ".CenterVolts @", a + 42);
   line(n, ".DeadBandV   @", a + 43);
-  if (projectState().qmx == 7) line(n, ".data1   @", a + 50);
+  if (Type == ProjectType::Qmx707) line(n, ".data1   @", a + 50);
 }
 
 std::string clsQMXAnaIn::Hdr(int32_t& r) const {

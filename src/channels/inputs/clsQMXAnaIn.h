@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ProjectType.h"
+#include "project/OwnerKind.h"
+
 namespace qmx {
 
 class PrinterSurface;
@@ -15,6 +18,12 @@ class clsLine;
 
 class clsQMXAnaIn {
  public:
+  // The project type and the kind of module the record belongs to; its
+  // owner sets them, and they decide the layout of its memory record and
+  // declarations and what its dialog offers.
+  ProjectType Type = ProjectType::Qmx710;
+  OwnerKind Owner = OwnerKind::Master;
+
   std::string MyName;
   float MinVolts = 0;
   float MaxVolts = 5;

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "channels/inputs/InputText.h"
-#include "workspace/ProjectState.h"
-#include "workspace/forms/PrinterSurface.h"
-#include "workspace/text/clsLine.h"
+#include "base/forms/PrinterSurface.h"
+#include "base/text/clsLine.h"
 
 namespace qmx {
 
@@ -33,9 +32,8 @@ std::string clsQMXDigIn::Mem() const {
 std::string clsQMXDigIn::Hdr(int32_t& HdrAdr) const {
   (void)HdrAdr;
   std::string name = InputText::Trim(MyName);
-  const ProjectState& ps = projectState();
-  if (name.empty() || ps.MType != 10) return "";
-  if (ps.qmx == 7 && !(InputType == 0 && Index < 3)) return "";
+  if (name.empty() || Owner != OwnerKind::Master) return "";
+  if (Type == ProjectType::Qmx707 && !(InputType == 0 && Index < 3)) return "";
   return "#Bit " + name + " DIGBITS." + std::to_string(Index) + kCrLf;
 }
 

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ProjectType.h"
+#include "project/OwnerKind.h"
+
 namespace qmx {
 
 class PrinterSurface;
@@ -15,6 +18,12 @@ class clsLine;
 
 class clsQMXDigIn {
  public:
+  // The project type and the kind of module the record belongs to; its
+  // owner sets them, and they decide the layout of its memory record and
+  // declarations and what its dialog offers.
+  ProjectType Type = ProjectType::Qmx710;
+  OwnerKind Owner = OwnerKind::Master;
+
   int16_t Debounce = 0;  // milliseconds
   int16_t InputPol = 0;  // 0 active high, otherwise active low
   int16_t Toggle = 0;    // 0 no toggle, 1 toggle, 2 system disable

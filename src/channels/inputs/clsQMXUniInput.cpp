@@ -4,9 +4,8 @@
 #include <stdexcept>
 
 #include "channels/inputs/InputText.h"
-#include "workspace/ProjectState.h"
-#include "workspace/forms/PrinterSurface.h"
-#include "workspace/text/clsLine.h"
+#include "base/forms/PrinterSurface.h"
+#include "base/text/clsLine.h"
 
 namespace qmx {
 
@@ -66,7 +65,7 @@ std::string clsQMXUniInput::Mem() {
     throw std::invalid_argument("Universal input " + InputText::Trim(MyName) +
                                 ": the input range code " + std::to_string(VoltageRange) +
                                 " cannot be stored");
-  bool master = projectState().MType != 50;
+  bool master = Owner != OwnerKind::MixedIO;
   auto span = [&](float v) -> double {
     switch (InputSelection) {
       case 0: return Value_To_Count(v, VoltageRange);
@@ -122,7 +121,7 @@ std::string clsQMXUniInput::Mem() {
 void clsQMXUniInput::Hdr2(const int32_t& p) {
   Hdr2Text.clear();
   std::string name = InputText::Trim(MyName);
-  int kind = projectState().MType;
+  int kind = static_cast<int>(Owner);
   if (name.empty() || (kind != 10 && kind != 50)) return;
   auto line = [&](const std::string& n, const char* suffix, int32_t addr) {
     Hdr2Text += "Unsigned Int " + n + suffix + InputText::Hex4(addr) + kCrLf;

@@ -1,8 +1,7 @@
 #include "channels/inputs/frmQMX_AnaInput.h"
 
 #include "channels/inputs/InputText.h"
-#include "workspace/ProjectState.h"
-#include "workspace/forms/Platform.h"
+#include "base/forms/Platform.h"
 
 namespace qmx {
 
@@ -186,8 +185,7 @@ bool frmQMX_AnaInput::Open(clsQMXAnaIn& record, InputOwner& owner, ReferenceCurr
 }
 
 bool frmQMX_AnaInput::typeWithCurrent() const {
-  int q = projectState().qmx;
-  return q == 101 || q == 7;
+  return qmx_ == 101 || qmx_ == 7;
 }
 
 void frmQMX_AnaInput::Form_Load() {
@@ -195,7 +193,8 @@ void frmQMX_AnaInput::Form_Load() {
   BuildControls();
   building_ = false;
   maxCurrentBad_ = false;
-  ownerKind_ = projectState().MType;
+  ownerKind_ = ClassPointer ? static_cast<int>(ClassPointer->Owner) : 10;
+  qmx_ = ClassPointer ? StoredCode(ClassPointer->Type) : 101;
   TmpClassPntr = std::make_unique<clsQMXAnaIn>();
   if (Calculator()) Calculator()->CalculationAccepted = false;
   if (!ClassPointer) return;

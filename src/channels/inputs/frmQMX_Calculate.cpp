@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "channels/inputs/InputText.h"
-#include "workspace/forms/Platform.h"
+#include "base/forms/Platform.h"
 
 namespace qmx {
 

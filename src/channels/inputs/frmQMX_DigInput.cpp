@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "channels/inputs/InputText.h"
-#include "workspace/ProjectState.h"
-#include "workspace/forms/Platform.h"
+#include "base/forms/Platform.h"
 
 namespace qmx {
 
@@ -104,9 +103,9 @@ bool frmQMX_DigInput::Open(clsQMXDigIn& record, InputOwner& owner, const std::st
 void frmQMX_DigInput::Form_Load() {
   BuildControls();
   TmpClassPntr = std::make_unique<clsQMXDigIn>();
-  const ProjectState& ps = projectState();
-  std::string ownerType = FormPointer ? FormPointer->MyType() : std::string();
-  Width = (ps.qmx == 7 && ownerType == "QMX710") ? kWideWidth : kNarrowWidth;
+  const bool type707 = ClassPointer && ClassPointer->Type == ProjectType::Qmx707;
+  const bool master = FormPointer && FormPointer->OwnerModule() == ModuleKind::Master;
+  Width = (type707 && master) ? kWideWidth : kNarrowWidth;
   if (!ClassPointer) return;
   clsQMXDigIn& t = *TmpClassPntr;
   const clsQMXDigIn& r = *ClassPointer;
@@ -122,7 +121,9 @@ void frmQMX_DigInput::Form_Load() {
   t.RPMLimitMin = r.RPMLimitMin;
   t.RPMLimitMax = r.RPMLimitMax;
 
-  bool sysDisable = r.Index == 0 && ps.MType != 50 && ownerType != "QMX722" && ownerType != "QMX725";
+  const ModuleKind owner = FormPointer ? FormPointer->OwnerModule() : ModuleKind::Master;
+  bool sysDisable = r.Index == 0 && r.Owner != OwnerKind::MixedIO && owner != ModuleKind::QMX722 &&
+                    owner != ModuleKind::QMX725;
   if (!sysDisable) Ctl("lstToggle").RemoveItem(2);
 
   Ctl("txtName").SetText(t.MyName);
@@ -146,7 +147,7 @@ void frmQMX_DigInput::Form_Load() {
     Ctl("txtMaxRPM").SetValue(Ctl("txtMinRPM").Value() + 5);
   if (!(Ctl("txtMinLimit").Value() < Ctl("txtMaxLimit").Value()))
     Ctl("txtMaxLimit").SetValue(Ctl("txtMinLimit").Value() + 5);
-  if (ps.qmx != 7) type.SetListIndex(0);
+  if (!type707) type.SetListIndex(0);
   Control& timer = Ctl("Timer1");
   timer.Enabled = true;
 }

@@ -1,8 +1,7 @@
 #include "channels/inputs/frmQMX_UniInput.h"
 
 #include "channels/inputs/InputText.h"
-#include "workspace/ProjectState.h"
-#include "workspace/forms/Platform.h"
+#include "base/forms/Platform.h"
 
 namespace qmx {
 
@@ -203,8 +202,7 @@ bool frmQMX_UniInput::Open(clsQMXUniInput& record, InputOwner& owner,
 }
 
 bool frmQMX_UniInput::typeWithCurrent() const {
-  int q = projectState().qmx;
-  return q == 101 || q == 7;
+  return qmx_ == 101 || qmx_ == 7;
 }
 
 // ---- lists -----------------------------------------------------------------
@@ -257,7 +255,7 @@ void frmQMX_UniInput::AddMasterTypes() {
   Add_List_Item("lstInputSelection", "Analog Input", 0);
   Add_List_Item("lstInputSelection", "RPM Pulse Input", 1);
   Add_List_Item("lstInputSelection", "Counter Mode", 2);
-  if (projectState().qmx != 7) {
+  if (qmx_ != 7) {
     Add_List_Item("lstInputSelection", "Duty Cycle Input High", 7);
     Add_List_Item("lstInputSelection", "Duty Cycle Input Low", 6);
   }
@@ -275,10 +273,11 @@ void frmQMX_UniInput::Form_Load() {
   maxCurrentBad_ = false;
   currentFilled_ = false;
   LoadingFlag = false;
-  ownerKind_ = projectState().MType;
+  ownerKind_ = ClassPointer ? static_cast<int>(ClassPointer->Owner) : 10;
+  qmx_ = ClassPointer ? StoredCode(ClassPointer->Type) : 101;
   TmpClassPntr = std::make_unique<clsQMXUniInput>();
   if (Calculator()) Calculator()->CalculationAccepted = false;
-  bool is707 = projectState().qmx == 7;
+  bool is707 = qmx_ == 7;
   bool master = ownerKind_ == 10, expansion = ownerKind_ == 50;
   if (master) {
     AddMasterTypes();
@@ -549,7 +548,7 @@ void frmQMX_UniInput::TypeReaction() {
       Ctl(n).SetValue(0);
     }
   }
-  int q = projectState().qmx;
+  const int q = qmx_;
   if (q != 101 && q != 7) Set_Panel_Mode(analog && range == 1 ? 0 : 1);
   bool limits = analog || rpm || duty;
   Ctl("VoltLimit").Enabled = limits;
@@ -609,7 +608,7 @@ void frmQMX_UniInput::RangeReaction() {
   }
   for (const char* n : kSpanBoxes) SetRangeChecking(n, true);
   ReadSpanBoxes();
-  int q = projectState().qmx;
+  const int q = qmx_;
   bool analog5 = t.InputSelection == 0 && t.VoltageRange == 1;
   if (q == 101 || q == 7)
     Set_Panel_Mode(analog5 ? 2 : 3);

@@ -4,7 +4,7 @@
 // while names are typed, and its module type.
 #pragma once
 
-#include <string>
+#include "project/ModuleKind.h"
 
 namespace qmx {
 
@@ -13,8 +13,8 @@ class OutputDialogOwner {
   virtual ~OutputDialogOwner() = default;
   // Rebuilds the owner's channel button captions from its records.
   virtual void Update_Captions() = 0;
-  // The owner's module type ("QMX710" for the master window).
-  virtual std::string MyType() const = 0;
+  // The owner's module kind (ModuleKind::Master for the master window).
+  virtual ModuleKind OwnerModule() const = 0;
 };
 
 }  // namespace qmx

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "compiler/MemImage.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "image/MemImage.h"
+#include "base/text/TextConv.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx::outtext {
 

@@ -4,9 +4,8 @@
 
 #include "channels/outputs/OutputText.h"
 #include "channels/outputs/TransferGraph.h"
-#include "workspace/ProjectState.h"
-#include "workspace/forms/PrinterSurface.h"
-#include "workspace/text/clsLine.h"
+#include "base/forms/PrinterSurface.h"
+#include "base/text/clsLine.h"
 
 namespace qmx {
 
@@ -87,7 +86,7 @@ std::string clsQMXIOFx::Mem() {
 std::string clsQMXIOFx::Hdr(int32_t& HdrAdr) const {
   std::string out;
   const std::string name = outtext::Trim(MyName);
-  const int mtype = projectState().MType;
+  const int mtype = static_cast<int>(Owner);
   if (!name.empty() && (mtype == 10 || mtype == 50)) {
     auto add = [&](const std::string& suffix, int64_t addr) {
       out += "Unsigned Int " + name + suffix + outtext::Hex4(addr) + kCrLf;

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ProjectType.h"
+#include "project/OwnerKind.h"
+
 namespace qmx {
 
 class clsLine;
@@ -15,6 +18,12 @@ class PrinterSurface;
 
 class clsQMXIOFx {
  public:
+  // The project type and the kind of module the record belongs to; its
+  // owner sets them, and they decide the layout of its memory record and
+  // declarations and what its dialog offers.
+  ProjectType Type = ProjectType::Qmx710;
+  OwnerKind Owner = OwnerKind::Master;
+
   clsQMXIOFx();
 
   std::string MyName;  // empty: the function is not in use

@@ -2,8 +2,7 @@
 
 #include "channels/outputs/AssignAddressConverter.h"
 #include "channels/outputs/OutputText.h"
-#include "workspace/ProjectState.h"
-#include "workspace/text/clsLine.h"
+#include "base/text/clsLine.h"
 
 namespace qmx {
 
@@ -36,7 +35,7 @@ int clsQMXOutGroup::ConfigWord() const {
   int input = InputSelection < 0 ? 0 : InputSelection;
   int process = ProcessSelection < 0 ? 0 : ProcessSelection;
   int w = input;
-  if (projectState().qmx == 7) {
+  if (Type == ProjectType::Qmx707) {
     w += 4 * CoilRange;
     w += process == 4 ? 128 : 16 * process;
   } else {
@@ -71,7 +70,7 @@ std::string clsQMXOutGroup::Mem() const {
   m += word(RampADown * 100.0);
   m += word(RampBUp * 100.0);
   m += word(RampBDown * 100.0);
-  if (projectState().MType == 50) {
+  if (Owner == OwnerKind::MixedIO) {
     m += word(ProcessSelection < 0 ? 0 : ProcessSelection);
     m += word(ConfigWord());
     m += word(AssignAddressConverter::Convert_Digital_Addr(AsnEnable));
@@ -121,7 +120,7 @@ bool clsQMXOutGroup::UnCodeMem(const std::string& InMem) {
   const int config = static_cast<int>(w(44));
   InputSelection = static_cast<int16_t>(config & 3);
   DitherEnabled = (config & 64) ? 1 : 0;
-  if (projectState().qmx == 7) {
+  if (Type == ProjectType::Qmx707) {
     CoilRange = static_cast<int16_t>((config >> 2) & 3);
     ProcessSelection = static_cast<int16_t>((config & 128) ? 4 : (config >> 4) & 3);
   } else {
@@ -273,7 +272,7 @@ std::string clsQMXOutGroup::Data_Save() const {
   add("        .RampAUp      = " + num(RampAUp));
   add("        .RampBDown    = " + num(RampBDown));
   add("        .RampBUp      = " + num(RampBUp));
-  if (projectState().MType == 50) {
+  if (Owner == OwnerKind::MixedIO) {
     add("        .AsnEnable    = " + num(AsnEnable));
     add("        .AsnDir       = " + num(AsnDir));
     add("        .AsnHSA       = " + num(AsnHSA));

@@ -10,12 +10,21 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ProjectType.h"
+#include "project/OwnerKind.h"
+
 namespace qmx {
 
 class clsLine;
 
 class clsQMXOutGroup {
  public:
+  // The project type and the kind of module the record belongs to; its
+  // owner sets them, and they decide the layout of its memory record and
+  // declarations and what its dialog offers.
+  ProjectType Type = ProjectType::Qmx710;
+  OwnerKind Owner = OwnerKind::Master;
+
   std::string MyName;    // group name, also the low-side output's name
   std::string OutAName;  // high-side output A
   std::string OutBName;  // high-side output B

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "channels/outputs/OutputText.h"
-#include "workspace/controls/ctlTextInput.h"
+#include "base/controls/ctlTextInput.h"
 
 namespace qmx {
 

@@ -15,7 +15,7 @@
 
 #include "channels/outputs/OutputDialogOwner.h"
 #include "channels/outputs/clsQMXIOFx.h"
-#include "workspace/forms/Form.h"
+#include "base/forms/Form.h"
 
 namespace qmx {
 

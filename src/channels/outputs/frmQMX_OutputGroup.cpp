@@ -4,9 +4,8 @@
 #include <cmath>
 
 #include "channels/outputs/OutputText.h"
-#include "workspace/controls/ctlTextInput.h"
-#include "workspace/ProjectState.h"
-#include "workspace/forms/Platform.h"
+#include "base/controls/ctlTextInput.h"
+#include "base/forms/Platform.h"
 
 namespace qmx {
 
@@ -407,7 +406,7 @@ void frmQMX_OutputGroup::SetCaption(const std::string& caption) {
 }
 
 bool frmQMX_OutputGroup::validProcessCode(int code) const {
-  return code >= 0 && code <= (projectState().qmx == 101 ? 5 : 4);
+  return code >= 0 && code <= (qmx_ == 101 ? 5 : 4);
 }
 
 void frmQMX_OutputGroup::Form_Load() {
@@ -417,11 +416,12 @@ void frmQMX_OutputGroup::Form_Load() {
   TmpClassPntr = std::make_unique<clsQMXOutGroup>();
   if (ClassPointer) copyFields(*ClassPointer, *TmpClassPntr);
   clsQMXOutGroup& w = *TmpClassPntr;
-  const int qmx = projectState().qmx;
+  qmx_ = ClassPointer ? StoredCode(ClassPointer->Type) : 101;
+  const int qmx = qmx_;
   Control& in = Ctl("lstInputSelection");
   Control& pr = Ctl("lstProcessSelection");
 
-  const bool fixedPair = qmx == 7 && FormPointer && FormPointer->MyType() == "QMX710" && Index == 2;
+  const bool fixedPair = qmx == 7 && FormPointer && FormPointer->OwnerModule() == ModuleKind::Master && Index == 2;
   if (fixedPair) {
     // The third group of a 707 master is a fixed pair of high-side outputs.
     Ctl("txtName").SetText("");
@@ -715,7 +715,7 @@ void frmQMX_OutputGroup::chkDitherEnabled_Click() {
 
 void frmQMX_OutputGroup::Update_Pin_Labels() {
   if (quiet_ || !TmpClassPntr) return;
-  const int qmx = projectState().qmx;
+  const int qmx = qmx_;
   PinCodes codes = pinCodes(qmx, Index);
   const std::string hs1 = Ctl("txtOutAName").Text();
   const std::string hs2 = Ctl("txtOutBName").Text();

@@ -15,7 +15,7 @@
 
 #include "channels/outputs/OutputDialogOwner.h"
 #include "channels/outputs/clsQMXOutGroup.h"
-#include "workspace/forms/Form.h"
+#include "base/forms/Form.h"
 
 namespace qmx {
 
@@ -70,6 +70,7 @@ class frmQMX_OutputGroup : public Form {
   bool quiet_ = false;     // design state being restored: no rules run
   bool loading_ = false;   // Form_Load running: no Dither Hz snapping
   bool snapping_ = false;  // the snapping sets the box itself
+  int qmx_ = 101;          // the edited record's project type: 101, 7 or 0
 };
 
 }  // namespace qmx

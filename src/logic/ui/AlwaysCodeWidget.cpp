@@ -5,9 +5,9 @@
 
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/ui/CodeBoxControlWidget.h"
-#include "workspace/controls/clsCodeBoxQueue.h"
-#include "workspace/controls/ctlCodeBox.h"
-#include "workspace/forms/Control.h"
+#include "base/controls/clsCodeBoxQueue.h"
+#include "base/controls/ctlCodeBox.h"
+#include "base/forms/Control.h"
 
 namespace qmx::ui {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "workspace/ui/ControlWidget.h"
+#include "base/ui/ControlWidget.h"
 
 namespace qmx {
 class Control;

@@ -2,8 +2,8 @@
 
 #include <QFocusEvent>
 
-#include "workspace/forms/Control.h"
-#include "workspace/forms/Form.h"
+#include "base/forms/Control.h"
+#include "base/forms/Form.h"
 
 namespace qmx::ui {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "workspace/controls/ui/ctlCodeBoxView.h"
-#include "workspace/ui/ControlWidget.h"
+#include "base/ui/ctlCodeBoxView.h"
+#include "base/ui/ControlWidget.h"
 
 namespace qmx {
 class Control;

@@ -15,7 +15,7 @@
 
 #include "logic/LogicDiagram.h"
 #include "logic/frmObjLogicSeq.h"
-#include "workspace/ui/TextCodec.h"
+#include "base/ui/TextCodec.h"
 
 namespace qmx::ui {
 

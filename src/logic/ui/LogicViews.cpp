@@ -7,7 +7,7 @@
 #include "logic/ui/AlwaysCodeWidget.h"
 #include "logic/ui/CodeBoxControlWidget.h"
 #include "logic/ui/frmObjLogicSeqView.h"
-#include "workspace/ui/ViewRegistry.h"
+#include "base/ui/ViewRegistry.h"
 
 namespace qmx::ui {
 

@@ -9,7 +9,7 @@
 #include "logic/LogicDiagram.h"
 #include "logic/frmObjLogicSeq.h"
 #include "logic/ui/LogicDiagramWidget.h"
-#include "workspace/ui/TextCodec.h"
+#include "base/ui/TextCodec.h"
 
 namespace qmx::ui {
 

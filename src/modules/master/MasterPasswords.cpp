@@ -1,7 +1,7 @@
 #include "modules/master/MasterPasswords.h"
 
-#include "workspace/forms/Platform.h"
-#include "workspace/text/TextConv.h"
+#include "base/forms/Platform.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 

@@ -7,20 +7,20 @@
 #include "channels/inputs/frmQMX_UniInput.h"
 #include "channels/outputs/frmQMX_IOFx.h"
 #include "channels/outputs/frmQMX_OutputGroup.h"
-#include "compiler/MemImage.h"
-#include "compiler/ModuleBlock.h"
+#include "image/MemImage.h"
+#include "image/ModuleBlock.h"
 #include "modules/master/MasterPasswords.h"
 #include "modules/master/frmPrintQMX10.h"
 #include "modules/master/frmPrintQMX7.h"
 #include "modules/master/frmPrintQMX710.h"
-#include "workspace/ProjectState.h"
-#include "workspace/forms/Platform.h"
-#include "workspace/forms/PrinterSurface.h"
-#include "workspace/frmProgress.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsLine.h"
-#include "workspace/text/mDupeNameCheck.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "project/MakeContext.h"
+#include "project/Project.h"
+#include "base/forms/Platform.h"
+#include "base/forms/PrinterSurface.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsLine.h"
+#include "base/text/mDupeNameCheck.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx {
 
@@ -36,8 +36,6 @@ constexpr int kColumnTops[3] = {720, 1440, 2160};
 
 // Kinds of channel, for opening a channel's dialog by name.
 enum ChannelKind { kDigital, kAnalog, kUniversal, kOutGroup, kIOFx };
-
-int projectType() { return projectState().qmx; }
 
 std::runtime_error badValue(const std::string& key, const std::string& value,
                             const std::string& what) {
@@ -73,7 +71,7 @@ std::string decl(const std::string& text, int32_t address) {
 
 // ---- construction -----------------------------------------------------------
 
-frmObjQMX10::frmObjQMX10() : ModuleWindow("frmObjQMX10") {
+frmObjQMX10::frmObjQMX10() : ModuleWindow(ModuleKind::Master) {
   Width = 8535;
   Height = 7455;
   CenterOnOwner = true;
@@ -194,7 +192,7 @@ void frmObjQMX10::registerHandlers() {
       box.SetText(ProgramName.substr(0, kMaxText));  // runs this rule again
       return;
     }
-    const int type = projectType();
+    const int type = StoredCode(Type());
     Caption = (type == 7 ? "QMX707:" : type == 101 ? "QMX710: " : "QMX10: ") + ProgramName;
   });
 
@@ -319,7 +317,7 @@ void frmObjQMX10::Update_Captions() {
   for (int i = 0; i < kOutGroupCount; ++i) {
     clsQMXOutGroup& g = OutGroup(i);
     std::string h = head(i);
-    if (projectType() == 7 && i == 2) {
+    if (StoredCode(Type()) == 7 && i == 2) {
       // Group 3 has no outputs of its own on a 707.
       g.MyName = " ";
       h = " ";
@@ -341,8 +339,8 @@ void frmObjQMX10::Update_Voltage_Range() {
   UniIn(1).VoltageRange = 1;
 }
 
-std::string frmObjQMX10::TypePrefix() {
-  const int type = projectType();
+std::string frmObjQMX10::TypePrefix() const {
+  const int type = StoredCode(Type());
   return type == 7 ? "QMX707: " : type == 101 ? "QMX710: " : "QMX10: ";
 }
 
@@ -356,12 +354,12 @@ void frmObjQMX10::Show(bool modal) {
 
 void frmObjQMX10::Form_Load() {
   loaded_ = true;
-  projectState().MType = 10;
+  bindRecords();
   Layout();
   Update_Captions();
   Control& reverse = Ctl("chkLEDDirection");
   reverse.Visible = false;
-  const int type = projectType();
+  const int type = StoredCode(Type());
   for (int i = 0; i < kDigitalCount; ++i) Ctl("btnDigIn", i).Visible = type != 7 || i < 3;
   for (int i = 0; i < kAnalogCount; ++i) Ctl("btnAnalogIn", i).Visible = type != 7 || i < 2;
 
@@ -392,7 +390,7 @@ void frmObjQMX10::Form_Activate() {
   } else {
     Ctl("btnUniAnalogIn", 2).Enabled = true;
   }
-  const bool led = projectType() == 7;
+  const bool led = StoredCode(Type()) == 7;
   Ctl("frameLED").Visible = led;
   Ctl("lblPowerSeqTime").Visible = led;
   Ctl("txtPowerLEDTime").Visible = led;
@@ -400,7 +398,7 @@ void frmObjQMX10::Form_Activate() {
 }
 
 void frmObjQMX10::Form_Unload() {
-  if (projectType() == 7 && UniversalReferenceTotal() > kMaxReferenceMilliAmps)
+  if (StoredCode(Type()) == 7 && UniversalReferenceTotal() > kMaxReferenceMilliAmps)
     platform().MsgBox(kCloseCurrentMessage, MsgButtons::OK);
   Close_Dialogs();
   loaded_ = false;
@@ -490,14 +488,14 @@ bool frmObjQMX10::Close_Dialogs() {
 
 void frmObjQMX10::btnDigIn_Click(int i) {
   if (i < 0 || i >= kDigitalCount) return;
-  projectState().MType = 10;
+  bindRecords();
   DigInputDialog().Open(DigIn(i), *this, TypePrefix() + "Digital Input " + std::to_string(i + 1),
                         static_cast<int16_t>(i));
 }
 
 void frmObjQMX10::btnAnalogIn_Click(int i) {
   if (i < 0 || i >= kAnalogCount) return;
-  projectState().MType = 10;
+  bindRecords();
   AnaInputDialog().Open(AnaIn(i), *this, this,
                         TypePrefix() + "Analog Input " + std::to_string(i + 1),
                         static_cast<int16_t>(i));
@@ -505,7 +503,7 @@ void frmObjQMX10::btnAnalogIn_Click(int i) {
 
 void frmObjQMX10::btnUniAnalogIn_Click(int i) {
   if (i < 0 || i >= kUniversalCount) return;
-  projectState().MType = 10;
+  bindRecords();
   UniInputDialog().Open(UniIn(i), *this, this,
                         TypePrefix() + "Universal Input " + std::to_string(i + 1),
                         static_cast<int16_t>(i));
@@ -513,7 +511,7 @@ void frmObjQMX10::btnUniAnalogIn_Click(int i) {
 
 void frmObjQMX10::btnOutGroup_Click(int i) {
   if (i < 0 || i >= kOutGroupCount) return;
-  projectState().MType = 10;
+  bindRecords();
   frmQMX_OutputGroup& dlg = OutputGroupDialog();
   if (dlg.IsLoaded() && !dlg.Unload(1)) {
     // Its checks kept it open: it keeps its record and comes to the front.
@@ -530,7 +528,7 @@ void frmObjQMX10::btnOutGroup_Click(int i) {
 
 void frmObjQMX10::btnIOFx_Click(int i) {
   if (i < 0 || i >= kIOFxCount) return;
-  projectState().MType = 10;
+  bindRecords();
   frmQMX_IOFx& dlg = IOFxDialog();
   if (dlg.IsLoaded() && !dlg.Unload(1)) {
     dlg.Show();
@@ -543,11 +541,19 @@ void frmObjQMX10::btnIOFx_Click(int i) {
   dlg.Show();
 }
 
+void frmObjQMX10::bindRecords() {
+  for (auto& r : digIn_) bound(r);
+  for (auto& r : anaIn_) bound(r);
+  for (auto& r : uniIn_) bound(r);
+  for (auto& r : outGroup_) bound(r);
+  for (auto& r : ioFx_) bound(r);
+}
+
 // ---- project file ---------------------------------------------------------------
 
 std::string frmObjQMX10::Data_Save() {
-  projectState().MType = 10;
-  const frmProgress& progress = frmProgress::Instance();
+  bindRecords();
+  const MakeRecord& progress = Doc().LastMake;
   std::string s;
   auto line = [&s](const std::string& text) { s += text + kCrLf; };
   line("Begin QMX-710");
@@ -566,8 +572,8 @@ std::string frmObjQMX10::Data_Save() {
   line("   .MemChecksum = " + TextConv::IntToText(progress.memchecksum));
   // A type-10 project keeps its type by having no project-type line, as it
   // was read: the loader refuses the line "10".
-  if (projectType() == 101) line("   .Project   = 101");
-  else if (projectType() == 7) line("   .Project   = 7");
+  if (StoredCode(Type()) == 101) line("   .Project   = 101");
+  else if (StoredCode(Type()) == 7) line("   .Project   = 7");
   for (auto& d : digIn_) s += d.Data_Save();
   for (auto& a : anaIn_) s += a.Data_Save();
   for (auto& u : uniIn_) s += u.Data_Save();
@@ -593,7 +599,7 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
   if (closed_) return;
   const std::string& key = Line.LeftStr();
   const std::string& value = Line.RightStr();
-  frmProgress& progress = frmProgress::Instance();
+  MakeRecord& progress = Doc().LastMake;
 
   if (key == ".Index") {
     int16_t index = 0;
@@ -681,7 +687,7 @@ void frmObjQMX10::routeSubRecordLine(clsLine& Line) {
       throw std::runtime_error(std::string("the ") + what + " index " + std::to_string(i) +
                                " lies outside 0 to " + std::to_string(count - 1));
   };
-  projectState().MType = 10;
+  bindRecords();
   if (SubRecordKind == "Analog") {
     inRange(kAnalogCount, "analog input");
     AnaIn(i).Data_Load(Line);
@@ -708,13 +714,13 @@ std::string frmObjQMX10::Word_2_String(int32_t& Value) {
   return Word_To_Chars(Value);
 }
 
-void frmObjQMX10::CompileData(MemImage& Mem, std::string& Hdr) {
-  switch (projectState().qmx10callnumber) {
+void frmObjQMX10::CompileData(MakeContext& ctx) {
+  switch (ctx.Pass) {
     case 1:
-      Compile_Front_Block(Mem, Hdr);
+      Compile_Front_Block(ctx.Mem, ctx.Hdr);
       break;
     case 2:
-      Compile_Runtime_Block(Mem, Hdr);
+      Compile_Runtime_Block(ctx.Mem, ctx.Hdr, ctx.J1939InProject);
       break;
     default:
       break;
@@ -736,8 +742,8 @@ bool frmObjQMX10::passwordsStorable(MemImage& Mem) {
 }
 
 void frmObjQMX10::Compile_Front_Block(MemImage& Mem, std::string& Hdr) {
-  projectState().MType = 10;
-  const int type = projectType();
+  bindRecords();
+  const int type = StoredCode(Type());
   const int32_t A = Begin_Front_Block(Mem);
   if (A < 0) return;
   for (int k = 0; k < 123; ++k) {
@@ -800,8 +806,8 @@ void frmObjQMX10::Compile_Front_Block(MemImage& Mem, std::string& Hdr) {
   Mem += MasterPasswords::ClosingField();
 }
 
-void frmObjQMX10::Compile_Runtime_Block(MemImage& Mem, std::string& Hdr) {
-  projectState().MType = 10;
+void frmObjQMX10::Compile_Runtime_Block(MemImage& Mem, std::string& Hdr, bool j1939InProject) {
+  bindRecords();
   // Link words of the front block (words 844 and 845 of an image that starts
   // the front block at word 4).
   const int32_t front = Mem.Read_Mem_Word(1);
@@ -855,11 +861,11 @@ void frmObjQMX10::Compile_Runtime_Block(MemImage& Mem, std::string& Hdr) {
     }
   }
 
-  if (projectType() != 7) return;
+  if (StoredCode(Type()) != 7) return;
 
   // J1939 source address table: one entry per message, at least 15.
   int k = 1;
-  if (projectState().j1939inproject == 1 && J1939MessageNames) {
+  if (j1939InProject && J1939MessageNames) {
     for (const std::string& name : J1939MessageNames()) {
       Hdr += decl("Unsigned Int " + name + ".srcaddr" + " @", Mem.NextWord());
       word(0);
@@ -929,7 +935,7 @@ std::string frmObjQMX10::Decode_Mem(MemReader& Mem) {
            " words, fewer than the 878 that end the master's block";
 
   // Decode into copies first: nothing changes unless every record decodes.
-  projectState().MType = 10;
+  bindRecords();
   const std::string& image = Mem.Image();
   try {
     auto digs = digIn_;
@@ -960,7 +966,7 @@ std::string frmObjQMX10::Decode_Mem(MemReader& Mem) {
 
 void frmObjQMX10::Apply_Decoded_Mem() {
   if (decodedImage_.empty()) return;
-  projectState().MType = 10;
+  bindRecords();
   // The records as the closed dialogs left them, decoded again from the
   // checked image and swapped in together.
   auto digs = digIn_;
@@ -1110,8 +1116,8 @@ void frmObjQMX10::Data_Print() {
 }
 
 void frmObjQMX10::Print_Channel_Sheet(PrinterSurface& Printer) {
-  projectState().MType = 10;
-  const int type = projectType();
+  bindRecords();
+  const int type = StoredCode(Type());
   const char* suffix = type == 7 ? "          QMX700:" : type == 101 ? "          QMX710:"
                                                                      : "          QMX10:";
   Printer.Print("");
@@ -1167,7 +1173,7 @@ void frmObjQMX10::Print_Channel_Sheet(PrinterSurface& Printer) {
 }
 
 void frmObjQMX10::Print_Transfer_Sheet(PrinterSurface& Printer) {
-  const int type = projectType();
+  const int type = StoredCode(Type());
   const char* suffix = type == 7     ? "          QMX707: Input/Output Functions:"
                        : type == 101 ? "          QMX710: Input/Output Functions:"
                                      : "          QMX10: Input/Output Functions:";
@@ -1204,7 +1210,7 @@ void frmObjQMX10::Print_Pinout_Sheet(PrinterSurface& Printer) {
   Printer.SetScaleWidth(850);
   Printer.FontName = "Arial";
   Printer.FontSize = 10;
-  const int type = projectType();
+  const int type = StoredCode(Type());
   std::unique_ptr<PinoutSheet> sheet;
   if (type == 7) sheet = std::make_unique<frmPrintQMX7>();
   else if (type == 101) sheet = std::make_unique<frmPrintQMX710>();

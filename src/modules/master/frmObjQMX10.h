@@ -28,11 +28,12 @@
 #include "channels/outputs/OutputDialogOwner.h"
 #include "channels/outputs/clsQMXIOFx.h"
 #include "channels/outputs/clsQMXOutGroup.h"
-#include "compiler/MemImport.h"
-#include "workspace/ModuleWindow.h"
+#include "image/MemImport.h"
+#include "project/ModuleWindow.h"
 
 namespace qmx {
 
+class MemImage;
 class PrinterSurface;
 class frmQMX_AnaInput;
 class frmQMX_DigInput;
@@ -72,11 +73,13 @@ class frmObjQMX10 : public ModuleWindow,
   int16_t SubRecordIndex = 0;
 
   // ---- channel records ----------------------------------------------------
-  clsQMXDigIn& DigIn(int i) { return digIn_.at(static_cast<std::size_t>(i)); }
-  clsQMXAnaIn& AnaIn(int i) { return anaIn_.at(static_cast<std::size_t>(i)); }
-  clsQMXUniInput& UniIn(int i) { return uniIn_.at(static_cast<std::size_t>(i)); }
-  clsQMXOutGroup& OutGroup(int i) { return outGroup_.at(static_cast<std::size_t>(i)); }
-  clsQMXIOFx& IOFx(int i) { return ioFx_.at(static_cast<std::size_t>(i)); }
+  // The channel records, bound to the project's type and to the master as
+  // their owner whenever they are handed out.
+  clsQMXDigIn& DigIn(int i) { return bound(digIn_.at(static_cast<std::size_t>(i))); }
+  clsQMXAnaIn& AnaIn(int i) { return bound(anaIn_.at(static_cast<std::size_t>(i))); }
+  clsQMXUniInput& UniIn(int i) { return bound(uniIn_.at(static_cast<std::size_t>(i))); }
+  clsQMXOutGroup& OutGroup(int i) { return bound(outGroup_.at(static_cast<std::size_t>(i))); }
+  clsQMXIOFx& IOFx(int i) { return bound(ioFx_.at(static_cast<std::size_t>(i))); }
 
   // Name getters of the pinout sheets and other windows (0-based channel).
   std::string UniName(int16_t i) { return UniIn(i).MyName; }
@@ -94,21 +97,24 @@ class frmObjQMX10 : public ModuleWindow,
   void Init() override;
   std::string Data_Save() override;
   void Data_Load(clsLine& Line) override;
-  std::string MyType() const override { return "QMX710"; }
-  // qmx10callnumber 1: the front block and the master's declarations;
-  // 2: the runtime-variable block; any other value: nothing.
-  void CompileData(MemImage& Mem, std::string& Hdr) override;
+  ModuleKind OwnerModule() const override { return Kind; }
+  // Pass 1: the front block and the master's declarations; pass 2: the
+  // runtime-variable block; any other pass: nothing.
+  void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
   std::string PrintName() override;
   std::string DiagramName() override;
   void Data_Print() override;
   void Diagram_Print() override;
   void Update_Captions() override;
-  void clearnames() override;
+  // Empties the names of all its channels.
+  void clearnames();
 
   // The two passes of the make, for a caller that knows which it runs.
+  // j1939InProject: the project holds a J1939 module (the runtime block of
+  // a type-707 project then lists its messages).
   void Compile_Front_Block(MemImage& Mem, std::string& Hdr);
-  void Compile_Runtime_Block(MemImage& Mem, std::string& Hdr);
+  void Compile_Runtime_Block(MemImage& Mem, std::string& Hdr, bool j1939InProject = false);
 
   // Universal inputs 1 and 2 back to the 0-5 V range (project type switch).
   void Update_Voltage_Range();
@@ -152,7 +158,7 @@ class frmObjQMX10 : public ModuleWindow,
   void Layout();
   // "QMX710: ", "QMX707: " or "QMX10: " by project type (dialog captions,
   // print names).
-  static std::string TypePrefix();
+  std::string TypePrefix() const;
 
   // The button handlers (index i is the channel's array index).
   void btnDigIn_Click(int i);
@@ -183,6 +189,15 @@ class frmObjQMX10 : public ModuleWindow,
   static std::string Word_2_String(int32_t& Value);
 
  private:
+  // Gives every channel record the project's type and the master as owner.
+  void bindRecords();
+  template <class Record>
+  Record& bound(Record& r) {
+    r.Type = Type();
+    r.Owner = OwnerKind::Master;
+    return r;
+  }
+
   void buildControls();
   void registerHandlers();
   void setPassword(const char* box, std::string& setting);

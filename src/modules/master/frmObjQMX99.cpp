@@ -2,11 +2,12 @@
 
 #include <stdexcept>
 
-#include "compiler/MemImage.h"
-#include "compiler/ModuleBlock.h"
-#include "workspace/text/TextConv.h"
-#include "workspace/text/clsLine.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "image/MemImage.h"
+#include "image/ModuleBlock.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsLine.h"
+#include "base/text/mPublicFunctions.h"
+#include "project/MakeContext.h"
 
 namespace qmx {
 
@@ -14,7 +15,7 @@ namespace {
 const std::string kCrLf = "\r\n";
 }
 
-frmObjQMX99::frmObjQMX99() : ModuleWindow("frmObjQMX99") {
+frmObjQMX99::frmObjQMX99() : ModuleWindow(ModuleKind::QMX99) {
   Caption = "QMX Application Simulator";
   Width = 4800;
   Height = 2400;
@@ -92,10 +93,9 @@ void frmObjQMX99::Data_Load(clsLine& Line) {
   }
 }
 
-void frmObjQMX99::CompileData(MemImage& Mem, std::string& Hdr) {
-  (void)Hdr;
+void frmObjQMX99::CompileData(MakeContext& ctx) {
   int32_t zero = 0;
-  Append_Module_Block(Mem, kBlockType, kBlockNode, Word_To_Chars(zero));
+  Append_Module_Block(ctx.Mem, kBlockType, kBlockNode, Word_To_Chars(zero));
 }
 
 }  // namespace qmx

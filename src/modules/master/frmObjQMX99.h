@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "workspace/ModuleWindow.h"
+#include "project/ModuleWindow.h"
 
 namespace qmx {
 
@@ -24,9 +24,8 @@ class frmObjQMX99 : public ModuleWindow {
   void Init() override;
   std::string Data_Save() override;
   void Data_Load(clsLine& Line) override;
-  std::string MyType() const override { return "QMX99"; }
   // Appends the block: link 0, type 99, node 64, one zero word.
-  void CompileData(MemImage& Mem, std::string& Hdr) override;
+  void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override { return false; }
   std::string PrintName() override { return ""; }
   std::string DiagramName() override { return ""; }

@@ -4,9 +4,9 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
-#include "workspace/forms/Control.h"
-#include "workspace/forms/Platform.h"
-#include "workspace/ui/QtPlatform.h"
+#include "base/forms/Control.h"
+#include "base/forms/Platform.h"
+#include "base/ui/QtPlatform.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 

@@ -9,8 +9,8 @@
 #include <QPainterPath>
 #include <vector>
 
-#include "workspace/ui/TextCodec.h"
-#include "workspace/forms/Control.h"
+#include "base/ui/TextCodec.h"
+#include "base/forms/Control.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/ModulePictures.h"
 

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QMenuBar>
 
-#include "workspace/forms/Platform.h"
+#include "base/forms/Platform.h"
 #include "workspace/frmProject.h"
-#include "workspace/ui/FormView.h"
-#include "workspace/ui/QtPlatform.h"
-#include "workspace/ui/TextCodec.h"
-#include "workspace/ui/ViewRegistry.h"
+#include "base/ui/FormView.h"
+#include "base/ui/QtPlatform.h"
+#include "base/ui/TextCodec.h"
+#include "base/ui/ViewRegistry.h"
 #include "workspace/ui/WorkAreaView.h"
 #include "workspace/ui/ModulePictures.h"
 

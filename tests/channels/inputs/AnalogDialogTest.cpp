@@ -6,7 +6,7 @@
 
 using namespace qmx;
 using qmx::test::FakeOwner;
-using qmx::test::StateGuard;
+using qmx::test::TypeOf;
 
 namespace {
 
@@ -14,7 +14,8 @@ struct AnaFixture {
   test::FakePlatform fake;
   FakeOwner owner;
   frmQMX_AnaInput dlg;
-  AnaFixture() {
+  AnaFixture(ProjectType type, OwnerKind kind) {
+    owner.BindRecords(type, kind);
     for (int i = 0; i < 3; ++i) owner.analog[i].MyName = "Ana_" + std::to_string(i + 1);
   }
   bool open(int i, bool master = true) {
@@ -31,8 +32,7 @@ const char* const kCurrent =
 }  // namespace
 
 TEST(AnalogDialog, EditOkCommitsReopenShowsAndUneditedValuesKeepFullPrecision) {
-  StateGuard state(101, 10);
-  AnaFixture f;
+  AnaFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.owner.analog[0].MinVolts = 0.123456f;
   f.owner.analog[0].Gain = 0.0782400000001;
   f.owner.analog[0].SetEngUnitHighValue(7);
@@ -87,8 +87,7 @@ TEST(AnalogDialog, RangeChecksShowTheirMessagesAndMoveTheFocus) {
   };
   for (int qmx : {0, 101}) {
     for (const Case& c : cases) {
-      StateGuard state(qmx, 10);
-      AnaFixture f;
+      AnaFixture f(TypeOf(qmx), OwnerKind::Master);
       f.open(0);
       f.set("txtMinVolts", c.minV);
       f.set("txtMaxVolts", c.maxV);
@@ -116,8 +115,7 @@ TEST(AnalogDialog, RangeChecksShowTheirMessagesAndMoveTheFocus) {
 }
 
 TEST(AnalogDialog, ReferenceCurrentIsCheckedOnTheNewValuesBeforeTheCommit) {
-  StateGuard state(101, 10);
-  AnaFixture f;
+  AnaFixture f(ProjectType::Qmx710, OwnerKind::Master);
   int mA[3] = {100, 100, 60};
   for (int i = 0; i < 3; ++i) {
     f.open(i);
@@ -147,8 +145,7 @@ TEST(AnalogDialog, ReferenceCurrentIsCheckedOnTheNewValuesBeforeTheCommit) {
 }
 
 TEST(AnalogDialog, MixedIoModuleInputsStoreWithoutTheCheck) {
-  StateGuard state(101, 50);
-  AnaFixture f;
+  AnaFixture f(ProjectType::Qmx710, OwnerKind::MixedIO);
   f.owner.analog[0].MilliAmpsUsedFromReference = 0;
   f.open(0, false);
   EXPECT_TRUE(f.dlg.Ctl("maxCurrentFrame").Visible);
@@ -160,13 +157,12 @@ TEST(AnalogDialog, MixedIoModuleInputsStoreWithoutTheCheck) {
 }
 
 TEST(AnalogDialog, TheOwnersKindIsTakenWhenTheDialogLoads) {
-  // Another module's dialog may set MType to 50 while the master's is open:
+  // The record may be bound to another owner kind while its dialog is open:
   // the master's dialog still checks the reference current.
-  StateGuard state(101, 10);
-  AnaFixture f;
+  AnaFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.owner.analog[1].MilliAmpsUsedFromReference = 200;
   f.open(0);
-  projectState().MType = 50;
+  f.owner.analog[0].Owner = OwnerKind::MixedIO;
   f.dlg.Ctl("txtMaxCurrent").SetText("100");
   f.dlg.Raise("cmdAccept_Click");
   EXPECT_TRUE(f.dlg.IsLoaded());
@@ -179,8 +175,7 @@ TEST(AnalogDialog, MaxCurrentText) {
     int stored;  // -1: refused
   } cases[] = {{"", 0}, {"12.5", 12}, {"13.5", 14}, {" 40 ", 40}, {"abc", -1}, {"40000", -1}, {"-5", -1}};
   for (const Case& c : cases) {
-    StateGuard state(7, 10);
-    AnaFixture f;
+    AnaFixture f(ProjectType::Qmx707, OwnerKind::Master);
     f.owner.analog[0].MilliAmpsUsedFromReference = 3;
     f.open(0);
     f.dlg.Ctl("txtMaxCurrent").SetText(c.text);
@@ -198,8 +193,7 @@ TEST(AnalogDialog, MaxCurrentText) {
 }
 
 TEST(AnalogDialog, Type10KeepsTheReferenceCurrentItDoesNotShow) {
-  StateGuard state(0, 10);
-  AnaFixture f;
+  AnaFixture f(ProjectType::Qmx10, OwnerKind::Master);
   f.owner.analog[0].UsingRefVoltage = 0;
   f.owner.analog[0].MilliAmpsUsedFromReference = 70;
   f.open(0);
@@ -212,8 +206,7 @@ TEST(AnalogDialog, Type10KeepsTheReferenceCurrentItDoesNotShow) {
 }
 
 TEST(AnalogDialog, ActiveLowClearsCentreRampsAndInvertAndGreysTheAnalogSettings) {
-  StateGuard state(101, 10);
-  AnaFixture f;
+  AnaFixture f(ProjectType::Qmx710, OwnerKind::Master);
   clsQMXAnaIn& r = f.owner.analog[0];
   r.CenterEnabled = 1;
   r.RampsEnabled = 1;
@@ -247,8 +240,7 @@ TEST(AnalogDialog, ActiveLowClearsCentreRampsAndInvertAndGreysTheAnalogSettings)
 }
 
 TEST(AnalogDialog, AutomaticLimitsLieHalfwayToTheRangeEnds) {
-  StateGuard state(101, 10);
-  AnaFixture f;
+  AnaFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.open(0);
   f.set("txtMinVolts", 1);
   f.set("txtMaxVolts", 4);
@@ -258,8 +250,7 @@ TEST(AnalogDialog, AutomaticLimitsLieHalfwayToTheRangeEnds) {
 }
 
 TEST(AnalogDialog, CalculatorResultGoesOnlyToItsChannelAndTheCalculatorClosesWithTheDialog) {
-  StateGuard state(101, 10);
-  AnaFixture f;
+  AnaFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.open(0);
   f.dlg.Raise("cmdCalculator_Click");
   frmQMX_Calculate* calc = f.dlg.CalculatorWindow();
@@ -297,8 +288,7 @@ TEST(AnalogDialog, CalculatorResultGoesOnlyToItsChannelAndTheCalculatorClosesWit
 }
 
 TEST(AnalogDialog, RefusingDialogComesToTheFrontAndKeepsItsRecord) {
-  StateGuard state(0, 10);
-  AnaFixture f;
+  AnaFixture f(ProjectType::Qmx10, OwnerKind::Master);
   f.open(0);
   f.set("txtMinVolts", 5);
   f.set("txtMaxVolts", 1);

@@ -7,7 +7,8 @@ using namespace qmx;
 using qmx::test::Fixture;
 using qmx::test::LoadBlock;
 using qmx::test::Padded;
-using qmx::test::StateGuard;
+using qmx::test::Bind;
+using qmx::test::Bound;
 using qmx::test::Words;
 
 TEST(AnalogRecord, NewRecordSavesItsBlock) {
@@ -39,8 +40,7 @@ TEST(AnalogRecord, BlockLoadsBack) {
 }
 
 TEST(AnalogRecord, NewMasterRecordMemoryWords) {
-  StateGuard state(101, 10);
-  clsQMXAnaIn r;
+  auto r = Bound<clsQMXAnaIn>(ProjectType::Qmx710, OwnerKind::Master);
   r.MyName = "Ana_1";
   std::string expected = Padded("Ana_1", 16) + Padded("", 32) + Words({0, 1023, 0, 1023, 0, 1023}) +
                          "0       " + "1       " + "Unscaled" + Words({512, 51, 0, 0, 0, 0, 0, 0, 0});
@@ -48,8 +48,7 @@ TEST(AnalogRecord, NewMasterRecordMemoryWords) {
 }
 
 TEST(AnalogRecord, MixedIoRecordAndEdgeValues) {
-  StateGuard state(101, 50);
-  clsQMXAnaIn r;
+  auto r = Bound<clsQMXAnaIn>(ProjectType::Qmx710, OwnerKind::MixedIO);
   r.MinVolts = -0.5f;       // -102 in two's complement
   r.LowerRampUp = 0.005f;   // 0.4999999 rounds down
   r.LowerRampDown = 1.5f;
@@ -64,21 +63,19 @@ TEST(AnalogRecord, MixedIoRecordAndEdgeValues) {
 }
 
 TEST(AnalogRecord, DeclarationsOfTheFirstMasterInputInType707) {
-  StateGuard state(7, 10);
-  clsQMXAnaIn r;
+  auto r = Bound<clsQMXAnaIn>(ProjectType::Qmx707, OwnerKind::Master);
   r.MyName = "Ana_1";
   r.Hdr2(200);
   int32_t rAdr = 7;
   EXPECT_EQ(r.Hdr(rAdr), Fixture("analog_ana1_707.hdr"));
   EXPECT_EQ(rAdr, 16);
-  projectState().qmx = 101;
+  r.Type = ProjectType::Qmx710;
   r.Hdr2(200);
   EXPECT_EQ(r.Hdr(rAdr).find(".data1"), std::string::npos);
 }
 
 TEST(AnalogRecord, HalfNamesAndUnnamedInput) {
-  StateGuard state(101, 10);
-  clsQMXAnaIn r;
+  auto r = Bound<clsQMXAnaIn>(ProjectType::Qmx710, OwnerKind::Master);
   r.Hdr2(200);
   int32_t rAdr = 16;
   EXPECT_EQ(r.Hdr(rAdr), "\r\n");
@@ -95,15 +92,14 @@ TEST(AnalogRecord, HalfNamesAndUnnamedInput) {
   EXPECT_NE(h.find("Unsigned Int AU.RampUp   @0129\r\n"), std::string::npos);  // 251 + 46
   EXPECT_EQ(h.find("A.RampUp"), std::string::npos);
   EXPECT_NE(h.find("#Bit A.Deadband QMX710.AI2Bits0.6\r\n"), std::string::npos);
-  projectState().MType = 50;
+  r.Owner = OwnerKind::MixedIO;
   r.Hdr2(251);
   rAdr = 16;
   EXPECT_EQ(r.Hdr(rAdr).find("RampUp"), std::string::npos);
 }
 
 TEST(AnalogRecord, DecodesTheThirdInputFromByte604) {
-  StateGuard state(101, 10);
-  clsQMXAnaIn made;
+  auto made = Bound<clsQMXAnaIn>(ProjectType::Qmx710, OwnerKind::Master);
   made.Index = 2;
   made.MyName = "Ana_3";
   made.MinVolts = 2.5f;
@@ -114,7 +110,7 @@ TEST(AnalogRecord, DecodesTheThirdInputFromByte604) {
   made.UpperRampDown = 2;
   made.Gain = 2.5;
   std::string image = Words({544, 4, 0, 0}) + std::string(604 - 8, '\0') + made.Mem();
-  clsQMXAnaIn back;
+  auto back = Bound<clsQMXAnaIn>(ProjectType::Qmx710, OwnerKind::Master);
   back.Index = 2;
   back.UnCodeMem(image);
   EXPECT_EQ(back.MyName, "Ana_3");
@@ -144,8 +140,8 @@ TEST(AnalogRecord, DataSheetFollowsTheOwnersKind) {
       "     Digital Input Disabled\r\n"
       "     Not Using Reference Voltage\r\n"
       "     Gain: 1\tOffset: 0\tUnits: Unscaled\r\n";
-  // The kind comes from the caller, whatever MType was left at.
-  StateGuard state(101, 50);
+  // The kind comes from the caller, whatever owner the record is bound to.
+  Bind(r, ProjectType::Qmx710, OwnerKind::MixedIO);
   EXPECT_EQ(r.Data_Print(10), master);
   std::string mixed = r.Data_Print(50);
   EXPECT_NE(mixed.find("     Min = 0 v\tMin Limit = 0 v\t\r\n     Max = 5 v\tMax Limit = 5 v\t\r\n"),

@@ -6,7 +6,8 @@
 
 using namespace qmx;
 using qmx::test::FakeOwner;
-using qmx::test::StateGuard;
+using qmx::test::Bind;
+using qmx::test::Bound;
 
 namespace {
 
@@ -15,8 +16,9 @@ struct DigFixture {
   FakeOwner owner;
   frmQMX_DigInput dlg;
   clsQMXDigIn rec[3];
-  DigFixture() {
+  DigFixture(ProjectType type, OwnerKind kind) {
     for (int i = 0; i < 3; ++i) {
+      Bind(rec[i], type, kind);
       rec[i].Index = static_cast<int16_t>(i);
       rec[i].MyName = "Dig_" + std::to_string(i + 1);
     }
@@ -27,8 +29,7 @@ struct DigFixture {
 }  // namespace
 
 TEST(DigitalDialog, EditOkCommitsAndReopenShowsTheValues) {
-  StateGuard state(101, 10);
-  DigFixture f;
+  DigFixture f(ProjectType::Qmx710, OwnerKind::Master);
   ASSERT_TRUE(f.open(1));
   EXPECT_EQ(f.dlg.Caption, "QMX710: Digital Input 2");
   EXPECT_EQ(f.dlg.Width, frmQMX_DigInput::kNarrowWidth);
@@ -55,8 +56,7 @@ TEST(DigitalDialog, EditOkCommitsAndReopenShowsTheValues) {
 }
 
 TEST(DigitalDialog, CancelDiscardsAndCloseBoxCommits) {
-  StateGuard state(101, 10);
-  DigFixture f;
+  DigFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.open(0);
   f.dlg.Ctl("txtName").SetText("X");
   f.dlg.Ctl("lstToggle").SetListIndex(1);
@@ -73,8 +73,7 @@ TEST(DigitalDialog, CancelDiscardsAndCloseBoxCommits) {
 }
 
 TEST(DigitalDialog, NameLosesItsSpacesWithOneMessage) {
-  StateGuard state(101, 10);
-  DigFixture f;
+  DigFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.open(2);
   f.dlg.Ctl("txtName").SetText("Big Red Button");
   f.dlg.Raise("txtName_LostFocus");
@@ -87,24 +86,23 @@ TEST(DigitalDialog, NameLosesItsSpacesWithOneMessage) {
 
 TEST(DigitalDialog, SysDisableIsOfferedToTheFirstInputAndRenamesIt) {
   struct Case {
-    int qmx, mtype;
-    const char* ownerType;
+    OwnerKind kind;
+    ModuleKind module;
     int index;
     int entries;
-  } cases[] = {{101, 10, "QMX710", 0, 3}, {101, 10, "QMX710", 1, 2}, {101, 50, "QMX50", 0, 2},
-               {101, 10, "QMX722", 0, 2}, {101, 10, "QMX725", 0, 2}, {101, 10, "QMX721", 0, 3}};
+  } cases[] = {{OwnerKind::Master, ModuleKind::Master, 0, 3},  {OwnerKind::Master, ModuleKind::Master, 1, 2},
+               {OwnerKind::MixedIO, ModuleKind::QMX750, 0, 2}, {OwnerKind::Master, ModuleKind::QMX722, 0, 2},
+               {OwnerKind::Master, ModuleKind::QMX725, 0, 2},  {OwnerKind::Master, ModuleKind::QMX721, 0, 3}};
   for (const Case& c : cases) {
-    StateGuard state(c.qmx, c.mtype);
     test::FakePlatform fake;
-    FakeOwner owner(c.ownerType);
+    FakeOwner owner(c.module);
     frmQMX_DigInput dlg;
-    clsQMXDigIn rec;
+    auto rec = Bound<clsQMXDigIn>(ProjectType::Qmx710, c.kind);
     rec.Index = static_cast<int16_t>(c.index);
     dlg.Open(rec, owner, "caption", rec.Index);
-    EXPECT_EQ(dlg.Ctl("lstToggle").ListCount(), c.entries) << c.ownerType << " " << c.index;
+    EXPECT_EQ(dlg.Ctl("lstToggle").ListCount(), c.entries) << KindInfo(c.module).TypeWord << " " << c.index;
   }
-  StateGuard state(101, 10);
-  DigFixture f;
+  DigFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.open(0);
   f.dlg.Ctl("lstToggle").SetListIndex(2);
   EXPECT_EQ(f.dlg.Ctl("txtName").Text(), "Dig_1_SysDisable");
@@ -118,8 +116,7 @@ TEST(DigitalDialog, SysDisableIsOfferedToTheFirstInputAndRenamesIt) {
 }
 
 TEST(DigitalDialog, Type707MasterShowsPulseSettingsAndChecksTheirRanges) {
-  StateGuard state(7, 10);
-  DigFixture f;
+  DigFixture f(ProjectType::Qmx707, OwnerKind::Master);
   f.rec[0].InputType = 1;
   f.rec[0].RPMCallibrationMin = 100;
   f.rec[0].RPMCallibrationMax = 100;
@@ -167,8 +164,7 @@ TEST(DigitalDialog, Type707MasterShowsPulseSettingsAndChecksTheirRanges) {
 }
 
 TEST(DigitalDialog, OtherProjectTypesStoreDigitalAndDefaultRpmSpans) {
-  StateGuard state(101, 10);
-  DigFixture f;
+  DigFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.rec[1].InputType = 2;
   f.open(1);
   f.dlg.Raise("cmdAccept_Click");
@@ -178,8 +174,7 @@ TEST(DigitalDialog, OtherProjectTypesStoreDigitalAndDefaultRpmSpans) {
 }
 
 TEST(DigitalDialog, AnOpenDialogThatRefusesToCloseKeepsItsRecord) {
-  StateGuard state(7, 10);
-  DigFixture f;
+  DigFixture f(ProjectType::Qmx707, OwnerKind::Master);
   f.rec[0].InputType = 1;
   f.open(0);
   f.dlg.Ctl("txtMinRPM").SetValue(500);
@@ -200,8 +195,7 @@ TEST(DigitalDialog, AnOpenDialogThatRefusesToCloseKeepsItsRecord) {
 }
 
 TEST(DigitalDialog, UnofferedListValuesFromAFileAreKept) {
-  StateGuard state(101, 10);
-  DigFixture f;
+  DigFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.rec[1].Toggle = 2;     // no "SysDisable" on the second input
   f.rec[1].InputPol = 5;   // any non-zero polarity is active low
   f.open(1);

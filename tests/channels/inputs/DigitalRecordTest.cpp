@@ -3,12 +3,12 @@
 #include "TestSupport.h"
 #include "channels/inputs/InputText.h"
 #include "channels/inputs/clsQMXDigIn.h"
-#include "workspace/text/clsLine.h"
+#include "base/text/clsLine.h"
 
 using namespace qmx;
 using qmx::test::Fixture;
 using qmx::test::Padded;
-using qmx::test::StateGuard;
+using qmx::test::Bound;
 using qmx::test::Words;
 
 TEST(DigitalRecord, NewRecordSavesItsSixteenLineBlock) {
@@ -100,17 +100,16 @@ TEST(DigitalRecord, MemoryRecordHoldsNameAndConfigurationWord) {
 }
 
 TEST(DigitalRecord, DeclaresItsBitOnlyForTheMaster) {
-  StateGuard state(101, 10);
-  clsQMXDigIn r;
+  auto r = Bound<clsQMXDigIn>(ProjectType::Qmx710, OwnerKind::Master);
   r.MyName = "ABCDEFGHIJKLMNOPQRS";
   r.Index = 4;
   int32_t adr = 77;
   EXPECT_EQ(r.Hdr(adr), "#Bit ABCDEFGHIJKLMNOPQRS DIGBITS.4\r\n");
   EXPECT_EQ(adr, 77);
-  projectState().MType = 50;
+  r.Owner = OwnerKind::MixedIO;
   EXPECT_EQ(r.Hdr(adr), "");
-  projectState().MType = 10;
-  projectState().qmx = 7;
+  r.Owner = OwnerKind::Master;
+  r.Type = ProjectType::Qmx707;
   EXPECT_EQ(r.Hdr(adr), "");  // index 3 to 7 in type 707
   r.Index = 2;
   EXPECT_EQ(r.Hdr(adr), "#Bit ABCDEFGHIJKLMNOPQRS DIGBITS.2\r\n");

@@ -1,5 +1,5 @@
 // Helpers shared by the input tests: fixture files, byte strings of words,
-// a project state that is restored after each test, and an owner window that
+// records bound to a project type and owner kind, and an owner window that
 // records its call-backs and answers the reference-current check.
 #pragma once
 
@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "RecordBinding.h"
 #include "channels/inputs/InputOwner.h"
 #include "channels/inputs/ReferenceCurrentCheck.h"
 #include "channels/inputs/clsQMXAnaIn.h"
 #include "channels/inputs/clsQMXUniInput.h"
-#include "workspace/ProjectState.h"
+#include "base/ProjectType.h"
+#include "project/ModuleKind.h"
+#include "project/OwnerKind.h"
 
 namespace qmx::test {
 
@@ -39,29 +42,24 @@ inline std::string Padded(const std::string& text, size_t width) {
   return t;
 }
 
-class StateGuard {
- public:
-  StateGuard(int qmx, int mtype) : saved_(projectState()) {
-    projectState().qmx = qmx;
-    projectState().MType = mtype;
-  }
-  ~StateGuard() { projectState() = saved_; }
-
- private:
-  ProjectState saved_;
-};
-
 // A master-like owner: three analog and three universal records, counts its
 // caption refreshes and sums the reference current as the master does.
 class FakeOwner : public InputOwner, public ReferenceCurrentCheck {
  public:
-  explicit FakeOwner(std::string type = "QMX710") : type_(std::move(type)) {
+  explicit FakeOwner(ModuleKind kind = ModuleKind::Master) : kind_(kind) {
     for (int i = 0; i < 3; ++i) {
       analog[i].Index = static_cast<int16_t>(i);
       universal[i].Index = static_cast<int16_t>(i);
     }
   }
-  std::string MyType() const override { return type_; }
+  // Binds all its records, as an owner module binds the records it hands out.
+  void BindRecords(ProjectType type, OwnerKind owner) {
+    for (int i = 0; i < 3; ++i) {
+      Bind(analog[i], type, owner);
+      Bind(universal[i], type, owner);
+    }
+  }
+  ModuleKind OwnerModule() const override { return kind_; }
   void Update_Captions() override { ++captionCalls; }
   bool CheckQMX7MaxCurrent(const ReferenceCurrentCandidate& c) override {
     ++checks;
@@ -83,7 +81,7 @@ class FakeOwner : public InputOwner, public ReferenceCurrentCheck {
     const clsQMXUniInput* u[3] = {&universal[0], &universal[1], &universal[2]};
     return SumReferenceCurrent(a, analogCount, u, 3, &c);
   }
-  std::string type_;
+  ModuleKind kind_;
 };
 
 }  // namespace qmx::test

@@ -6,7 +6,7 @@
 
 using namespace qmx;
 using qmx::test::FakeOwner;
-using qmx::test::StateGuard;
+using qmx::test::TypeOf;
 
 namespace {
 
@@ -14,7 +14,8 @@ struct UniFixture {
   test::FakePlatform fake;
   FakeOwner owner;
   frmQMX_UniInput dlg;
-  UniFixture() {
+  UniFixture(ProjectType type, OwnerKind kind) {
+    owner.BindRecords(type, kind);
     for (int i = 0; i < 3; ++i) owner.universal[i].MyName = "Uni_" + std::to_string(i + 1);
   }
   bool open(int i, bool master = true) {
@@ -37,7 +38,7 @@ using Codes = std::vector<int>;
 
 TEST(UniversalDialog, ListsOfferTypesAndRangesByOwnerProjectTypeAndInput) {
   struct Case {
-    int qmx, mtype, index;
+    int qmx, owner, index;  // project type and owner kind codes
     Codes types, ranges;
     bool rangeVisible;
   } cases[] = {
@@ -47,14 +48,13 @@ TEST(UniversalDialog, ListsOfferTypesAndRangesByOwnerProjectTypeAndInput) {
       {7, 10, 0, {0, 1, 2}, {1, 3}, true},
       {7, 10, 1, {0, 1, 2, 3}, {1, 3}, true},
       {101, 50, 1, {0, 1, 2}, {0, 1}, false},
-      {101, 20, 0, {}, {}, true},
+      {101, 20, 0, {}, {}, true},  // neither master nor mixed I/O: nothing offered
   };
   for (const Case& c : cases) {
-    StateGuard state(c.qmx, c.mtype);
-    UniFixture f;
-    f.open(c.index, c.mtype == 10);
-    EXPECT_EQ(f.dlg.Codes("lstInputSelection"), c.types) << c.qmx << "/" << c.mtype << "/" << c.index;
-    EXPECT_EQ(f.dlg.Codes("lstVoltageRange"), c.ranges) << c.qmx << "/" << c.mtype << "/" << c.index;
+    UniFixture f(TypeOf(c.qmx), static_cast<OwnerKind>(c.owner));
+    f.open(c.index, c.owner == 10);
+    EXPECT_EQ(f.dlg.Codes("lstInputSelection"), c.types) << c.qmx << "/" << c.owner << "/" << c.index;
+    EXPECT_EQ(f.dlg.Codes("lstVoltageRange"), c.ranges) << c.qmx << "/" << c.owner << "/" << c.index;
     EXPECT_EQ(f.dlg.Ctl("lstVoltageRange").Visible, c.rangeVisible);
   }
 }
@@ -79,8 +79,7 @@ TEST(UniversalDialog, TypeAndRangeReactions) {
       {0, 1, 1, "RPM Calibration", "RPM Limits", "Auto Set Voltage Limits", "rpm", true, false, false, false, true, false, 2.5},
   };
   for (const Case& c : cases) {
-    StateGuard state(c.qmx, 10);
-    UniFixture f;
+    UniFixture f(TypeOf(c.qmx), OwnerKind::Master);
     f.open(1);
     // Pass through another type and range so that both reactions run.
     f.type(2);
@@ -110,8 +109,7 @@ TEST(UniversalDialog, TypeAndRangeReactions) {
 }
 
 TEST(UniversalDialog, SwitchingToADutyCycleTypeResetsTheSpan) {
-  StateGuard state(101, 10);
-  UniFixture f;
+  UniFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.owner.universal[1].InputSelection = 7;
   f.owner.universal[1].MinVolts = 12;
   f.owner.universal[1].MaxVolts = 80;
@@ -147,8 +145,7 @@ TEST(UniversalDialog, AutomaticLimits) {
                {101, 1, 0.5, 4.5, 0.25, 4.75},
                {7, 1, 0.5, 4.5, 0.25, 4.75}};  // type 707 uses 5 V as well
   for (const Case& c : cases) {
-    StateGuard state(c.qmx, 10);
-    UniFixture f;
+    UniFixture f(TypeOf(c.qmx), OwnerKind::Master);
     f.open(0);
     f.range(c.range);
     f.set("txtMinVolts", c.minV);
@@ -174,8 +171,7 @@ TEST(UniversalDialog, ChecksNameTheFrameAsCaptioned) {
       {7, {"Duty Cycle Calibration: Min is greater than Max"}, "txtMinVolts"},
   };
   for (const Case& c : cases) {
-    StateGuard state(0, 10);
-    UniFixture f;
+    UniFixture f(ProjectType::Qmx10, OwnerKind::Master);
     f.open(1);
     f.type(c.type);
     f.set("txtMinVolts", 4);
@@ -193,8 +189,7 @@ TEST(UniversalDialog, ChecksNameTheFrameAsCaptioned) {
 }
 
 TEST(UniversalDialog, OpenEditOkCancelReopen) {
-  StateGuard state(101, 10);
-  UniFixture f;
+  UniFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.owner.universal[0].Gain = 0.078240000000001;
   f.owner.universal[0].PulseTimeOut = 0.05f;
   f.open(0);
@@ -224,8 +219,7 @@ TEST(UniversalDialog, OpenEditOkCancelReopen) {
 }
 
 TEST(UniversalDialog, RangeNotOfferedInType707FallsBackToAnOfferedOne) {
-  StateGuard state(7, 10);
-  UniFixture f;
+  UniFixture f(ProjectType::Qmx707, OwnerKind::Master);
   f.owner.universal[0].VoltageRange = 2;
   f.owner.universal[0].InputSelection = 7;  // duty cycle is not offered in type 707
   f.open(0);
@@ -234,21 +228,20 @@ TEST(UniversalDialog, RangeNotOfferedInType707FallsBackToAnOfferedOne) {
   f.dlg.Raise("cmdAccept_Click");
   EXPECT_EQ(f.owner.universal[0].VoltageRange, 1);
   EXPECT_EQ(f.owner.universal[0].InputSelection, 0);
-  StateGuard memState(7, 10);
   EXPECT_NO_THROW(f.owner.universal[0].Mem());
 }
 
 TEST(UniversalDialog, ReferenceCurrentOnlyWhereTheDialogShowsIt) {
   {
     // Type 10 and the mixed I/O module keep the record's reference values.
-    for (auto [qmx, mtype] : {std::pair{0, 10}, std::pair{101, 50}}) {
-      StateGuard state(qmx, mtype);
-      UniFixture f;
+    for (auto [type, kind] : {std::pair{ProjectType::Qmx10, OwnerKind::Master},
+                              std::pair{ProjectType::Qmx710, OwnerKind::MixedIO}}) {
+      UniFixture f(type, kind);
       clsQMXUniInput& r = f.owner.universal[0];
       r.UsingRefVoltage = 1;
       r.MilliAmpsUsedFromReference = 80;
       r.EnableMaxCurrent = true;
-      f.open(0, mtype == 10);
+      f.open(0, kind == OwnerKind::Master);
       f.dlg.Raise("cmdAccept_Click");
       EXPECT_FALSE(f.dlg.IsLoaded());
       EXPECT_EQ(r.UsingRefVoltage, 1);
@@ -257,8 +250,7 @@ TEST(UniversalDialog, ReferenceCurrentOnlyWhereTheDialogShowsIt) {
       EXPECT_EQ(f.owner.checks, 0);
     }
   }
-  StateGuard state(101, 10);
-  UniFixture f;
+  UniFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.owner.analog[0].MilliAmpsUsedFromReference = 200;
   f.open(2);
   EXPECT_TRUE(f.dlg.Ctl("maxCurrentFrame").Enabled == false);  // a new record does not count
@@ -282,8 +274,7 @@ TEST(UniversalDialog, ReferenceCurrentOnlyWhereTheDialogShowsIt) {
 }
 
 TEST(UniversalDialog, ActiveLowNarrowsTheTypeListAndRestoresIt) {
-  StateGuard state(101, 10);
-  UniFixture f;
+  UniFixture f(ProjectType::Qmx710, OwnerKind::Master);
   f.open(0);
   f.dlg.Ctl("chkCenterEnabled").SetValue(1);
   f.dlg.Ctl("chkActiveLow").SetValue(1);
@@ -308,8 +299,7 @@ TEST(UniversalDialog, ActiveLowNarrowsTheTypeListAndRestoresIt) {
 }
 
 TEST(UniversalDialog, MixedIoModuleInput) {
-  StateGuard state(101, 50);
-  UniFixture f;
+  UniFixture f(ProjectType::Qmx710, OwnerKind::MixedIO);
   f.owner.universal[1].DigitalInputEnabled = 1;
   f.owner.universal[1].VoltageRange = 0;
   f.open(1, false);
@@ -325,8 +315,7 @@ TEST(UniversalDialog, MixedIoModuleInput) {
 }
 
 TEST(UniversalDialog, CalculatorResultSelectsItsRange) {
-  StateGuard state(7, 10);
-  UniFixture f;
+  UniFixture f(ProjectType::Qmx707, OwnerKind::Master);
   f.open(0);
   f.range(3);
   f.dlg.Raise("cmdCalculator_Click");

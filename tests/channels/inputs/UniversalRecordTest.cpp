@@ -2,13 +2,13 @@
 
 #include "LoadBlock.h"
 #include "TestSupport.h"
-#include "workspace/forms/RecordingPrinter.h"
+#include "base/forms/RecordingPrinter.h"
 
 using namespace qmx;
 using qmx::test::Fixture;
 using qmx::test::LoadBlock;
 using qmx::test::Padded;
-using qmx::test::StateGuard;
+using qmx::test::Bound;
 using qmx::test::Words;
 
 TEST(UniversalRecord, NewRecordSavesItsBlock) {
@@ -64,8 +64,7 @@ TEST(UniversalRecord, CountsOfTheFourRanges) {
 }
 
 TEST(UniversalRecord, NewMasterRecordMemoryWords) {
-  StateGuard state(101, 10);
-  clsQMXUniInput r;
+  auto r = Bound<clsQMXUniInput>(ProjectType::Qmx710, OwnerKind::Master);
   r.MyName = " Uni_1 ";
   r.LowerName = "LowerUni_1";
   r.UpperName = "UpperUni_1";
@@ -77,8 +76,7 @@ TEST(UniversalRecord, NewMasterRecordMemoryWords) {
 }
 
 TEST(UniversalRecord, MixedIoRecordIsThirtyFourWords) {
-  StateGuard state(101, 50);
-  clsQMXUniInput r;
+  auto r = Bound<clsQMXUniInput>(ProjectType::Qmx710, OwnerKind::MixedIO);
   r.InputSelection = 7;
   r.MinVolts = 50;
   r.DeadBand = 5;
@@ -115,8 +113,7 @@ TEST(UniversalRecord, ConfigurationWord) {
 }
 
 TEST(UniversalRecord, RangeOutsideTheFourCodesIsNeverEncoded) {
-  StateGuard state(7, 10);
-  clsQMXUniInput r;
+  auto r = Bound<clsQMXUniInput>(ProjectType::Qmx707, OwnerKind::Master);
   r.VoltageRange = -1;
   EXPECT_THROW(r.Mem(), std::invalid_argument);
   r.VoltageRange = 4;
@@ -124,8 +121,7 @@ TEST(UniversalRecord, RangeOutsideTheFourCodesIsNeverEncoded) {
 }
 
 TEST(UniversalRecord, GainAndOffsetTextsKeepTheirMagnitude) {
-  StateGuard state(101, 10);
-  clsQMXUniInput r;
+  auto r = Bound<clsQMXUniInput>(ProjectType::Qmx710, OwnerKind::Master);
   r.Gain = 0.0978000000000001;
   r.Offset = -123456789.0;
   std::string m = r.Mem();
@@ -139,8 +135,7 @@ TEST(UniversalRecord, GainAndOffsetTextsKeepTheirMagnitude) {
 }
 
 TEST(UniversalRecord, DeclarationsOfTheFirstMasterInput) {
-  StateGuard state(101, 10);
-  clsQMXUniInput r;
+  auto r = Bound<clsQMXUniInput>(ProjectType::Qmx710, OwnerKind::Master);
   r.MyName = "Uni_1";
   r.LowerName = "LowerUni_1";
   r.UpperName = "UpperUni_1";
@@ -151,8 +146,7 @@ TEST(UniversalRecord, DeclarationsOfTheFirstMasterInput) {
 }
 
 TEST(UniversalRecord, DeclarationVariants) {
-  StateGuard state(101, 10);
-  clsQMXUniInput r;
+  auto r = Bound<clsQMXUniInput>(ProjectType::Qmx710, OwnerKind::Master);
   int32_t a = 52;
   EXPECT_EQ(r.Hdr(a), "\r\n");  // unnamed: one empty line, still nine words on
   EXPECT_EQ(a, 61);
@@ -176,8 +170,7 @@ TEST(UniversalRecord, DeclarationVariants) {
 }
 
 TEST(UniversalRecord, DecodesItselfFromAnImage) {
-  StateGuard state(101, 10);
-  clsQMXUniInput made;
+  auto made = Bound<clsQMXUniInput>(ProjectType::Qmx710, OwnerKind::Master);
   made.Index = 1;
   made.MyName = "Flow";
   made.LowerName = "Lo";
@@ -199,9 +192,9 @@ TEST(UniversalRecord, DecodesItselfFromAnImage) {
   made.Units = "l/min";
   made.DigitalInputEnabled = 1;
   made.DigitalInputDir = 0;
-  clsQMXUniInput first;
+  auto first = Bound<clsQMXUniInput>(ProjectType::Qmx710, OwnerKind::Master);
   std::string image = Words({544, 4, 0, 0}) + std::string(2 * 349, '\0') + first.Mem() + made.Mem();
-  clsQMXUniInput back;
+  auto back = Bound<clsQMXUniInput>(ProjectType::Qmx710, OwnerKind::Master);
   back.Index = 1;
   back.MilliAmpsUsedFromReference = 40;
   back.UnCodeMem(image);

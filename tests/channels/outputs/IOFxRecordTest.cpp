@@ -2,11 +2,11 @@
 
 #include "OutputsTestSupport.h"
 #include "channels/outputs/clsQMXIOFx.h"
-#include "workspace/forms/RecordingPrinter.h"
+#include "base/forms/RecordingPrinter.h"
 
 using namespace qmx;
 using qmx::test::Parsed;
-using qmx::test::StateGuard;
+using qmx::test::Bound;
 using qmx::test::Words;
 
 namespace {
@@ -80,8 +80,7 @@ TEST(IOFxRecord, OutOfRangePointsKeepTheirLow16Bits) {
 }
 
 TEST(IOFxRecord, Declarations) {
-  StateGuard state(101, 10);
-  clsQMXIOFx f;
+  auto f = Bound<clsQMXIOFx>(ProjectType::Qmx710, OwnerKind::Master);
   int32_t h = 112;
   EXPECT_EQ(f.Hdr(h), "");
   EXPECT_EQ(h, 114);
@@ -93,7 +92,9 @@ TEST(IOFxRecord, Declarations) {
   std::string last = f.Hdr(h);
   EXPECT_NE(last.find("Unsigned Int Fx_1.X0 @0331\r\n"), std::string::npos);
   EXPECT_NE(last.find("Unsigned Int Fx_1.Y7 @0340\r\n"), std::string::npos);
-  projectState().MType = 0;
+  // Bound to an owner of neither kind: nothing declared, the words still
+  // counted.
+  f.Owner = static_cast<OwnerKind>(0);
   h = 0;
   EXPECT_EQ(f.Hdr(h), "");
   EXPECT_EQ(h, 2);

@@ -9,13 +9,16 @@
 
 using namespace qmx;
 using qmx::test::Parsed;
-using qmx::test::StateGuard;
+using qmx::test::Bind;
+using qmx::test::Bound;
 using qmx::test::Words;
 
 namespace {
 
-clsQMXOutGroup MasterGroup(int index) {
-  clsQMXOutGroup g;
+// A group named as a new project names the master's, bound to a type and an
+// owner kind.
+clsQMXOutGroup MasterGroup(int index, ProjectType type, OwnerKind owner) {
+  auto g = Bound<clsQMXOutGroup>(type, owner);
   g.Index = static_cast<int16_t>(index);
   g.MyName = "PWM_" + std::to_string(index + 1);
   g.OutAName = "HS" + std::to_string(2 * index + 1);
@@ -24,8 +27,8 @@ clsQMXOutGroup MasterGroup(int index) {
 }
 
 // The example group: single coil high-side, coil range 2, PWM frequency, dither on.
-clsQMXOutGroup ExampleGroup() {
-  clsQMXOutGroup g = MasterGroup(0);
+clsQMXOutGroup ExampleGroup(ProjectType type, OwnerKind owner) {
+  clsQMXOutGroup g = MasterGroup(0, type, owner);
   g.InputSelection = 1;
   g.CoilRange = 2;
   g.ProcessSelection = 4;
@@ -38,25 +41,23 @@ std::string Pad16(const std::string& s) { return s + std::string(16 - s.size(), 
 }  // namespace
 
 TEST(OutGroupBlock, NewMasterGroupSavesTheTemplateBlock) {
-  StateGuard state(101, 10);
-  EXPECT_EQ(MasterGroup(0).Data_Save(), test::ReadFixture("new_master_group.txt"));
+  EXPECT_EQ(MasterGroup(0, ProjectType::Qmx710, OwnerKind::Master).Data_Save(),
+            test::ReadFixture("new_master_group.txt"));
 }
 
 TEST(OutGroupBlock, MixedIoModuleAddsTheAssignmentLinesButNeverTheProcessChoice) {
-  StateGuard state(101, 50);
-  clsQMXOutGroup g = MasterGroup(0);
+  clsQMXOutGroup g = MasterGroup(0, ProjectType::Qmx710, OwnerKind::MixedIO);
   g.AsnPSEL = 7;
   EXPECT_EQ(g.Data_Save(), test::ReadFixture("new_master_group_mixed_io.txt"));
 }
 
 TEST(OutGroupBlock, ReadsItsOwnBlockBack) {
-  StateGuard state(101, 50);
-  clsQMXOutGroup g = ExampleGroup();
+  clsQMXOutGroup g = ExampleGroup(ProjectType::Qmx710, OwnerKind::MixedIO);
   g.MinACur = 0.125f, g.MaxACur = 2.5f, g.DitherHz = 333.3333f, g.RampBUp = 1.5f;
   g.AsnEnable = 3, g.AsnFeedback = 17, g.CurGain = 0.5f;
   g.MyName = "Lift Valve";
   std::string block = g.Data_Save();
-  clsQMXOutGroup r;
+  auto r = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::MixedIO);
   size_t from = 0;
   while (from < block.size()) {
     size_t at = block.find("\r\n", from);
@@ -94,8 +95,7 @@ TEST(OutGroupBlock, ReaderRules) {
 }
 
 TEST(OutGroupMemory, DefaultMasterRecordWordByWord) {
-  StateGuard state(101, 10);
-  clsQMXOutGroup g;
+  auto g = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   std::string m = g.Mem();
   ASSERT_EQ(m.size(), 90u);
   EXPECT_EQ(m.substr(0, 48), std::string(48, ' '));
@@ -106,31 +106,29 @@ TEST(OutGroupMemory, DefaultMasterRecordWordByWord) {
 }
 
 TEST(OutGroupMemory, ExampleGroupConfigurationWordByProjectType) {
-  clsQMXOutGroup g = ExampleGroup();
+  clsQMXOutGroup g = ExampleGroup(ProjectType::Qmx707, OwnerKind::Master);
   {
-    StateGuard state(7, 10);
     std::string m = g.Mem();
     EXPECT_EQ(m.substr(0, 48), Pad16("PWM_1") + Pad16("HS1") + Pad16("HS2"));
     EXPECT_EQ(Words(m)[44], 201);
   }
   {
-    StateGuard state(101, 10);
+    Bind(g, ProjectType::Qmx710, OwnerKind::Master);
     EXPECT_EQ(Words(g.Mem())[44], 81);
   }
 }
 
 TEST(OutGroupMemory, NumberScaling) {
-  StateGuard state(101, 10);
   struct Case {
     float hz;
     int period;
   } periods[] = {{0, 1000}, {3, 333}, {100, 10}, {1500, 1}, {2500, 0}};
   for (const auto& c : periods) {
-    clsQMXOutGroup g;
+    auto g = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
     g.DitherHz = c.hz;
     EXPECT_EQ(Words(g.Mem())[33], c.period) << c.hz;
   }
-  clsQMXOutGroup g;
+  auto g = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   g.ProcessITime = 25;
   g.RampAUp = 0.125f;
   g.RampADown = 1.5f;
@@ -149,8 +147,7 @@ TEST(OutGroupMemory, NumberScaling) {
 }
 
 TEST(OutGroupMemory, NamesAreTrimmedAndCutToSixteen) {
-  StateGuard state(101, 10);
-  clsQMXOutGroup g;
+  auto g = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   g.MyName = "  ABCDEFGHIJKLMNOPQRST";
   g.OutAName = "A  ";
   EXPECT_EQ(g.Mem().substr(0, 32), "ABCDEFGHIJKLMNOP" + Pad16("A"));
@@ -161,24 +158,23 @@ TEST(OutGroupMemory, NegativeSelectionIsNeverEncoded) {
   clsQMXOutGroup g;
   g.ProcessSelection = -1;
   {
-    StateGuard state(101, 10);
+    Bind(g, ProjectType::Qmx710, OwnerKind::Master);
     EXPECT_EQ(Words(g.Mem())[44], 0);
   }
   {
-    StateGuard state(7, 10);
+    Bind(g, ProjectType::Qmx707, OwnerKind::Master);
     g.InputSelection = 3;
     g.DitherEnabled = 1;
     EXPECT_EQ(Words(g.Mem())[44], 3 + 64);
   }
   {
-    StateGuard state(101, 50);
+    Bind(g, ProjectType::Qmx710, OwnerKind::MixedIO);
     EXPECT_EQ(Words(g.Mem())[44], 0);
   }
 }
 
 TEST(OutGroupMemory, MixedIoRecordCarriesTheAssignments) {
-  StateGuard state(101, 50);
-  clsQMXOutGroup g = ExampleGroup();
+  clsQMXOutGroup g = ExampleGroup(ProjectType::Qmx710, OwnerKind::MixedIO);
   g.AsnEnable = 1, g.AsnDir = 10, g.AsnHSA = 20, g.AsnHSB = 0;
   g.AsnCommand = 23, g.AsnFeedback = 9, g.AsnPSEL = 17;
   std::string m = g.Mem();
@@ -232,15 +228,14 @@ std::string ImageWith(const std::string& rec, int index) {
 }  // namespace
 
 TEST(OutGroupDecode, MadeValuesComeBack) {
-  StateGuard state(7, 10);
-  clsQMXOutGroup g = ExampleGroup();
+  clsQMXOutGroup g = ExampleGroup(ProjectType::Qmx707, OwnerKind::Master);
   g.Index = 1;
   g.MyName = "Boom Up   ";
   g.MinACur = 0.25f, g.MaxACur = 1.75f, g.MinBCur = 0.1f, g.MaxBCur = 0.9f;
   g.DitherAmp = 10, g.DitherHz = 250, g.CurrentP = 30, g.CurrentI = 40;
   g.ProcessP = 50, g.ProcessI = 60, g.ProcessITime = 15, g.RampAUp = 1.25f, g.RampBDown = 3;
   g.CurGain = 0.75f;
-  clsQMXOutGroup r;
+  auto r = Bound<clsQMXOutGroup>(ProjectType::Qmx707, OwnerKind::Master);
   r.Index = 1;
   r.CoilRange = 0;
   r.CurGain = 0.5f;
@@ -265,9 +260,8 @@ TEST(OutGroupDecode, MadeValuesComeBack) {
 }
 
 TEST(OutGroupDecode, CommonEncodingKeepsTheCoilRange) {
-  StateGuard state(101, 10);
-  clsQMXOutGroup g = ExampleGroup();
-  clsQMXOutGroup r;
+  clsQMXOutGroup g = ExampleGroup(ProjectType::Qmx710, OwnerKind::Master);
+  auto r = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   r.CoilRange = 3;
   ASSERT_TRUE(r.UnCodeMem(ImageWith(g.Mem(), 0)));
   EXPECT_EQ(r.ProcessSelection, 4);
@@ -276,12 +270,11 @@ TEST(OutGroupDecode, CommonEncodingKeepsTheCoilRange) {
 }
 
 TEST(OutGroupDecode, ZeroDitherPeriodKeepsTheFrequencyAndReadsTheRest) {
-  StateGuard state(101, 10);
-  clsQMXOutGroup made;
+  auto made = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   made.DitherHz = 2500;  // period 0
   made.RampBDown = 2;
   made.ProcessSelection = 2;
-  clsQMXOutGroup r;
+  auto r = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   r.DitherHz = 125;
   ASSERT_TRUE(r.UnCodeMem(ImageWith(made.Mem(), 0)));
   EXPECT_FLOAT_EQ(r.DitherHz, 125);
@@ -290,11 +283,10 @@ TEST(OutGroupDecode, ZeroDitherPeriodKeepsTheFrequencyAndReadsTheRest) {
 }
 
 TEST(OutGroupDecode, ShortImageChangesNothing) {
-  StateGuard state(101, 10);
-  clsQMXOutGroup made = ExampleGroup();
+  clsQMXOutGroup made = ExampleGroup(ProjectType::Qmx710, OwnerKind::Master);
   std::string img = ImageWith(made.Mem(), 2);
   img.resize(2 * (4 + 502 + 45 * 2 + 40));
-  clsQMXOutGroup r;
+  auto r = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   r.Index = 2;
   r.MyName = "Keep";
   EXPECT_FALSE(r.UnCodeMem(img));
@@ -303,21 +295,19 @@ TEST(OutGroupDecode, ShortImageChangesNothing) {
 }
 
 TEST(OutGroupDeclarations, FirstMasterGroupDefaults) {
-  StateGuard state(101, 10);
-  clsQMXOutGroup g = MasterGroup(0);
+  clsQMXOutGroup g = MasterGroup(0, ProjectType::Qmx710, OwnerKind::Master);
   int32_t h = 61;
   EXPECT_EQ(g.Hdr(h, "Main"), test::ReadFixture("master_group1_decl.hdr"));
   EXPECT_EQ(h, 78);
 }
 
 TEST(OutGroupDeclarations, ByArrangementAndNames) {
-  StateGuard state(101, 10);
   int32_t h = 100;
-  clsQMXOutGroup none;
+  auto none = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   EXPECT_EQ(none.Hdr(h, "Main"), "");
   EXPECT_EQ(h, 117);
 
-  clsQMXOutGroup onlyB;
+  auto onlyB = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   onlyB.Index = 1;
   onlyB.InputSelection = 3;
   onlyB.OutBName = " Horn ";
@@ -329,7 +319,7 @@ TEST(OutGroupDeclarations, ByArrangementAndNames) {
             "#Bit Horn.Open        QMX710.Pump22Bits.7\r\n"
             "#Bit Horn.OpenDisable QMX710.Pump22Bits.14\r\n");
 
-  clsQMXOutGroup low = MasterGroup(2);
+  clsQMXOutGroup low = MasterGroup(2, ProjectType::Qmx710, OwnerKind::Master);
   low.InputSelection = 2;
   low.ProcessSelection = 4;
   low.OutBName = "";
@@ -347,7 +337,7 @@ TEST(OutGroupDeclarations, ByArrangementAndNames) {
 }
 
 TEST(OutGroupDataSheet, ByArrangement) {
-  clsQMXOutGroup g = MasterGroup(1);
+  clsQMXOutGroup g = MasterGroup(1, ProjectType::Qmx710, OwnerKind::Master);
   g.DitherEnabled = 1;
   g.DitherAmp = 12.5f;
   g.ProcessSelection = 2;

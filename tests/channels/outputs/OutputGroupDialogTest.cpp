@@ -6,7 +6,7 @@
 
 using namespace qmx;
 using qmx::test::FakeOwner;
-using qmx::test::StateGuard;
+using qmx::test::Bound;
 
 namespace {
 
@@ -30,8 +30,9 @@ void Type(frmQMX_OutputGroup& dlg, const std::string& box, double value) {
 
 bool On(frmQMX_OutputGroup& dlg, const std::string& box) { return dlg.Ctl(box).Enabled; }
 
-clsQMXOutGroup NamedGroup(int index) {
-  clsQMXOutGroup g;
+// A group named as the master's, bound to a project type and to the master.
+clsQMXOutGroup NamedGroup(int index, ProjectType type) {
+  auto g = Bound<clsQMXOutGroup>(type, OwnerKind::Master);
   g.Index = static_cast<int16_t>(index);
   g.MyName = "PWM_" + std::to_string(index + 1);
   g.OutAName = "HS" + std::to_string(2 * index + 1);
@@ -43,9 +44,8 @@ clsQMXOutGroup NamedGroup(int index) {
 
 TEST(OutputGroupDialog, OpenEditOkCommitsAndReopenShowsIt) {
   test::FakePlatform fake;
-  StateGuard state(101, 10);
   FakeOwner owner;
-  clsQMXOutGroup rec = NamedGroup(0);
+  clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);
   frmQMX_OutputGroup dlg;
   Open(dlg, rec, owner, 0);
   EXPECT_EQ(dlg.Ctl("txtName").Text(), "PWM_1");
@@ -83,9 +83,8 @@ TEST(OutputGroupDialog, OpenEditOkCommitsAndReopenShowsIt) {
 
 TEST(OutputGroupDialog, CancelDiscardsButStillRefreshesCaptions) {
   test::FakePlatform fake;
-  StateGuard state(101, 10);
   FakeOwner owner;
-  clsQMXOutGroup rec = NamedGroup(1);
+  clsQMXOutGroup rec = NamedGroup(1, ProjectType::Qmx710);
   frmQMX_OutputGroup dlg;
   Open(dlg, rec, owner, 1);
   dlg.Ctl("txtOutAName").SetText("Horn");
@@ -105,9 +104,8 @@ TEST(OutputGroupDialog, CancelDiscardsButStillRefreshesCaptions) {
 
 TEST(OutputGroupDialog, MinAboveMaxKeepsTheDialogOpen) {
   test::FakePlatform fake;
-  StateGuard state(101, 10);
   FakeOwner owner;
-  clsQMXOutGroup rec = NamedGroup(0);
+  clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);
   frmQMX_OutputGroup dlg;
   Open(dlg, rec, owner, 0);
   Type(dlg, "txtMinACur", 0.8);
@@ -138,9 +136,8 @@ TEST(OutputGroupDialog, MinAboveMaxKeepsTheDialogOpen) {
 
 TEST(OutputGroupDialog, ThirdGroupOfA707MasterIsAFixedHighSidePair) {
   test::FakePlatform fake;
-  StateGuard state(7, 10);
   FakeOwner owner;
-  clsQMXOutGroup rec = NamedGroup(2);
+  clsQMXOutGroup rec = NamedGroup(2, ProjectType::Qmx707);
   rec.DitherEnabled = 1;
   rec.DitherAmp = 30;
   rec.ProcessSelection = 1;
@@ -174,8 +171,7 @@ TEST(OutputGroupDialog, ProportionalOutputCodeByProjectType) {
   FakeOwner owner;
   {
     // Not offered outside type 710: opens on Current Regulation and commits it.
-    StateGuard state(7, 10);
-    clsQMXOutGroup rec = NamedGroup(0);
+    clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx707);
     rec.ProcessSelection = 5;
     frmQMX_OutputGroup dlg;
     Open(dlg, rec, owner, 0);
@@ -185,8 +181,7 @@ TEST(OutputGroupDialog, ProportionalOutputCodeByProjectType) {
   }
   {
     // A type-710 group keeps its code and shows the low-side wiring with +5V.
-    StateGuard state(101, 10);
-    clsQMXOutGroup rec = NamedGroup(1);
+    clsQMXOutGroup rec = NamedGroup(1, ProjectType::Qmx710);
     rec.ProcessSelection = 5;
     frmQMX_OutputGroup dlg;
     Open(dlg, rec, owner, 1);
@@ -210,9 +205,8 @@ TEST(OutputGroupDialog, ProportionalOutputCodeByProjectType) {
 
 TEST(OutputGroupDialog, FieldStatesFollowTheSelections) {
   test::FakePlatform fake;
-  StateGuard state(101, 10);
   FakeOwner owner;
-  clsQMXOutGroup rec = NamedGroup(0);
+  clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);
   frmQMX_OutputGroup dlg;
   Open(dlg, rec, owner, 0);
   Control& out = dlg.Ctl("lstInputSelection");
@@ -286,7 +280,6 @@ TEST(OutputGroupDialog, FieldStatesFollowTheSelections) {
 
 TEST(OutputGroupDialog, DitherHzSnapsToWholePeriods) {
   test::FakePlatform fake;
-  StateGuard state(101, 10);
   FakeOwner owner;
   struct Case {
     float from;
@@ -297,7 +290,7 @@ TEST(OutputGroupDialog, DitherHzSnapsToWholePeriods) {
       {1, 2, 2},               {1, 0.5, 1},  // the box never goes below 1 Hz
   };
   for (const auto& c : cases) {
-    clsQMXOutGroup rec = NamedGroup(0);
+    clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);
     rec.DitherEnabled = 1;
     rec.DitherHz = c.from;
     frmQMX_OutputGroup dlg;
@@ -307,7 +300,7 @@ TEST(OutputGroupDialog, DitherHzSnapsToWholePeriods) {
     EXPECT_NEAR(dlg.Ctl("txtDitherHz").Value(), c.shown, 1e-9) << c.from << " -> " << c.typed;
   }
   // A group accepted without edits keeps its stored frequency.
-  clsQMXOutGroup rec = NamedGroup(0);
+  clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);
   rec.DitherHz = 123;
   frmQMX_OutputGroup dlg;
   Open(dlg, rec, owner, 0);
@@ -326,11 +319,10 @@ TEST(OutputGroupDialog, PinLabelsByProjectTypeAndGroup) {
       {101, 2, "(P2D1)", "(P2D2)", "(P2D3)"}, {7, 0, "(G1)", "(J1)", "(H1)"},
       {7, 1, "(G2)", "(J2)", "(H2)"},         {7, 2, "(H3)", "(J3)", "()"},
       {0, 0, "(P2B1)", "(P2B2)", "(P2A3)"},   {0, 1, "(P2C1)", "(P2C2)", "(P2C3)"},
-      {0, 2, "(P2D1)", "(P2D2)", "(P2E2)"},   {5, 0, "", "", ""},
+      {0, 2, "(P2D1)", "(P2D2)", "(P2E2)"},   {5, 0, "", "", ""},  // 5: a code of no type
   };
   for (const auto& c : cases) {
-    StateGuard state(c.qmx, 10);
-    clsQMXOutGroup rec;
+    auto rec = Bound<clsQMXOutGroup>(static_cast<ProjectType>(c.qmx), OwnerKind::Master);
     rec.Index = static_cast<int16_t>(c.index);
     frmQMX_OutputGroup dlg;
     Open(dlg, rec, owner, c.index);
@@ -355,9 +347,8 @@ TEST(OutputGroupDialog, PinLabelsByProjectTypeAndGroup) {
 
 TEST(OutputGroupDialog, NamesTypedRefreshTheOwnerAndLoseTheirSpaces) {
   test::FakePlatform fake;
-  StateGuard state(101, 10);
   FakeOwner owner;
-  clsQMXOutGroup rec = NamedGroup(0);
+  clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);
   frmQMX_OutputGroup dlg;
   Open(dlg, rec, owner, 0);
   int before = owner.Captions;
@@ -374,9 +365,9 @@ TEST(OutputGroupDialog, NamesTypedRefreshTheOwnerAndLoseTheirSpaces) {
 
 TEST(OutputGroupDialog, ClosingByTheOwnerCommits) {
   test::FakePlatform fake;
-  StateGuard state(101, 10);
   FakeOwner owner;
-  clsQMXOutGroup first = NamedGroup(0), second = NamedGroup(1);
+  clsQMXOutGroup first = NamedGroup(0, ProjectType::Qmx710);
+  clsQMXOutGroup second = NamedGroup(1, ProjectType::Qmx710);
   frmQMX_OutputGroup dlg;
   Open(dlg, first, owner, 0);
   dlg.Ctl("txtName").SetText("Swing");
@@ -391,9 +382,8 @@ TEST(OutputGroupDialog, ClosingByTheOwnerCommits) {
 
 TEST(OutputGroupDialog, NameBoxesLetOnlyNameCharactersThrough) {
   test::FakePlatform fake;
-  StateGuard state(101, 10);
   FakeOwner owner;
-  clsQMXOutGroup rec;
+  auto rec = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   rec.MyName = "ABCDEFGHIJKLMNOP";
   frmQMX_OutputGroup dlg;
   Open(dlg, rec, owner, 0);
@@ -413,12 +403,11 @@ TEST(OutputGroupDialog, NameBoxesLetOnlyNameCharactersThrough) {
 
 TEST(OutputGroupDialog, PinLabelsOfTheProportionalOutputInType710) {
   test::FakePlatform fake;
-  StateGuard state(101, 10);
   FakeOwner owner;
   const char* supply[] = {"+5V:1K = (P2A3)", "+5V:1K = (P2E2)", "+5V:1K = (P2E3)"};
   const char* hs1[] = {"(P2B1)", "(P2C1)", "(P2D1)"};
   for (int index = 0; index < 3; ++index) {
-    clsQMXOutGroup rec;
+    auto rec = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
     rec.Index = static_cast<int16_t>(index);
     rec.MyName = "Valve";
     rec.OutAName = "Fan";

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "RecordBinding.h"
 #include "channels/outputs/OutputDialogOwner.h"
-#include "workspace/ProjectState.h"
-#include "workspace/text/clsLine.h"
+#include "base/ProjectType.h"
+#include "base/text/clsLine.h"
+#include "project/ModuleKind.h"
+#include "project/OwnerKind.h"
 
 namespace qmx::test {
 
@@ -43,28 +46,15 @@ inline std::string WordBytes(const std::vector<int>& words) {
   return s;
 }
 
-// The project state as a test sets it, restored afterwards.
-class StateGuard {
- public:
-  StateGuard(int qmx, int mtype) : saved_(projectState()) {
-    projectState().qmx = qmx;
-    projectState().MType = mtype;
-  }
-  ~StateGuard() { projectState() = saved_; }
-
- private:
-  ProjectState saved_;
-};
-
 class FakeOwner : public OutputDialogOwner {
  public:
-  explicit FakeOwner(std::string type = "QMX710") : type_(std::move(type)) {}
+  explicit FakeOwner(ModuleKind kind = ModuleKind::Master) : kind_(kind) {}
   int Captions = 0;
   void Update_Captions() override { ++Captions; }
-  std::string MyType() const override { return type_; }
+  ModuleKind OwnerModule() const override { return kind_; }
 
  private:
-  std::string type_;
+  ModuleKind kind_;
 };
 
 }  // namespace qmx::test

@@ -22,7 +22,7 @@
 #include "logic/ui/CodeBoxControlWidget.h"
 #include "logic/ui/LogicDiagramWidget.h"
 #include "logic/ui/LogicViews.h"
-#include "workspace/ui/QtPlatform.h"
+#include "base/ui/QtPlatform.h"
 
 using namespace qmx;
 using namespace qmx::ui;

@@ -6,7 +6,7 @@
 #include "channels/inputs/frmQMX_UniInput.h"
 #include "channels/outputs/frmQMX_IOFx.h"
 #include "channels/outputs/frmQMX_OutputGroup.h"
-#include "workspace/text/mDupeNameCheck.h"
+#include "base/text/mDupeNameCheck.h"
 
 namespace qmx::test {
 namespace {
@@ -38,19 +38,20 @@ TEST_F(MasterChecks, NewProjectHasNoDuplicate) {
 TEST_F(MasterChecks, FirstClashOpensTheChannelWithItsNameSelected) {
   auto m = NewMaster();
   m->DigIn(2).MyName = "Speed";
-  m->IOFx(1).MyName = "SPEED";
-  projectState().MType = 50;
+  clsQMXIOFx& fx = m->IOFx(1);
+  fx.MyName = "SPEED";
+  fx.Owner = OwnerKind::MixedIO;  // left bound to another owner
   EXPECT_TRUE(m->DupeNameCheck());
   ASSERT_EQ(fake.MessageTexts(), std::vector<std::string>{"Speed is a duplicate Name"});
   frmQMX_IOFx& dlg = m->IOFxDialog();
   EXPECT_TRUE(dlg.IsLoaded());
+  EXPECT_EQ(fx.Owner, OwnerKind::Master);  // bound to the master for its dialog
   EXPECT_EQ(dlg.ClassPointer, &m->IOFx(1));
   EXPECT_EQ(dlg.Caption, "QMX710: Input/Output Function 2");
   const Control& name = dlg.Ctl("txtName");
   EXPECT_EQ(dlg.Focus(), &name);
   EXPECT_EQ(name.SelStart, 0);
   EXPECT_EQ(name.SelLength, 5);
-  EXPECT_EQ(projectState().MType, 10);
   // The names after the clash were not registered.
   EXPECT_FALSE(Registered("Fx_3"));
   EXPECT_FALSE(Registered("PWM_1"));
@@ -194,7 +195,7 @@ TEST_F(MasterChecks, AnalogDialogRefusesAnOverloadWithTheMessage) {
 TEST_F(MasterChecks, CloseTimeWarningOnA707Only) {
   for (int type : {7, 101, 0}) {
     auto m = NewMaster();
-    projectState().qmx = type;
+    m->Doc().Type = ProjectTypeFromCode(type).value();
     // Counted at closing whatever EnableMaxCurrent says; analog inputs not.
     SetRef(m->UniIn(0), 1, 200, false);
     SetRef(m->UniIn(2), 1, 51, false);

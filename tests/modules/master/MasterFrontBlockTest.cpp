@@ -108,7 +108,7 @@ TEST_F(MasterBlocks, DeclarationsOfAnUnnamedMasterByType) {
   for (int type : {101, 7, 0}) {
     auto m = NewMaster();
     m->clearnames();
-    projectState().qmx = type;
+    m->Doc().Type = ProjectTypeFromCode(type).value();
     std::string hdr;
     MemImage mem = FirstPass(*m, hdr);
     EXPECT_EQ(Bars(hdr), Bars(UnnamedHeader(type))) << type;
@@ -119,7 +119,7 @@ TEST_F(MasterBlocks, DeclarationsOfAnUnnamedMasterByType) {
 TEST_F(MasterBlocks, DigitalInputBitsByType) {
   for (int type : {101, 7}) {
     auto m = NewMaster();
-    projectState().qmx = type;
+    m->Doc().Type = ProjectTypeFromCode(type).value();
     m->DigIn(1).InputType = 1;  // a pulse input is no DIGBITS bit on a 707
     std::string hdr;
     FirstPass(*m, hdr);
@@ -180,13 +180,11 @@ std::string RuntimeHeader(int B) {
   return h;
 }
 
-MemImage BothPasses(frmObjQMX10& m, std::string& hdr) {
+MemImage BothPasses(frmObjQMX10& m, std::string& hdr, bool j1939InProject = false) {
   MemImage mem = MemImage::Start(544);
-  projectState().qmx10callnumber = 1;
-  m.CompileData(mem, hdr);
+  RunPass(m, mem, hdr, 1, j1939InProject);
   hdr.clear();
-  projectState().qmx10callnumber = 2;
-  m.CompileData(mem, hdr);
+  RunPass(m, mem, hdr, 2, j1939InProject);
   return mem;
 }
 
@@ -194,10 +192,9 @@ TEST_F(MasterBlocks, RuntimeBlockOfA710Project) {
   auto m = NewMaster();
   m->LEDDirection = 1;
   m->PowerLEDTime = 70000;  // clamped, and the setting takes the clamped value
-  projectState().j1939inproject = 1;
   m->J1939MessageNames = [] { return std::vector<std::string>{"Engine"}; };
   std::string hdr;
-  MemImage mem = BothPasses(*m, hdr);
+  MemImage mem = BothPasses(*m, hdr, true);
   const int B = 878;
   EXPECT_EQ(mem.NextWord(), B + 30);
   for (int w = B; w < B + 4; ++w) EXPECT_EQ(mem.Read_Mem_Word(w), 0);
@@ -212,7 +209,7 @@ TEST_F(MasterBlocks, RuntimeBlockOfA710Project) {
 
 TEST_F(MasterBlocks, RuntimeBlockOfA707ProjectWithPulseAndCounterInputs) {
   auto m = NewMaster();
-  projectState().qmx = 7;
+  m->Doc().Type = ProjectType::Qmx707;
   clsQMXDigIn& speed = m->DigIn(1);
   speed.MyName = "Speed";
   speed.InputType = 1;
@@ -281,15 +278,14 @@ TEST_F(MasterBlocks, J1939TableOfA707Project) {
   };
   for (Case c : {Case{3, 3, 60}, Case{20, 20, 70}}) {
     auto m = NewMaster();
-    projectState().qmx = 7;
-    projectState().j1939inproject = 1;
+    m->Doc().Type = ProjectType::Qmx707;
     m->J1939MessageNames = [&] {
       std::vector<std::string> names;
       for (int i = 0; i < c.messages; ++i) names.push_back("Msg" + std::to_string(i));
       return names;
     };
     std::string hdr;
-    MemImage mem = BothPasses(*m, hdr);
+    MemImage mem = BothPasses(*m, hdr, true);
     const int B = 878;
     EXPECT_EQ(mem.Read_Mem_Word(844), B + c.digitalArea) << c.messages;
     EXPECT_EQ(mem.NextWord(), B + c.digitalArea + 27);
@@ -300,11 +296,10 @@ TEST_F(MasterBlocks, J1939TableOfA707Project) {
   }
   // Without the J1939 module the table is fifteen zero entries.
   auto m = NewMaster();
-  projectState().qmx = 7;
-  projectState().j1939inproject = 0;
+  m->Doc().Type = ProjectType::Qmx707;
   m->J1939MessageNames = [] { return std::vector<std::string>{"Msg"}; };
   std::string hdr;
-  MemImage mem = BothPasses(*m, hdr);
+  MemImage mem = BothPasses(*m, hdr, false);
   EXPECT_EQ(mem.Read_Mem_Word(844), 878 + 60);
   EXPECT_EQ(hdr.find("srcaddr"), std::string::npos);
 }
@@ -313,8 +308,7 @@ TEST_F(MasterBlocks, OtherCallNumbersDoNothing) {
   auto m = NewMaster();
   MemImage mem = MemImage::Start(544);
   std::string hdr;
-  projectState().qmx10callnumber = 0;
-  m->CompileData(mem, hdr);
+  RunPass(*m, mem, hdr, 0);
   EXPECT_EQ(mem.NextWord(), 4);
   EXPECT_EQ(hdr, "");
 }

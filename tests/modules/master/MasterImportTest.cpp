@@ -2,7 +2,7 @@
 #include "MasterTestSupport.h"
 
 #include "channels/inputs/frmQMX_DigInput.h"
-#include "compiler/MemImport.h"
+#include "image/MemImport.h"
 
 namespace qmx::test {
 namespace {
@@ -12,10 +12,8 @@ using MasterImport = MasterTest;
 MemImage MakeImage(frmObjQMX10& m) {
   MemImage mem = MemImage::Start(544);
   std::string hdr;
-  projectState().qmx10callnumber = 1;
-  m.CompileData(mem, hdr);
-  projectState().qmx10callnumber = 2;
-  m.CompileData(mem, hdr);
+  RunPass(m, mem, hdr, 1);
+  RunPass(m, mem, hdr, 2);
   return mem;
 }
 

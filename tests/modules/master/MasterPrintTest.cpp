@@ -6,7 +6,7 @@
 #include "modules/master/frmPrintQMX10.h"
 #include "modules/master/frmPrintQMX7.h"
 #include "modules/master/frmPrintQMX710.h"
-#include "workspace/forms/RecordingPrinter.h"
+#include "base/forms/RecordingPrinter.h"
 
 namespace qmx::test {
 namespace {
@@ -29,9 +29,9 @@ TEST_F(MasterPrint, PrintAndDiagramNames) {
   auto m = NewMaster();
   EXPECT_EQ(m->PrintName(), "QMX710: ProgramName_v000, Data");
   EXPECT_EQ(m->DiagramName(), "QMX710: ProgramName_v000, Diagram");
-  projectState().qmx = 7;
+  m->Doc().Type = ProjectType::Qmx707;
   EXPECT_EQ(m->PrintName(), "QMX707: ProgramName_v000, Data");
-  projectState().qmx = 0;
+  m->Doc().Type = ProjectType::Qmx10;
   EXPECT_EQ(m->DiagramName(), "QMX10: ProgramName_v000, Diagram");
 }
 
@@ -43,10 +43,12 @@ TEST_F(MasterPrint, ChannelSheetOfA710Master) {
   m->OutGroup(2).MyName = "";
   m->DigIn(1).Debounce = 20;
   m->DigIn(1).InputPol = 1;
-  m->DigIn(1).Toggle = 1;
-  projectState().MType = 50;
+  clsQMXDigIn& dig = m->DigIn(1);
+  dig.Toggle = 1;
+  dig.Owner = OwnerKind::MixedIO;  // left bound to another owner
   RecordingPrinter p;
   m->Print_Channel_Sheet(p);
+  EXPECT_EQ(dig.Owner, OwnerKind::Master);  // printed as the master's
   const std::string body =
       "Digital Inputs:\tDeBounce\tPolarity\t\tToggle\r\n"
       "1: Dig_1           \t0      \tHigh\t\t\tNo \r\n"
@@ -63,7 +65,6 @@ TEST_F(MasterPrint, ChannelSheetOfA710Master) {
   EXPECT_DOUBLE_EQ(p.ScaleWidth(), 850);
   EXPECT_DOUBLE_EQ(p.ScaleHeight(), 1100);
   EXPECT_TRUE(p.Ended);
-  EXPECT_EQ(projectState().MType, 10);
 }
 
 TEST_F(MasterPrint, ChannelSheetListsByType) {
@@ -74,7 +75,7 @@ TEST_F(MasterPrint, ChannelSheetListsByType) {
   m->UniIn(1).MyName = "";
   m->UniIn(2).MyName = "";
   for (int type : {7, 101}) {
-    projectState().qmx = type;
+    m->Doc().Type = ProjectTypeFromCode(type).value();
     RecordingPrinter p;
     m->Print_Channel_Sheet(p);
     const std::string body = BodyOf(p);
@@ -149,7 +150,7 @@ TEST_F(MasterPrint, PinoutSheetsByType) {
   for (const auto& c : cases) {
     auto m = NewMaster();
     m->ProgramName = "Pump";
-    projectState().qmx = c.type;
+    m->Doc().Type = ProjectTypeFromCode(c.type).value();
     RecordingPrinter p;
     m->Print_Pinout_Sheet(p);
     EXPECT_EQ(Count(p.Texts, c.title), 1) << c.type;

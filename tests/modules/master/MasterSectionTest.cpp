@@ -3,7 +3,7 @@
 // it refuses.
 #include "MasterTestSupport.h"
 
-#include "workspace/text/clsFile.h"
+#include "base/text/clsFile.h"
 
 namespace qmx::test {
 namespace {
@@ -40,11 +40,11 @@ TEST_F(MasterSection, SectionReadBackWritesTheSameText) {
 
 TEST_F(MasterSection, ProjectTypeLineFollowsTheType) {
   auto m = NewMaster();
-  projectState().qmx = 7;
+  m->Doc().Type = ProjectType::Qmx707;
   EXPECT_NE(m->Data_Save().find("\r\n   .Project   = 7\r\n"), std::string::npos);
   // A type-10 project is written without a project-type line, so that it is
   // read back as type 10 (the loader refuses the value 10).
-  projectState().qmx = 0;
+  m->Doc().Type = ProjectType::Qmx10;
   const std::string s = m->Data_Save();
   EXPECT_EQ(s.find(".Project"), std::string::npos);
   EXPECT_NE(s.find("   .MemChecksum = 0\r\n\r\n    Begin Digital Input"), std::string::npos);
@@ -80,7 +80,7 @@ TEST_F(MasterSection, ReaderKeys) {
     clsLine line = Parsed(l);
     m->Data_Load(line);
   }
-  const frmProgress& p = frmProgress::Instance();
+  const MakeRecord& p = m->Doc().LastMake;
   EXPECT_EQ(p.compiletimestamp, "03/7/2024 9:05:07");
   EXPECT_EQ(p.pgmchecksum, 123456);
   EXPECT_EQ(p.memchecksum, -5);
@@ -142,9 +142,9 @@ TEST_F(MasterSection, LoadedType707ClearsTheNames) {
   int16_t counter = 1;
   LoadResult r = ProjectLoader::Load(text, false, counter);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
-  auto m = std::dynamic_pointer_cast<frmObjQMX10>(r.Singles[ModuleKind::Master]);
+  auto m = std::dynamic_pointer_cast<frmObjQMX10>(r.Doc->SingleWindow(ModuleKind::Master));
   ASSERT_TRUE(m);
-  EXPECT_EQ(r.Type, 7);
+  EXPECT_EQ(r.Doc->Type, ProjectType::Qmx707);
   EXPECT_EQ(m->DigIn(0).MyName, "");
   EXPECT_EQ(m->DigIn(1).MyName, "Late");
   EXPECT_EQ(m->ProgramName, "Pump");

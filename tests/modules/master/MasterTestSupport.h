@@ -1,6 +1,7 @@
-// Shared set-up for the master window tests: a scripted platform, a fresh
-// project state and a master window as the loader builds it for a new
-// project (Init, clearnames, then the built-in new project's master section).
+// Shared set-up for the master window tests: a scripted platform, a master
+// window as the loader builds it for a new project (Init, clearnames, then
+// the built-in new project's master section) in the project it was loaded
+// into, and the make's calls of a module.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,13 +13,16 @@
 #include <vector>
 
 #include "FakePlatform.h"
-#include "compiler/MemImage.h"
+#include "assembler/SymbolCollection.h"
+#include "base/text/clsLine.h"
+#include "compiler/SourceStreams.h"
+#include "compiler/StatementCompiler.h"
+#include "image/MemImage.h"
 #include "modules/master/frmObjQMX10.h"
+#include "project/MakeContext.h"
+#include "project/Project.h"
 #include "workspace/ProjectLoader.h"
-#include "workspace/ProjectState.h"
-#include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
-#include "workspace/text/clsLine.h"
 
 namespace qmx::test {
 
@@ -55,23 +59,34 @@ inline std::string Lines(const std::vector<std::string>& lines) {
   return s;
 }
 
+// One call of a module's make step as the make calls it: pass 1 for every
+// module, pass 2 for the master's second call; the type is the module's
+// project's.
+inline void RunPass(ModuleWindow& module, MemImage& mem, std::string& hdr, int pass,
+                    bool j1939InProject = false) {
+  SourceStreams streams;
+  SymbolCollection symbols;
+  StatementCompiler compiler(symbols, &streams);
+  MakeContext ctx{mem, hdr, streams, compiler, symbols};
+  ctx.Type = module.Type();
+  ctx.Pass = pass;
+  ctx.J1939InProject = j1939InProject;
+  module.CompileData(ctx);
+}
+
 class MasterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    projectState() = ProjectState{};
-    frmProgress& progress = frmProgress::Instance();
-    progress.compiletimestamp = "none";
-    progress.pgmchecksum = 0;
-    progress.memchecksum = 0;
-  }
-
-  // The master of a new project, read from the built-in new project text.
+  // The master of a new project, read from the built-in new project text,
+  // in the project the loader read it into (type 710, no make yet), which
+  // lives as long as the test.
   std::shared_ptr<frmObjQMX10> NewMaster() {
     int16_t counter = 1;
     LoadResult r = ProjectLoader::Load(frmProject::NewProjectTemplate(), true, counter);
     EXPECT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
-    auto m = std::dynamic_pointer_cast<frmObjQMX10>(r.Singles[ModuleKind::Master]);
+    if (!r.Doc) return nullptr;
+    auto m = std::dynamic_pointer_cast<frmObjQMX10>(r.Doc->SingleWindow(ModuleKind::Master));
     EXPECT_TRUE(m);
+    projects_.push_back(std::move(r.Doc));
     fake.Messages.clear();
     return m;
   }
@@ -79,13 +94,14 @@ class MasterTest : public ::testing::Test {
   // Runs the make's first master pass on a new image.
   MemImage FirstPass(frmObjQMX10& m, std::string& hdr) {
     MemImage mem = MemImage::Start(544);
-    projectState().MType = 10;
-    projectState().qmx10callnumber = 1;
-    m.CompileData(mem, hdr);
+    RunPass(m, mem, hdr, 1);
     return mem;
   }
 
   FakePlatform fake;
+
+ private:
+  std::vector<std::unique_ptr<Project>> projects_;
 };
 
 }  // namespace qmx::test

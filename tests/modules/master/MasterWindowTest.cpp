@@ -64,7 +64,7 @@ TEST_F(MasterWindow, CaptionPrefixByType) {
   const std::pair<int, const char*> cases[] = {{101, "QMX710: Pump"}, {7, "QMX707:Pump"}, {0, "QMX10: Pump"}};
   for (auto [type, caption] : cases) {
     auto m = NewMaster();
-    projectState().qmx = type;
+    m->Doc().Type = ProjectTypeFromCode(type).value();
     m->ProgramName = "Pump";
     m->Show();
     EXPECT_EQ(m->Caption, caption);
@@ -108,7 +108,7 @@ TEST_F(MasterWindow, PasswordBoxesAreMaskedAndKeepSixteenCharacters) {
 TEST_F(MasterWindow, NumberBoxesWriteTheirSettings) {
   auto m = NewMaster();
   m->ProcessTime = 105;
-  projectState().qmx = 7;
+  m->Doc().Type = ProjectType::Qmx707;
   m->Show();
   EXPECT_DOUBLE_EQ(m->Ctl("txtProcessTime").Value(), 10.5);
   m->Ctl("txtProcessTime").SetValue(12.3);
@@ -128,7 +128,7 @@ TEST_F(MasterWindow, OpeningTheWindowChangesNoSetting) {
   m->PowerLEDTime = 150;   // above it
   m->LEDDirection = 3;
   m->AppPass = "A123456789012345678";
-  projectState().qmx = 7;
+  m->Doc().Type = ProjectType::Qmx707;
   m->Update_Captions();  // output group 3 of a 707 takes its one-blank name
   const std::string before = m->Data_Save();
   m->Show();
@@ -146,10 +146,13 @@ TEST_F(MasterWindow, LayoutByProjectType) {
   };
   for (Case c : {Case{101, 8, 3, false, true}, Case{7, 3, 2, true, true}, Case{0, 8, 3, false, false}}) {
     auto m = NewMaster();
-    projectState().qmx = c.type;
+    m->Doc().Type = ProjectTypeFromCode(c.type).value();
     m->LEDDirection = 1;
     m->PowerLEDTime = 9;
+    clsQMXDigIn& first = m->DigIn(0);
+    first.Owner = OwnerKind::MixedIO;  // left bound to another owner
     m->Show();
+    EXPECT_EQ(first.Owner, OwnerKind::Master);
     int dig = 0, ana = 0;
     for (int i = 0; i < 8; ++i) dig += m->Ctl("btnDigIn", i).Visible;
     for (int i = 0; i < 3; ++i) ana += m->Ctl("btnAnalogIn", i).Visible;
@@ -167,7 +170,6 @@ TEST_F(MasterWindow, LayoutByProjectType) {
     EXPECT_EQ(m->Ctl("Label5").Caption, "Universal Inputs");
     EXPECT_FALSE(m->Ctl("HScroll").Visible || m->Ctl("VScroll").Visible || m->Ctl("Corner").Visible);
     EXPECT_EQ(m->Ctl("Picture1").Left, 100);
-    EXPECT_EQ(projectState().MType, 10);
   }
 }
 
@@ -204,7 +206,7 @@ TEST_F(MasterWindow, Captions) {
   EXPECT_EQ(m->DigName(7), "Dig_8");
   EXPECT_EQ(m->OGHSBName(2), "HS6");
 
-  projectState().qmx = 7;
+  m->Doc().Type = ProjectType::Qmx707;
   m->clearnames();
   m->Update_Captions();
   EXPECT_EQ(m->OutGroup(2).MyName, " ");
@@ -218,11 +220,12 @@ TEST_F(MasterWindow, Captions) {
 TEST_F(MasterWindow, ButtonsOpenTheirDialogInTheMasterForm) {
   auto m = NewMaster();
   m->Show();
-  projectState().MType = 50;  // left by the mixed I/O module
+  clsQMXDigIn& second = m->DigIn(1);
+  second.Owner = OwnerKind::MixedIO;  // left bound to another owner
   EventArgs click;
   click.Index = 1;
   m->Raise("btnDigIn_Click", click);
-  EXPECT_EQ(projectState().MType, 10);
+  EXPECT_EQ(second.Owner, OwnerKind::Master);
   frmQMX_DigInput& dig = m->DigInputDialog();
   EXPECT_EQ(dig.ClassPointer, &m->DigIn(1));
   EXPECT_EQ(dig.Caption, "QMX710: Digital Input 2");
@@ -230,15 +233,16 @@ TEST_F(MasterWindow, ButtonsOpenTheirDialogInTheMasterForm) {
   EXPECT_EQ(m->Ctl("btnDigIn", 1).Caption, "2: Dig_2");  // not before the commit
 
   // Another digital button closes (commits) the open dialog first.
-  projectState().MType = 50;
+  clsQMXDigIn& fifth = m->DigIn(4);
+  fifth.Owner = OwnerKind::MixedIO;
   m->btnDigIn_Click(4);
+  EXPECT_EQ(fifth.Owner, OwnerKind::Master);
   EXPECT_EQ(m->DigIn(1).MyName, "Start");
   EXPECT_EQ(m->Ctl("btnDigIn", 1).Caption, "2: Start");
   EXPECT_EQ(dig.ClassPointer, &m->DigIn(4));
   EXPECT_EQ(dig.Caption, "QMX710: Digital Input 5");
-  EXPECT_EQ(projectState().MType, 10);
 
-  projectState().qmx = 7;
+  m->Doc().Type = ProjectType::Qmx707;
   m->btnUniAnalogIn_Click(1);
   EXPECT_EQ(m->UniInputDialog().Caption, "QMX707: Universal Input 2");
   m->btnOutGroup_Click(2);

@@ -16,21 +16,20 @@ TEST_F(Simulator, SectionKeepsTheNodeWhileTheBlockCarries64) {
   int16_t counter = 1;
   LoadResult r = ProjectLoader::Load(text, false, counter);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
-  auto sim = std::dynamic_pointer_cast<frmObjQMX99>(r.Singles[ModuleKind::QMX99]);
+  auto sim = std::dynamic_pointer_cast<frmObjQMX99>(r.Doc->SingleWindow(ModuleKind::QMX99));
   ASSERT_TRUE(sim);
-  EXPECT_EQ(r.Modules.KeyAt(2), "QMX99");
+  EXPECT_EQ(r.Doc->colIcons.KeyAt(2), "QMX99");
   EXPECT_EQ(sim->Tag, "QMX99");
   EXPECT_EQ(sim->Data_Save(),
             "Begin QMX-99\r\n\r\n   .MyName  = Sim\r\n   .Node     = 12\r\n   .MyTop   = 2400\r\n"
             "   .MyLeft  = 360.5\r\n\r\nEnd QMX-99\r\n");
 
-  auto master = std::dynamic_pointer_cast<frmObjQMX10>(r.Singles[ModuleKind::Master]);
+  auto master = std::dynamic_pointer_cast<frmObjQMX10>(r.Doc->SingleWindow(ModuleKind::Master));
   MemImage mem = MemImage::Start(544);
   std::string hdr;
-  projectState().qmx10callnumber = 1;
-  master->CompileData(mem, hdr);
+  RunPass(*master, mem, hdr, 1);
   hdr.clear();
-  sim->CompileData(mem, hdr);
+  RunPass(*sim, mem, hdr, 1);
   EXPECT_EQ(hdr, "");
   EXPECT_EQ(mem.Read_Mem_Word(4), 878);
   EXPECT_EQ(mem.NextWord(), 882);

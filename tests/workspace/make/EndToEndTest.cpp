@@ -10,8 +10,11 @@
 #include <sstream>
 
 #include "MakeTestSupport.h"
-#include "compiler/MemImage.h"
-#include "workspace/text/TextConv.h"
+#include "project/MakeObserver.h"
+#include "project/Project.h"
+#include "workspace/ProjectLoader.h"
+#include "image/MemImage.h"
+#include "base/text/TextConv.h"
 
 namespace qmx::test {
 namespace {
@@ -52,12 +55,6 @@ class EndToEnd : public MakeTest {
                        Path(name + ".QMX") + "\"",
                    dir / "errors.txt");
   }
-  // True (after skipping the test) when this build still holds stand-ins
-  // for the master or the logic windows, which cannot be made.
-  bool NotMakeable(const ToolRun& r) {
-    if (r.Status == 1 && r.Errors.find("cannot be made") != std::string::npos) return true;
-    return false;
-  }
 };
 
 std::string Trailer(int64_t sum) {
@@ -79,7 +76,6 @@ std::string BuiltinTail() {
 
 TEST_F(EndToEnd, TheNewProject) {
   ToolRun r = Tool(frmProject::NewProjectTemplate(), "NEW", true);
-  if (NotMakeable(r)) GTEST_SKIP() << r.Errors;
   ASSERT_EQ(r.Status, 0) << r.Errors;
   const std::string mem = ReadBytes(dir / "NEW.MEM");
   const std::string trailerless = mem.substr(0, mem.size() - Trailer(0).size());
@@ -118,7 +114,6 @@ TEST_F(EndToEnd, TheNewProject) {
 
 TEST_F(EndToEnd, TheToolItselfWritesTheSameFilesAsTheHarness) {
   ToolRun r = Tool(frmProject::NewProjectTemplate(), "NEW", true);
-  if (NotMakeable(r)) GTEST_SKIP() << r.Errors;
   ASSERT_EQ(r.Status, 0) << r.Errors;
 
   const std::filesystem::path own = dir / "own";
@@ -134,7 +129,6 @@ TEST_F(EndToEnd, TheToolItselfWritesTheSameFilesAsTheHarness) {
 
 TEST_F(EndToEnd, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
   ToolRun r = Tool(ProjectWith(MakeFixture("always.section")), "PROJ", true);
-  if (NotMakeable(r)) GTEST_SKIP() << r.Errors;
   ASSERT_EQ(r.Status, 0) << r.Errors;
   const std::string mem = Out(".MEM");
   const std::string image = mem.substr(0, mem.size() - Trailer(0).size());
@@ -178,7 +172,6 @@ TEST_F(EndToEnd, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
 
 TEST_F(EndToEnd, GroupedSequencesHaveTheirStartAddressesPatched) {
   ToolRun r = Tool(ProjectWith(MakeFixture("groups.section")), "PROJ", true);
-  if (NotMakeable(r)) GTEST_SKIP() << r.Errors;
   ASSERT_EQ(r.Status, 0) << r.Errors;
   const std::string mem = Out(".MEM");
   const std::string image = mem.substr(0, mem.size() - Trailer(0).size());
@@ -199,9 +192,45 @@ TEST_F(EndToEnd, GroupedSequencesHaveTheirStartAddressesPatched) {
   EXPECT_EQ(mem.substr(image.size()), Trailer(MakeDriver::Word_Sum(image) - (a + b + c) + 2 * (65 + 66 + 67)));
 }
 
+// One process makes two different projects one after the other and then
+// the first again: every make owns its symbols, compiler and streams, so
+// each gives byte for byte what a separate run of the harness gives.
+TEST_F(EndToEnd, MakesInOneProcessMatchSeparateRuns) {
+  const std::string first = ProjectWith(MakeFixture("always.section"));
+  const std::string second = ProjectWith(MakeFixture("groups.section"));
+  const std::filesystem::path runs[] = {dir / "run1", dir / "run2", dir / "run3"};
+  const std::string texts[] = {first, second, first};
+  const char* const exts[] = {".PGM", ".MEM", ".ASM", ".SRC", ".HDR", ".MAP", ".QMX"};
+  for (int i = 0; i < 3; ++i) {
+    std::filesystem::create_directories(runs[i] / "tool");
+    std::filesystem::create_directories(runs[i] / "here");
+    for (const char* where : {"tool", "here"}) WriteBytes(runs[i] / where / "P.QMX", texts[i]);
+    ToolRun r = RunTool("--listings --stamp \"" + std::string(kStamp) + "\" \"" +
+                            (runs[i] / "tool" / "P.QMX").string() + "\"",
+                        runs[i] / "errors.txt");
+    ASSERT_EQ(r.Status, 0) << r.Errors;
+  }
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    Project doc;
+    ASSERT_EQ(ProjectLoader::Open(doc, (runs[i] / "here" / "P.QMX").string()).Status,
+              LoadStatus::Loaded);
+    doc.ListingsOn = true;
+    MakeObserver quiet;
+    MakeDriver maker(doc, quiet);
+    maker.Now = [] { return StampTime(); };
+    ASSERT_TRUE(maker.Run().Ok());
+    for (const char* ext : exts)
+      EXPECT_EQ(ReadBytes(runs[i] / "here" / (std::string("P") + ext)),
+                ReadBytes(runs[i] / "tool" / (std::string("P") + ext)))
+          << ext;
+  }
+  // The two projects make different programs.
+  EXPECT_NE(ReadBytes(runs[0] / "here" / "P.PGM"), ReadBytes(runs[1] / "here" / "P.PGM"));
+}
+
 TEST_F(EndToEnd, ACompileErrorIsReportedWithItsTextAndStatus) {
   ToolRun r = Tool(ProjectWith(MakeFixture("error.section")));
-  if (NotMakeable(r)) GTEST_SKIP() << r.Errors;
   EXPECT_EQ(r.Status, 1);
   EXPECT_NE(r.Errors.find("Undefined Variable"), std::string::npos) << r.Errors;
   EXPECT_FALSE(Exists(".PGM"));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MakeTestSupport.h"
-#include "compiler/MemHexDump.h"
+#include "image/MemHexDump.h"
 #include "workspace/ListingViews.h"
 #include "workspace/frmFind.h"
 #include "workspace/frmPrint.h"
@@ -174,6 +174,7 @@ TEST_F(MakeTest, TheAccessWordShowsTheListingsMenu) {
   EXPECT_FALSE(p->Ctl("mnuView").Visible);
   box.SetText("krova");
   EXPECT_TRUE(p->Ctl("mnuView").Visible);
+  EXPECT_TRUE(p->Doc().ListingsOn);  // the make writes the listings now
 }
 
 TEST_F(MakeTest, TheAccessWordIsASetting) {
@@ -203,7 +204,7 @@ TEST_F(MakeTest, ListingViewsShowTheFilesOfTheLastMake) {
   EXPECT_EQ(v.Window("Header")->Caption, "Header");
   EXPECT_EQ(v.Window("Header")->Text1.Text(), "");
 
-  p->Ctl("mnuView").Visible = true;
+  p->Doc().ListingsOn = true;
   ASSERT_TRUE(Make().Ok());
   EXPECT_EQ(v.Window("Header")->Text1.Text(), p->Header);  // refreshed
   p->Raise("mnuViewMemHex_Click");

@@ -54,7 +54,7 @@ class LogicMake : public MakeTest {
 
 TEST_F(LogicMake, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
   LoadWithFakeMaster(Section("always.section"));
-  p->Ctl("mnuView").Visible = true;
+  p->Doc().ListingsOn = true;
   MakeResult r = Make();
   ASSERT_TRUE(r.Ok()) << r.Message;
   // Speed 7, the timer Delay's link 8 (on word 2) and value 9, "Hi" at 10,
@@ -82,7 +82,7 @@ TEST_F(LogicMake, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
       "Unsigned Int EECommand @001E\r\n#Define EEWrite 85\r\n#Define EERead 170\r\n"
       "Unsigned Int Saved @0020\r\n";
   EXPECT_EQ(hdr.substr(hdr.size() - tail.size()), tail);
-  EXPECT_EQ(Out(".SRC"), hdr + "\r\n" + sourceStreams().CodeStream.File());
+  EXPECT_EQ(Out(".SRC"), hdr + "\r\n" + p->Maker->Streams().CodeStream.File());
   const std::string asmText = Out(".ASM");
   const std::string code =
       "ALWAYSCODE:\r\n;     Speed = 5\r\n    MOVI SPEED,#5\r\n;     Saved = Speed\r\n"
@@ -92,7 +92,7 @@ TEST_F(LogicMake, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
 
 TEST_F(LogicMake, GroupedSequencesHaveTheirStartAddressesPatched) {
   LoadWithFakeMaster(Section("groups.section"));
-  p->Ctl("mnuView").Visible = true;
+  p->Doc().ListingsOn = true;
   MakeResult r = Make();
   ASSERT_TRUE(r.Ok()) << r.Message;
   std::map<std::string, int> labels = Labels();
@@ -110,7 +110,7 @@ TEST_F(LogicMake, GroupedSequencesHaveTheirStartAddressesPatched) {
   // The checksum was taken with the placeholders 65, 66 and 67.
   const int64_t sum = MakeDriver::Word_Sum(image) - (a + b + c) + 2 * (65 + 66 + 67);
   EXPECT_EQ(Out(".MEM"), image + Trailer(std::to_string(sum)));
-  EXPECT_EQ(frmProgress::Instance().memchecksum, sum);
+  EXPECT_EQ(p->Doc().LastMake.memchecksum, sum);
 }
 
 TEST_F(LogicMake, ACompileErrorInTheAlwaysCode) {

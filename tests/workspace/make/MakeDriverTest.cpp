@@ -53,13 +53,13 @@ TEST_F(MakeTest, ImagesOfASmallProjectWithTheAlwaysCodeFirst) {
   // Memory checksum over the image with the placeholders 65, 65:
   // 544+4+29+24+0x1234+0xABCD+1+1+1+65+65+1+6+1+0xFFFF = 114918.
   EXPECT_EQ(Out(".MEM"), OneSequenceImage(1, 0) + Trailer("114918"));
-  EXPECT_EQ(frmProgress::Instance().memchecksum, 114918);
+  EXPECT_EQ(p->Doc().LastMake.memchecksum, 114918);
   // Program: ALWAYSCODE: END (38) at 0; SEQ2_KEY0: MOVI X,#1 (25, address
   // 0007, value 0001) and END at 1. The sum counts the blank field.
   const std::string program = std::string("\x26\x19\x00\x07\x00\x01\x26", 7);
   EXPECT_EQ(Out(".PGM"), Preamble("70375") + program + "\r\n");
-  EXPECT_EQ(frmProgress::Instance().pgmchecksum, 70375);
-  EXPECT_EQ(frmProgress::Instance().compiletimestamp, "03/7/2024 9:05:07");
+  EXPECT_EQ(p->Doc().LastMake.pgmchecksum, 70375);
+  EXPECT_EQ(p->Doc().LastMake.compiletimestamp, "03/7/2024 9:05:07");
   // The second save recorded the results; no listing without the menu.
   EXPECT_EQ(Out(".QMX"), p->Build_Save_Text() + "\r\n");
   EXPECT_FALSE(Exists(".ASM"));
@@ -77,8 +77,8 @@ TEST_F(MakeTest, ImagesOfASmallProjectWithTheAlwaysCodeFirst) {
 }
 
 TEST_F(MakeTest, TypeSevenHasNeitherTrailerNorPreamble) {
-  projectState().qmx = 7;
   Standard();
+  p->Doc().Type = ProjectType::Qmx707;
   auto l = std::make_shared<FakeLogic>(2, 0);
   l->Code = {"Dim X as Uint", "X = 1"};
   p->colIcons.Add(l, "L2");
@@ -89,7 +89,7 @@ TEST_F(MakeTest, TypeSevenHasNeitherTrailerNorPreamble) {
   EXPECT_EQ(Out(".MEM"), OneSequenceImage(1, 0));
   EXPECT_EQ(Out(".PGM"), std::string("\x26\x19\x00\x07\x00\x01\x26", 7));
   // 0x1926 + 0x0700 + 0x0100 + 0x26 = 6438 + 1792 + 256 + 38.
-  EXPECT_EQ(frmProgress::Instance().pgmchecksum, 8524);
+  EXPECT_EQ(p->Doc().LastMake.pgmchecksum, 8524);
 }
 
 TEST_F(MakeTest, GroupedSequencesGetTheirStartAddressesPatched) {
@@ -114,17 +114,16 @@ TEST_F(MakeTest, GroupedSequencesGetTheirStartAddressesPatched) {
   EXPECT_EQ(mem.substr(60, table.size()), table);
   // The checksum was taken with the placeholders (65..67) in place.
   const int64_t patched = MakeDriver::Word_Sum(mem.substr(0, 2 * 49 + 2));
-  EXPECT_EQ(frmProgress::Instance().memchecksum, patched - (1 + 7 + 13) + 2 * (65 + 66 + 67));
+  EXPECT_EQ(p->Doc().LastMake.memchecksum, patched - (1 + 7 + 13) + 2 * (65 + 66 + 67));
 }
 
 TEST_F(MakeTest, StartAddressAboveSixtyFourKilobytesSetsTheHighWord) {
   std::string mem = W({544, 0, 0, 4, 1, 0, 65, 65});
-  SymbolCollection& symbols = compilerSymbols();
-  symbols.Clear();
+  SymbolCollection symbols;
   symbols.Add("SEQ2_KEY0:", "Label", "$12345");
   auto l = std::make_shared<FakeLogic>(2, 0);
   p->colIcons.Add(l, "L2");
-  ASSERT_TRUE(p->Maker->Fix_Bubbles(mem).Ok);
+  ASSERT_TRUE(p->Maker->Fix_Bubbles(mem, symbols).Ok);
   EXPECT_EQ(mem, W({544, 0, 0, 4, 1, 0, 0x2345, 1}));
   EXPECT_EQ(MakeDriver::Get_Label_Address(symbols, "seq2_key0:"), 0x12345);
   EXPECT_EQ(MakeDriver::Get_Label_Address(symbols, "NONE:"), -1);
@@ -143,7 +142,7 @@ TEST_F(MakeTest, CompileErrorWritesListingsOnlyWithTheMenuShown) {
   for (const char* ext : {".PGM", ".MEM", ".ASM", ".SRC", ".HDR", ".MAP", ".OBJ"})
     EXPECT_FALSE(Exists(ext)) << ext;
 
-  p->Ctl("mnuView").Visible = true;
+  p->Doc().ListingsOn = true;
   r = Make();
   EXPECT_EQ(r.Status, MakeStatus::CompileError);
   for (const char* ext : {".ASM", ".SRC", ".HDR", ".MAP"}) EXPECT_TRUE(Exists(ext)) << ext;
@@ -158,7 +157,7 @@ TEST_F(MakeTest, ListingsWithTheMenuShown) {
   l->Code = {"Dim X as Uint", "X = 1"};
   p->colIcons.Add(l, "L2");
   Named();
-  p->Ctl("mnuView").Visible = true;
+  p->Doc().ListingsOn = true;
   ASSERT_TRUE(Make().Ok());
   EXPECT_EQ(Out(".OBJ"), "");
   const std::string src = Out(".SRC");
@@ -216,7 +215,8 @@ TEST_F(MakeTest, AStartLabelWithoutAddressEndsTheMakeBeforeAnythingIsWritten) {
 class HeavyModule : public FakeModule {
  public:
   explicit HeavyModule(int words) : FakeModule("QMX722"), words_(words) {}
-  void CompileData(MemImage& Mem, std::string&) override {
+  void CompileData(MakeContext& ctx) override {
+    MemImage& Mem = ctx.Mem;
     Mem.Link_New_Block();
     for (int i = 0; i < words_; ++i) Mem.AppendWord(0xFFFF);
   }
@@ -283,7 +283,7 @@ TEST_F(MakeTest, AnUnnamedProjectIsNamedFirstAndInUpperCase) {
 class PeekingModule : public FakeModule {
  public:
   explicit PeekingModule(frmProject& p) : FakeModule("QMX722"), p_(p) {}
-  void CompileData(MemImage& Mem, std::string& Hdr) override {
+  void CompileData(MakeContext& ctx) override {
     MakeEnabled = p_.Ctl("mnuMakeCompile").Enabled;
     OpenEnabled = p_.Ctl("mnuFileOpen").Enabled;
     SecondMake = p_.Maker->Run().Status;
@@ -292,7 +292,7 @@ class PeekingModule : public FakeModule {
     find.txtReplace.SetText("b");
     Code = {"a"};
     find.cmdReplace_Click();
-    FakeModule::CompileData(Mem, Hdr);
+    FakeModule::CompileData(ctx);
   }
   bool MakeEnabled = true, OpenEnabled = true;
   MakeStatus SecondMake = MakeStatus::Done;

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "compiler/MemImage.h"
+#include "image/MemImage.h"
 #include "compiler/SourceStreams.h"
-#include "workspace/ModuleWindow.h"
-#include "workspace/clsFindNode.h"
+#include "project/MakeContext.h"
+#include "project/ModuleWindow.h"
+#include "project/clsFindNode.h"
 #include "workspace/frmProject.h"
-#include "workspace/text/clsLine.h"
+#include "base/text/clsLine.h"
 
 namespace qmx::test {
 
@@ -24,12 +25,15 @@ inline std::vector<std::string>& MakeCalls() {
 
 class FakeModule : public ModuleWindow {
  public:
-  explicit FakeModule(std::string type) : ModuleWindow("frmFake"), type_(std::move(type)) {}
+  explicit FakeModule(std::string type)
+      : ModuleWindow(KindOfType(type)->Kind, "frmFake"), type_(std::move(type)) {}
   void Init() override {}
   std::string Data_Save() override { return "Begin " + type_ + "\r\n   .Name = " + MyName + "\r\nEnd " + type_; }
   void Data_Load(clsLine&) override {}
   std::string MyType() const override { return type_; }
-  void CompileData(MemImage& Mem, std::string& Hdr) override {
+  void CompileData(MakeContext& ctx) override {
+    MemImage& Mem = ctx.Mem;
+    std::string& Hdr = ctx.Hdr;
     MakeCalls().push_back(type_);
     // A plain block: link, type code 7, node 1.
     const int32_t at = Mem.Link_New_Block();
@@ -81,10 +85,12 @@ class FakeModule : public ModuleWindow {
 class FakeMaster : public FakeModule {
  public:
   FakeMaster() : FakeModule("QMX710") { MyName = "Prog"; }
-  void CompileData(MemImage& Mem, std::string& Hdr) override {
-    MakeCalls().push_back("QMX710:" + std::to_string(frmProject::qmx10callnumber()) + ":" +
-                          std::to_string(frmProject::MType()));
-    if (frmProject::qmx10callnumber() == 1) {
+  void CompileData(MakeContext& ctx) override {
+    MemImage& Mem = ctx.Mem;
+    std::string& Hdr = ctx.Hdr;
+    MakeCalls().push_back("QMX710:" + std::to_string(ctx.Pass) + ":" +
+                          std::to_string(static_cast<int>(ctx.Owner)));
+    if (ctx.Pass == 1) {
       Mem.Write_Mem_Word(Mem.NextWord(), 1);
       Mem.AppendWord(0);       // link
       Mem.AppendWord(0x1234);  // a register
@@ -99,9 +105,9 @@ class FakeMaster : public FakeModule {
 class FakeAlways : public FakeModule {
  public:
   FakeAlways() : FakeModule("Always") {}
-  void CompileData(MemImage&, std::string&) override {
+  void CompileData(MakeContext& ctx) override {
     MakeCalls().push_back("Always");
-    SourceStreams& s = sourceStreams();
+    SourceStreams& s = ctx.Streams;
     s.Init_Code_Streams();
     s.CodeStream.AddLine("Begin AlwaysCode");
     s.CodeStream.AddLine("'?BUBBLE ALWAYS");
@@ -115,15 +121,15 @@ class FakeAlways : public FakeModule {
 
 // A logic sequence with one bubble (key 0, the start bubble) whose code is
 // Code joined.
-class FakeLogic : public FakeModule {
+class FakeLogic : public FakeModule, public LogicSequenceModule {
  public:
   FakeLogic(int16_t index, int16_t group) : FakeModule("Logic"), index_(index), group_(group) {
     MyName = "Logic" + std::to_string(index);
     MyTag = "L" + std::to_string(index);
   }
-  void CompileData(MemImage&, std::string&) override {
+  void CompileData(MakeContext& ctx) override {
     MakeCalls().push_back("Logic:" + MyTag);
-    SourceStreams& s = sourceStreams();
+    SourceStreams& s = ctx.Streams;
     const std::string label = "Seq" + std::to_string(index_) + "_Key0";
     s.CodeStream.AddLine("Begin " + label);
     s.CodeStream.AddLine("'?BUBBLE " + label);
@@ -134,8 +140,12 @@ class FakeLogic : public FakeModule {
     s.CodeStream.AddLine("End");
     s.CodeStream.AddLine("");
   }
+  void NewInit() override {}
   int16_t Index() const override { return index_; }
+  void SetIndex(int16_t index) override { index_ = index; }
   int16_t MyGroup() const override { return group_; }
+  void SetMyGroup(int16_t group) override { group_ = group; }
+  void PopupBadBubble(int16_t&, std::string&) override {}
   std::string Get_Start_Bub_Name(const std::string& lkey) override {
     (void)lkey;
     return StartLabel.empty() ? "SEQ" + std::to_string(index_) + "_KEY0:" : StartLabel;
@@ -151,7 +161,7 @@ class FakeLogic : public FakeModule {
 class FailingModule : public FakeModule {
  public:
   FailingModule() : FakeModule("QMX60") {}
-  void CompileData(MemImage&, std::string&) override {
+  void CompileData(MakeContext&) override {
     throw std::runtime_error("The QMX60 module cannot be made in this build.");
   }
 };

@@ -12,22 +12,25 @@
 
 namespace qmx::test {
 
+// The compile stamp of the make tests: 03/7/2024 9:05:07.
+inline std::tm StampTime() {
+  std::tm t{};
+  t.tm_year = 2024 - 1900;
+  t.tm_mon = 2;
+  t.tm_mday = 7;
+  t.tm_hour = 9;
+  t.tm_min = 5;
+  t.tm_sec = 7;
+  return t;
+}
+
 class MakeTest : public ProjectTest {
  protected:
   void SetUp() override {
     ProjectTest::SetUp();
     MakeCalls().clear();
     p->colIcons.Clear();
-    p->Maker->Now = [] {
-      std::tm t{};
-      t.tm_year = 2024 - 1900;
-      t.tm_mon = 2;
-      t.tm_mday = 7;
-      t.tm_hour = 9;
-      t.tm_min = 5;
-      t.tm_sec = 7;
-      return t;
-    };
+    p->Maker->Now = [] { return StampTime(); };
   }
   // master, Always and the given extra windows, saved as PROJ.QMX.
   std::shared_ptr<FakeMaster> master = std::make_shared<FakeMaster>();

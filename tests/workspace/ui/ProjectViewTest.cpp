@@ -13,8 +13,8 @@
 #include "workspace/frmAbout.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
-#include "workspace/ui/FormView.h"
-#include "workspace/ui/QtPlatform.h"
+#include "base/ui/FormView.h"
+#include "base/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
 
 using namespace qmx;

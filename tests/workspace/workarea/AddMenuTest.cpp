@@ -2,7 +2,7 @@
 
 #include "WorkAreaTestSupport.h"
 #include "workspace/AddMenu.h"
-#include "workspace/text/mPublicFunctions.h"
+#include "base/text/mPublicFunctions.h"
 
 using namespace qmx;
 using qmx::test::WorkAreaTest;
@@ -186,7 +186,7 @@ TEST_F(AddMenuTest, TypeSwitchChangesTypeChecksTitleAndMasterPictureOnly) {
   for (const auto& s : steps) {
     p->j1939 = 5;
     p->Raise(s.click);
-    EXPECT_EQ(projectState().qmx, s.qmx);
+    EXPECT_EQ(p->ProjectType(), s.qmx);
     EXPECT_EQ(p->j1939, 0);
     EXPECT_EQ(p->Ctl("qmx7").Checked, s.check7);
     EXPECT_EQ(p->Ctl("qmx710").Checked, s.check710);
@@ -203,7 +203,7 @@ TEST_F(AddMenuTest, TypeSwitchChangesTypeChecksTitleAndMasterPictureOnly) {
   std::string text = frmProject::NewProjectTemplate();
   text.erase(text.find("   .Project   = 101\r\n"), 21);
   Reload(Put("TYPE0.QMX", text));
-  EXPECT_EQ(projectState().qmx, 0);
+  EXPECT_EQ(p->ProjectType(), 0);
   EXPECT_TRUE(p->Ctl("qmx7").Checked);
   EXPECT_FALSE(p->Ctl("qmx710").Checked);
   EXPECT_EQ(p->Ctl("IconObj", IconOf("QMX710")).Picture, "imgQMX10");

@@ -5,6 +5,7 @@
 #include "WorkAreaTestSupport.h"
 
 using namespace qmx;
+using qmx::test::Seq;
 using qmx::test::WorkAreaTest;
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(LogicGroupsTest, JoiningDrawsAChainInJoiningOrder) {
   EXPECT_EQ(TagsOf(p->get_group(4)), std::vector<std::string>{"L0"});
   EXPECT_EQ(LineOf(icons[0]), "hidden");  // one member: no line
   EXPECT_EQ(p->Ctl("IconObj", icons[0]).Picture, "imgBubbleGroup4");
-  EXPECT_EQ(p->colIcons.Item("L0")->MyGroup(), 4);
+  EXPECT_EQ(Seq(p->colIcons.Item("L0")).MyGroup(), 4);
   EXPECT_TRUE(p->Is_Logic_Icon(icons[0]));
 
   Group(icons[2], 4);
@@ -64,7 +65,7 @@ TEST_F(LogicGroupsTest, JoiningDrawsAChainInJoiningOrder) {
   EXPECT_EQ(LineOf(icons[2]), "hidden");
   EXPECT_EQ(LineOf(icons[1]), "2820,420-1620,420");
   EXPECT_EQ(p->Ctl("IconObj", icons[0]).Picture, "imgBubble");
-  EXPECT_EQ(p->colIcons.Item("L0")->MyGroup(), 0);
+  EXPECT_EQ(Seq(p->colIcons.Item("L0")).MyGroup(), 0);
   EXPECT_TRUE(p->Is_Logic_Icon(icons[0]));
   // Leaving when in no group changes nothing.
   Ungroup(icons[0]);
@@ -88,7 +89,7 @@ TEST_F(LogicGroupsTest, AddingToAnotherGroupMovesTheSequence) {
   EXPECT_EQ(TagsOf(p->get_group(2)), std::vector<std::string>{"L0"});
   EXPECT_EQ(TagsOf(p->get_group(5)), (std::vector<std::string>{"L2", "L1"}));
   EXPECT_EQ(p->Ctl("IconObj", icons[1]).Picture, "imgBubbleGroup5");
-  EXPECT_EQ(p->colIcons.Item("L1")->MyGroup(), 5);
+  EXPECT_EQ(Seq(p->colIcons.Item("L1")).MyGroup(), 5);
   EXPECT_EQ(LineOf(icons[1]), "2820,420-1620,420");
 }
 
@@ -98,7 +99,7 @@ TEST_F(LogicGroupsTest, GroupNumbersOutsideOneToNine) {
   for (int bad : {0, 10, -1}) {
     Group(icons[0], bad);
     EXPECT_EQ(p->Ctl("IconObj", icons[0]).Picture, "imgBubble");
-    EXPECT_EQ(p->colIcons.Item("L0")->MyGroup(), 0);
+    EXPECT_EQ(Seq(p->colIcons.Item("L0")).MyGroup(), 0);
     EXPECT_EQ(LineOf(icons[0]), "none");
   }
   for (int n = 1; n <= 9; ++n) EXPECT_TRUE(p->get_group(n).empty());
@@ -158,5 +159,5 @@ TEST_F(LogicGroupsTest, APastedGroupMemberJoinsTheEndOfItsGroup) {
   EXPECT_EQ(TagsOf(p->get_group(4)), (std::vector<std::string>{"L0", "L1", key}));
   EXPECT_EQ(p->Ctl("IconObj", pasted).Picture, "imgBubbleGroup4");
   EXPECT_EQ(LineOf(pasted), "1620,420-1500,2700");
-  EXPECT_EQ(p->colIcons.Item(key)->MyGroup(), 4);
+  EXPECT_EQ(Seq(p->colIcons.Item(key)).MyGroup(), 4);
 }

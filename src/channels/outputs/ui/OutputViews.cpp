@@ -2,7 +2,7 @@
 
 #include "channels/outputs/frmQMX_IOFx.h"
 #include "channels/outputs/ui/TransferGraphWidget.h"
-#include "workspace/ui/ViewRegistry.h"
+#include "base/ui/ViewRegistry.h"
 
 namespace qmx::ui {
 

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "workspace/ui/ControlWidget.h"
+#include "base/ui/ControlWidget.h"
 
 namespace qmx {
 class frmQMX_IOFx;

@@ -17,9 +17,8 @@
 #include "channels/inputs/frmQMX_Calculate.h"
 #include "channels/inputs/frmQMX_DigInput.h"
 #include "channels/inputs/frmQMX_UniInput.h"
-#include "workspace/ProjectState.h"
-#include "workspace/ui/FormView.h"
-#include "workspace/ui/QtPlatform.h"
+#include "base/ui/FormView.h"
+#include "base/ui/QtPlatform.h"
 
 using namespace qmx;
 using namespace qmx::ui;
@@ -28,7 +27,7 @@ namespace {
 
 class Owner : public InputOwner, public ReferenceCurrentCheck {
  public:
-  std::string MyType() const override { return "QMX710"; }
+  ModuleKind OwnerModule() const override { return ModuleKind::Master; }
   void Update_Captions() override {}
   bool CheckQMX7MaxCurrent(const ReferenceCurrentCandidate&) override { return true; }
   bool CheckQMX710MaxCurrent(const ReferenceCurrentCandidate&) override { return true; }
@@ -41,14 +40,12 @@ void screenshot(QWidget* w, const char* name) {
   w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
 }
 
-struct State {
-  State(int qmx, int mtype) : saved(projectState()) {
-    projectState().qmx = qmx;
-    projectState().MType = mtype;
-  }
-  ~State() { projectState() = saved; }
-  ProjectState saved;
-};
+// Binds a record to a project type and to the master as its owner.
+template <class Record>
+void BindToMaster(Record& record, ProjectType type) {
+  record.Type = type;
+  record.Owner = OwnerKind::Master;
+}
 
 // The widget of a control sits where the model puts it (15 twips a pixel).
 void expectPlaced(QWidget* window, const Form& form, const char* name) {
@@ -63,10 +60,10 @@ void expectPlaced(QWidget* window, const Form& form, const char* name) {
 }  // namespace
 
 TEST(InputDialogsView, DigitalInputDialogOfAType707Master) {
-  State state(7, 10);
   QtPlatform platform;
   Owner owner;
   clsQMXDigIn rec;
+  BindToMaster(rec, ProjectType::Qmx707);
   rec.MyName = "Dig_1";
   rec.InputType = 1;
   rec.RPMCallibrationMax = 3000;
@@ -93,10 +90,10 @@ TEST(InputDialogsView, DigitalInputDialogOfAType707Master) {
 }
 
 TEST(InputDialogsView, AnalogAndUniversalInputDialogs) {
-  State state(101, 10);
   QtPlatform platform;
   Owner owner;
   clsQMXAnaIn ana;
+  BindToMaster(ana, ProjectType::Qmx710);
   ana.MyName = "Ana_1";
   ana.CenterEnabled = 1;
   frmQMX_AnaInput anaDlg;
@@ -112,6 +109,7 @@ TEST(InputDialogsView, AnalogAndUniversalInputDialogs) {
   screenshot(aw, "analog_input_710");
 
   clsQMXUniInput uni;
+  BindToMaster(uni, ProjectType::Qmx710);
   uni.MyName = "Uni_2";
   frmQMX_UniInput uniDlg;
   ASSERT_TRUE(uniDlg.Open(uni, owner, &owner, "QMX710: Universal Input 2", 1));
@@ -147,10 +145,10 @@ TEST(InputDialogsView, AnalogAndUniversalInputDialogs) {
 }
 
 TEST(InputDialogsView, UniversalInputOfAType10Master) {
-  State state(0, 10);
   QtPlatform platform;
   Owner owner;
   clsQMXUniInput uni;
+  BindToMaster(uni, ProjectType::Qmx10);
   uni.MyName = "Uni_1";
   frmQMX_UniInput dlg;
   ASSERT_TRUE(dlg.Open(uni, owner, &owner, "QMX10: Universal Input 1", 0));

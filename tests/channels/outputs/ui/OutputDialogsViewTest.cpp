@@ -14,10 +14,9 @@
 #include "channels/outputs/frmQMX_OutputGroup.h"
 #include "channels/outputs/ui/OutputViews.h"
 #include "channels/outputs/ui/TransferGraphWidget.h"
-#include "workspace/ProjectState.h"
-#include "workspace/ui/FormView.h"
-#include "workspace/ui/QtPrinter.h"
-#include "workspace/ui/SlideWidget.h"
+#include "base/ui/FormView.h"
+#include "base/ui/QtPrinter.h"
+#include "base/ui/SlideWidget.h"
 
 using namespace qmx;
 using namespace qmx::ui;
@@ -28,7 +27,7 @@ class Owner : public OutputDialogOwner {
  public:
   int Captions = 0;
   void Update_Captions() override { ++Captions; }
-  std::string MyType() const override { return "QMX710"; }
+  ModuleKind OwnerModule() const override { return ModuleKind::Master; }
 };
 
 template <class T>
@@ -46,10 +45,10 @@ void Save(QWidget& w, const QString& path) {
 
 TEST(OutputDialogsView, OutputGroupDialogRendersItsControls) {
   test::FakePlatform fake;
-  projectState().qmx = 101;
-  projectState().MType = 10;
   Owner owner;
   clsQMXOutGroup rec;
+  rec.Type = ProjectType::Qmx710;
+  rec.Owner = OwnerKind::Master;
   rec.MyName = "PWM_1";
   rec.OutAName = "HS1";
   rec.OutBName = "HS2";

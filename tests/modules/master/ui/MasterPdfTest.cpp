@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "modules/master/frmObjQMX10.h"
+#include "project/Project.h"
 #include "workspace/ProjectLoader.h"
-#include "workspace/ProjectState.h"
 #include "workspace/frmProject.h"
-#include "workspace/ui/QtPlatform.h"
+#include "base/ui/QtPlatform.h"
 
 namespace qmx::test {
 namespace {
@@ -34,12 +34,18 @@ class QtApp : public ::testing::Environment {
 };
 [[maybe_unused]] auto* const kApp = ::testing::AddGlobalTestEnvironment(new QtApp);
 
-std::shared_ptr<frmObjQMX10> SampleMaster(int type) {
-  projectState() = ProjectState{};
+// A new project of a type whose master holds sample settings. The master
+// answers for its project while the project lives.
+struct Sample {
+  std::unique_ptr<Project> Doc;
+  std::shared_ptr<frmObjQMX10> Master;
+};
+
+Sample SampleMaster(int type) {
   int16_t counter = 1;
   LoadResult r = ProjectLoader::Load(frmProject::NewProjectTemplate(), true, counter);
-  auto m = std::dynamic_pointer_cast<frmObjQMX10>(r.Singles[ModuleKind::Master]);
-  projectState().qmx = type;
+  auto m = std::dynamic_pointer_cast<frmObjQMX10>(r.Doc->SingleWindow(ModuleKind::Master));
+  r.Doc->Type = ProjectTypeFromCode(type).value();
   m->ProgramName = "Pump_Line_v2";
   m->DigIn(0).MyName = "Start";
   m->DigIn(1).Debounce = 20;
@@ -52,7 +58,7 @@ std::shared_ptr<frmObjQMX10> SampleMaster(int type) {
   m->OutGroup(0).OutBName = "BoomDown";
   for (int i = 2; i < 8; ++i) m->IOFx(i).MyName = "";
   m->IOFx(1).ypoint[3] = 70;
-  return m;
+  return {std::move(r.Doc), m};
 }
 
 bool IsPdf(const std::string& path) {
@@ -66,7 +72,8 @@ TEST(MasterPdf, DataAndPinoutSheetsOfEachType) {
   const std::string dir = keep ? keep : temp.path().toStdString();
   ui::QtPlatform platform;
   for (int type : {101, 7, 0}) {
-    auto m = SampleMaster(type);
+    Sample sample = SampleMaster(type);
+    frmObjQMX10* m = sample.Master.get();
     const std::string tag = std::to_string(type);
     const std::string files[3] = {dir + "/master_" + tag + "_channels.pdf",
                                   dir + "/master_" + tag + "_functions.pdf",

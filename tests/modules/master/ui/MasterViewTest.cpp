@@ -10,10 +10,10 @@
 
 #include "FakePlatform.h"
 #include "modules/master/frmObjQMX10.h"
+#include "project/Project.h"
 #include "workspace/ProjectLoader.h"
-#include "workspace/ProjectState.h"
 #include "workspace/frmProject.h"
-#include "workspace/ui/FormView.h"
+#include "base/ui/FormView.h"
 
 namespace qmx::test {
 namespace {
@@ -21,12 +21,11 @@ namespace {
 TEST(MasterView, LayoutOfEachTypeIsRendered) {
   FakePlatform fake;
   for (int type : {101, 7}) {
-    projectState() = ProjectState{};
     int16_t counter = 1;
     LoadResult r = ProjectLoader::Load(frmProject::NewProjectTemplate(), true, counter);
-    auto m = std::dynamic_pointer_cast<frmObjQMX10>(r.Singles[ModuleKind::Master]);
+    auto m = std::dynamic_pointer_cast<frmObjQMX10>(r.Doc->SingleWindow(ModuleKind::Master));
     ASSERT_TRUE(m);
-    projectState().qmx = type;
+    m->Doc().Type = ProjectTypeFromCode(type).value();
     m->AppPass = "secret";
     m->Show();
     ui::FormView view(*m);

@@ -146,7 +146,7 @@ TEST_F(WorkAreaWidgetTest, WorkAreaMenuAddsModulesAtTheClickedPoint) {
   WhenMenuShows([&](QMenu& menu) { ActionOf(menu, "Add To Group 2")->trigger(); });
   send(work, QEvent::MouseButtonPress, QPoint(305, 165), Qt::RightButton, Qt::RightButton);
   send(work, QEvent::MouseButtonRelease, QPoint(305, 165), Qt::RightButton, Qt::NoButton);
-  EXPECT_EQ(logic->MyGroup(), 2);
+  EXPECT_EQ(dynamic_cast<LogicSequenceModule&>(*logic).MyGroup(), 2);
   EXPECT_EQ(p->Ctl("IconObj", icon).Picture, "imgBubbleGroup2");
 }
 

@@ -1,0 +1,65 @@
+#include "assembler/OperandResolver.h"
+
+#include "assembler/AssemblyLine.h"
+#include "assembler/OperandLiteral.h"
+#include "base/text/mPublicFunctions.h"
+
+namespace qmx {
+
+namespace {
+
+// The resolved form: the kind letter and exactly four hex digits; a program
+// address may have a fifth leading digit 1 (17 address bits). Longer texts
+// are refused rather than read in part.
+bool IsResolvedForm(const std::string& text, char kind) {
+  if (text.empty() || text[0] != kind) return false;
+  std::string_view digits = std::string_view(text).substr(1);
+  if (!Is_Hex(digits)) return false;
+  if (digits.size() == 4) return true;
+  return kind == '$' && digits.size() == 5 && digits[0] == '1';
+}
+
+std::string ReplaceCommas(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    out += c;
+    if (c == ',') out += ' ';
+  }
+  return out;
+}
+
+}  // namespace
+
+int Resolve_Operand(std::string& text, OperandKind kind, const SymbolCollection& symbols) {
+  if (kind == OperandKind::None) return text.empty() ? kResolved : kRefused;
+  if (!text.empty() && text.back() == ',') text.pop_back();
+  const char letter = static_cast<char>(kind);
+  if (kind == OperandKind::Number) {
+    if (text.empty() || text[0] != '#') return kRefused;
+    text.erase(0, 1);
+  } else if (kind == OperandKind::Address) {
+    text += ':';
+  }
+  if (const clsVariable* symbol = symbols.Find(text)) text = symbol->VarValue;
+  if (kind == OperandKind::Number) {
+    std::erase(text, '#');
+    if (!Is_Number(text)) return kRefused;
+    int32_t value = Literal_Value(text);
+    if (value > 65535) return kTooLarge;
+    text = "#" + To_Hex4(value);
+  }
+  return IsResolvedForm(text, letter) ? kResolved : kRefused;
+}
+
+int Expand_Bit_Operand(std::string& operand1, std::string& operand2, const SymbolCollection& symbols) {
+  const clsVariable* symbol = symbols.Find(operand1);
+  if (!symbol) return 1;
+  std::string mnemonic;
+  return Split_Statement("K " + ReplaceCommas(symbol->VarValue), mnemonic, operand1, operand2);
+}
+
+int32_t Resolved_Value(const std::string& resolved) {
+  return resolved.size() > 1 ? Hex_To_Dec(std::string_view(resolved).substr(1)).value_or(0) : 0;
+}
+
+}  // namespace qmx

@@ -1,0 +1,114 @@
+#include "base/controls/MemoryEditArea.h"
+
+#include <algorithm>
+
+#include "base/text/TextConv.h"
+
+namespace qmx {
+
+RichText NormaliseRichText(const RichText& rich) {
+  RichText out;
+  out.text.reserve(rich.text.size());
+  out.colors.reserve(rich.text.size());
+  auto colorAt = [&](std::size_t i) { return i < rich.colors.size() ? rich.colors[i] : 0u; };
+  for (std::size_t i = 0; i < rich.text.size(); ++i) {
+    char c = rich.text[i];
+    if (c == '\r' || c == '\n') {
+      out.text += "\r\n";
+      out.colors.push_back(0);
+      out.colors.push_back(0);
+      if (c == '\r' && i + 1 < rich.text.size() && rich.text[i + 1] == '\n') ++i;
+    } else {
+      out.text += c;
+      out.colors.push_back(colorAt(i));
+    }
+  }
+  return out;
+}
+
+// A position moved off the middle of a CR LF pair (back onto the CR).
+int MemoryEditArea::boundary(int pos) const {
+  const int len = static_cast<int>(rich_.text.size());
+  pos = std::clamp(pos, 0, len);
+  if (pos > 0 && pos < len && rich_.text[static_cast<std::size_t>(pos)] == '\n' &&
+      rich_.text[static_cast<std::size_t>(pos - 1)] == '\r')
+    --pos;
+  return pos;
+}
+
+void MemoryEditArea::SetText(const std::string& text) {
+  rich_ = RichText(TextConv::ToCrLf(text));
+  selStart_ = 0;
+  selLength_ = 0;
+  changed();
+}
+
+void MemoryEditArea::SetRichText(const RichText& rich) {
+  rich_ = NormaliseRichText(rich);
+  selStart_ = 0;
+  selLength_ = 0;
+  changed();
+}
+
+void MemoryEditArea::SetSelStart(int start) {
+  selStart_ = boundary(start);
+  selLength_ = 0;
+}
+
+void MemoryEditArea::SetSelLength(int length) {
+  const int len = static_cast<int>(rich_.text.size());
+  int end = std::clamp(selStart_ + std::max(length, 0), selStart_, len);
+  // An end between CR and LF takes the whole line break.
+  if (end > 0 && end < len && rich_.text[static_cast<std::size_t>(end)] == '\n' &&
+      rich_.text[static_cast<std::size_t>(end - 1)] == '\r')
+    ++end;
+  selLength_ = end - selStart_;
+}
+
+std::string MemoryEditArea::SelText() const {
+  return rich_.text.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+}
+
+RichText MemoryEditArea::SelRichText() const {
+  auto b = static_cast<std::size_t>(selStart_), n = static_cast<std::size_t>(selLength_);
+  return RichText(rich_.text.substr(b, n),
+                  std::vector<uint32_t>(rich_.colors.begin() + static_cast<long>(b),
+                                        rich_.colors.begin() + static_cast<long>(b + n)));
+}
+
+void MemoryEditArea::replaceSelection(const RichText& rich) {
+  auto b = static_cast<std::size_t>(selStart_), n = static_cast<std::size_t>(selLength_);
+  rich_.text.replace(b, n, rich.text);
+  rich_.colors.erase(rich_.colors.begin() + static_cast<long>(b), rich_.colors.begin() + static_cast<long>(b + n));
+  rich_.colors.insert(rich_.colors.begin() + static_cast<long>(b), rich.colors.begin(), rich.colors.end());
+  selStart_ = static_cast<int>(b + rich.text.size());
+  selLength_ = 0;
+  changed();
+}
+
+void MemoryEditArea::SetSelText(const std::string& text) {
+  // New characters take the colour of the character before the insertion
+  // point, or at the start of a line that of the line's first character.
+  uint32_t color = 0;
+  auto b = static_cast<std::size_t>(selStart_);
+  if (b > 0 && rich_.text[b - 1] != '\n') {
+    color = rich_.colors[b - 1];
+  } else if (b < rich_.text.size() && rich_.text[b] != '\r') {
+    color = rich_.colors[b];
+  }
+  RichText r = NormaliseRichText(RichText(text));
+  for (std::size_t i = 0; i < r.text.size(); ++i)
+    if (r.text[i] != '\r' && r.text[i] != '\n') r.colors[i] = color;
+  replaceSelection(r);
+}
+
+void MemoryEditArea::SetSelRichText(const RichText& rich) { replaceSelection(NormaliseRichText(rich)); }
+
+void MemoryEditArea::SetSelColor(uint32_t color) {
+  for (int i = selStart_; i < selStart_ + selLength_; ++i) {
+    char c = rich_.text[static_cast<std::size_t>(i)];
+    rich_.colors[static_cast<std::size_t>(i)] = (c == '\r' || c == '\n') ? 0 : color;
+  }
+}
+
+}  // namespace qmx

@@ -1,0 +1,44 @@
+// The edit area without a widget: text, colours and selection in memory.
+// Used by the code editor when no window shows it, and by tests.
+#pragma once
+
+#include "base/controls/RichEditArea.h"
+
+namespace qmx {
+
+class MemoryEditArea : public RichEditArea {
+ public:
+  std::string Text() const override { return rich_.text; }
+  void SetText(const std::string& text) override;
+  RichText GetRichText() const override { return rich_; }
+  void SetRichText(const RichText& rich) override;
+
+  int SelStart() const override { return selStart_; }
+  int SelLength() const override { return selLength_; }
+  void SetSelStart(int start) override;
+  void SetSelLength(int length) override;
+  std::string SelText() const override;
+  RichText SelRichText() const override;
+  void SetSelText(const std::string& text) override;
+  void SetSelRichText(const RichText& rich) override;
+  void SetSelColor(uint32_t color) override;
+
+  void SetShown(bool shown) override { Shown = shown; }
+  void SetFocus() override { HasFocus = true; }
+
+  bool Shown = true;
+  bool HasFocus = false;
+
+ private:
+  void replaceSelection(const RichText& rich);
+  int boundary(int pos) const;
+
+  RichText rich_;
+  int selStart_ = 0;
+  int selLength_ = 0;
+};
+
+// A rich text with every line break made CR LF and its colours 0.
+RichText NormaliseRichText(const RichText& rich);
+
+}  // namespace qmx

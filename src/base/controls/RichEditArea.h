@@ -1,0 +1,64 @@
+// The edit component inside the code editor: a multi-line text with a colour
+// per character, a selection given as start and length over the text with
+// CR LF line breaks counted as two characters, insertion of rich text over
+// the selection, and a notification for every change of its text, also for
+// changes made by the program.
+//
+// The editor's rules (ctlCodeBox) work on this interface only: a window
+// supplies a widget-backed implementation, tests and windowless use the
+// in-memory one (MemoryEditArea).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/controls/RichText.h"
+
+namespace qmx {
+
+class RichEditArea {
+ public:
+  virtual ~RichEditArea() = default;
+
+  // The whole text, CR LF line breaks.
+  virtual std::string Text() const = 0;
+  // Replaces the whole text (any LF or lone CR becomes CR LF), plain colour; caret at 0.
+  virtual void SetText(const std::string& text) = 0;
+  virtual RichText GetRichText() const = 0;
+  // Replaces the whole text with its colours; caret at 0.
+  virtual void SetRichText(const RichText& rich) = 0;
+
+  virtual int SelStart() const = 0;
+  virtual int SelLength() const = 0;
+  // Puts the caret at start (clamped to the text), selecting nothing.
+  virtual void SetSelStart(int start) = 0;
+  // Selects length characters from the selection start (clamped to the text).
+  virtual void SetSelLength(int length) = 0;
+  void Select(int start, int length) {
+    SetSelStart(start);
+    SetSelLength(length);
+  }
+  virtual std::string SelText() const = 0;
+  virtual RichText SelRichText() const = 0;
+  // Replaces the selection by text; new characters take the colour at the
+  // insertion point. The caret ends after the new text.
+  virtual void SetSelText(const std::string& text) = 0;
+  // Replaces the selection by text with its own colours.
+  virtual void SetSelRichText(const RichText& rich) = 0;
+  // Colours the selected characters (a change of colour only: no notification).
+  virtual void SetSelColor(uint32_t color) = 0;
+
+  // Stops and resumes showing intermediate states while the text is replaced.
+  virtual void SetShown(bool shown) = 0;
+  virtual void SetFocus() = 0;
+
+  // Called after every change of the text, including the program's own.
+  std::function<void()> OnChange;
+
+ protected:
+  void changed() {
+    if (OnChange) OnChange();
+  }
+};
+
+}  // namespace qmx

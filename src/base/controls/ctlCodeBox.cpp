@@ -1,0 +1,463 @@
+#include "base/controls/ctlCodeBox.h"
+
+#include <algorithm>
+
+#include "base/controls/CodeColoring.h"
+#include "base/forms/Platform.h"
+#include "base/text/TextConv.h"
+
+namespace qmx {
+
+namespace {
+
+// The character at offset p of t, or 0 when p names none.
+char at(const std::string& t, int32_t p) {
+  return p >= 0 && p < static_cast<int32_t>(t.size()) ? t[static_cast<std::size_t>(p)] : '\0';
+}
+
+bool isBreak(char c) { return c == '\r' || c == '\n'; }
+
+int32_t lineStart(const std::string& t, int32_t c) {
+  int32_t s = c;
+  if (at(t, s) == '\n' && s > 0) {
+    s -= 2;
+  } else if (at(t, s) == '\r' && s > 0) {
+    s -= 1;
+  }
+  while (true) {
+    if (isBreak(at(t, s))) {
+      if (s > 0) s += 1;
+      break;
+    }
+    if (s <= 0) break;
+    s -= 1;
+  }
+  return std::max(s, 0);
+}
+
+int32_t endMark(const std::string& t, int32_t c) {
+  const int32_t len = static_cast<int32_t>(t.size());
+  int32_t e = c + 1;
+  while (0 < e && e < len && !isBreak(at(t, e - 1))) ++e;
+  return e;
+}
+
+}  // namespace
+
+ctlCodeBox::ctlCodeBox() { bindArea(memory_); }
+
+ctlCodeBox::~ctlCodeBox() {
+  if (area_ != &memory_) area_->OnChange = nullptr;
+}
+
+void ctlCodeBox::bindArea(RichEditArea& a) {
+  area_ = &a;
+  a.OnChange = [this] { rtb_Change(); };
+}
+
+void ctlCodeBox::AttachEditArea(RichEditArea& widget) {
+  if (area_ == &widget) return;
+  RichText rich = area_->GetRichText();
+  int32_t ss = area_->SelStart(), sl = area_->SelLength();
+  area_->OnChange = nullptr;
+  widget.OnChange = nullptr;
+  widget.SetRichText(rich);
+  widget.Select(ss, sl);
+  bindArea(widget);
+}
+
+void ctlCodeBox::DetachEditArea() {
+  if (area_ == &memory_) return;
+  RichText rich = area_->GetRichText();
+  int32_t ss = area_->SelStart(), sl = area_->SelLength();
+  area_->OnChange = nullptr;
+  memory_.OnChange = nullptr;
+  memory_.SetRichText(rich);
+  memory_.Select(ss, sl);
+  bindArea(memory_);
+}
+
+int32_t ctlCodeBox::LineStartOf(int32_t caret) const { return lineStart(area_->Text(), caret); }
+int32_t ctlCodeBox::LineEndMarkOf(int32_t caret) const { return endMark(area_->Text(), caret); }
+
+// ---- host interface ------------------------------------------------------
+
+void ctlCodeBox::SetSelText(const std::string& value) {
+  int32_t p0 = area_->SelStart();
+  insert_text(value);
+  fix_new_lines(p0, area_->SelStart());
+}
+
+void ctlCodeBox::SetText(const std::string& value) {
+  area_->SetText(value);
+  init_queue();
+}
+
+void ctlCodeBox::colorize() {
+  if (in_insert) return;
+  last_line_start = 0;
+  last_line_end = static_cast<int32_t>(area_->Text().size());
+  fix_textbox_color(*area_);
+  last_line_start = -1;
+  last_line_end = -1;
+  last_line_edited = false;
+  init_queue();
+}
+
+std::string ctlCodeBox::SelRTF() const {
+  if (in_insert) return "";
+  return area_->SelText();
+}
+
+// ---- undo and redo -------------------------------------------------------
+
+std::shared_ptr<clsCodeBoxQueue> ctlCodeBox::queue() {
+  if (!queue_) queue_ = std::make_shared<clsCodeBoxQueue>();
+  return queue_;
+}
+
+void ctlCodeBox::add() {
+  if (area_->SelLength() != 0) return;
+  clsCodeBoxQueue& q = *queue();
+  RichText prev = q.qString(q.qndex);
+  q.qndex = q.next(q.qndex);
+  q.set_qString(q.qndex, area_->GetRichText());
+  q.set_qSelStart(q.qndex, TextConv::IntToText(area_->SelStart()));
+  q.set_qlast_line_start(q.qndex, last_line_start);
+  q.set_qlast_line_end(q.qndex, TextConv::IntToText(last_line_end));
+  q.set_qlast_line_edited(q.qndex, last_line_edited);
+  q.set_qclear_current_line(q.qndex, clear_current_line);
+  if (q.qndex == q.qhead) q.qhead = q.next(q.qhead);
+  q.qtail = q.qndex;
+  // A change that left the rich text as it was steps back at once.
+  if (q.qString(q.qndex) == prev) undo();
+}
+
+void ctlCodeBox::put_back(int16_t i) {
+  clsCodeBoxQueue& q = *queue();
+  area_->SetRichText(q.qString(i));
+  area_->SetSelStart(TextConv::TextToInt32(q.qSelStart(i), 0));
+  last_line_start = q.qlast_line_start(i);
+  last_line_end = TextConv::TextToInt32(q.qlast_line_end(i), 0);
+  last_line_edited = q.qlast_line_edited(i);
+  clear_current_line = q.qclear_current_line(i);
+}
+
+void ctlCodeBox::undo() {
+  auto keep = queue();  // the queue stays alive while a host swaps it from an event
+  clsCodeBoxQueue& q = *keep;
+  q.qhold = true;
+  if (q.qndex != q.qhead) {
+    q.qndex = q.prev(q.qndex);
+    if (q.qndex == q.qhead) {
+      q.qndex = q.next(q.qndex);
+    } else {
+      put_back(q.qndex);
+    }
+  }
+  q.qhold = false;
+}
+
+void ctlCodeBox::redo() {
+  auto keep = queue();
+  clsCodeBoxQueue& q = *keep;
+  q.qhold = true;
+  if (q.qndex != q.qtail) {
+    q.qndex = q.next(q.qndex);
+    put_back(q.qndex);
+  }
+  q.qhold = false;
+}
+
+bool ctlCodeBox::canundo() {
+  clsCodeBoxQueue& q = *queue();
+  return q.next(q.qhead) != q.qndex;
+}
+
+bool ctlCodeBox::canredo() {
+  clsCodeBoxQueue& q = *queue();
+  return q.qndex != q.qtail;
+}
+
+void ctlCodeBox::init_queue() {
+  clsCodeBoxQueue& q = *queue();
+  q.qhead = 0;
+  q.qtail = 0;
+  q.qndex = 0;
+  q.qhold = false;
+}
+
+// ---- colouring -----------------------------------------------------------
+
+void ctlCodeBox::fix_textbox_color(RichEditArea& box) {
+  int32_t ss = box.SelStart(), sl = box.SelLength();
+  for (const ColorSpan& sp : CodeColorSpans(box.Text())) {
+    box.Select(sp.start, sp.length);
+    box.SetSelColor(sp.color);
+  }
+  box.Select(ss, sl);
+}
+
+void ctlCodeBox::save_select_info() {
+  savedSelStart_ = area_->SelStart();
+  savedSelLength_ = area_->SelLength();
+}
+
+void ctlCodeBox::restore_select_info() { area_->Select(savedSelStart_, savedSelLength_); }
+
+void ctlCodeBox::insert_text(const std::string& s) {
+  in_insert = true;
+  area_->SetShown(false);
+  area_->SetSelText(s);
+  area_->SetShown(true);
+  area_->SetFocus();
+  in_insert = false;
+}
+
+void ctlCodeBox::insert_rich(const RichText& r) {
+  in_insert = true;
+  area_->SetShown(false);
+  area_->SetSelRichText(r);
+  area_->SetShown(true);
+  area_->SetFocus();
+  in_insert = false;
+}
+
+void ctlCodeBox::recolour_tracked_line() {
+  int32_t ss = area_->SelStart(), sl = area_->SelLength();
+  last_line_edited = false;
+  const int32_t n = last_line_end - last_line_start;
+  area_->Select(last_line_start, n);
+  tempRTB_.SetText(area_->SelText());
+  if (!tempRTB_.Text().empty()) {
+    tempRTB_.Select(0, static_cast<int>(tempRTB_.Text().size()));
+    tempRTB_.SetSelColor(kPlainColor);
+    fix_textbox_color(tempRTB_);
+    // One more than was copied, so that the whole CR LF is covered.
+    area_->Select(last_line_start, n + 1);
+    auto keep = queue();
+    keep->qhold = true;
+    insert_rich(tempRTB_.GetRichText());
+    keep->qhold = false;
+  }
+  area_->Select(ss, sl);
+}
+
+void ctlCodeBox::fix_new_lines(int32_t from, int32_t to) {
+  if (in_insert) return;
+  if (from < 0) from = 0;
+  const int32_t c = area_->SelStart();
+  area_->SetSelStart(from);
+  int32_t p = from;
+  while (true) {
+    last_line_start = p;
+    last_line_edited = true;
+    last_line_end = p + 1;
+    const std::string t = area_->Text();
+    std::size_t hit = t.find("\r\n", static_cast<std::size_t>(p));
+    int32_t q = hit == std::string::npos ? 1 : static_cast<int32_t>(hit) + 2;
+    area_->SetSelStart(q);
+    if (q > 1) {
+      int16_t k = 0, s = 0;
+      rtb_KeyDown(k, s);
+    }
+    p = q;
+    if (p >= to || p == 1) break;
+  }
+  area_->SetSelStart(c);
+  last_line_edited = true;
+}
+
+// ---- the edit area's handlers --------------------------------------------
+
+void ctlCodeBox::rtb_KeyDown(int16_t& KeyCode, int16_t& Shift) {
+  if (KeyDown) KeyDown(KeyCode, Shift);
+  if (in_insert) return;
+  last_shift = Shift;
+  if (!in_key_up && !leaving_line) {
+    if (KeyCode == 90 && Shift == 2) {
+      undo();
+    } else if (KeyCode == 89 && Shift == 2) {
+      redo();
+    }
+  }
+  if (area_->SelLength() > 0 || (Shift & 2) != 0) return;
+
+  std::string t = area_->Text();
+  const int32_t len = static_cast<int32_t>(t.size());
+  const int32_t caret = area_->SelStart();
+  const int32_t s = lineStart(t, caret);
+  const int32_t e = endMark(t, caret);
+
+  const bool leaves =
+      leaving_line || ((KeyCode == 13 || s != last_line_start) && !(KeyCode == 13 && in_key_up));
+  if (leaves) {
+    clear_current_line = false;
+    if (KeyCode == 13) {
+      last_line_start = s;
+      last_line_end = e;
+      last_line_edited = true;
+    }
+    // The text may have changed under the tracked line: find its start again.
+    if (last_line_start > 0) {
+      while (!(isBreak(at(t, last_line_start)) || last_line_start <= 0)) --last_line_start;
+      if (last_line_start > 0) ++last_line_start;
+    }
+    while (0 < last_line_end && last_line_end < len && !isBreak(at(t, last_line_end - 1))) ++last_line_end;
+    if (last_line_start < last_line_end && last_line_edited) recolour_tracked_line();
+  } else if (e != last_line_end && s < e && !clear_current_line) {
+    // A line being typed loses its colours at its first change of length.
+    save_select_info();
+    area_->Select(s, e - s);
+    area_->SetSelColor(kPlainColor);
+    restore_select_info();
+    clear_current_line = true;
+    last_line_edited = true;
+  }
+  last_line_start = s;
+  last_line_end = e;
+}
+
+void ctlCodeBox::rtb_KeyUp(int16_t& KeyCode, int16_t& Shift) {
+  if (KeyUp) KeyUp(KeyCode, Shift);
+  if (in_insert) return;
+  in_key_up = true;
+  rtb_KeyDown(KeyCode, Shift);
+  in_key_up = false;
+}
+
+void ctlCodeBox::rtb_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y) {
+  if (MouseDown) MouseDown(Button, Shift, X, Y);
+}
+
+void ctlCodeBox::rtb_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y) {
+  if (MouseMove) MouseMove(Button, Shift, X, Y);
+}
+
+void ctlCodeBox::rtb_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y) {
+  if (MouseUp) MouseUp(Button, Shift, X, Y);
+  if (in_insert) return;
+  int32_t ss = area_->SelStart(), sl = area_->SelLength();
+  leaving_line = true;
+  int16_t k = 0, s = 0;
+  rtb_KeyDown(k, s);
+  leaving_line = false;
+  area_->Select(ss, sl);
+}
+
+void ctlCodeBox::rtb_lostfocus() {
+  if (in_insert) return;
+  leaving_line = true;
+  int16_t k = 255, s = 0;
+  rtb_KeyDown(k, s);
+  leaving_line = false;
+}
+
+void ctlCodeBox::rtb_Change() {
+  if (change) change();
+  if (!queue()->qhold) add();
+}
+
+void ctlCodeBox::RTB_KeyPress(int16_t& KeyAscii) {
+  if (KeyPress) KeyPress(KeyAscii);
+  if (in_insert) return;
+  if (KeyAscii == 22) {
+    // The edit area has already pasted: recolour the pasted lines.
+    int32_t pasted = static_cast<int32_t>(TextConv::ToCrLf(platform().GetClipboardText()).size());
+    int32_t caret = area_->SelStart();
+    fix_new_lines(caret - pasted, caret);
+  }
+  if (KeyAscii == 9) {
+    KeyAscii = 0;  // a TAB character is never inserted
+    tab_key();
+  }
+}
+
+void ctlCodeBox::tab_key() {
+  std::string t = area_->Text();
+  const int32_t ss = area_->SelStart();
+  int32_t ls = ss;
+  while (ls > 0 && !isBreak(at(t, ls - 1))) --ls;
+  const int32_t col = (ss - ls) % 4;
+
+  bool block = false;
+  if (area_->SelLength() > 0) {
+    std::string sel = area_->SelText();
+    std::size_t cr = sel.find('\r');
+    if (cr != std::string::npos) {
+      if (static_cast<int32_t>(cr) == static_cast<int32_t>(sel.size()) - 2) {
+        // The selection ends with its only line break: leave the break out
+        // and treat it as one line.
+        area_->Select(ss, static_cast<int32_t>(cr));
+      } else {
+        block = true;
+      }
+    }
+  }
+
+  if (!block) {
+    if (area_->SelLength() > 0 || last_shift == 0) {
+      insert_text(std::string(static_cast<std::size_t>(4 - col), ' '));
+    } else if (last_shift == 1) {
+      for (int32_t i = 0; i < 4 - col; ++i) {
+        const int32_t caret = area_->SelStart();
+        if (caret <= 0) break;
+        if (at(area_->Text(), caret - 1) == ' ') {
+          area_->Select(caret - 1, 1);
+          insert_text("");
+        }
+      }
+    }
+    return;
+  }
+
+  // Block: widen the selection to whole lines, then indent or outdent each.
+  {
+    int32_t start = area_->SelStart();
+    int32_t end = start + area_->SelLength();
+    while (start > 0 && !isBreak(at(t, start - 1))) --start;
+    const int32_t len = static_cast<int32_t>(t.size());
+    while (end < len && !isBreak(at(t, end - 1))) ++end;
+    if (at(t, end - 1) == '\r' && end < len) ++end;  // CR and LF stay together
+    area_->Select(start, end - start);
+  }
+  const int32_t S = area_->SelStart();
+  int32_t N = area_->SelLength();
+  int32_t p = S;
+  int32_t R = N;
+  while (true) {
+    if (last_shift == 0) {
+      area_->Select(p, 0);
+      insert_text("    ");
+      R += 4;
+      N += 4;
+    } else if (last_shift == 1) {
+      const std::string cur = area_->Text();
+      if (at(cur, p) == ' ') {
+        int32_t k = 4;
+        while (k > 1) {
+          bool all = true;
+          for (int32_t i = 0; i < k; ++i)
+            if (at(cur, p + i) != ' ') all = false;
+          if (all) break;
+          --k;
+        }
+        area_->Select(p, k);
+        insert_text("");
+        R -= k;
+        N -= k;
+      }
+    }
+    const std::string cur = area_->Text();
+    const std::size_t limit = std::min(cur.size(), static_cast<std::size_t>(p + std::max(R, 0)));
+    std::size_t hit = cur.find("\r\n", static_cast<std::size_t>(p));
+    if (hit == std::string::npos || hit + 2 > limit) break;
+    const int32_t q = static_cast<int32_t>(hit) + 2;
+    if (q >= S + N || q <= p) break;
+    R -= q - p;
+    p = q;
+  }
+  area_->Select(S, N);
+}
+
+}  // namespace qmx

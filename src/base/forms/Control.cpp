@@ -1,0 +1,148 @@
+#include "base/forms/Control.h"
+
+#include "base/forms/Form.h"
+
+namespace qmx {
+
+Control::Control(Form* owner, ControlKind kind, std::string name, int index)
+    : owner_(owner), kind_(kind), name_(std::move(name)), index_(index) {
+  if (kind_ == ControlKind::Label || kind_ == ControlKind::Frame ||
+      kind_ == ControlKind::CommandButton || kind_ == ControlKind::CheckBox ||
+      kind_ == ControlKind::OptionButton || kind_ == ControlKind::MenuItem) {
+    Caption = name_;
+  }
+  if (kind_ == ControlKind::TabStrip) value_ = 1;
+}
+
+std::string Control::FullName() const {
+  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::Raise(const std::string& event) {
+  if (owner_) owner_->RaiseControlEvent(*this, event);
+}
+
+void Control::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  if (kind_ == ControlKind::ComboBox) {
+    // A combo box whose text matches an item does not change its index here:
+    // only SetListIndex selects.
+  }
+  Raise("Change");
+}
+
+void Control::SetValue(double value) {
+  if (kind_ == ControlKind::OptionButton) {
+    bool on = value != 0;
+    if (on && owner_) owner_->ClearOptionGroup(*this);
+    bool was = value_ != 0;
+    value_ = on ? 1 : 0;
+    if (on && !was) Raise("Click");
+    return;
+  }
+  if (value == value_) return;
+  double previous = value_;
+  value_ = value;
+  switch (kind_) {
+    case ControlKind::CheckBox:
+    case ControlKind::TabStrip:
+      Raise("Click");
+      break;
+    case ControlKind::NumEdit:
+    case ControlKind::Slide: {
+      if (!owner_) break;
+      EventArgs args;
+      args.Index = index_;
+      args.Value = value;
+      args.PreviousValue = previous;
+      owner_->Raise(name_ + "_ValueChanged", args);
+      // The handler may replace the new value.
+      if (args.Value != value) {
+        value_ = args.Value;
+        owner_->NotifyChanged();
+      }
+      break;
+    }
+    case ControlKind::ScrollBar:
+      Raise("Change");
+      break;
+    default:
+      break;
+  }
+}
+
+double Control::Pointer(int i) const {
+  if (Pointers.size() <= 1 && i == 0) return Pointers.empty() ? value_ : Pointers[0];
+  return i >= 0 && i < static_cast<int>(Pointers.size()) ? Pointers[i] : 0.0;
+}
+
+void Control::SetPointer(int i, double value) {
+  if (i < 0) return;
+  if (Pointers.empty() && i == 0) {
+    SetValue(value);
+    return;
+  }
+  if (i >= static_cast<int>(Pointers.size())) Pointers.resize(i + 1, Min);
+  double previous = Pointers[i];
+  if (previous == value) return;
+  Pointers[i] = value;
+  if (i == 0) value_ = value;
+  if (!owner_) return;
+  EventArgs args;
+  args.Index = index_;
+  args.Pointer = i;
+  args.Value = value;
+  args.PreviousValue = previous;
+  owner_->Raise(name_ + "_ValueChanged", args);
+  if (args.Value != value) {
+    Pointers[i] = args.Value;
+    if (i == 0) value_ = args.Value;
+    owner_->NotifyChanged();
+  }
+}
+
+void Control::SetListIndex(int index) {
+  if (index < -1 || index >= ListCount()) index = -1;
+  if (index == listIndex_) return;
+  listIndex_ = index;
+  if (kind_ == ControlKind::ComboBox) text_ = index >= 0 ? Items[index] : text_;
+  Raise("Click");
+}
+
+void Control::AddItem(const std::string& item, int at) {
+  if (at < 0 || at > ListCount()) at = ListCount();
+  Items.insert(Items.begin() + at, item);
+  ItemData.insert(ItemData.begin() + at, 0);
+  Selected.insert(Selected.begin() + at, false);
+  if (listIndex_ >= at) ++listIndex_;
+}
+
+void Control::RemoveItem(int at) {
+  if (at < 0 || at >= ListCount()) return;
+  Items.erase(Items.begin() + at);
+  ItemData.erase(ItemData.begin() + at);
+  Selected.erase(Selected.begin() + at);
+  if (listIndex_ == at)
+    listIndex_ = -1;
+  else if (listIndex_ > at)
+    --listIndex_;
+}
+
+void Control::Clear() {
+  Items.clear();
+  ItemData.clear();
+  Selected.clear();
+  listIndex_ = -1;
+  if (kind_ == ControlKind::ComboBox) text_.clear();
+}
+
+std::string Control::List(int i) const {
+  return i >= 0 && i < ListCount() ? Items[i] : std::string();
+}
+
+void Control::SetFocus() {
+  if (owner_) owner_->SetFocusTo(this);
+}
+
+}  // namespace qmx

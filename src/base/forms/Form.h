@@ -1,0 +1,119 @@
+// The base of every form's presentation model: the form's own properties, its
+// named controls (control arrays keep their index), its event handlers by
+// name, showing and hiding through the platform, and change notification for
+// views.
+//
+// A form class registers each handler under its documented name
+// ("cmdOK_Click", "txtName_Change", "Form_Unload") with On(). Views forward a
+// user's action with Raise(); core code calls the handler methods directly.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/forms/Control.h"
+
+namespace qmx {
+
+// What an event carries. Handlers may set Cancel (Form_QueryUnload,
+// Form_Unload) or change KeyAscii (KeyPress: 0 swallows the key).
+struct EventArgs {
+  int Index = -1;     // control array index of the sender
+  int KeyAscii = 0;   // KeyPress
+  int KeyCode = 0;    // KeyDown, KeyUp
+  int Shift = 0;      // 1 Shift, 2 Ctrl, 4 Alt
+  int Button = 0;     // 1 left, 2 right, 4 middle
+  double X = 0, Y = 0;  // mouse position in twips
+  bool Cancel = false;
+  int UnloadMode = 0;  // 0: closed from the control menu, 1: by code
+  double Value = 0;    // ValueChanged and similar; a handler may replace it
+  double PreviousValue = 0;
+  int Pointer = 0;     // the slide pointer that moved
+};
+
+enum class FormBorder { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow, SizableToolWindow };
+
+class Form {
+ public:
+  using Handler = std::function<void(EventArgs&)>;
+
+  explicit Form(std::string name);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  // Form properties (twips).
+  std::string Caption;
+  int Left = 0, Top = 0, Width = 4800, Height = 3600;
+  FormBorder Border = FormBorder::Sizable;
+  bool MinButton = true, MaxButton = true, ControlBox = true;
+  bool ShowInTaskbar = true;
+  bool CenterOnOwner = false;
+  bool Visible = false;
+  bool Enabled = true;
+  bool Modal = false;  // true while shown modally
+  std::string Icon;     // a picture name the view resolves
+
+  // Adds a control; index >= 0 makes it an element of a control array.
+  Control& Add(ControlKind kind, const std::string& name, int index = -1);
+  // The control of that name (and index); throws std::out_of_range if none.
+  Control& Ctl(const std::string& name, int index = -1);
+  const Control& Ctl(const std::string& name, int index = -1) const;
+  Control* Find(const std::string& name, int index = -1);
+  bool Has(const std::string& name, int index = -1) const;
+  // Unloads a control array element added at run time.
+  void Remove(const std::string& name, int index);
+  // Indexes of a control array in ascending order.
+  std::vector<int> ArrayIndexes(const std::string& name) const;
+  // Every control in the order added.
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+
+  // Registers the handler for an event name such as "cmdOK_Click".
+  void On(const std::string& handlerName, Handler handler);
+  bool HasHandler(const std::string& handlerName) const;
+  // Runs the named handler, if any; returns whether one ran. Afterwards the
+  // views are told that the form changed.
+  bool Raise(const std::string& handlerName, EventArgs& args);
+  bool Raise(const std::string& handlerName);
+  // Raises "<control>_<event>" with the control's index.
+  void RaiseControlEvent(Control& control, const std::string& event);
+  // A user's action on a control, as a view forwards it.
+  bool RaiseFor(const std::string& controlName, int index, const std::string& event,
+                EventArgs& args);
+
+  // Shows the form through the platform; a modal show returns when hidden.
+  virtual void Show(bool modal = false);
+  virtual void Hide();
+  // Closes the form as its close box does: raises Form_QueryUnload and
+  // Form_Unload (UnloadMode as given); hides it unless a handler cancelled.
+  // Returns true when the form closed.
+  bool Unload(int unloadMode = 1);
+
+  // The control that has the input focus (nullptr: none recorded).
+  Control* Focus() const { return focus_; }
+  void SetFocusTo(Control* control);
+
+  // Views and other observers are told when the form's state changed.
+  int Subscribe(std::function<void()> callback);
+  void Unsubscribe(int id);
+  void NotifyChanged();
+
+  // Turns off the option buttons that share this one's container.
+  void ClearOptionGroup(Control& except);
+
+ private:
+  std::string name_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::map<std::string, Handler> handlers_;
+  std::map<int, std::function<void()>> observers_;
+  int nextObserver_ = 1;
+  Control* focus_ = nullptr;
+  int eventDepth_ = 0;
+};
+
+}  // namespace qmx

@@ -1,0 +1,400 @@
+#include "base/ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QSettings>
+#include <cstdlib>
+#include <vector>
+
+#include "base/forms/Form.h"
+#include "base/ui/FormView.h"
+#include "base/ui/FormWindow.h"
+#include "base/ui/QtPrinter.h"
+#include "base/ui/TextCodec.h"
+#include "base/ui/ViewRegistry.h"
+
+namespace qmx::ui {
+
+struct QtPlatform::WindowRecord {
+  Form* form = nullptr;
+  QPointer<QWidget> window;
+  bool owned = true;
+  bool placed = false;
+  std::vector<QEventLoop*> loops;
+
+  void quitLoops() {
+    for (QEventLoop* l : loops) l->quit();
+  }
+};
+
+QtPlatform::QtPlatform() {
+  clock_.start();
+  if (const char* pdf = std::getenv("QMX_PRINT_PDF")) PdfOutput = pdf;
+  previous_ = SetPlatform(this);
+}
+
+QtPlatform::~QtPlatform() {
+  for (auto& [form, rec] : windows_) {
+    rec->quitLoops();
+    if (rec->window) rec->window->removeEventFilter(this);
+    if (rec->owned && rec->window) delete rec->window;
+  }
+  windows_.clear();
+  for (auto& w : doomed_) delete w.data();
+  doomed_.clear();
+  SetPlatform(previous_);
+}
+
+// ------------------------------------------------------------ message boxes
+
+QWidget* QtPlatform::dialogParent() const {
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  return main_;
+}
+
+MsgResult QtPlatform::ShowMessage(const MessageBox& box) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  switch (box.Icon) {
+    case MsgIcon::Information: icon = QMessageBox::Information; break;
+    case MsgIcon::Exclamation: icon = QMessageBox::Warning; break;
+    case MsgIcon::Critical: icon = QMessageBox::Critical; break;
+    case MsgIcon::Question: icon = QMessageBox::Question; break;
+    case MsgIcon::None: break;
+  }
+  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+  switch (box.Buttons) {
+    case MsgButtons::OK: buttons = QMessageBox::Ok; break;
+    case MsgButtons::OKCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case MsgButtons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+    case MsgButtons::YesNoCancel:
+      buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+      break;
+  }
+  const std::string& title = box.Title.empty() ? ApplicationTitle : box.Title;
+  QMessageBox mb(icon, TextCodec::ToQt(title), TextCodec::ToWidgetText(box.Text), buttons,
+                 dialogParent());
+  mb.setTextFormat(Qt::PlainText);
+  if (box.Buttons == MsgButtons::OK) mb.setEscapeButton(QMessageBox::Ok);
+  switch (mb.exec()) {
+    case QMessageBox::Ok: return MsgResult::OK;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Cancel: return MsgResult::Cancel;
+    default: break;
+  }
+  return box.Buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
+}
+
+// ------------------------------------------------------------- file dialogs
+
+QStringList QtPlatform::NameFilters(const std::string& filter) {
+  QStringList parts = TextCodec::ToQt(filter).split('|');
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+      QString t = p.trimmed();
+      for (const QString& v : {t, t.toLower(), t.toUpper()})
+        if (!v.isEmpty() && !patterns.contains(v)) patterns << v;
+    }
+    out << parts[i].trimmed() + " (" + patterns.join(' ') + ")";
+  }
+  return out;
+}
+
+bool QtPlatform::fileDialog(const FileDialogRequest& r, std::string& fileName, bool save) {
+  QFileDialog dlg(dialogParent(), TextCodec::ToQt(r.Title));
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The callers ask before overwriting.
+  dlg.setOption(QFileDialog::DontConfirmOverwrite);
+  QStringList filters = NameFilters(r.Filter);
+  if (!filters.isEmpty()) {
+    dlg.setNameFilters(filters);
+    int i = r.FilterIndex - 1;
+    if (i >= 0 && i < filters.size()) dlg.selectNameFilter(filters[i]);
+  }
+  if (!r.DefaultExt.empty()) dlg.setDefaultSuffix(TextCodec::ToQt(r.DefaultExt));
+  QString dir = TextCodec::PathToQt(r.InitialDir).replace('\\', '/');
+  QString name = TextCodec::PathToQt(r.FileName).replace('\\', '/');
+  if (!dir.isEmpty()) dlg.setDirectory(dir);
+  if (!name.isEmpty()) dlg.selectFile(name);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+  fileName = TextCodec::PathFromQt(dlg.selectedFiles().first());
+  return true;
+}
+
+bool QtPlatform::OpenFileDialog(const FileDialogRequest& r, std::string& fileName) {
+  return fileDialog(r, fileName, false);
+}
+
+bool QtPlatform::SaveFileDialog(const FileDialogRequest& r, std::string& fileName) {
+  return fileDialog(r, fileName, true);
+}
+
+// -------------------------------------------------------------------- forms
+
+std::shared_ptr<QtPlatform::WindowRecord> QtPlatform::recordOf(const Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<QtPlatform::WindowRecord> QtPlatform::recordOfWindow(QObject* window) const {
+  for (const auto& [f, rec] : windows_)
+    if (rec->window == window) return rec;
+  return nullptr;
+}
+
+void QtPlatform::AttachWindow(Form& form, QWidget* window) {
+  auto rec = std::make_shared<WindowRecord>();
+  rec->form = &form;
+  rec->window = window;
+  rec->owned = false;
+  window->installEventFilter(this);
+  windows_[&form] = rec;
+}
+
+QWidget* QtPlatform::WindowOf(const Form& form) const {
+  auto rec = recordOf(form);
+  return rec ? rec->window.data() : nullptr;
+}
+
+FormView* QtPlatform::ViewOf(const Form& form) const {
+  auto views = FormView::ViewsOf(form);
+  return views.empty() ? nullptr : views.front();
+}
+
+std::shared_ptr<QtPlatform::WindowRecord> QtPlatform::ensureWindow(Form& form) {
+  auto rec = recordOf(form);
+  if (rec && rec->window) return rec;
+  QWidget* w = nullptr;
+  if (const auto* factory = ViewRegistry::FormWindow(form.Name())) w = (*factory)(form);
+  if (!w) w = new FormWindow(form, main_);
+  if (!w->parentWidget() && main_ && w != main_) w->setParent(main_, w->windowFlags() | Qt::Window);
+  rec = std::make_shared<WindowRecord>();
+  rec->form = &form;
+  rec->window = w;
+  w->installEventFilter(this);
+  windows_[&form] = rec;
+  return rec;
+}
+
+void QtPlatform::applyWindowState(WindowRecord& rec) {
+  if (!rec.window || !rec.form) return;
+  if (auto* fw = qobject_cast<FormWindow*>(rec.window.data())) {
+    fw->ApplyFormState();
+    return;
+  }
+  QString title = TextCodec::ToQt(rec.form->Caption);
+  if (rec.window->windowTitle() != title) rec.window->setWindowTitle(title);
+}
+
+void QtPlatform::place(WindowRecord& rec) {
+  if (rec.placed || !rec.window || !rec.form) return;
+  rec.placed = true;
+  QWidget* w = rec.window;
+  Form& f = *rec.form;
+  if (w == main_) return;
+  if (!f.CenterOnOwner && (f.Left != 0 || f.Top != 0)) {
+    w->move(FormView::Px(f.Left), FormView::Px(f.Top));
+    return;
+  }
+  QRect over;
+  if (main_ && main_->isVisible())
+    over = main_->frameGeometry();
+  else if (QScreen* s = QGuiApplication::primaryScreen())
+    over = s->availableGeometry();
+  if (over.isValid()) {
+    QSize size = w->frameGeometry().size().expandedTo(w->size());
+    w->move(over.center() - QPoint(size.width() / 2, size.height() / 2));
+  }
+}
+
+void QtPlatform::ShowForm(Form& form, bool modal) {
+  auto rec = ensureWindow(form);
+  QPointer<QWidget> w = rec->window;
+  for (FormView* v : FormView::ViewsOf(form)) v->Refresh();
+  applyWindowState(*rec);
+  place(*rec);
+  if (!modal) {
+    bool wasHidden = !w->isVisible();
+    w->show();
+    if (wasHidden) {
+      w->raise();
+      w->activateWindow();
+    }
+    return;
+  }
+  if (w->isVisible()) w->hide();
+  form.Visible = true;
+  w->setWindowModality(Qt::ApplicationModal);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  QEventLoop loop;
+  rec->loops.push_back(&loop);
+  if (rec->form && rec->form->Visible && w && w->isVisible()) loop.exec(QEventLoop::DialogExec);
+  rec->loops.erase(std::remove(rec->loops.begin(), rec->loops.end(), &loop), rec->loops.end());
+  if (w) w->setWindowModality(Qt::NonModal);
+}
+
+void QtPlatform::HideForm(Form& form) {
+  auto rec = recordOf(form);
+  if (!rec) return;
+  if (rec->window && rec->window->isVisible()) rec->window->hide();
+  rec->quitLoops();
+}
+
+void QtPlatform::FormChanged(Form& form) {
+  auto rec = recordOf(form);
+  if (!rec || !rec->window) return;
+  applyWindowState(*rec);
+  if (!form.Visible && rec->window->isVisible()) {
+    rec->window->hide();
+    rec->quitLoops();
+  } else if (form.Visible && !rec->window->isVisible() && rec->loops.empty()) {
+    rec->window->show();
+  }
+}
+
+void QtPlatform::FormDestroyed(Form& form) {
+  FormView::DetachAll(form);
+  emit formDestroyed(&form);
+  auto rec = recordOf(form);
+  if (!rec) return;
+  rec->form = nullptr;
+  rec->quitLoops();
+  windows_.erase(&form);
+  if (rec->window) {
+    rec->window->removeEventFilter(this);
+    if (rec->owned) {
+      rec->window->hide();
+      rec->window->deleteLater();
+      doomed_.erase(std::remove_if(doomed_.begin(), doomed_.end(),
+                                   [](const QPointer<QWidget>& w) { return w.isNull(); }),
+                    doomed_.end());
+      doomed_.push_back(rec->window);
+    }
+  }
+}
+
+void QtPlatform::PopupMenu(Form& form, const std::string& menuName) {
+  if (FormView* v = ViewOf(form)) v->PopupMenu(menuName);
+}
+
+void QtPlatform::Quit() { QCoreApplication::exit(0); }
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Close && event->type() != QEvent::Hide)
+    return QObject::eventFilter(watched, event);
+  auto rec = recordOfWindow(watched);
+  if (!rec) return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::Hide) {
+    if (!event->spontaneous()) {
+      if (rec->form) rec->form->Visible = false;
+      rec->quitLoops();
+    }
+    return false;
+  }
+  // The close box: the form decides.
+  if (!rec->form) return false;
+  if (!rec->form->ControlBox || !rec->form->Unload(0)) {
+    event->ignore();
+    return true;
+  }
+  return false;
+}
+
+// ----------------------------------------------------- clipboard, settings
+
+std::string QtPlatform::GetClipboardText() {
+  return TextCodec::FromQt(QGuiApplication::clipboard()->text());
+}
+
+void QtPlatform::SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(TextCodec::ToQt(text));
+}
+
+std::string QtPlatform::GetSetting(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& defaultValue) {
+  QSettings s(SettingsOrganization, TextCodec::ToQt(app));
+  QString k = TextCodec::ToQt(section) + "/" + TextCodec::ToQt(key);
+  if (!s.contains(k)) return defaultValue;
+  return TextCodec::FromQt(s.value(k).toString());
+}
+
+void QtPlatform::SaveSetting(const std::string& app, const std::string& section,
+                             const std::string& key, const std::string& value) {
+  QSettings s(SettingsOrganization, TextCodec::ToQt(app));
+  s.setValue(TextCodec::ToQt(section) + "/" + TextCodec::ToQt(key), TextCodec::ToQt(value));
+  s.sync();
+}
+
+void QtPlatform::DeleteSetting(const std::string& app, const std::string& section,
+                               const std::string& key) {
+  QSettings s(SettingsOrganization, TextCodec::ToQt(app));
+  s.remove(TextCodec::ToQt(section) + "/" + TextCodec::ToQt(key));
+  s.sync();
+}
+
+// ----------------------------------------------------------------- printing
+
+PrinterSurface* QtPlatform::StartPrintJob(const std::string& documentName) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setDocName(TextCodec::ToQt(documentName));
+  if (!PdfOutput.empty()) {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(TextCodec::PathToQt(PdfOutput));
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+  } else {
+    QPrintDialog dlg(printer.get(), dialogParent());
+    if (dlg.exec() != QDialog::Accepted) return nullptr;
+  }
+  printer_.reset();  // the previous job's surface ends here
+  printer_ = std::make_unique<QtPrinter>(std::move(printer));
+  if (!printer_->IsActive()) {
+    printer_.reset();
+    MsgBox("The printer could not be started.");
+    return nullptr;
+  }
+  return printer_.get();
+}
+
+// ------------------------------------------------------ clock, events, text
+
+int64_t QtPlatform::Milliseconds() { return clock_.elapsed(); }
+
+void QtPlatform::DoEvents() {
+  qint64 now = clock_.elapsed();
+  if (now - lastEvents_ < 30) return;
+  lastEvents_ = now;
+  QCoreApplication::processEvents();
+}
+
+double QtPlatform::TextWidthTwips(const std::string& text, const std::string& fontName,
+                                  double points, bool bold) {
+  QFont f = QApplication::font();
+  if (!fontName.empty()) f.setFamily(TextCodec::ToQt(fontName));
+  if (points > 0) f.setPointSizeF(points);
+  f.setBold(bold);
+  return QFontMetricsF(f).horizontalAdvance(TextCodec::ToQt(text)) * 15.0;
+}
+
+double QtPlatform::TextHeightTwips(const std::string& fontName, double points) {
+  QFont f = QApplication::font();
+  if (!fontName.empty()) f.setFamily(TextCodec::ToQt(fontName));
+  if (points > 0) f.setPointSizeF(points);
+  return QFontMetricsF(f).height() * 15.0;
+}
+
+}  // namespace qmx::ui

@@ -1,0 +1,108 @@
+// The platform services on Qt: message boxes, file dialogs, the windows of
+// forms (generic FormWindow or a window registered in ViewRegistry; modal
+// shows run an event loop until the form is hidden; the close box runs
+// Form::Unload), clipboard, settings in QSettings, printing with QPainter on
+// a QPrinter (print dialog, or a PDF file without dialog when PdfOutput or
+// the environment variable QMX_PRINT_PDF names one), a stopwatch and
+// DoEvents (pending events at most every 30 ms).
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/forms/Platform.h"
+
+class QWidget;
+
+namespace qmx::ui {
+
+class FormView;
+class QtPrinter;
+
+class QtPlatform : public QObject, public Platform {
+  Q_OBJECT
+ public:
+  // Needs a QApplication. Installs itself as the platform; the destructor
+  // puts the previous one back.
+  QtPlatform();
+  ~QtPlatform() override;
+
+  // Title of message boxes that have none of their own.
+  std::string ApplicationTitle = "Corvane 700 Programming Tool";
+  // Organisation under which QSettings keeps the settings of each
+  // application name.
+  QString SettingsOrganization = "Corvane";
+  // When not empty, print jobs are written to this PDF file without a print
+  // dialog. Starts as the environment variable QMX_PRINT_PDF.
+  std::string PdfOutput;
+
+  // The main window: owner of dialogs and of the other forms' windows.
+  void SetMainWindow(QWidget* window) { main_ = window; }
+  QWidget* MainWindow() const { return main_; }
+  // Makes a window created elsewhere (not owned here) the window of a form.
+  void AttachWindow(Form& form, QWidget* window);
+  // The window showing a form, and its generic view (nullptr if none).
+  QWidget* WindowOf(const Form& form) const;
+  FormView* ViewOf(const Form& form) const;
+
+  MsgResult ShowMessage(const MessageBox& box) override;
+  bool OpenFileDialog(const FileDialogRequest& request, std::string& fileName) override;
+  bool SaveFileDialog(const FileDialogRequest& request, std::string& fileName) override;
+  void ShowForm(Form& form, bool modal) override;
+  void HideForm(Form& form) override;
+  void FormChanged(Form& form) override;
+  void FormDestroyed(Form& form) override;
+  void PopupMenu(Form& form, const std::string& menuName) override;
+  void Quit() override;
+  std::string GetClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
+  std::string GetSetting(const std::string& app, const std::string& section,
+                         const std::string& key, const std::string& defaultValue = "") override;
+  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value) override;
+  void DeleteSetting(const std::string& app, const std::string& section,
+                     const std::string& key) override;
+  PrinterSurface* StartPrintJob(const std::string& documentName) override;
+  int64_t Milliseconds() override;
+  void DoEvents() override;
+  double TextWidthTwips(const std::string& text, const std::string& fontName, double points,
+                        bool bold) override;
+  double TextHeightTwips(const std::string& fontName, double points) override;
+
+  // "Desc|*.ext|Desc2|*.a;*.b" -> Qt name filters, matching either letter
+  // case of each pattern.
+  static QStringList NameFilters(const std::string& filter);
+
+ signals:
+  // A form is being destroyed: custom views drop their pointer to it.
+  void formDestroyed(qmx::Form* form);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct WindowRecord;
+  std::shared_ptr<WindowRecord> ensureWindow(Form& form);
+  std::shared_ptr<WindowRecord> recordOf(const Form& form) const;
+  std::shared_ptr<WindowRecord> recordOfWindow(QObject* window) const;
+  void applyWindowState(WindowRecord& rec);
+  void place(WindowRecord& rec);
+  QWidget* dialogParent() const;
+  bool fileDialog(const FileDialogRequest& request, std::string& fileName, bool save);
+
+  Platform* previous_;
+  QPointer<QWidget> main_;
+  std::map<const Form*, std::shared_ptr<WindowRecord>> windows_;
+  QElapsedTimer clock_;
+  qint64 lastEvents_ = -1000;
+  std::unique_ptr<QtPrinter> printer_;
+  std::vector<QPointer<QWidget>> doomed_;  // windows of destroyed forms
+};
+
+}  // namespace qmx::ui

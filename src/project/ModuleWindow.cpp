@@ -1,0 +1,21 @@
+#include "project/ModuleWindow.h"
+
+#include "project/Project.h"
+
+namespace qmx {
+
+ModuleWindow::ModuleWindow(ModuleKind kind, std::string formName)
+    : Form(formName.empty() ? std::string(KindInfo(kind).ClassName) : std::move(formName)),
+      Kind(kind) {}
+
+ModuleWindow::~ModuleWindow() = default;
+
+Project& ModuleWindow::Doc() const {
+  if (doc_ != nullptr) return *doc_;
+  if (!own_) own_ = std::make_unique<Project>();
+  return *own_;
+}
+
+ProjectType ModuleWindow::Type() const { return Doc().Type; }
+
+}  // namespace qmx

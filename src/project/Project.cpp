@@ -1,0 +1,201 @@
+#include "project/Project.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "base/text/TextConv.h"
+#include "project/ModuleWindow.h"
+
+namespace qmx {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+constexpr int kMajor = 5;
+constexpr int kMinor = 4;
+constexpr int kRevision = 4;
+
+}  // namespace
+
+Project::Project() {
+  ToolVersion = "v" + std::to_string(kMajor) + "." + std::to_string(kMinor) +
+                std::to_string(kRevision);
+  const char* home = std::getenv("HOME");
+  HomeFolder = home && *home ? home : ".";
+  ProgramFolder = HomeFolder + "/QLM Products/Corvane 700";
+}
+
+Project::~Project() {
+  // Windows that outlive the project (held elsewhere) answer for a project
+  // of their own from now on rather than for a freed one.
+  for (const auto& entry : colIcons)
+    if (&entry.Window->Doc() == this) entry.Window->SetDoc(nullptr);
+  for (const auto& [kind, window] : singles_)
+    if (window && &window->Doc() == this) window->SetDoc(nullptr);
+}
+
+// ---- modules ----------------------------------------------------------------
+
+std::shared_ptr<ModuleWindow> Project::SingleWindow(ModuleKind kind) const {
+  auto it = singles_.find(kind);
+  return it == singles_.end() ? nullptr : it->second;
+}
+
+void Project::SetSingleWindow(ModuleKind kind, std::shared_ptr<ModuleWindow> window) {
+  if (window) Attach(*window);
+  singles_[kind] = std::move(window);
+}
+
+ModuleWindow* Project::Master() const {
+  for (const auto& entry : colIcons)
+    if (entry.Window->Kind == ModuleKind::Master) return entry.Window.get();
+  return SingleWindow(ModuleKind::Master).get();
+}
+
+void Project::Attach(ModuleWindow& window) { window.SetDoc(this); }
+
+void Project::AdoptLoaded(Project& loaded) {
+  for (auto& [kind, window] : singles_) window->IconLoaded = false;
+  colIcons = std::move(loaded.colIcons);
+  loaded.colIcons.Clear();
+  for (auto& [kind, window] : loaded.singles_) singles_[kind] = window;
+  loaded.singles_.clear();
+  for (const auto& entry : colIcons) Attach(*entry.Window);
+  for (auto& [kind, window] : singles_) Attach(*window);
+  Type = loaded.Type;
+  LastMake = loaded.LastMake;
+  DisplayType = loaded.DisplayType;
+}
+
+// ---- logic groups ---------------------------------------------------------
+
+LogicGroupsInfo Project::LogicGroupsForMake() const {
+  // The groups in project order, as a loaded project rebuilds them from its
+  // sequences' group numbers.
+  LogicGroupsInfo info;
+  info.Groups.resize(9);
+  int32_t i = 0;
+  for (const auto& entry : colIcons) {
+    auto* seq = dynamic_cast<const LogicSequenceModule*>(entry.Window.get());
+    if (seq == nullptr) continue;
+    const int32_t group = seq->MyGroup();
+    info.Sequences.push_back({group, i});
+    if (group >= 1 && group <= 9) info.Groups[group - 1].push_back(i);
+    ++i;
+  }
+  return info;
+}
+
+// ---- file names ---------------------------------------------------------------
+
+std::string Project::DefaultProjectFolder() const {
+  return HomeFolder + "/QLM Products/Corvane 700/Programs/";
+}
+
+std::string Project::TempMessageList() const { return ProgramFolder + "/tempfile.txt"; }
+
+SaveNames Project::NamesFor(const std::string& fileName) {
+  const std::string folder = ProjectFiles::FolderPart(fileName);
+  std::string file = ProjectFiles::FilePart(fileName);
+  if (file.size() > 4 && TextConv::UCase(file.substr(file.size() - 4)) == ".QMX")
+    file.erase(file.size() - 4);
+  const std::string upperBase = folder + TextConv::UCase(file);
+  SaveNames n;
+  n.Base = folder + file;
+  n.Project = upperBase + ".QMX";
+  n.Backup = upperBase + ".BAK";
+  n.List = upperBase + ".TXT";
+  n.Info = upperBase + ".inf";
+  return n;
+}
+
+std::string Project::OutputBase(const std::string& fileName) {
+  const std::string& upper = NamesFor(fileName).Project;
+  return upper.substr(0, upper.size() - 4);
+}
+
+// ---- text ---------------------------------------------------------------------
+
+std::string Project::Build_Save_Text() const {
+  std::string t = "Save Format v.3.0" + kCrLf + kCrLf;
+  for (const auto& entry : colIcons) {
+    t += TextConv::EnsureCrLf(entry.Window->Data_Save());
+    t += kCrLf;
+  }
+  return t;
+}
+
+std::string Project::Build_Log_Info_Text() const {
+  for (const auto& entry : colIcons) {
+    if (entry.Window->Kind != ModuleKind::QMX70) continue;
+    auto* logger = dynamic_cast<LoggerInfoSource*>(entry.Window.get());
+    return (logger ? logger->QMX70Info() : std::string()) + kCrLf;
+  }
+  return "";
+}
+
+// ---- saving ---------------------------------------------------------------------
+
+SaveResult Project::SaveProjectFiles(const std::function<bool()>& confirmOverwrite) {
+  TmpOldFileName = ProjectPath;
+  if (DialogFileName.empty()) return SaveResult{false, FileError{52, "Bad file name or number"}};
+  const SaveNames names = NamesFor(DialogFileName);
+  ProjectPath = names.Base;
+  DialogFileName = names.Project;
+
+  const bool exists = ProjectFiles::FileExists(names.Project);
+  if (names.Project != ProjectFileName && exists && confirmOverwrite && !confirmOverwrite())
+    return SaveResult{true, {}};
+  SaveResult r = writeFiles(names, exists);
+  return r;
+}
+
+SaveResult Project::writeFiles(const SaveNames& names, bool exists) {
+  auto failed = [](FileError e) { return SaveResult{false, std::move(e)}; };
+  if (exists) {
+    std::string old;
+    if (!ProjectFiles::ReadWhole(names.Project, old)) return failed(ProjectFiles::ErrorFrom(EACCES));
+    if (FileError e = ProjectFiles::WriteWhole(names.Backup, ProjectFiles::NonEmptyLines(old)))
+      return failed(e);
+  }
+
+  const std::string text = Build_Save_Text();
+  if (FileError e = ProjectFiles::WriteWhole(names.Project, text + kCrLf)) return failed(e);
+  ProjectFileName = names.Project;
+  ChangeSnapshot = text;
+
+  ModuleWindow* logger = nullptr;
+  for (const auto& entry : colIcons)
+    if (entry.Window->Kind == ModuleKind::QMX70) {
+      logger = entry.Window.get();
+      break;
+    }
+  if (logger == nullptr) return {};
+
+  if (FileError e = ProjectFiles::WriteWhole(names.Info, Build_Log_Info_Text() + kCrLf))
+    return failed(e);
+  const std::string old = ProjectFiles::RemoveExtension(TmpOldFileName);
+  TmpOldFileName = old.empty() ? TempMessageList() : old + ".TXT";
+  TempFileName = names.List;
+  if (logger->Visible) logger->Unload(1);
+  if (TmpOldFileName == TempMessageList()) {
+    if (FileError e = ProjectFiles::WriteWhole(names.List, "1, Default" + kCrLf)) return failed(e);
+  }
+  if (SaveAsActive == 1 && !TmpOldFileName.empty()) {
+    const std::string oldList = ProjectFiles::ResolveCase(TmpOldFileName);
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(ProjectFiles::Native(oldList),
+                                                  ProjectFiles::Native(names.List), ec);
+    std::string content;
+    if (!same && ProjectFiles::FileExists(oldList) && ProjectFiles::ReadWhole(oldList, content)) {
+      if (FileError e = ProjectFiles::WriteWhole(names.List, ProjectFiles::NonEmptyLines(content)))
+        return failed(e);
+    }
+  }
+  return {};
+}
+
+}  // namespace qmx

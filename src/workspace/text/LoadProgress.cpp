@@ -1,8 +1,0 @@
-#include "workspace/text/LoadProgress.h"
-
-namespace qmx {
-
-std::function<void()> LoadProgress::Begin;
-std::function<void(double)> LoadProgress::Report;
-
-}  // namespace qmx

@@ -1,1 +1,0 @@
-#include "workspace/text/clsText.h"

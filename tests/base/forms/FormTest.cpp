@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "base/forms/Form.h"
+
+using namespace qmx;
+
+TEST(Form, SettingValuesFromCodeRaisesTheirEvents) {
+  test::FakePlatform fake;
+  Form f("frmTest");
+  Control& txt = f.Add(ControlKind::TextBox, "txtName");
+  Control& lst = f.Add(ControlKind::ListBox, "lstItems");
+  Control& opt0 = f.Add(ControlKind::OptionButton, "optKind", 0);
+  Control& opt1 = f.Add(ControlKind::OptionButton, "optKind", 1);
+  std::vector<std::string> log;
+  f.On("txtName_Change", [&](EventArgs&) { log.push_back("change " + txt.Text()); });
+  f.On("lstItems_Click", [&](EventArgs&) { log.push_back("click " + std::to_string(lst.ListIndex())); });
+  f.On("optKind_Click", [&](EventArgs& e) { log.push_back("opt " + std::to_string(e.Index)); });
+
+  txt.SetText("abc");
+  txt.SetText("abc");  // unchanged: no event
+  lst.AddItem("one");
+  lst.AddItem("two");
+  lst.SetListIndex(1);
+  opt0.SetValue(1);
+  opt1.SetValue(1);
+  EXPECT_EQ(opt0.Value(), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"change abc", "click 1", "opt 0", "opt 1"}));
+}
+
+TEST(Form, FakePlatformAnswersYesNoCancelAndRecordsText) {
+  test::FakePlatform fake;
+  fake.Answers.push_back(MsgResult::No);
+  EXPECT_EQ(platform().MsgBox("Save changes?", MsgButtons::YesNoCancel, "Title"), MsgResult::No);
+  EXPECT_EQ(platform().MsgBox("Again?", MsgButtons::YesNoCancel), MsgResult::Yes);
+  ASSERT_EQ(fake.Messages.size(), 2u);
+  EXPECT_EQ(fake.Messages[0].Text, "Save changes?");
+  EXPECT_EQ(fake.Messages[0].Title, "Title");
+  EXPECT_EQ(fake.Messages[0].Buttons, MsgButtons::YesNoCancel);
+}
+
+TEST(Form, UnloadCanBeCancelled) {
+  test::FakePlatform fake;
+  Form f("frmTest");
+  bool refuse = true;
+  f.On("Form_QueryUnload", [&](EventArgs& e) { e.Cancel = refuse; });
+  f.Show();
+  EXPECT_FALSE(f.Unload(0));
+  EXPECT_TRUE(f.Visible);
+  refuse = false;
+  EXPECT_TRUE(f.Unload(0));
+  EXPECT_FALSE(f.Visible);
+}
+
+TEST(Form, ValueChangedPassesPreviousValueAndTakesAReplacement) {
+  test::FakePlatform fake;
+  Form f("frmTest");
+  Control& num = f.Add(ControlKind::NumEdit, "HX", 3);
+  Control& slide = f.Add(ControlKind::Slide, "InSlide");
+  slide.Pointers = {0, 10, 20};
+  std::vector<std::string> log;
+  f.On("HX_ValueChanged", [&](EventArgs& e) {
+    log.push_back("HX(" + std::to_string(e.Index) + ") " + std::to_string(int(e.PreviousValue)) +
+                  "->" + std::to_string(int(e.Value)));
+    if (e.Value > 100) e.Value = 100;
+  });
+  f.On("InSlide_ValueChanged", [&](EventArgs& e) {
+    log.push_back("pointer " + std::to_string(e.Pointer) + " " + std::to_string(int(e.Value)));
+  });
+  num.SetValue(40);
+  num.SetValue(250);
+  EXPECT_EQ(num.Value(), 100);
+  slide.SetPointer(2, 35);
+  slide.SetPointer(2, 35);  // unchanged: no event
+  EXPECT_EQ(slide.Pointer(2), 35);
+  EXPECT_EQ(log, (std::vector<std::string>{"HX(3) 0->40", "HX(3) 40->250", "pointer 2 35"}));
+}

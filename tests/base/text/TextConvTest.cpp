@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "base/text/TextConv.h"
+
+using namespace qmx::TextConv;
+
+namespace {
+
+TEST(TextConv, ValReadsTheLeadingNumber) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"12abc", 12},     {"  1 2 3", 123},  {"-3.5", -3.5},    {"+7", 7},         {".5", 0.5},
+      {"1.5e2x", 150},   {"1D2", 100},      {"1e", 1},         {"1.2.3", 1.2},    {"abc", 0},
+      {"", 0},           {"&HFF", 255},     {"&hff", 255},     {"&HFFFF", -1},    {"&H10000", 65536},
+      {"&HFFFFFFFF", -1}, {"&O17", 15},     {"&H", 0},         {"&HFG", 15},      {"\t42\n", 42},
+      {"1,000", 1},      {"-", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << c.text;
+}
+
+TEST(TextConv, TryParseNumberWantsTheWholeText) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double value;
+  } cases[] = {
+      {" 12 ", true, 12},  {"-0.25", true, -0.25}, {"1E3", true, 1000}, {"&H1F", true, 31},
+      {"12abc", false, 0}, {"", false, 0},         {"  ", false, 0},    {"1.2.3", false, 0},
+      {"abc", false, 0},   {"&HZZ", false, 0},     {"+", false, 0},     {"1e999", false, 0},
+  };
+  for (const auto& c : cases) {
+    double v = -99;
+    EXPECT_EQ(TryParseNumber(c.text, v), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+  }
+}
+
+TEST(TextConv, IntegerFieldsRoundHalvesToEven) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int16_t value;
+  } cases[] = {
+      {"2.5", true, 2},       {"3.5", true, 4},      {"-2.5", true, -2},  {"-3.5", true, -4},
+      {"2.51", true, 3},      {"32767", true, 32767}, {"-32768", true, -32768},
+      {"32767.5", false, 0},  {"40000", false, 0},   {"x", false, 0},     {"", false, 0},
+  };
+  for (const auto& c : cases) {
+    int16_t v = 0;
+    EXPECT_EQ(TryTextToInt16(c.text, v), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+  }
+  EXPECT_EQ(TextToInt16("junk", 7), 7);
+  EXPECT_EQ(TextToInt32("2147483647"), 2147483647);
+  EXPECT_EQ(TextToInt32("2147483648", -1), -1);
+}
+
+TEST(TextConv, RoundingToIntegers) {
+  EXPECT_EQ(RoundHalfEven(12.5), 12);
+  EXPECT_EQ(RoundHalfEven(13.5), 14);
+  EXPECT_EQ(RoundHalfEven(511.5), 512);
+  EXPECT_EQ(RoundHalfEven(-0.5), 0);
+  EXPECT_EQ(RoundHalfEven(-1.5), -2);
+  EXPECT_EQ(RoundHalfEven(2.4999), 2);
+  EXPECT_EQ(RoundToInt16(1e9), 32767);
+  EXPECT_EQ(RoundToInt32(-1e12), INT32_MIN);
+  EXPECT_EQ(RoundToInt32(NAN), 0);
+  int32_t out = 0;
+  EXPECT_FALSE(TryRoundToInt32(3e9, out));
+  EXPECT_EQ(RoundToWord(-1), 65535);
+  EXPECT_EQ(RoundToWord(65536 + 258), 258);
+  EXPECT_EQ(RoundToWord(2.5), 2);
+}
+
+TEST(TextConv, NumbersToText) {
+  EXPECT_EQ(IntToText(42), "42");
+  EXPECT_EQ(IntToText(-7), "-7");
+  EXPECT_EQ(StrInt(42), " 42");
+  EXPECT_EQ(StrInt(-7), "-7");
+  struct Case {
+    float value;
+    const char* text;
+  } singles[] = {
+      {0.5f, "0.5"},       {100.0f, "100"},       {0.002441f, "0.002441"}, {0.0f, "0"},
+      {-1.25f, "-1.25"},   {1234567.0f, "1234567"}, {12345678.0f, "1.234568E+07"},
+      {0.0001f, "0.0001"}, {0.00001f, "0.00001"}, {0.000001f, "1E-06"},  {3.1415927f, "3.141593"}, {1e20f, "1E+20"},
+      {0.1f, "0.1"},
+  };
+  for (const auto& c : singles) EXPECT_EQ(SingleToText(c.value), c.text) << c.text;
+  EXPECT_EQ(DoubleToText(0.1), "0.1");
+  EXPECT_EQ(DoubleToText(1.0 / 3.0), "0.333333333333333");
+  EXPECT_EQ(DoubleToText(123456789012345.0), "123456789012345");
+  EXPECT_EQ(DoubleToText(1e15), "1E+15");
+  EXPECT_EQ(DoubleToText(-2.5e-7), "-2.5E-07");
+  EXPECT_EQ(BoolToText(true), "True");
+  EXPECT_EQ(BoolToText(false), "False");
+}
+
+TEST(TextConv, FixedDecimals) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {1.005, 2, "1.01"}, {2.5, 0, "3"},      {0, 2, "0.00"},     {-0.001, 2, "0.00"},
+      {-1.5, 1, "-1.5"},  {99.995, 2, "100.00"}, {0.05, 1, "0.1"}, {1234.5678, 3, "1234.568"},
+      {1e-9, 2, "0.00"},  {5, 2, "5.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST(TextConv, Hexadecimal) {
+  EXPECT_EQ(Hex(0), "0");
+  EXPECT_EQ(Hex(255), "FF");
+  EXPECT_EQ(Hex(65536), "10000");
+  EXPECT_EQ(Hex(-1), "FFFFFFFF");
+  EXPECT_EQ(HexPad(0x1F, 4), "001F");
+  EXPECT_EQ(HexPad(0x12345, 4), "12345");
+  uint32_t v = 0;
+  EXPECT_TRUE(TryParseHex("fFfF", v));
+  EXPECT_EQ(v, 65535u);
+  EXPECT_FALSE(TryParseHex("", v));
+  EXPECT_FALSE(TryParseHex("12G", v));
+  EXPECT_FALSE(TryParseHex("123456789", v));
+}
+
+TEST(TextConv, TrimCaseAndLineEnds) {
+  EXPECT_EQ(Trim("  a b \t "), "a b \t");
+  EXPECT_EQ(LTrim("  a "), "a ");
+  EXPECT_EQ(RTrim("  a "), "  a");
+  EXPECT_EQ(UCase("abc_1\xE9"), "ABC_1\xC9");
+  EXPECT_EQ(LCase("ABC\xC9"), "abc\xE9");
+  EXPECT_TRUE(EqualsNoCase("Pump", "PUMP"));
+  EXPECT_FALSE(EqualsNoCase("Pump", "Pumps"));
+  EXPECT_LT(CompareNoCase("abc", "ABD"), 0);
+  EXPECT_EQ(CompareNoCase("abc", "ABC"), 0);
+  EXPECT_EQ(CrLfToLf("a\r\nb\rc\n"), "a\nb\rc\n");
+  EXPECT_EQ(ToCrLf("a\nb\rc\r\nd"), "a\r\nb\r\nc\r\nd");
+  EXPECT_EQ(EnsureCrLf("x"), "x\r\n");
+  EXPECT_EQ(EnsureCrLf("x\r\n"), "x\r\n");
+  EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
+  EXPECT_TRUE(TextToBool("true"));
+  EXPECT_FALSE(TextToBool("False", true));
+  EXPECT_TRUE(TextToBool("-1"));
+  EXPECT_TRUE(TextToBool("maybe", true));
+
+  std::unordered_map<std::string, int, NoCaseHash, NoCaseEqual> m;
+  m["Pump"] = 1;
+  EXPECT_EQ(m.count("PUMP"), 1u);
+  EXPECT_EQ(m.count("pumps"), 0u);
+}
+
+}  // namespace

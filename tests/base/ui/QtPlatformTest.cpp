@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "base/forms/PrinterSurface.h"
+#include "workspace/frmAbout.h"
+#include "workspace/frmProgress.h"
+#include "base/ui/FormView.h"
+#include "base/ui/QtPlatform.h"
+#include "base/ui/TextCodec.h"
+
+using namespace qmx;
+using namespace qmx::ui;
+
+TEST(TextCodec, Windows1252RoundTripAndLineBreakPositions) {
+  std::string bytes = "\x80 caf\xE9 \x93q\x94 \x81";
+  QString q = TextCodec::ToQt(bytes);
+  EXPECT_EQ(q, QString::fromUtf8("\u20AC caf\u00E9 \u201Cq\u201D \u0081"));
+  EXPECT_EQ(TextCodec::FromQt(q), bytes);
+  EXPECT_EQ(TextCodec::FromQt(QString::fromUtf8("\u4E2D")), "?");
+
+  std::string model = "ab\r\ncd\r\n\r\ne";
+  QString widget = TextCodec::ToWidgetText(model);
+  EXPECT_EQ(widget, "ab\ncd\n\ne");
+  EXPECT_EQ(TextCodec::FromWidgetText(widget), model);
+  // model position -> widget position
+  const int pairs[][2] = {{0, 0}, {2, 2}, {3, 2}, {4, 3}, {6, 5}, {8, 6}, {10, 7}, {11, 8}, {99, 8}};
+  for (auto [m, w] : pairs) EXPECT_EQ(TextCodec::ModelToWidgetPos(model, m), w) << m;
+  const int back[][2] = {{0, 0}, {2, 2}, {3, 4}, {5, 6}, {6, 8}, {7, 10}, {8, 11}};
+  for (auto [w, m] : back) EXPECT_EQ(TextCodec::WidgetToModelPos(widget, w), m) << w;
+}
+
+TEST(QtPlatform, FileFiltersMatchEitherLetterCase) {
+  EXPECT_EQ(QtPlatform::NameFilters("Project Files (*.qmx)|*.QMX|Memory Images|*.mem;*.IMF"),
+            (QStringList{"Project Files (*.qmx) (*.QMX *.qmx)",
+                         "Memory Images (*.mem *.MEM *.IMF *.imf)"}));
+  EXPECT_TRUE(QtPlatform::NameFilters("").isEmpty());
+}
+
+TEST(QtPlatform, MessageBoxAnswersAndDefaultTitle) {
+  QtPlatform platform;
+  platform.ApplicationTitle = "Tool Title";
+  QString seenTitle, seenText;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seenTitle = box->windowTitle();
+    seenText = box->text();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(platform.MsgBox("Save changes?\r\nNow", MsgButtons::YesNoCancel), MsgResult::No);
+  EXPECT_EQ(seenTitle, "Tool Title");
+  EXPECT_EQ(seenText, "Save changes?\nNow");
+
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seenTitle = box->windowTitle();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_EQ(platform.MsgBox("Go on?", MsgButtons::OKCancel, "Save Project?"), MsgResult::Cancel);
+  EXPECT_EQ(seenTitle, "Save Project?");
+}
+
+TEST(QtPlatform, SettingsRoundTrip) {
+  QtPlatform platform;
+  platform.SettingsOrganization = "CorvaneTest";
+  platform.DeleteSetting("QMX", "FILES", "FILE1");
+  EXPECT_EQ(platform.GetSetting("QMX", "FILES", "FILE1", "none"), "none");
+  platform.SaveSetting("QMX", "FILES", "FILE1", "/jobs/Pump Line \xE9.QMX");
+  EXPECT_EQ(platform.GetSetting("QMX", "FILES", "FILE1"), "/jobs/Pump Line \xE9.QMX");
+  platform.DeleteSetting("QMX", "FILES", "FILE1");
+  EXPECT_EQ(platform.GetSetting("QMX", "FILES", "FILE1"), "");
+}
+
+TEST(QtPlatform, PrintsToAPdfFile) {
+  QtPlatform platform;
+  QTemporaryDir dir;
+  platform.PdfOutput = (dir.path() + "/sheet.pdf").toStdString();
+  PrinterSurface* p = platform.StartPrintJob("Data sheet");
+  ASSERT_NE(p, nullptr);
+  p->SetScaleWidth(850);
+  p->SetScaleHeight(1100);
+  p->FontName = "Arial";
+  p->FontSize = 12;
+  p->CurrentX = 100;
+  p->CurrentY = 100;
+  double h = p->TextHeight("Pump");
+  EXPECT_GT(h, 0);
+  EXPECT_GT(p->TextWidth("Pump Line"), p->TextWidth("Pump"));
+  p->Print("Pump");
+  EXPECT_EQ(p->CurrentX, 0);
+  EXPECT_NEAR(p->CurrentY, 100 + h, 1e-9);
+  p->Line(50, 50, 800, 1050, true);
+  p->Circle(425, 550, 100);
+  p->NewPage();
+  p->Print("Page 2");
+  p->EndDoc();
+  QFile f(dir.path() + "/sheet.pdf");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+}
