@@ -57,13 +57,12 @@ void AddMenu::Prepare(Form& form, const ModuleCollection& modules, int16_t qmx,
   int16_t counted = 0;
   for (const auto& entry : modules) {
     const ModuleWindow& w = *entry.Window;
-    const std::string type = w.MyType();
-    if (type == "QMX62") form.Ctl("mnuAddQMX62").Enabled = false;
-    if (type == "GraphicalDisplay") {
+    if (w.Kind == ModuleKind::QMX62) form.Ctl("mnuAddQMX62").Enabled = false;
+    if (w.Kind == ModuleKind::GraphicalDisplay) {
       form.Ctl("mnuAddQMX62").Enabled = false;
       form.Ctl("mnuAddRS232").Enabled = false;
     }
-    if (type == "RS232") form.Ctl("mnuAddRS232").Enabled = false;
+    if (w.Kind == ModuleKind::RS232) form.Ctl("mnuAddRS232").Enabled = false;
     if (w.Tag == "J1939" || w.Tag == "QMX80") form.Ctl("mnuAddJ1939").Enabled = false;
     if (w.Tag == "QMX66") form.Ctl("mnuAddQMX66").Enabled = false;
     if (w.Tag == "QMX99") form.Ctl("mnuAddQMX99").Enabled = false;
