@@ -134,11 +134,14 @@ class LogicSequenceModule {
   virtual void SetMyGroup(int16_t group) = 0;
 };
 
-// The data logger's lines of the project's .inf side file.
+// The data logger's lines of the project's .inf side file, and whether its
+// message editor is open (closing the logger's window then writes the
+// editor's list under the project's TempFileName).
 class LoggerInfoSource {
  public:
   virtual ~LoggerInfoSource() = default;
   virtual std::string QMX70Info() = 0;
+  virtual bool MessageEditorShown() const { return false; }
 };
 
 }  // namespace qmx

@@ -1,5 +1,8 @@
 #include "project/Project.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +26,11 @@ constexpr int kRevision = 4;
 Project::Project() {
   ToolVersion = "v" + std::to_string(kMajor) + "." + std::to_string(kMinor) +
                 std::to_string(kRevision);
+  // The user's own home folder: the temporary message list of a new project
+  // lies under it, never in a folder that other users share.
   const char* home = std::getenv("HOME");
+  if (!(home && *home))
+    if (const passwd* user = getpwuid(getuid())) home = user->pw_dir;
   HomeFolder = home && *home ? home : ".";
   ProgramFolder = HomeFolder + "/QLM Products/Corvane 700";
 }
@@ -139,7 +146,9 @@ std::string Project::Build_Log_Info_Text() const {
 
 // ---- saving ---------------------------------------------------------------------
 
-SaveResult Project::SaveProjectFiles(const std::function<bool()>& confirmOverwrite) {
+SaveResult Project::SaveProjectFiles(
+    const std::function<bool()>& confirmOverwrite,
+    const std::function<bool(const std::string& file)>& confirmListReplace) {
   TmpOldFileName = ProjectPath;
   if (DialogFileName.empty()) return SaveResult{false, FileError{52, "Bad file name or number"}};
   const SaveNames names = NamesFor(DialogFileName);
@@ -149,11 +158,11 @@ SaveResult Project::SaveProjectFiles(const std::function<bool()>& confirmOverwri
   const bool exists = ProjectFiles::FileExists(names.Project);
   if (names.Project != ProjectFileName && exists && confirmOverwrite && !confirmOverwrite())
     return SaveResult{true, {}};
-  SaveResult r = writeFiles(names, exists);
-  return r;
+  return writeFiles(names, exists, confirmListReplace);
 }
 
-SaveResult Project::writeFiles(const SaveNames& names, bool exists) {
+SaveResult Project::writeFiles(const SaveNames& names, bool exists,
+                               const std::function<bool(const std::string&)>& confirmListReplace) {
   auto failed = [](FileError e) { return SaveResult{false, std::move(e)}; };
   if (exists) {
     std::string old;
@@ -177,24 +186,48 @@ SaveResult Project::writeFiles(const SaveNames& names, bool exists) {
 
   if (FileError e = ProjectFiles::WriteWhole(names.Info, Build_Log_Info_Text() + kCrLf))
     return failed(e);
-  const std::string old = ProjectFiles::RemoveExtension(TmpOldFileName);
-  TmpOldFileName = old.empty() ? TempMessageList() : old + ".TXT";
-  TempFileName = names.List;
-  if (logger->Visible) logger->Unload(1);
-  if (TmpOldFileName == TempMessageList()) {
-    if (FileError e = ProjectFiles::WriteWhole(names.List, "1, Default" + kCrLf)) return failed(e);
+  if (FileError e = carryMessageList(*logger, names.List, confirmListReplace)) return failed(e);
+  return {};
+}
+
+FileError Project::carryMessageList(ModuleWindow& logger, const std::string& list,
+                                    const std::function<bool(const std::string&)>& confirmListReplace) {
+  // The list is where the load or the last save put it (the per-user
+  // temporary list while the project has no file), whatever dots the
+  // project's name holds; it moves to the new name with everything it holds.
+  const std::string oldList = TempFileName.empty() ? TempMessageList() : TempFileName;
+  TmpOldFileName = oldList;
+  const auto* source = dynamic_cast<const LoggerInfoSource*>(&logger);
+  const bool editorOpen = source != nullptr && source->MessageEditorShown();
+  const std::string oldFile = ProjectFiles::ResolveCase(oldList);
+  const std::string target = ProjectFiles::ResolveCase(list);
+  std::error_code ec;
+  const bool same = ProjectFiles::Native(oldFile) == ProjectFiles::Native(target) ||
+                    std::filesystem::equivalent(ProjectFiles::Native(oldFile),
+                                                ProjectFiles::Native(target), ec);
+  const bool oldExists = ProjectFiles::FileExists(oldFile);
+  const bool targetExists = ProjectFiles::FileExists(target);
+
+  // A file of the new name that is not the project's list is replaced only
+  // when the user agrees; otherwise the list stays where it was.
+  const bool haveList = editorOpen || oldExists;
+  if (!same && targetExists && haveList && !(confirmListReplace && confirmListReplace(target))) {
+    if (logger.Visible || editorOpen) logger.Unload(1);
+    return {};
   }
-  if (SaveAsActive == 1 && !TmpOldFileName.empty()) {
-    const std::string oldList = ProjectFiles::ResolveCase(TmpOldFileName);
-    std::error_code ec;
-    const bool same = std::filesystem::equivalent(ProjectFiles::Native(oldList),
-                                                  ProjectFiles::Native(names.List), ec);
+
+  TempFileName = list;
+  // Closing the logger's window has an open message editor write its list,
+  // now under the new name.
+  if (logger.Visible || editorOpen) logger.Unload(1);
+  if (editorOpen || same) return {};
+  if (oldExists) {
     std::string content;
-    if (!same && ProjectFiles::FileExists(oldList) && ProjectFiles::ReadWhole(oldList, content)) {
-      if (FileError e = ProjectFiles::WriteWhole(names.List, ProjectFiles::NonEmptyLines(content)))
-        return failed(e);
-    }
+    if (!ProjectFiles::ReadWhole(oldFile, content)) return ProjectFiles::ErrorFrom(EACCES);
+    return ProjectFiles::WriteWhole(target, ProjectFiles::NonEmptyLines(content));
   }
+  // A new list is started only where there is none.
+  if (!targetExists) return ProjectFiles::WriteWhole(target, "1, Default" + kCrLf);
   return {};
 }
 

@@ -153,10 +153,20 @@ class Project {
   // ProjectFileName and ChangeSnapshot change only once the project file is
   // written. confirmOverwrite, when given, is asked before an existing file
   // other than the project's own is replaced; false declines the save.
-  SaveResult SaveProjectFiles(const std::function<bool()>& confirmOverwrite = {});
+  // confirmListReplace is asked before the data logger's message list
+  // replaces a file of the list's new name that is not the project's list;
+  // without it, or when it answers false, that file stays and the list
+  // stays where it was.
+  SaveResult SaveProjectFiles(
+      const std::function<bool()>& confirmOverwrite = {},
+      const std::function<bool(const std::string& file)>& confirmListReplace = {});
 
  private:
-  SaveResult writeFiles(const SaveNames& names, bool exists);
+  SaveResult writeFiles(const SaveNames& names, bool exists,
+                        const std::function<bool(const std::string&)>& confirmListReplace);
+  // Moves the data logger's message list to the project's list name.
+  FileError carryMessageList(ModuleWindow& logger, const std::string& list,
+                             const std::function<bool(const std::string&)>& confirmListReplace);
 
   std::map<ModuleKind, std::shared_ptr<ModuleWindow>> singles_;
 };

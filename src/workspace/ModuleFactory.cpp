@@ -2,6 +2,7 @@
 
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
+#include "modules/comms/frmObjQMX70.h"
 #include "modules/master/frmObjQMX10.h"
 #include "modules/master/frmObjQMX99.h"
 #include "project/ModuleWindow.h"
@@ -18,11 +19,11 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX99: return std::make_shared<frmObjQMX99>();
     case ModuleKind::Always: return std::make_shared<frmObjAlwaysBubble>();
     case ModuleKind::LogicSeq: return std::make_shared<frmObjLogicSeq>();
+    case ModuleKind::QMX70: return std::make_shared<frmObjQMX70>();
     // Kinds still served by a stand-in that keeps their section text.
     case ModuleKind::QMX60:
     case ModuleKind::QMX65:
     case ModuleKind::QMX66:
-    case ModuleKind::QMX70:
     case ModuleKind::QMX80:
     case ModuleKind::RS232:
     case ModuleKind::QMX61:

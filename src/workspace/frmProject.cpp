@@ -1102,10 +1102,18 @@ int frmProject::Test_If_File_Exists(const std::string& FileName) {
 
 int frmProject::Save_Project_File() {
   MousePointer = 11;
-  const SaveResult saved = doc_.SaveProjectFiles([] {
-    return platform().MsgBox("Are you sure you want to overwrite this file?", MsgButtons::OKCancel,
-                             "Warning") != MsgResult::Cancel;
-  });
+  const SaveResult saved = doc_.SaveProjectFiles(
+      [] {
+        return platform().MsgBox("Are you sure you want to overwrite this file?",
+                                 MsgButtons::OKCancel, "Warning") != MsgResult::Cancel;
+      },
+      [](const std::string& file) {
+        return platform().MsgBox("The file " + file +
+                                     " already exists and is not this project's message list."
+                                     "\r\nReplace it with the data logger's message list?",
+                                 MsgButtons::YesNo, "Message List",
+                                 MsgIcon::Question) == MsgResult::Yes;
+      });
   MousePointer = 0;
   if (saved.Declined) return 0;
   // The title names the project file once it is written.

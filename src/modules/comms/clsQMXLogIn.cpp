@@ -1,0 +1,162 @@
+#include "modules/comms/clsQMXLogIn.h"
+
+#include <stdexcept>
+
+#include "base/text/TextConv.h"
+#include "base/text/clsFile.h"
+#include "base/text/clsLine.h"
+
+namespace qmx {
+
+namespace {
+
+std::runtime_error badValue(const std::string& key, const std::string& value,
+                            const std::string& what) {
+  return std::runtime_error("\"" + key + "\" needs " + what + ", not \"" + value + "\"");
+}
+
+bool readFlag(const std::string& key, const std::string& value) {
+  const std::string v = TextConv::Trim(value);
+  if (v == "True") return true;
+  if (v == "False") return false;
+  double n = 0;
+  if (!TextConv::TryParseNumber(v, n)) throw badValue(key, value, "True, False or a number");
+  return n != 0;
+}
+
+int16_t readInt16(const std::string& key, const std::string& value) {
+  int16_t n = 0;
+  if (!TextConv::TryTextToInt16(value, n)) throw badValue(key, value, "a whole number");
+  return n;
+}
+
+int16_t readScan(const std::string& key, const std::string& value) {
+  double seconds = 0;
+  int16_t tenths = 0;
+  if (!TextConv::TryParseNumber(value, seconds) ||
+      !TextConv::TryRoundToInt16(seconds * 10.0, tenths))
+    throw badValue(key, value, "a sample interval in seconds");
+  return tenths;
+}
+
+std::string flagText(bool flag) { return flag ? "True" : "False"; }
+
+// The block's field lines in the order written: the literal up to and with
+// "= ", the key a reader compares, and how the value is written and read.
+// ".Name" and ".Description" are read trimmed, every other value from the
+// untrimmed text after "= ".
+struct FieldLine {
+  const char* Literal;
+  const char* Key;
+  std::string (*Save)(const clsQMXLogIn&);
+  void (*Load)(clsQMXLogIn&, const std::string& key, const std::string& value);
+  bool Trimmed;
+};
+
+using R = clsQMXLogIn;
+const FieldLine kFields[] = {
+    {"      .Name     = ", ".Name", [](const R& r) { return r.MyName; },
+     [](R& r, const std::string&, const std::string& v) { r.MyName = v; }, true},
+    {"      .Description = ", ".Description", [](const R& r) { return r.Description; },
+     [](R& r, const std::string&, const std::string& v) { r.Description = v; }, true},
+    {"      .LEvent  = ", ".LEvent", [](const R& r) { return flagText(r.LEvent); },
+     [](R& r, const std::string& k, const std::string& v) { r.LEvent = readFlag(k, v); }, false},
+    {"      .Trend  = ", ".Trend", [](const R& r) { return flagText(r.Trend()); },
+     [](R& r, const std::string& k, const std::string& v) { r.SetTrend(readFlag(k, v)); }, false},
+    {"      .Fault  = ", ".Fault", [](const R& r) { return flagText(r.Fault); },
+     [](R& r, const std::string& k, const std::string& v) { r.Fault = readFlag(k, v); }, false},
+    {"      .MemAmount = ", ".MemAmount", [](const R& r) { return TextConv::IntToText(r.MemAmount); },
+     [](R& r, const std::string& k, const std::string& v) { r.MemAmount = readInt16(k, v); }, false},
+    {"      .DataProtect= ", ".DataProtect", [](const R& r) { return TextConv::IntToText(r.DataProt); },
+     [](R& r, const std::string& k, const std::string& v) { r.DataProt = readInt16(k, v); }, false},
+    {"      .TimeStmp= ", ".TimeStmp", [](const R& r) { return TextConv::IntToText(r.TimeStmp); },
+     [](R& r, const std::string& k, const std::string& v) { r.TimeStmp = readInt16(k, v); }, false},
+    {"      .Alarm     = ", ".Alarm", [](const R& r) { return TextConv::IntToText(r.Alarm); },
+     [](R& r, const std::string& k, const std::string& v) { r.Alarm = readInt16(k, v); }, false},
+    {"      .Percent   = ", ".Percent", [](const R& r) { return TextConv::IntToText(r.AlPercent); },
+     [](R& r, const std::string& k, const std::string& v) { r.AlPercent = readInt16(k, v); }, false},
+    {"      .Scan = ", ".Scan", [](const R& r) { return R::ScanText(r.Scan); },
+     [](R& r, const std::string& k, const std::string& v) { r.Scan = readScan(k, v); }, false},
+    {"      .NumVariable  = ", ".NumVariable", [](const R& r) { return TextConv::IntToText(r.VarNum); },
+     [](R& r, const std::string& k, const std::string& v) {
+       const int16_t n = readInt16(k, v);
+       // The record holds ten variables; a larger count would name
+       // variables that do not exist.
+       if (n < 0 || n > LoggerTables::kVariables)
+         throw std::runtime_error("the number of variables " + TextConv::IntToText(n) +
+                                  " lies outside 0 to " +
+                                  std::to_string(LoggerTables::kVariables));
+       r.VarNum = n;
+     },
+     false},
+};
+
+const std::string kVariableKey = ".VariableName";
+const std::string kScaleKey = ".ScalingFactor";
+
+// The variable number of a ".VariableName3" or ".ScalingFactor3" key, or -1.
+int variableOf(const std::string& key, const std::string& prefix) {
+  if (key.size() != prefix.size() + 1 || key.compare(0, prefix.size(), prefix) != 0) return -1;
+  const char digit = key.back();
+  return digit >= '0' && digit <= '9' ? digit - '0' : -1;
+}
+
+}  // namespace
+
+clsQMXLogIn::clsQMXLogIn() { ScaleFactor.fill("0"); }
+
+int clsQMXLogIn::VariableLimit() const {
+  return mTrend ? LoggerTables::kVariables : LoggerTables::kEventVariables;
+}
+
+std::string clsQMXLogIn::ScanText(int16_t scan) { return TextConv::DoubleToText(scan / 10.0); }
+
+std::string clsQMXLogIn::Data_Save() const {
+  clsFile f;
+  f.AddLine("   Begin Login");
+  f.AddLine("      .Index    = " + TextConv::IntToText(Index));
+  for (const FieldLine& field : kFields) f.AddLine(field.Literal + field.Save(*this));
+  // A trend log writes all ten variables, the others five, whatever the
+  // count in use.
+  for (int i = 0; i < VariableLimit(); ++i) {
+    const std::string n = std::to_string(i);
+    f.AddLine("      .VariableName" + n + "   = " + Var1[i]);
+    f.AddLine("      .ScalingFactor" + n + "   = " + ScaleFactor[i]);
+  }
+  return f.File();
+}
+
+void clsQMXLogIn::Data_Load(const clsLine& Line) {
+  const std::string& key = Line.LeftStr();
+  for (const FieldLine& field : kFields) {
+    if (key != field.Key) continue;
+    field.Load(*this, key, field.Trimmed ? Line.RightStr() : Line.RightLine());
+    return;
+  }
+  if (int i = variableOf(key, kVariableKey); i >= 0) {
+    Var1[i] = Line.RightLine();
+  } else if (int j = variableOf(key, kScaleKey); j >= 0) {
+    ScaleFactor[j] = Line.RightLine();
+  }
+}
+
+std::string clsQMXLogIn::QMX70Info() const {
+  clsFile f;
+  f.AddLine("Name= " + MyName);
+  f.AddLine("Description= " + Description);
+  f.AddLine(mTrend ? "LogType= Trend" : LEvent ? "LogType= Event" : "LogType= Fault");
+  if (std::string memory; LoggerTables::MemoryInfoLine(MemAmount, memory)) f.AddLine(memory);
+  f.AddLine(DataProt == 1 ? "DataProtect= ON" : "DataProtect= OFF");
+  f.AddLine(TimeStmp == 1 ? "TimeStmp= ON" : "TimeStmp= OFF");
+  f.AddLine("SampleRate= " + ScanText(Scan));
+  f.AddLine("NumVariable= " + TextConv::IntToText(VarNum));
+  for (int i = 0; i < VarNum && i < LoggerTables::kVariables; ++i) {
+    const std::string n = std::to_string(i);
+    f.AddLine("VariableName" + n + "= " + Var1[i]);
+    if (std::string scale; mTrend && LoggerTables::ScaleInfoText(ScaleFactor[i], scale))
+      f.AddLine("ScalingFactor" + n + scale);
+  }
+  return f.File();
+}
+
+}  // namespace qmx
