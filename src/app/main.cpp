@@ -9,6 +9,7 @@
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
 #include "channels/outputs/ui/OutputViews.h"
+#include "modules/comms/ui/LoggerViews.h"
 #include "base/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   qmx::ui::frmProjectView::Register();
   qmx::ui::OutputViews::Register();
   qmx::ui::LogicViews::Register();
+  qmx::ui::LoggerViews::Register();
   qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());
 
   // The command line as one text: a file name may hold blanks.
