@@ -1,0 +1,189 @@
+// Saving a project that holds a data logger: the .inf file beside it and the
+// message list carried to the project's name, with every message kept,
+// whether the message editor is open or not, on Save, Save As and a
+// project's first save.
+#include <gtest/gtest.h>
+
+#include "LoggerTestSupport.h"
+#include "modules/comms/frmQMX_MessageEdit.h"
+#include "workspace/frmProject.h"
+
+namespace qmx::test {
+namespace {
+
+class LoggerSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    p = std::make_unique<frmProject>();
+    p->HomeFolder = tmp.dir.string();
+    p->ProgramFolder = tmp.Path("user/program");
+    p->Form_Load("");
+    fake.Messages.clear();
+  }
+  void TearDown() override { p.reset(); }
+
+  // Loads the file as Open does.
+  void Load(const std::string& path) {
+    p->DialogFileName = path;
+    std::string mode = "All";
+    p->Load_Project_File(mode);
+    ASSERT_NE(LoggerWindow(), nullptr) << "no logger in " << path;
+  }
+  // The pump project with its message list, loaded.
+  void LoadPump(const std::string& list) {
+    tmp.Put("PUMP.TXT", list);
+    Load(tmp.Put("PUMP.QMX", LoggerFixture("PUMP.QMX")));
+  }
+  frmObjQMX70* LoggerWindow() const {
+    return dynamic_cast<frmObjQMX70*>(p->colIcons.Item("QMX70"));
+  }
+  // Opens the logger's window and its message editor, and adds a message.
+  frmQMX_MessageEdit& EditorWith(const std::string& number, const std::string& message) {
+    frmObjQMX70& logger = *LoggerWindow();
+    logger.Show();
+    logger.cmdMessage_Click();
+    frmQMX_MessageEdit& editor = logger.MessageEditor();
+    editor.Ctl("txtMsgNum").SetText(number);
+    editor.Ctl("txtMsg").SetText(message);
+    editor.cmdAdd_Click();
+    return editor;
+  }
+  void SaveAs(const std::string& name) {
+    fake.FileAnswers.push_back(tmp.Path(name));
+    p->Raise("mnuFileSaveAs_Click");
+  }
+
+  FakePlatform fake;
+  TempFolder tmp;
+  std::unique_ptr<frmProject> p;
+};
+
+const std::string kTwo = "1, Default\r\n2,Pump on\r\n";
+const std::string kThree = "1, Default\r\n2,Pump on\r\n3,Pump off\r\n";
+
+TEST_F(LoggerSaveTest, LoadNamesTheListBesideTheProjectFile) {
+  tmp.Put("jobs.v2/PUMP.V2.QMX", LoggerFixture("PUMP.QMX"));
+  Load(tmp.Path("jobs.v2/PUMP.V2.QMX"));
+  EXPECT_EQ(p->TempFileName, tmp.Path("jobs.v2/PUMP.V2.TXT"));
+}
+
+TEST_F(LoggerSaveTest, SaveWritesTheInfoFileAndKeepsTheSectionWhole) {
+  LoadPump(kTwo);
+  p->Raise("mnuFileSave_Click");
+  ASSERT_TRUE(fake.Messages.empty()) << fake.Messages[0].Text;
+  EXPECT_EQ(tmp.Read("PUMP.inf"), LoggerFixture("PUMP.inf"));
+  EXPECT_NE(tmp.Read("PUMP.QMX").find(LoggerFixture("pump_section.txt") + "\r\n"), std::string::npos);
+  // A plain save leaves the list alone.
+  EXPECT_EQ(tmp.Read("PUMP.TXT"), kTwo);
+}
+
+TEST_F(LoggerSaveTest, SaveWithAnOpenEditorKeepsEveryMessage) {
+  LoadPump(kTwo);
+  frmQMX_MessageEdit& editor = EditorWith("3", "Pump off");
+  p->Raise("mnuFileSave_Click");
+  EXPECT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(tmp.Read("PUMP.TXT"), kThree);
+  // The save closes the logger's window, and its editor with it.
+  EXPECT_FALSE(editor.Visible);
+  EXPECT_FALSE(LoggerWindow()->Visible);
+}
+
+TEST_F(LoggerSaveTest, SaveAsWithAnOpenEditorTakesTheEditorsList) {
+  LoadPump(kTwo);
+  EditorWith("3", "Pump off");
+  SaveAs("copy");
+  EXPECT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(tmp.Read("COPY.TXT"), kThree);
+  EXPECT_EQ(tmp.Read("PUMP.TXT"), kTwo);  // the old project's list stays its own
+  EXPECT_EQ(p->TempFileName, tmp.Path("COPY.TXT"));
+  EXPECT_EQ(p->TmpOldFileName, tmp.Path("PUMP.TXT"));
+  EXPECT_EQ(tmp.Read("COPY.inf"), LoggerFixture("PUMP.inf"));
+}
+
+TEST_F(LoggerSaveTest, SaveAsCarriesTheListUnderANameWithDots) {
+  LoadPump("1, Default\r\n\r\n2,Real\r\n");
+  SaveAs("pump.v2");
+  EXPECT_EQ(tmp.Read("PUMP.V2.TXT"), "1, Default\r\n2,Real\r\n");
+  // The list moves on from where it now is, not from the name cut at a dot.
+  tmp.Put("PUMP.V2.TXT", "1, Default\r\n3,Newer\r\n");
+  SaveAs("final");
+  EXPECT_EQ(tmp.Read("FINAL.TXT"), "1, Default\r\n3,Newer\r\n");
+  // Save As onto its own name leaves the list as it is.
+  SaveAs("FINAL");
+  EXPECT_EQ(tmp.Read("FINAL.TXT"), "1, Default\r\n3,Newer\r\n");
+  EXPECT_TRUE(fake.Messages.empty());
+}
+
+TEST_F(LoggerSaveTest, AnotherFileOfTheListsNameIsReplacedOnlyWhenTheUserAgrees) {
+  LoadPump(kTwo);
+  tmp.Put("NOTES.TXT", "my own notes\r\n");
+  fake.Answers.push_back(MsgResult::No);
+  SaveAs("notes");
+  ASSERT_EQ(fake.Messages.size(), 1u);
+  EXPECT_EQ(fake.Messages[0].Text,
+            "The file " + tmp.Path("NOTES.TXT") +
+                " already exists and is not this project's message list.\r\n"
+                "Replace it with the data logger's message list?");
+  EXPECT_EQ(fake.Messages[0].Buttons, MsgButtons::YesNo);
+  EXPECT_EQ(tmp.Read("NOTES.TXT"), "my own notes\r\n");
+  EXPECT_EQ(p->TempFileName, tmp.Path("PUMP.TXT"));  // the list stays where it was
+  EXPECT_TRUE(tmp.Exists("NOTES.QMX"));
+
+  fake.Messages.clear();
+  fake.Answers.push_back(MsgResult::Yes);
+  SaveAs("notes");
+  EXPECT_EQ(fake.Messages.size(), 1u);
+  EXPECT_EQ(tmp.Read("NOTES.TXT"), kTwo);
+  EXPECT_EQ(p->TempFileName, tmp.Path("NOTES.TXT"));
+}
+
+class FirstSaveTest : public LoggerSaveTest {
+ protected:
+  // A new project that holds a data logger.
+  void SetUp() override {
+    LoggerSaveTest::SetUp();
+    p->Add_Module_Window(std::make_shared<frmObjQMX70>(), "imgQMX70", "Logger");
+    p->ProjectPath.clear();
+    ASSERT_EQ(p->TempFileName, tmp.Path("user/program") + "/tempfile.txt");
+  }
+  void SaveFirst() {
+    fake.FileAnswers.push_back(tmp.Path("first"));
+    p->Raise("mnuFileSave_Click");
+  }
+  frmObjQMX70& Logger() { return *dynamic_cast<frmObjQMX70*>(p->colIcons.Item("L0")); }
+};
+
+TEST_F(FirstSaveTest, WithAnOpenEditorTheEditorsListIsKept) {
+  Logger().Show();
+  Logger().cmdMessage_Click();  // no list yet: the Open dialog, cancelled
+  frmQMX_MessageEdit& editor = Logger().MessageEditor();
+  editor.Ctl("txtMsgNum").SetText("2");
+  editor.Ctl("txtMsg").SetText("Pump");
+  editor.cmdAdd_Click();
+  SaveFirst();
+  EXPECT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(tmp.Read("FIRST.TXT"), "1, Default\r\n2,Pump\r\n");
+  EXPECT_FALSE(editor.Visible);
+  EXPECT_EQ(p->TempFileName, tmp.Path("FIRST.TXT"));
+}
+
+TEST_F(FirstSaveTest, TheListWrittenBeforeTheSaveIsCarried) {
+  Logger().Show();
+  Logger().cmdMessage_Click();
+  frmQMX_MessageEdit& editor = Logger().MessageEditor();
+  editor.AddEntry("4,Low oil");
+  ASSERT_TRUE(editor.CmdOK_Click());
+  EXPECT_EQ(tmp.Read("user/program/tempfile.txt"), "1, Default\r\n4,Low oil\r\n");
+  SaveFirst();
+  EXPECT_EQ(tmp.Read("FIRST.TXT"), "1, Default\r\n4,Low oil\r\n");
+}
+
+TEST_F(FirstSaveTest, WithoutAnyListANewOneIsStarted) {
+  SaveFirst();
+  EXPECT_EQ(tmp.Read("FIRST.TXT"), "1, Default\r\n");
+  EXPECT_TRUE(tmp.Exists("FIRST.inf"));
+  EXPECT_EQ(p->TmpOldFileName, tmp.Path("user/program") + "/tempfile.txt");
+}
+
+}  // namespace
+}  // namespace qmx::test
