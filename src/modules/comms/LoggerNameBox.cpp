@@ -18,6 +18,9 @@ void Bind(Form& form, Control& box) {
   box.MaxLength = kMaxLength;
   const std::string name = box.Name();
   form.On(handler(box, "KeyPress"), [&form, name](EventArgs& e) {
+    // Enter and Escape type nothing: they go on to the window's OK and
+    // Cancel buttons.
+    if (e.KeyAscii == 13 || e.KeyAscii == 27) return;
     const Control& c = form.Ctl(name, e.Index);
     ctlTextInput filter;
     filter.MaxLength = static_cast<int16_t>(c.MaxLength);
