@@ -64,7 +64,7 @@ int32_t flagsWord(const clsQMXLogIn& r) {
 // ---- construction -------------------------------------------------------------
 
 frmObjQMX70::frmObjQMX70() : ModuleWindow(ModuleKind::QMX70) {
-  Width = 4860;
+  Width = 5100;
   Height = 4620;
   Border = FormBorder::FixedSingle;
   MaxButton = false;
@@ -90,18 +90,18 @@ void frmObjQMX70::buildControls() {
   };
   place(K::Label, "lblName", -1, 120, 165, 555, 255, "Name");
   LoggerNameBox::Bind(*this, place(K::TextBox, "txtNameLog1", -1, 720, 120, 2055, 300));
-  place(K::Label, "lblNode", -1, 2940, 165, 675, 255, "Mac ID");
-  Control& node = place(K::NumEdit, "txtNodeAddress", -1, 3660, 120, 915, 300);
+  place(K::Label, "lblNode", -1, 2940, 165, 735, 255, "Mac ID");
+  Control& node = place(K::NumEdit, "txtNodeAddress", -1, 3720, 120, 915, 300);
   node.Min = 0;
   node.Max = kMaxNode;
   node.Increment = 1;
   node.Digits = 0;
 
   place(K::Label, "lblBuckets", -1, 120, 600, 2655, 255, "Memory Buckets:");
-  place(K::Label, "lblAllocated", -1, 2940, 600, 1635, 255, "Allocated Mem (k)");
+  place(K::Label, "lblAllocated", -1, 2940, 600, 1935, 255, "Allocated Mem (k)");
   for (int i = 0; i < kAllocations; ++i) {
     place(K::CommandButton, "LogIn", i, 120, 870 + 450 * i, 2655, 390, std::to_string(i + 1) + ": ");
-    Control& mem = place(K::TextBox, "AllocatedMem", i, 2940, 915 + 450 * i, 1635, 300);
+    Control& mem = place(K::TextBox, "AllocatedMem", i, 2940, 915 + 450 * i, 1695, 300);
     mem.Locked = true;
     mem.Align = Alignment::Right;
   }
@@ -113,7 +113,7 @@ void frmObjQMX70::buildControls() {
   Control& free = place(K::TextBox, "FreeMem", -1, 1440, 3585, 1335, 300);
   free.Locked = true;
   free.Align = Alignment::Right;
-  place(K::CommandButton, "cmdMessage", -1, 2940, 3360, 1635, 450, "Message Editor");
+  place(K::CommandButton, "cmdMessage", -1, 2940, 3360, 1695, 450, "Message Editor");
 }
 
 void frmObjQMX70::registerHandlers() {

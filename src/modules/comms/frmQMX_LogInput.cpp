@@ -41,7 +41,7 @@ struct Busy {
 
 frmQMX_LogInput::frmQMX_LogInput() : RecordDialog("frmQMX_LogInput") {
   Caption = kCaption;
-  Width = 8520;
+  Width = 8880;
   Height = 5700;
   buildControls();
   registerHandlers();
@@ -72,39 +72,39 @@ void frmQMX_LogInput::buildControls() {
   place(K::OptionButton, "optFault", -1, 1230, 270, 975, 255, "Fault", "fraType");
   place(K::OptionButton, "optTrend", -1, 2310, 270, 975, 255, "Trend", "fraType");
 
-  place(K::Label, "Label2", -1, 120, 1725, 1575, 255, "Memory Allocation:");
-  Control& memory = place(K::ComboBox, "cmbMemAmount", -1, 1740, 1680, 1815, 315);
+  place(K::Label, "Label2", -1, 120, 1725, 1680, 255, "Memory Allocation:");
+  Control& memory = place(K::ComboBox, "cmbMemAmount", -1, 1830, 1680, 1725, 315);
   memory.Style = 2;
   memory.Items = LoggerTables::MemoryItems();
   place(K::CheckBox, "chkDataProt", -1, 120, 2130, 1575, 255, "Data Protected");
-  place(K::Label, "Label3", -1, 1740, 2145, 975, 255, "Tme-Stamp");
-  place(K::CheckBox, "chkTimeStmp", -1, 2760, 2115, 285, 285);
+  place(K::Label, "Label3", -1, 1830, 2145, 975, 255, "Tme-Stamp");
+  place(K::CheckBox, "chkTimeStmp", -1, 2850, 2115, 285, 285);
   place(K::CheckBox, "chkAlarmOn", -1, 120, 2550, 1095, 255, "Alarm");
-  Control& alarm = place(K::ComboBox, "cmbAlPercent", -1, 1740, 2505, 1815, 315);
+  Control& alarm = place(K::ComboBox, "cmbAlPercent", -1, 1830, 2505, 1725, 315);
   alarm.Style = 2;
   alarm.Items = LoggerTables::AlarmItems();
   place(K::Label, "lblScan", -1, 120, 2985, 1575, 255, "Scan Rate:");
-  Control& scan = place(K::NumEdit, "txtScanRate", -1, 1740, 2940, 1215, 300);
+  Control& scan = place(K::NumEdit, "txtScanRate", -1, 1830, 2940, 1215, 300);
   scan.Min = 0.1;
   scan.Max = 108;
   scan.Increment = 0.1;
   scan.Digits = 2;
   scan.Suffix = " s";
 
-  place(K::Frame, "Frame1", -1, 3720, 60, 4620, 5070, "Variables");
+  place(K::Frame, "Frame1", -1, 3720, 60, 4980, 5070, "Variables");
   place(K::Label, "LblVars", -1, 150, 345, 1095, 255, "Variables: ", "Frame1");
-  Control& count = place(K::NumEdit, "txtVarNum", -1, 1290, 300, 735, 300, "", "Frame1");
+  Control& count = place(K::NumEdit, "txtVarNum", -1, 1920, 300, 735, 300, "", "Frame1");
   count.Min = 0;
   count.Max = 10;
   count.Increment = 1;
   count.Digits = 0;
-  place(K::Label, "lblScaleFactor", -1, 3090, 390, 1395, 255, "Scale Type:", "Frame1");
+  place(K::Label, "lblScaleFactor", -1, 3420, 390, 1395, 255, "Scale Type:", "Frame1");
   for (int i = 0; i < kRows; ++i) {
     const int top = 750 + 420 * i;
-    place(K::Label, "lblVar1", i, 150, top + 45, 1395, 255,
+    place(K::Label, "lblVar1", i, 150, top + 45, 1740, 255,
           "Variable " + std::to_string(i + 1) + " Name:", "Frame1");
-    LoggerNameBox::Bind(*this, place(K::TextBox, "txtVar1", i, 1560, top, 1455, 300, "", "Frame1"));
-    Control& scale = place(K::ComboBox, "cmbScaleFactor", i, 3090, top, 1395, 315, "", "Frame1");
+    LoggerNameBox::Bind(*this, place(K::TextBox, "txtVar1", i, 1920, top, 1455, 300, "", "Frame1"));
+    Control& scale = place(K::ComboBox, "cmbScaleFactor", i, 3420, top, 1395, 315, "", "Frame1");
     scale.Style = 2;
     scale.Items = LoggerTables::ScaleItems(i);
   }

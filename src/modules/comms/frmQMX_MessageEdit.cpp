@@ -65,10 +65,10 @@ void frmQMX_MessageEdit::buildControls() {
     if (kind == K::Label || kind == K::CommandButton) c.Caption = caption;
     return c;
   };
-  place(K::Label, "lblNumber", 120, 165, 735, 255, "Number:");
-  place(K::TextBox, "txtMsgNum", 900, 120, 1095, 300);
-  place(K::Label, "lblMessage", 2160, 165, 795, 255, "Message:");
-  place(K::TextBox, "txtMsg", 2985, 120, 3255, 300);
+  place(K::Label, "lblNumber", 120, 165, 855, 255, "Number:");
+  place(K::TextBox, "txtMsgNum", 1020, 120, 975, 300);
+  place(K::Label, "lblMessage", 2130, 165, 915, 255, "Message:");
+  place(K::TextBox, "txtMsg", 3060, 120, 3180, 300);
   place(K::Label, "lblList", 120, 600, 1335, 255, "Message List:");
   Control& list = place(K::ComboBox, "CmbMessage", 120, 870, 6120, 315);
   list.Style = 0;

@@ -182,6 +182,9 @@ TEST_F(LoggerViewTest, AllocationDialogOkKeepsCancelDiscards) {
   EXPECT_EQ(Widget<QLineEdit>(d, "txtVar1", 1)->text(), "Overheat");
   Retype(Widget<QLineEdit>(d, "txtNameLog"), "Discarded");
   QTest::mouseClick(Widget<QRadioButton>(d, "optTrend"), Qt::LeftButton);
+  EXPECT_TRUE(Widget<QWidget>(d, "cmbScaleFactor", 9)->isVisible());
+  EXPECT_EQ(Widget<QComboBox>(d, "cmbScaleFactor", 1)->currentText(), "None");
+  Screenshot(d, "allocation_dialog_trend");
   QTest::mouseClick(Widget<QAbstractButton>(d, "cmdCancel"), Qt::LeftButton);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(r.MyName, "Alarms");
