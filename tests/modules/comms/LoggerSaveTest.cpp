@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "LoggerTestSupport.h"
+#include "image/MemImage.h"
 #include "modules/comms/frmQMX_MessageEdit.h"
+#include "workspace/MakeDriver.h"
 #include "workspace/frmProject.h"
 
 namespace qmx::test {
@@ -135,6 +137,25 @@ TEST_F(LoggerSaveTest, AnotherFileOfTheListsNameIsReplacedOnlyWhenTheUserAgrees)
   EXPECT_EQ(fake.Messages.size(), 1u);
   EXPECT_EQ(tmp.Read("NOTES.TXT"), kTwo);
   EXPECT_EQ(p->TempFileName, tmp.Path("NOTES.TXT"));
+}
+
+TEST_F(LoggerSaveTest, TheMakeLinksTheLoggersBlockAndKeepsTheList) {
+  LoadPump(kTwo);
+  const MakeResult result = p->Maker->Run();
+  ASSERT_TRUE(result.Ok()) << result.Message;
+  const std::string mem = tmp.Read("PUMP.MEM");
+  // Follow the block chain from word 1 to the block of type 70.
+  int32_t at = Read_Mem_Word(1, mem);
+  int hops = 0;
+  while (at != 0 && Read_Mem_Word(at + 1, mem) != 70 && ++hops < 100) at = Read_Mem_Word(at, mem);
+  ASSERT_NE(at, 0) << "no logger block in the chain";
+  EXPECT_EQ(Read_Mem_Word(at + 2, mem), 12);       // node
+  EXPECT_EQ(Read_Mem_Word(at + 14, mem), 25);      // allocation 1: trend, time stamp, alarm
+  EXPECT_EQ(Read_Mem_Word(at + 14 + 15 + 2, mem), 1023);  // allocation 2: 100 %
+  // The logger's names reached the compiler's header.
+  EXPECT_NE(p->Header.find("Unsigned Int Oil.OilTemp @"), std::string::npos);
+  EXPECT_EQ(tmp.Read("PUMP.TXT"), kTwo);
+  EXPECT_EQ(tmp.Read("PUMP.inf"), LoggerFixture("PUMP.inf"));
 }
 
 class FirstSaveTest : public LoggerSaveTest {
