@@ -5,29 +5,22 @@
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
+#include "modules/comms/LoggerControls.h"
 
 namespace qmx {
 
 namespace {
 
-std::runtime_error badValue(const std::string& key, const std::string& value,
-                            const std::string& what) {
-  return std::runtime_error("\"" + key + "\" needs " + what + ", not \"" + value + "\"");
-}
+using LoggerControls::BadValue;
+using LoggerControls::ReadInt16;
 
 bool readFlag(const std::string& key, const std::string& value) {
   const std::string v = TextConv::Trim(value);
   if (v == "True") return true;
   if (v == "False") return false;
   double n = 0;
-  if (!TextConv::TryParseNumber(v, n)) throw badValue(key, value, "True, False or a number");
+  if (!TextConv::TryParseNumber(v, n)) throw BadValue(key, value, "True, False or a number");
   return n != 0;
-}
-
-int16_t readInt16(const std::string& key, const std::string& value) {
-  int16_t n = 0;
-  if (!TextConv::TryTextToInt16(value, n)) throw badValue(key, value, "a whole number");
-  return n;
 }
 
 int16_t readScan(const std::string& key, const std::string& value) {
@@ -35,7 +28,7 @@ int16_t readScan(const std::string& key, const std::string& value) {
   int16_t tenths = 0;
   if (!TextConv::TryParseNumber(value, seconds) ||
       !TextConv::TryRoundToInt16(seconds * 10.0, tenths))
-    throw badValue(key, value, "a sample interval in seconds");
+    throw BadValue(key, value, "a sample interval in seconds");
   return tenths;
 }
 
@@ -66,20 +59,20 @@ const FieldLine kFields[] = {
     {"      .Fault  = ", ".Fault", [](const R& r) { return flagText(r.Fault); },
      [](R& r, const std::string& k, const std::string& v) { r.Fault = readFlag(k, v); }, false},
     {"      .MemAmount = ", ".MemAmount", [](const R& r) { return TextConv::IntToText(r.MemAmount); },
-     [](R& r, const std::string& k, const std::string& v) { r.MemAmount = readInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.MemAmount = ReadInt16(k, v); }, false},
     {"      .DataProtect= ", ".DataProtect", [](const R& r) { return TextConv::IntToText(r.DataProt); },
-     [](R& r, const std::string& k, const std::string& v) { r.DataProt = readInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.DataProt = ReadInt16(k, v); }, false},
     {"      .TimeStmp= ", ".TimeStmp", [](const R& r) { return TextConv::IntToText(r.TimeStmp); },
-     [](R& r, const std::string& k, const std::string& v) { r.TimeStmp = readInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.TimeStmp = ReadInt16(k, v); }, false},
     {"      .Alarm     = ", ".Alarm", [](const R& r) { return TextConv::IntToText(r.Alarm); },
-     [](R& r, const std::string& k, const std::string& v) { r.Alarm = readInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.Alarm = ReadInt16(k, v); }, false},
     {"      .Percent   = ", ".Percent", [](const R& r) { return TextConv::IntToText(r.AlPercent); },
-     [](R& r, const std::string& k, const std::string& v) { r.AlPercent = readInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.AlPercent = ReadInt16(k, v); }, false},
     {"      .Scan = ", ".Scan", [](const R& r) { return R::ScanText(r.Scan); },
      [](R& r, const std::string& k, const std::string& v) { r.Scan = readScan(k, v); }, false},
     {"      .NumVariable  = ", ".NumVariable", [](const R& r) { return TextConv::IntToText(r.VarNum); },
      [](R& r, const std::string& k, const std::string& v) {
-       const int16_t n = readInt16(k, v);
+       const int16_t n = ReadInt16(k, v);
        // The record holds ten variables; a larger count would name
        // variables that do not exist.
        if (n < 0 || n > LoggerTables::kVariables)

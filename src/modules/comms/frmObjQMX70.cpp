@@ -10,7 +10,7 @@
 #include "base/text/mPublicFunctions.h"
 #include "image/MemImage.h"
 #include "image/ModuleBlock.h"
-#include "modules/comms/LoggerNameBox.h"
+#include "modules/comms/LoggerControls.h"
 #include "modules/comms/frmQMX_LogInput.h"
 #include "modules/comms/frmQMX_MessageEdit.h"
 #include "project/MakeContext.h"
@@ -23,23 +23,12 @@ namespace {
 const std::string kCrLf = "\r\n";
 constexpr int kAllocations = LoggerTables::kAllocations;
 
-std::runtime_error badValue(const std::string& key, const std::string& value,
-                            const std::string& what) {
-  return std::runtime_error("\"" + key + "\" needs " + what + ", not \"" + value + "\"");
-}
-
 int16_t readInt16(const clsLine& line) {
-  int16_t v = 0;
-  if (!TextConv::TryTextToInt16(line.RightStr(), v))
-    throw badValue(line.LeftStr(), line.RightStr(), "a whole number");
-  return v;
+  return LoggerControls::ReadInt16(line.LeftStr(), line.RightStr());
 }
 
 float readSingle(const clsLine& line) {
-  double v = 0;
-  if (!TextConv::TryParseNumber(line.RightStr(), v))
-    throw badValue(line.LeftStr(), line.RightStr(), "a number");
-  return static_cast<float>(v);
+  return LoggerControls::ReadSingle(line.LeftStr(), line.RightStr());
 }
 
 // One declaration of a word at an address.
@@ -80,16 +69,10 @@ void frmObjQMX70::buildControls() {
   using K = ControlKind;
   auto place = [this](K kind, const std::string& name, int index, int left, int top, int width,
                       int height, const std::string& caption = "") -> Control& {
-    Control& c = Add(kind, name, index);
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-    if (kind == K::Label || kind == K::CommandButton) c.Caption = caption;
-    return c;
+    return LoggerControls::Place(*this, kind, name, index, left, top, width, height, caption);
   };
   place(K::Label, "lblName", -1, 120, 165, 555, 255, "Name");
-  LoggerNameBox::Bind(*this, place(K::TextBox, "txtNameLog1", -1, 720, 120, 2055, 300));
+  LoggerControls::BindNameBox(*this, place(K::TextBox, "txtNameLog1", -1, 720, 120, 2055, 300));
   place(K::Label, "lblNode", -1, 2940, 165, 735, 255, "Mac ID");
   Control& node = place(K::NumEdit, "txtNodeAddress", -1, 3720, 120, 915, 300);
   node.Min = 0;
@@ -367,7 +350,7 @@ void frmObjQMX70::Compile_Block(MemImage& Mem, std::string& Hdr) {
 
 void frmObjQMX70::highLight(Form& form, const std::string& box, int index) {
   if (Control* c = form.Find(box, index)) {
-    LoggerNameBox::HighLight(*c);
+    LoggerControls::HighLight(*c);
     form.NotifyChanged();
   }
 }

@@ -5,7 +5,7 @@
 #include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
 #include "base/text/mPublicFunctions.h"
-#include "modules/comms/LoggerNameBox.h"
+#include "modules/comms/LoggerControls.h"
 #include "modules/comms/frmObjQMX70.h"
 
 namespace qmx {
@@ -52,18 +52,13 @@ void frmQMX_LogInput::buildControls() {
   auto place = [this](K kind, const std::string& name, int index, int left, int top, int width,
                       int height, const std::string& caption = "",
                       const std::string& container = "") -> Control& {
-    Control& c = Add(kind, name, index);
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-    c.Caption = caption;
-    c.Container = container;
+    Control& c =
+        LoggerControls::Place(*this, kind, name, index, left, top, width, height, caption, container);
     c.FontSize = kFontSize;
     return c;
   };
   place(K::Label, "Label1", -1, 120, 165, 615, 255, "Name:");
-  LoggerNameBox::Bind(*this, place(K::TextBox, "txtNameLog", -1, 780, 120, 2775, 300));
+  LoggerControls::BindNameBox(*this, place(K::TextBox, "txtNameLog", -1, 780, 120, 2775, 300));
   place(K::Label, "Label6", -1, 120, 555, 615, 255, "Desc:");
   place(K::TextBox, "txtDescription", -1, 780, 510, 2775, 300);
 
@@ -103,7 +98,7 @@ void frmQMX_LogInput::buildControls() {
     const int top = 750 + 420 * i;
     place(K::Label, "lblVar1", i, 150, top + 45, 1740, 255,
           "Variable " + std::to_string(i + 1) + " Name:", "Frame1");
-    LoggerNameBox::Bind(*this, place(K::TextBox, "txtVar1", i, 1920, top, 1455, 300, "", "Frame1"));
+    LoggerControls::BindNameBox(*this, place(K::TextBox, "txtVar1", i, 1920, top, 1455, 300, "", "Frame1"));
     Control& scale = place(K::ComboBox, "cmbScaleFactor", i, 3420, top, 1395, 315, "", "Frame1");
     scale.Style = 2;
     scale.Items = LoggerTables::ScaleItems(i);

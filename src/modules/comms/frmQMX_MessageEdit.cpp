@@ -4,6 +4,7 @@
 
 #include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
+#include "modules/comms/LoggerControls.h"
 #include "project/Project.h"
 #include "project/ProjectFiles.h"
 
@@ -57,13 +58,7 @@ void frmQMX_MessageEdit::buildControls() {
   using K = ControlKind;
   auto place = [this](K kind, const std::string& name, int left, int top, int width, int height,
                       const std::string& caption = "") -> Control& {
-    Control& c = Add(kind, name);
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-    if (kind == K::Label || kind == K::CommandButton) c.Caption = caption;
-    return c;
+    return LoggerControls::Place(*this, kind, name, -1, left, top, width, height, caption);
   };
   place(K::Label, "lblNumber", 120, 165, 855, 255, "Number:");
   place(K::TextBox, "txtMsgNum", 1020, 120, 975, 300);

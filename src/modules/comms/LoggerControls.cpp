@@ -1,0 +1,84 @@
+#include "modules/comms/LoggerControls.h"
+
+#include "base/controls/ctlTextInput.h"
+#include "base/forms/Form.h"
+#include "base/text/TextConv.h"
+#include "base/text/mPublicFunctions.h"
+
+namespace qmx::LoggerControls {
+
+namespace {
+
+// The handler's name for one box: "txtVar1_KeyPress" serves the whole
+// array, so handlers find their box by the event's index.
+std::string handler(const Control& box, const char* event) { return box.Name() + "_" + event; }
+
+}  // namespace
+
+Control& Place(Form& form, ControlKind kind, const std::string& name, int index, int left,
+               int top, int width, int height, const std::string& caption,
+               const std::string& container) {
+  Control& c = form.Add(kind, name, index);
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  c.Container = container;
+  if (kind == ControlKind::Label || kind == ControlKind::CommandButton ||
+      kind == ControlKind::Frame || kind == ControlKind::CheckBox ||
+      kind == ControlKind::OptionButton)
+    c.Caption = caption;
+  return c;
+}
+
+void BindNameBox(Form& form, Control& box) {
+  box.MaxLength = kNameLength;
+  const std::string name = box.Name();
+  form.On(handler(box, "KeyPress"), [&form, name](EventArgs& e) {
+    // Enter and Escape type nothing: they go on to the window's OK and
+    // Cancel buttons.
+    if (e.KeyAscii == 13 || e.KeyAscii == 27) return;
+    const Control& c = form.Ctl(name, e.Index);
+    ctlTextInput filter;
+    filter.MaxLength = static_cast<int16_t>(c.MaxLength);
+    filter.SetText(c.Text());
+    filter.SelLength = c.SelLength;
+    int16_t key = static_cast<int16_t>(e.KeyAscii);
+    filter.Text1_KeyPress(key);
+    e.KeyAscii = key;
+  });
+  form.On(handler(box, "GotFocus"), [&form, name](EventArgs& e) {
+    Control& c = form.Ctl(name, e.Index);
+    c.SelStart = 0;
+    c.SelLength = static_cast<int>(c.Text().size());
+  });
+  form.On(handler(box, "LostFocus"), [&form, name](EventArgs& e) {
+    Control& c = form.Ctl(name, e.Index);
+    c.SetText(Remove_Spaces(c.Text()));
+  });
+}
+
+void HighLight(Control& box) {
+  box.SetFocus();
+  box.SelStart = 0;
+  box.SelLength = static_cast<int>(box.Text().size());
+}
+
+std::runtime_error BadValue(const std::string& key, const std::string& value,
+                            const std::string& what) {
+  return std::runtime_error("\"" + key + "\" needs " + what + ", not \"" + value + "\"");
+}
+
+int16_t ReadInt16(const std::string& key, const std::string& value) {
+  int16_t v = 0;
+  if (!TextConv::TryTextToInt16(value, v)) throw BadValue(key, value, "a whole number");
+  return v;
+}
+
+float ReadSingle(const std::string& key, const std::string& value) {
+  double v = 0;
+  if (!TextConv::TryParseNumber(value, v)) throw BadValue(key, value, "a number");
+  return static_cast<float>(v);
+}
+
+}  // namespace qmx::LoggerControls

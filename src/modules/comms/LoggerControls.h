@@ -1,0 +1,49 @@
+// Helpers shared by the logger's windows: placing a control at its twip
+// geometry, the name boxes (the logger's name, an allocation's name and its
+// variable names), and reading a number from a section line with the line's
+// key named when it cannot be read.
+//
+// A name box is a text box that behaves as the shared name box does: only
+// the characters of a name get through the keyboard, up to 16 characters;
+// entering the box selects its text; leaving it removes spaces with the
+// shared message.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "base/forms/Control.h"
+
+namespace qmx {
+
+class Form;
+struct EventArgs;
+
+namespace LoggerControls {
+
+inline constexpr int kNameLength = 16;
+
+// Adds a control (an element of a control array when index >= 0) at its
+// place in twips, with its caption (labels, buttons, frames, check and
+// option boxes) and the container it lies in.
+Control& Place(Form& form, ControlKind kind, const std::string& name, int index, int left,
+               int top, int width, int height, const std::string& caption = "",
+               const std::string& container = "");
+
+// Makes box a name box of form: its key filter, its select-all on entry and
+// its space removal on leaving. More handlers of the box may follow.
+void BindNameBox(Form& form, Control& box);
+// Gives the box the focus and selects its whole text.
+void HighLight(Control& box);
+
+// The error of a value that cannot be read: names the key and the value.
+std::runtime_error BadValue(const std::string& key, const std::string& value,
+                            const std::string& what);
+// The value as a whole number of 16 bits, or BadValue.
+int16_t ReadInt16(const std::string& key, const std::string& value);
+// The value as a number, or BadValue.
+float ReadSingle(const std::string& key, const std::string& value);
+
+}  // namespace LoggerControls
+}  // namespace qmx
