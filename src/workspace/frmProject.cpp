@@ -1268,6 +1268,18 @@ void frmProject::Close_Check(int& Cancel) {
     MousePointer = 0;
     return;
   }
+  // The data logger's open message editor writes its list before the tool
+  // ends; when it cannot, it has said why and the tool stays open.
+  for (const auto& entry : colIcons) {
+    auto* logger = dynamic_cast<LoggerInfoSource*>(entry.Window.get());
+    if (logger == nullptr || !logger->MessageEditorShown()) continue;
+    entry.Window->Unload(1);
+    if (logger->MessageEditorShown()) {
+      Cancel = 1;
+      MousePointer = 0;
+      return;
+    }
+  }
   ending_ = true;
   ToolEnded = true;
   if (EndTool) EndTool();

@@ -158,6 +158,22 @@ TEST_F(LoggerSaveTest, TheMakeLinksTheLoggersBlockAndKeepsTheList) {
   EXPECT_EQ(tmp.Read("PUMP.inf"), LoggerFixture("PUMP.inf"));
 }
 
+TEST_F(LoggerSaveTest, EndingTheToolWritesAnOpenEditorsList) {
+  LoadPump(kTwo);
+  frmQMX_MessageEdit& editor = EditorWith("3", "Pump off");
+  // The list is the editor's alone: the project itself has not changed.
+  EXPECT_EQ(p->Build_Save_Text(), p->ChangeSnapshot);
+  editor.Doc->TempFileName = tmp.Path("gone/PUMP.TXT");
+  p->mnuFileExit_Click();
+  EXPECT_FALSE(p->ToolEnded);  // the list could not be written: the tool stays
+  EXPECT_TRUE(editor.Visible);
+  ASSERT_EQ(fake.Messages.size(), 1u);
+  editor.Doc->TempFileName = tmp.Path("PUMP.TXT");
+  p->mnuFileExit_Click();
+  EXPECT_TRUE(p->ToolEnded);
+  EXPECT_EQ(tmp.Read("PUMP.TXT"), kThree);
+}
+
 class FirstSaveTest : public LoggerSaveTest {
  protected:
   // A new project that holds a data logger.
