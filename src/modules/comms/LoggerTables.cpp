@@ -11,8 +11,7 @@ struct MemoryChoice {
   const char* Item;   // the dialog's list text
 };
 
-// Codes 0 and 8 are written without "K" on the info file's line, as the
-// files the tool has always written show them.
+// The info file's lines for codes 0 and 8 carry no "K".
 const MemoryChoice kMemory[kMaxMemoryCode + 1] = {
     {0, 0, "0", "0k"},             {128, 1, "128K", "128k"},
     {256, 2, "256K", "256k"},      {512, 4, "512K", "512k"},

@@ -108,7 +108,6 @@ void frmQMX_LogInput::buildControls() {
   ok.Default = true;
   Control& cancel = place(K::CommandButton, "cmdCancel", -1, 1320, 4620, 1095, 375, "Cancel");
   cancel.Cancel = true;
-  for (auto& c : Controls()) c->TabIndex = 0;
 }
 
 void frmQMX_LogInput::handle(const std::string& name,
