@@ -72,8 +72,14 @@ TEST_F(ProjectTest, EveryKindOfSectionComesBackByteForByte) {
   ASSERT_TRUE(fake.Messages.empty()) << fake.Messages[0].Text;
   EXPECT_EQ(ReadBytes(file), original);
   EXPECT_EQ(ReadBytes(Path("ALL.BAK")), ProjectFiles::NonEmptyLines(original));
-  // The project holds a data logger: its .inf file is written beside it.
-  EXPECT_EQ(ReadBytes(Path("ALL.inf")), "\r\n\r\n");
+  // The project holds a data logger: its .inf file is written beside it,
+  // one block for each of its five allocations.
+  std::string info;
+  for (const char* name : {"Trend1", "Events", "", "", ""})
+    info += std::string("ProgramName= Logger\r\nName= ") + name +
+            "\r\nDescription= \r\nLogType= Trend\r\nMemAmount= 0\r\nDataProtect= OFF\r\n"
+            "TimeStmp= OFF\r\nSampleRate= 0.5\r\nNumVariable= 0\r\n";
+  EXPECT_EQ(ReadBytes(Path("ALL.inf")), info + "\r\n\r\n");
 }
 
 TEST_F(ProjectTest, Type707ProjectComesBackByteForByte) {
@@ -204,7 +210,7 @@ TEST_F(ProjectTest, LoggerInfoAndMessageList) {
   p->Raise("mnuFileSaveAs_Click");
   EXPECT_EQ(p->SaveAsActive, 0);
   EXPECT_EQ(ReadBytes(Path("TWO.TXT")), "1, Default\r\n2, Low oil\r\n");
-  EXPECT_EQ(p->TmpOldFileName, Path("one.TXT"));
+  EXPECT_EQ(p->TmpOldFileName, Path("ONE.TXT"));
   EXPECT_EQ(p->TempFileName, Path("TWO.TXT"));
   EXPECT_TRUE(std::filesystem::exists(Path("TWO.inf")));
 
