@@ -92,6 +92,99 @@ bool Form::RaiseFor(const std::string& controlName, int index, const std::string
   return Raise(controlName + "_" + event, args);
 }
 
+namespace {
+
+// The events of each control kind: those the control models raise from code
+// (a text set: Change; a list index, check box, option button or tab set:
+// Click; a numeric box or slide set: ValueChanged; a scroll bar set: Change)
+// and those the views forward from the user (keys and focus where the widget
+// takes the focus, mouse events where it receives them, the kind's own
+// actions).
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+const std::vector<std::string> kMouse{"MouseDown", "MouseMove", "MouseUp", "DblClick"};
+const std::vector<std::string> kKeys{"KeyDown", "KeyUp", "KeyPress"};
+const std::vector<std::string> kFocus{"GotFocus", "LostFocus"};
+
+struct KindEvents {
+  ControlKind kind;
+  std::vector<std::string> events;
+};
+
+const std::vector<KindEvents>& kindEvents() {
+  static const std::vector<KindEvents> table{
+      {ControlKind::Label, join({{"Click"}, kMouse})},
+      {ControlKind::TextBox, join({{"Change"}, kKeys, kFocus, kMouse})},
+      {ControlKind::CommandButton, join({{"Click"}, kKeys, kFocus})},
+      {ControlKind::CheckBox, join({{"Click"}, kKeys, kFocus})},
+      {ControlKind::OptionButton, join({{"Click"}, kKeys, kFocus})},
+      {ControlKind::ComboBox, join({{"Click", "Change"}, kKeys, kFocus, kMouse})},
+      {ControlKind::ListBox, join({{"Click", "ItemCheck"}, kKeys, kFocus, kMouse})},
+      {ControlKind::Frame, join({{"Click"}, kMouse})},
+      {ControlKind::NumEdit, join({{"ValueChanged"}, kKeys, kFocus, kMouse})},
+      {ControlKind::Slide, join({{"ValueChanged", "MouseDown", "MouseUp"}, kKeys, kFocus})},
+      {ControlKind::TabStrip, join({{"Click"}, kMouse})},
+      {ControlKind::ProgressBar, kMouse},
+      {ControlKind::MenuItem, {"Click"}},
+      {ControlKind::Timer, {"Timer"}},
+      {ControlKind::PictureBox, join({{"Click"}, kKeys, kFocus, kMouse})},
+      {ControlKind::Shape, {}},  // takes no input
+      {ControlKind::LineShape, {}},
+      {ControlKind::Image, join({{"Click"}, kMouse})},
+      {ControlKind::ScrollBar, join({{"Change", "Scroll"}, kKeys, kFocus, kMouse})},
+      // Drawn by a widget of its own, which raises what its control needs.
+      {ControlKind::Custom,
+       join({{"Click", "Change", "ValueChanged", "Scroll", "ItemCheck"}, kKeys, kFocus, kMouse})},
+  };
+  return table;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Form::EventsOf(ControlKind kind) {
+  static const std::vector<std::string> none;
+  for (const auto& row : kindEvents())
+    if (row.kind == kind) return row.events;
+  return none;
+}
+
+const std::vector<std::string>& Form::FormEvents() {
+  static const std::vector<std::string> events{"Load", "Activate", "Resize", "QueryUnload",
+                                               "Unload"};
+  return events;
+}
+
+bool Form::Raises(ControlKind kind, const std::string& event) {
+  const auto& events = EventsOf(kind);
+  return std::find(events.begin(), events.end(), event) != events.end();
+}
+
+std::vector<std::string> Form::UnknownHandlers() const {
+  std::vector<std::string> unknown;
+  for (const auto& [handler, fn] : handlers_) {
+    const std::size_t cut = handler.rfind('_');
+    bool known = false;
+    if (cut != std::string::npos && cut > 0) {
+      const std::string target = handler.substr(0, cut);
+      const std::string event = handler.substr(cut + 1);
+      if (target == "Form") {
+        const auto& events = FormEvents();
+        known = std::find(events.begin(), events.end(), event) != events.end();
+      } else {
+        known = std::any_of(controls_.begin(), controls_.end(), [&](const auto& c) {
+          return c->Name() == target && Raises(c->Kind(), event);
+        });
+      }
+    }
+    if (!known) unknown.push_back(handler);
+  }
+  return unknown;
+}
+
 void Form::Show(bool modal) {
   Visible = true;
   Modal = modal;

@@ -86,6 +86,18 @@ class Form {
   bool RaiseFor(const std::string& controlName, int index, const std::string& event,
                 EventArgs& args);
 
+  // The events this runtime and its views raise for a control of a kind
+  // ("Click", "Change", "KeyPress"...), and for the form itself ("Load",
+  // "Unload"...). A view raises no other event of a control.
+  static const std::vector<std::string>& EventsOf(ControlKind kind);
+  static const std::vector<std::string>& FormEvents();
+  static bool Raises(ControlKind kind, const std::string& event);
+  // The registered handler names that can never run: the part before the
+  // last "_" names no control (of any index) and is not "Form", or the event
+  // after it is not one raised for that control's kind (or for the form).
+  // In the order of the names.
+  std::vector<std::string> UnknownHandlers() const;
+
   // Shows the form through the platform; a modal show returns when hidden.
   virtual void Show(bool modal = false);
   virtual void Hide();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FakePlatform.h"
 #include "base/forms/Form.h"
 
@@ -74,4 +76,44 @@ TEST(Form, ValueChangedPassesPreviousValueAndTakesAReplacement) {
   slide.SetPointer(2, 35);  // unchanged: no event
   EXPECT_EQ(slide.Pointer(2), 35);
   EXPECT_EQ(log, (std::vector<std::string>{"HX(3) 0->40", "HX(3) 40->250", "pointer 2 35"}));
+}
+
+TEST(Form, UnknownHandlersNamesHandlersThatCanNeverRun) {
+  test::FakePlatform fake;
+  Form f("frmTest");
+  f.Add(ControlKind::CommandButton, "cmdOK");
+  f.Add(ControlKind::TextBox, "txtName");
+  f.Add(ControlKind::Label, "lblInfo", 0);
+  f.Add(ControlKind::Label, "lblInfo", 3);
+  f.Add(ControlKind::Timer, "tmrPoll");
+  f.Add(ControlKind::Shape, "shpBox");
+  f.Add(ControlKind::TextBox, "txt_Code");  // a name holding the separator
+  // A name used by two kinds takes the events of either.
+  f.Add(ControlKind::OptionButton, "optMode", 0);
+  f.Add(ControlKind::TextBox, "optMode");
+  const struct {
+    const char* handler;
+    bool known;
+  } cases[] = {
+      {"cmdOK_Click", true},           {"cmdOk_Click", false},  // names compare exactly
+      {"cmdOK_Clik", false},           {"cmdOK_MouseDown", false},  // a button forwards no mouse
+      {"txtName_Change", true},        {"txtName_KeyPress", true},
+      {"txtName_Click", false},        {"lblInfo_Click", true},  // any index of an array
+      {"lblInfo_KeyPress", false},     {"tmrPoll_Timer", true},
+      {"tmrPoll_Click", false},        {"shpBox_Click", false},
+      {"txt_Code_Change", true},       {"Code_Change", false},
+      {"optMode_Click", true},         {"optMode_Change", true},
+      {"Form_Load", true},             {"Form_QueryUnload", true},
+      {"Form_Resize", true},           {"Form_Unload", true},
+      {"Form_Click", false},           {"Form_Laod", false},
+      {"NoSeparator", false},          {"_Click", false},
+      {"cmdCancel_Click", false},
+  };
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    f.On(c.handler, [](EventArgs&) {});
+    if (!c.known) expected.push_back(c.handler);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(f.UnknownHandlers(), expected);
 }

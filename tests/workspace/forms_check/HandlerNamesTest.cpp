@@ -1,0 +1,303 @@
+// Every form the tool creates, opened as the tool opens it (after its load
+// step, so that the controls it builds exist), registers only handler names
+// that can run: each names a control of the form (any index of a control
+// array) or the form itself, and an event the runtime raises for that
+// control's kind. A misspelt handler never runs and nothing else reports it.
+//
+// The module windows are walked kind by kind through the module factory, so
+// a new module window is checked as soon as the factory makes it. Any other
+// form is one row of kForms: its name and how the tool opens it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FakePlatform.h"
+#include "channels/inputs/frmQMX_AnaInput.h"
+#include "channels/inputs/frmQMX_Calculate.h"
+#include "channels/inputs/frmQMX_DigInput.h"
+#include "channels/inputs/frmQMX_UniInput.h"
+#include "channels/outputs/frmQMX_IOFx.h"
+#include "channels/outputs/frmQMX_OutputGroup.h"
+#include "logic/LogicDiagram.h"
+#include "logic/clsBubble.h"
+#include "logic/clsBubbleLogicSeq.h"
+#include "logic/clsBubbleTransition.h"
+#include "logic/frmObjLogicSeq.h"
+#include "modules/master/frmObjQMX10.h"
+#include "modules/master/frmPrintQMX10.h"
+#include "modules/master/frmPrintQMX7.h"
+#include "modules/master/frmPrintQMX710.h"
+#include "project/ModuleKind.h"
+#include "project/ModuleWindow.h"
+#include "workspace/ModuleFactory.h"
+#include "workspace/frmAbout.h"
+#include "workspace/frmFind.h"
+#include "workspace/frmPrint.h"
+#include "workspace/frmProgress.h"
+#include "workspace/frmProject.h"
+#include "workspace/frmTextDisplay.h"
+
+namespace qmx {
+namespace {
+
+// The tool as the forms need it: a scripted platform and a started project
+// window in a home folder of its own. Forms a row makes live as long as it.
+class Tool {
+ public:
+  Tool() {
+    std::random_device rd;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("qmxhandlers_" + std::to_string(rd()) + "_" + std::to_string(rd()));
+    std::filesystem::create_directories(dir_);
+    project.HomeFolder = dir_.string();
+    project.ProgramFolder = (dir_ / "program").string();
+    project.Form_Load();
+  }
+  ~Tool() {
+    kept_.clear();
+    modules_.clear();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  // A module window of the kind, made by the module factory for the
+  // project, initialised, loaded and shown as a double click on its icon
+  // shows it.
+  ModuleWindow& Module(ModuleKind kind) {
+    std::shared_ptr<ModuleWindow> w = CreateModuleWindow(kind);
+    w->SetDoc(&project.Doc());
+    w->Init();
+    w->Raise("Form_Load");
+    w->Show();
+    // A logic sequence's view builds its diagram when it first shows.
+    if (auto* seq = dynamic_cast<frmObjLogicSeq*>(w.get())) {
+      seq->Diagram().ShowPopup = [] {};
+      if (!seq->Diagram().Loaded) seq->Diagram().Form_Load();
+    }
+    modules_.push_back(w);
+    return *w;
+  }
+  frmObjQMX10& Master() { return dynamic_cast<frmObjQMX10&>(Module(ModuleKind::Master)); }
+
+  template <class F, class... Args>
+  F& Keep(Args&&... args) {
+    auto f = std::make_unique<F>(std::forward<Args>(args)...);
+    F& ref = *f;
+    kept_.push_back(std::move(f));
+    return ref;
+  }
+
+  test::FakePlatform fake;
+  frmProject project;
+
+ private:
+  std::filesystem::path dir_;
+  std::vector<std::shared_ptr<ModuleWindow>> modules_;
+  std::vector<std::unique_ptr<Form>> kept_;
+};
+
+// A user's click on a control, as the view forwards it.
+void Click(Form& form, const std::string& control, int index = -1) {
+  EventArgs args;
+  form.RaiseFor(control, index, "Click", args);
+}
+
+// A logic sequence with a second bubble and a transition from the start
+// bubble to it, drawn with the mouse as a user draws them.
+LogicDiagram& DrawnSequence(Tool& tool) {
+  auto& seq = dynamic_cast<frmObjLogicSeq&>(tool.Module(ModuleKind::LogicSeq));
+  LogicDiagram& d = seq.Diagram();
+  auto click = [&d](int button, float x, float y) {
+    d.MouseDown(button, 0, x, y);
+    d.MouseUp(button, 0, x, y);
+  };
+  click(2, 334.5f, 134.5f);  // right click beside the start bubble: add a bubble there
+  d.mnuAddBubble_Click();
+  click(2, 144, 144);  // right click on the start bubble: a transition to the new one
+  d.mnuAddTransition_Click();
+  click(1, 344, 144);
+  return d;
+}
+
+// The form a step opened; a step that opened nothing ends the test.
+Form& Opened(Form* form) {
+  if (!form) throw std::runtime_error("the form did not open");
+  return *form;
+}
+
+struct FormRow {
+  std::string name;                   // the form's name
+  std::function<Form&(Tool&)> open;  // opens it as the tool does
+};
+
+const std::vector<FormRow>& Rows() {
+  static const std::vector<FormRow> rows = [] {
+    std::vector<FormRow> r{
+        {"frmProject", [](Tool& t) -> Form& { return t.project; }},
+        {"frmProgress", [](Tool&) -> Form& { return frmProgress::Instance(); }},
+        {"frmAbout",
+         [](Tool& t) -> Form& {
+           auto& about = t.Keep<frmAbout>();
+           about.SetVersions(t.project.ProjectType(), t.project.ToolVersion,
+                             t.project.BiosVersion);
+           return about;
+         }},
+        {"frmFind", [](Tool& t) -> Form& { return t.project.FindWindow(); }},
+        {"frmPrint",
+         [](Tool& t) -> Form& {
+           frmPrint& p = t.project.PrintWindow();
+           p.Raise("Form_Load");
+           return p;
+         }},
+        {"frmTextDisplay", [](Tool& t) -> Form& { return t.Keep<frmTextDisplay>(); }},
+        {"frmQMX_DigInput",
+         [](Tool& t) -> Form& {
+           frmObjQMX10& m = t.Master();
+           Click(m, "btnDigIn", 0);
+           return m.DigInputDialog();
+         }},
+        {"frmQMX_AnaInput",
+         [](Tool& t) -> Form& {
+           frmObjQMX10& m = t.Master();
+           Click(m, "btnAnalogIn", 0);
+           return m.AnaInputDialog();
+         }},
+        {"frmQMX_UniInput",
+         [](Tool& t) -> Form& {
+           frmObjQMX10& m = t.Master();
+           Click(m, "btnUniAnalogIn", 0);
+           return m.UniInputDialog();
+         }},
+        {"frmQMX_OutputGroup",
+         [](Tool& t) -> Form& {
+           frmObjQMX10& m = t.Master();
+           Click(m, "btnOutGroup", 0);
+           return m.OutputGroupDialog();
+         }},
+        {"frmQMX_IOFx",
+         [](Tool& t) -> Form& {
+           frmObjQMX10& m = t.Master();
+           Click(m, "btnIOFx", 0);
+           return m.IOFxDialog();
+         }},
+        {"frmQMX_Calculate",
+         [](Tool& t) -> Form& {
+           frmObjQMX10& m = t.Master();
+           Click(m, "btnAnalogIn", 0);
+           frmQMX_AnaInput& dlg = m.AnaInputDialog();
+           Click(dlg, "cmdCalculator");
+           return Opened(dlg.CalculatorWindow());
+         }},
+        {"frmBubble",
+         [](Tool& t) -> Form& {
+           LogicDiagram& d = DrawnSequence(t);
+           d.MouseDown(1, 0, 344, 144);  // a double click on the new bubble
+           d.MouseUp(1, 0, 344, 144);
+           d.DblClick();
+           return Opened(d.Window().ClassPointer->BubbleList.Item("Key1")->BubForm);
+         }},
+        {"frmBubbleTransition",
+         [](Tool& t) -> Form& {
+           LogicDiagram& d = DrawnSequence(t);
+           d.MouseDown(1, 0, 250, 146);  // a double click on the transition
+           d.MouseUp(1, 0, 250, 146);
+           d.DblClick();
+           return Opened(d.Window().ClassPointer->TranList.Item("Key0")->TranForm);
+         }},
+        {"frmPrintQMX7",
+         [](Tool& t) -> Form& {
+           auto& sheet = t.Keep<frmPrintQMX7>();
+           sheet.Fill(t.Master());
+           return sheet;
+         }},
+        {"frmPrintQMX710",
+         [](Tool& t) -> Form& {
+           auto& sheet = t.Keep<frmPrintQMX710>();
+           sheet.Fill(t.Master());
+           return sheet;
+         }},
+        {"frmPrintQMX10",
+         [](Tool& t) -> Form& {
+           auto& sheet = t.Keep<frmPrintQMX10>();
+           sheet.Fill(t.Master());
+           return sheet;
+         }},
+    };
+    // Every module window the factory makes (a kind without a window of its
+    // own yet is a stand-in that keeps its section text and shows nothing).
+    for (int i = 0; i < kModuleKindCount; ++i) {
+      const auto kind = static_cast<ModuleKind>(i);
+      if (CreateModuleWindow(kind)->IsStandIn()) continue;
+      r.push_back({KindInfo(kind).ClassName, [kind](Tool& t) -> Form& { return t.Module(kind); }});
+    }
+    return r;
+  }();
+  return rows;
+}
+
+// Handlers spelt right whose event nothing raises yet. They are not
+// misspellings, and each is reported to the owner of its form; an entry goes
+// once its handler runs or is gone (the test says so when it no longer
+// turns up).
+struct NotRaised {
+  const char* form;
+  const char* handler;
+  const char* why;
+};
+const NotRaised kNotRaisedYet[] = {
+    {"frmProject", "IconLbl_Change",
+     "a label raises no Change: the caption of an icon is set as a field when a module is "
+     "renamed, so the label is not centred again"},
+    {"frmQMX_OutputGroup", "txtName_Validate", "no view raises Validate; LostFocus does the same"},
+    {"frmQMX_OutputGroup", "txtOutAName_Validate", "as txtName_Validate"},
+    {"frmQMX_OutputGroup", "txtOutBName_Validate", "as txtName_Validate"},
+    {"frmQMX_IOFx", "txtName_Validate", "no view raises Validate; LostFocus does the same"},
+    {"frmObjLogicSeq", "txtName_Validate",
+     "the diagram's own widget calls txtName_Validate directly when editing ends"},
+};
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::ostringstream s;
+  for (const auto& n : names) s << "\n  " << n;
+  return s.str();
+}
+
+class HandlerNames : public ::testing::TestWithParam<FormRow> {};
+
+TEST_P(HandlerNames, NameAControlOfTheFormAndAnEventItRaises) {
+  const FormRow& row = GetParam();
+  Tool tool;
+  Form& form = row.open(tool);
+  EXPECT_EQ(form.Name(), row.name);
+  // Opened far enough to hold its controls.
+  EXPECT_FALSE(form.Controls().empty());
+  std::vector<std::string> unknown = form.UnknownHandlers();
+  for (const NotRaised& known : kNotRaisedYet) {
+    if (row.name != known.form) continue;
+    auto it = std::find(unknown.begin(), unknown.end(), known.handler);
+    if (it == unknown.end()) {
+      ADD_FAILURE() << row.name << "." << known.handler
+                    << " runs now or is gone: take it off kNotRaisedYet";
+    } else {
+      unknown.erase(it);
+    }
+  }
+  EXPECT_TRUE(unknown.empty()) << row.name << " registers handlers that can never run:"
+                               << Joined(unknown);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, HandlerNames, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<FormRow>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace qmx
