@@ -7,7 +7,12 @@
 // user's actions are forwarded to the form's handlers by name
 // ("<control>_Click", "_DblClick", "_Change", "_KeyPress", "_KeyDown",
 // "_KeyUp", "_GotFocus", "_LostFocus", "_ValueChanged", "_Scroll",
-// "_MouseDown", "_MouseUp", "_Timer" ...).
+// "_MouseDown", "_MouseUp", "_Timer" ...; Form::EventsOf lists them by kind).
+//
+// What a kind of control does is its adapter's (ControlAdapter, one a kind);
+// the view keeps the widgets in step with the form's controls, places them
+// in their containers, and forwards the keys, focus changes and mouse events
+// of every widget.
 //
 // Menu items (ControlKind::MenuItem) become a QMenuBar / QMenu tree: an
 // item's Container names its parent menu, "" the menu bar; a caption "-" is a
@@ -25,13 +30,12 @@
 #include <QMenuBar>
 class QMenu;
 class QAction;
-class QTimer;
 class QKeyEvent;
-class QMouseEvent;
 
 namespace qmx {
 class Form;
 class Control;
+struct EventArgs;
 }  // namespace qmx
 
 namespace qmx::ui {
@@ -81,13 +85,12 @@ class FormView : public QWidget {
   QSize sizeHint() const override { return DesignSize(); }
 
  private:
+  // A control shown by the view: its adapter and what the adapter reaches
+  // of the view (ControlSite).
   struct Entry;
-  struct MenuEntry;
 
   void syncStructure();
-  void createWidget(const std::shared_ptr<Entry>& e);
-  void apply(Entry& e);
-  void applyCommon(Entry& e);
+  std::shared_ptr<Entry> makeEntry(Control& c);
   void syncMenus();
   void applyFocus();
   Entry* entryFor(const Control* c) const;
@@ -96,9 +99,8 @@ class FormView : public QWidget {
 
   // Forwarding of the user's actions.
   void afterUserAction(unsigned serialBefore);
+  bool raise(Entry& e, const std::string& event, EventArgs& args);
   bool raise(Entry& e, const std::string& event);
-  void userText(Entry& e, const std::string& text);
-  void syncSelectionToModel(Entry& e);
   bool keyEvent(Entry& e, QObject* watched, QKeyEvent* ke);
   bool mouseEvent(Entry& e, QEvent* ev);
 
@@ -111,7 +113,7 @@ class FormView : public QWidget {
   std::vector<std::shared_ptr<Entry>> entries_;
   std::map<const Control*, Entry*> byControl_;
   std::map<QObject*, std::shared_ptr<Entry>> watched_;
-  std::vector<std::shared_ptr<MenuEntry>> menus_;
+  std::vector<std::shared_ptr<Entry>> menus_;
   std::string menuSignature_;
   QPointer<QMenuBar> menuBar_;
   Control* appliedFocus_ = nullptr;

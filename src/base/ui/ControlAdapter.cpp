@@ -1,0 +1,879 @@
+#include "base/ui/ControlAdapter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "base/forms/Form.h"
+#include "base/ui/ControlWidget.h"
+#include "base/ui/FormView.h"
+#include "base/ui/ShapeWidget.h"
+#include "base/ui/SlideWidget.h"
+#include "base/ui/TextCodec.h"
+#include "base/ui/ViewRegistry.h"
+
+namespace qmx::ui {
+
+// ------------------------------------------------------------ shared parts
+
+QColor ColorOf(unsigned bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+Qt::Alignment AlignmentOf(Alignment a) {
+  switch (a) {
+    case Alignment::Right:
+      return Qt::AlignRight;
+    case Alignment::Center:
+      return Qt::AlignHCenter;
+    case Alignment::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+int ShiftState(Qt::KeyboardModifiers m) {
+  int s = 0;
+  if (m & Qt::ShiftModifier) s |= 1;
+  if (m & Qt::ControlModifier) s |= 2;
+  if (m & Qt::AltModifier) s |= 4;
+  return s;
+}
+
+int MouseButtonCode(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+bool ControlSite::Raise(const std::string& event) {
+  EventArgs args;
+  return Raise(event, args);
+}
+
+QWidget* ControlAdapter::Create(Control& control, QWidget* view, const SitePtr& site) {
+  widget_ = Make(control, view, site);
+  return widget_;
+}
+
+void ControlAdapter::Refresh(Control& control) {
+  if (!HasWidget()) {
+    Apply(control);
+    return;
+  }
+  if (!widget_) return;
+  const QSignalBlocker block(widget_);
+  applyShared(control, *widget_);
+  Apply(control);
+}
+
+void ControlAdapter::Dispose() {
+  if (!widget_) return;
+  widget_->hide();
+  widget_->deleteLater();
+}
+
+void ControlAdapter::Place(const Control& c, QWidget& w) {
+  if (c.Width > 0 && c.Height > 0) {
+    // Sizes round up, so that a control sized to its text holds it.
+    auto size = [](int twips) { return std::max(1, static_cast<int>(std::ceil(twips / 15.0))); };
+    QRect r(FormView::Px(c.Left), FormView::Px(c.Top), size(c.Width), size(c.Height));
+    if (w.geometry() != r) w.setGeometry(r);
+  } else {
+    w.move(FormView::Px(c.Left), FormView::Px(c.Top));
+    w.adjustSize();
+  }
+}
+
+void ControlAdapter::applyShared(const Control& c, QWidget& w) {
+  Place(c, w);
+  if (w.isVisibleTo(w.parentWidget()) != c.Visible) w.setVisible(c.Visible);
+  if (w.isEnabled() != c.Enabled) w.setEnabled(c.Enabled);
+  QString tip = TextCodec::ToQt(c.ToolTipText);
+  if (w.toolTip() != tip) w.setToolTip(tip);
+
+  QFont f = QApplication::font(&w);
+  if (!c.FontName.empty()) f.setFamily(TextCodec::ToQt(c.FontName));
+  if (c.FontSize > 0) f.setPointSizeF(c.FontSize);
+  f.setBold(c.FontBold);
+  if (w.font() != f) w.setFont(f);
+
+  QPalette pal = w.palette();
+  QColor fore = ColorOf(c.ForeColor);
+  bool changed = false;
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    if (pal.color(QPalette::Active, role) != fore) {
+      pal.setColor(QPalette::Active, role, fore);
+      pal.setColor(QPalette::Inactive, role, fore);
+      changed = true;
+    }
+  }
+  bool filled = c.BackColor != 0xFFFFFFFF;
+  if (filled) {
+    QColor back = ColorOf(c.BackColor);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+      if (pal.color(role) != back) {
+        pal.setColor(role, back);
+        changed = true;
+      }
+    }
+  }
+  if (changed) w.setPalette(pal);
+  if (filled != w.autoFillBackground() && FillsBackground()) w.setAutoFillBackground(filled);
+}
+
+namespace {
+
+// Where the model's selection and the text widget's differ, the model
+// counts a line break as two characters.
+void selectionToModel(Control& c, const QLineEdit& le) {
+  QString t = le.text();
+  int start = le.hasSelectedText() ? le.selectionStart() : le.cursorPosition();
+  int end = start + static_cast<int>(le.selectedText().size());
+  c.SelStart = TextCodec::WidgetToModelPos(t, start);
+  c.SelLength = TextCodec::WidgetToModelPos(t, end) - c.SelStart;
+}
+
+void selectionToModel(Control& c, const QPlainTextEdit& pe) {
+  QString t = pe.toPlainText();
+  QTextCursor cur = pe.textCursor();
+  c.SelStart = TextCodec::WidgetToModelPos(t, cur.selectionStart());
+  c.SelLength = TextCodec::WidgetToModelPos(t, cur.selectionEnd()) - c.SelStart;
+}
+
+// -------------------------------------------------------------- the kinds
+
+// A label: word-wrapped plain text; a left-button release clicks it.
+class LabelAdapter : public ControlAdapter {
+ public:
+  bool ClicksOnRelease() const override { return true; }
+  bool Graphical() const override { return true; }
+
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr&) override {
+    auto* l = new QLabel(view);
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+  }
+  void Apply(Control& c) override {
+    auto& l = widget<QLabel>();
+    QString t = TextCodec::ToWidgetText(c.Caption);
+    if (l.text() != t) l.setText(t);
+    l.setAlignment(AlignmentOf(c.Align) | Qt::AlignTop);
+  }
+};
+
+// A text box: a line edit, or a plain-text area for a multi-line box (LF
+// in the widget where the model holds CR LF). The user's text and selection
+// go to the model as they change.
+class TextBoxAdapter : public ControlAdapter {
+ protected:
+  QWidget* Make(Control& c, QWidget* view, const SitePtr& site) override {
+    if (c.MultiLine) {
+      auto* t = new QPlainTextEdit(view);
+      t->setTabChangesFocus(true);
+      QObject::connect(t, &QPlainTextEdit::textChanged, view, [this, site] {
+        if (!site->Live()) return;
+        auto& pe = widget<QPlainTextEdit>();
+        std::string text = TextCodec::FromWidgetText(pe.toPlainText());
+        site->UserChange([&](Control& m) {
+          selectionToModel(m, pe);
+          m.SetText(text);
+        });
+      });
+      QObject::connect(t, &QPlainTextEdit::cursorPositionChanged, view, [this, site] {
+        if (site->Live()) selectionToModel(*site->Model(), widget<QPlainTextEdit>());
+      });
+      site->Watch(t->viewport());
+      return t;
+    }
+    auto* t = new QLineEdit(view);
+    QObject::connect(t, &QLineEdit::textEdited, view, [this, site](const QString& s) {
+      if (!site->Live()) return;
+      site->UserChange([&](Control& m) {
+        selectionToModel(m, widget<QLineEdit>());
+        m.SetText(TextCodec::FromQt(s));
+      });
+    });
+    auto selection = [this, site] {
+      if (site->Live()) selectionToModel(*site->Model(), widget<QLineEdit>());
+    };
+    QObject::connect(t, &QLineEdit::cursorPositionChanged, view, selection);
+    QObject::connect(t, &QLineEdit::selectionChanged, view, selection);
+    return t;
+  }
+  void Apply(Control& c) override {
+    int start = TextCodec::ModelToWidgetPos(c.Text(), c.SelStart);
+    int end = TextCodec::ModelToWidgetPos(c.Text(), c.SelStart + c.SelLength);
+    if (auto* le = qobject_cast<QLineEdit*>(Widget())) {
+      QString t = TextCodec::ToQt(c.Text());
+      if (le->text() != t) le->setText(t);
+      le->setReadOnly(c.Locked);
+      le->setEchoMode(c.PasswordMask ? QLineEdit::Password : QLineEdit::Normal);
+      le->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
+      le->setAlignment(AlignmentOf(c.Align) | Qt::AlignVCenter);
+      int curStart = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+      int curEnd = curStart + static_cast<int>(le->selectedText().size());
+      if (curStart != start || curEnd != end) {
+        if (end > start)
+          le->setSelection(start, end - start);
+        else
+          le->setCursorPosition(start);
+      }
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(Widget())) {
+      QString t = TextCodec::ToWidgetText(c.Text());
+      if (pe->toPlainText() != t) pe->setPlainText(t);
+      pe->setReadOnly(c.Locked);
+      QTextCursor cur = pe->textCursor();
+      if (cur.selectionStart() != start || cur.selectionEnd() != end) {
+        cur.setPosition(start);
+        cur.setPosition(end, QTextCursor::KeepAnchor);
+        pe->setTextCursor(cur);
+      }
+    }
+  }
+};
+
+// A command button: a click raises Click; the default button takes Enter,
+// the cancel button Escape.
+class CommandButtonAdapter : public ControlAdapter {
+ public:
+  bool ForwardsMouse(QEvent::Type) const override { return false; }
+  bool TakesKey(const Control& c, bool escape) const override {
+    return escape ? c.Cancel : c.Default;
+  }
+
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
+    auto* b = new QPushButton(view);
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, view, [site] {
+      if (site->Live()) site->Raise("Click");
+    });
+    return b;
+  }
+  void Apply(Control& c) override {
+    auto& b = widget<QPushButton>();
+    QString t = TextCodec::ToQt(c.Caption);
+    if (b.text() != t) b.setText(t);
+    b.setDefault(c.Default);
+  }
+};
+
+// A check box: 0 unchecked, 1 checked, 2 grey; a click toggles the value,
+// whose setter raises Click.
+class CheckBoxAdapter : public ControlAdapter {
+ public:
+  bool ForwardsMouse(QEvent::Type) const override { return false; }
+
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
+    auto* b = new QCheckBox(view);
+    QObject::connect(b, &QCheckBox::clicked, view, [site] {
+      if (site->Live()) site->UserChange([](Control& m) { m.SetValue(m.Value() == 1 ? 0 : 1); });
+    });
+    return b;
+  }
+  void Apply(Control& c) override {
+    auto& b = widget<QCheckBox>();
+    QString t = TextCodec::ToQt(c.Caption);
+    if (b.text() != t) b.setText(t);
+    Qt::CheckState s = c.Value() == 1   ? Qt::Checked
+                       : c.Value() == 2 ? Qt::PartiallyChecked
+                                        : Qt::Unchecked;
+    b.setTristate(s == Qt::PartiallyChecked);
+    if (b.checkState() != s) b.setCheckState(s);
+  }
+};
+
+// An option button: a click turns it on, which turns the others of its
+// container off (the model does that, not Qt's exclusive groups).
+class OptionButtonAdapter : public ControlAdapter {
+ public:
+  bool ForwardsMouse(QEvent::Type) const override { return false; }
+
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
+    auto* b = new QRadioButton(view);
+    b->setAutoExclusive(false);
+    QObject::connect(b, &QRadioButton::clicked, view, [site] {
+      if (site->Live()) site->UserChange([](Control& m) { m.SetValue(1); });
+    });
+    return b;
+  }
+  void Apply(Control& c) override {
+    auto& b = widget<QRadioButton>();
+    QString t = TextCodec::ToQt(c.Caption);
+    if (b.text() != t) b.setText(t);
+    if (b.isChecked() != (c.Value() != 0)) b.setChecked(c.Value() != 0);
+  }
+};
+
+// A combo box, with an editable text unless its Style is 2: choosing an
+// item sets the list index (raising Click, also for the same item), typing
+// sets the text (raising Change).
+class ComboBoxAdapter : public ControlAdapter {
+ protected:
+  QWidget* Make(Control& c, QWidget* view, const SitePtr& site) override {
+    auto* b = new QComboBox(view);
+    b->setEditable(c.Style != 2);
+    b->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(b, QOverload<int>::of(&QComboBox::activated), view, [site](int i) {
+      if (!site->Live()) return;
+      site->UserChange([&](Control& m) {
+        if (i == m.ListIndex())
+          site->Raise("Click");
+        else
+          m.SetListIndex(i);
+      });
+    });
+    if (b->lineEdit()) {
+      QObject::connect(b->lineEdit(), &QLineEdit::textEdited, view, [site](const QString& s) {
+        if (site->Live()) site->UserChange([&](Control& m) { m.SetText(TextCodec::FromQt(s)); });
+      });
+      site->Watch(b->lineEdit());
+    }
+    return b;
+  }
+  void Apply(Control& c) override {
+    auto& b = widget<QComboBox>();
+    bool same = b.count() == c.ListCount();
+    for (int i = 0; same && i < c.ListCount(); ++i) same = b.itemText(i) == TextCodec::ToQt(c.Items[i]);
+    if (!same) {
+      b.clear();
+      for (const auto& item : c.Items) b.addItem(TextCodec::ToQt(item));
+    }
+    if (b.currentIndex() != c.ListIndex()) b.setCurrentIndex(c.ListIndex());
+    if (b.isEditable()) {
+      QString t = TextCodec::ToQt(c.Text());
+      if (b.currentText() != t) b.setEditText(t);
+      if (b.lineEdit()) {
+        const QSignalBlocker blockEdit(b.lineEdit());
+        b.lineEdit()->setReadOnly(c.Locked);
+      }
+    }
+  }
+};
+
+// A list box: single or multiple selection, a check box per item with
+// Style 1 (ItemCheck with the item's row in Value); a double click on an
+// item is DblClick.
+class ListBoxAdapter : public ControlAdapter {
+ public:
+  // The item's double click is the list's own DblClick.
+  bool ForwardsMouse(QEvent::Type type) const override {
+    return type != QEvent::MouseButtonDblClick;
+  }
+
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
+    auto* l = new QListWidget(view);
+    QObject::connect(l, &QListWidget::itemSelectionChanged, view, [this, site] {
+      if (!site->Live()) return;
+      auto& lw = widget<QListWidget>();
+      site->UserChange([&](Control& m) {
+        if (m.MultiSelect != 0)
+          for (int i = 0; i < lw.count() && i < m.ListCount(); ++i)
+            m.Selected[i] = lw.item(i)->isSelected();
+        int row = lw.currentRow();
+        if (row != m.ListIndex())
+          m.SetListIndex(row);
+        else
+          site->Raise("Click");
+      });
+    });
+    QObject::connect(l, &QListWidget::itemChanged, view, [this, site](QListWidgetItem* item) {
+      if (!site->Live() || site->Model()->Style != 1) return;
+      Control& m = *site->Model();
+      int row = widget<QListWidget>().row(item);
+      if (row < 0 || row >= m.ListCount()) return;
+      m.Selected[row] = item->checkState() == Qt::Checked;
+      EventArgs args;
+      args.Value = row;
+      site->Raise("ItemCheck", args);
+    });
+    QObject::connect(l, &QListWidget::itemDoubleClicked, view, [site] {
+      if (site->Live()) site->Raise("DblClick");
+    });
+    return l;
+  }
+  void Apply(Control& c) override {
+    auto& l = widget<QListWidget>();
+    bool same = l.count() == c.ListCount();
+    for (int i = 0; same && i < c.ListCount(); ++i)
+      same = l.item(i)->text() == TextCodec::ToQt(c.Items[i]);
+    if (!same) {
+      l.clear();
+      for (const auto& item : c.Items) l.addItem(TextCodec::ToQt(item));
+    }
+    l.setSelectionMode(c.MultiSelect == 0   ? QAbstractItemView::SingleSelection
+                       : c.MultiSelect == 1 ? QAbstractItemView::MultiSelection
+                                            : QAbstractItemView::ExtendedSelection);
+    for (int i = 0; i < l.count(); ++i) {
+      QListWidgetItem* item = l.item(i);
+      bool sel = i < static_cast<int>(c.Selected.size()) && c.Selected[i];
+      if (c.Style == 1) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        // An item shows its check box once it holds a check state, also
+        // an unchecked one.
+        Qt::CheckState s = sel ? Qt::Checked : Qt::Unchecked;
+        if (!item->data(Qt::CheckStateRole).isValid() || item->checkState() != s)
+          item->setCheckState(s);
+      }
+      if (c.MultiSelect != 0 && item->isSelected() != sel) item->setSelected(sel);
+    }
+    if (l.currentRow() != c.ListIndex()) {
+      if (c.MultiSelect != 0)
+        l.setCurrentRow(c.ListIndex(), QItemSelectionModel::NoUpdate);
+      else
+        l.setCurrentRow(c.ListIndex());
+    }
+    if (c.MultiSelect == 0 && c.ListIndex() < 0) l.clearSelection();
+  }
+};
+
+// A frame: a titled box holding the controls placed in it; it clicks.
+class FrameAdapter : public ControlAdapter {
+ public:
+  QWidget* Content() const override { return Widget(); }
+  bool ClicksOnRelease() const override { return true; }
+
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr&) override { return new QGroupBox(view); }
+  void Apply(Control& c) override {
+    auto& g = widget<QGroupBox>();
+    QString t = TextCodec::ToQt(c.Caption);
+    if (g.title() != t) g.setTitle(t);
+  }
+};
+
+// A numeric box: digits, unit suffix, range and step; a value the user
+// commits goes through the setter (ValueChanged, whose handler may replace
+// it).
+class NumEditAdapter : public ControlAdapter {
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
+    auto* n = new QDoubleSpinBox(view);
+    n->setKeyboardTracking(false);
+    QObject::connect(n, QOverload<double>::of(&QDoubleSpinBox::valueChanged), view,
+                     [site](double v) {
+                       if (site->Live()) site->UserChange([v](Control& m) { m.SetValue(v); });
+                     });
+    if (auto* le = n->findChild<QLineEdit*>()) site->Watch(le);
+    return n;
+  }
+  void Apply(Control& c) override {
+    auto& n = widget<QDoubleSpinBox>();
+    if (n.decimals() != c.Digits) n.setDecimals(std::max(0, c.Digits));
+    if (QString suffix = TextCodec::ToQt(c.Suffix); n.suffix() != suffix) n.setSuffix(suffix);
+    if (n.minimum() != c.Min || n.maximum() != c.Max) n.setRange(c.Min, c.Max);
+    if (n.singleStep() != c.Increment) n.setSingleStep(c.Increment);
+    if (n.value() != c.Value()) n.setValue(c.Value());
+    n.setAlignment(AlignmentOf(c.Align) | Qt::AlignVCenter);
+    n.setReadOnly(c.Locked);
+  }
+};
+
+// A slide with one or more pointers: a dragged pointer goes through the
+// setter (ValueChanged); presses and releases are MouseDown and MouseUp.
+class SlideAdapter : public ControlAdapter {
+ public:
+  bool ForwardsMouse(QEvent::Type) const override { return false; }
+
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
+    auto* s = new SlideWidget(view);
+    QObject::connect(s, &SlideWidget::pointerMoved, view, [site](int i, double v) {
+      if (site->Live()) site->UserChange([i, v](Control& m) { m.SetPointer(i, v); });
+    });
+    auto mouse = [site](const char* event, Qt::MouseButton b, QPoint p) {
+      if (!site->Live() || !site->Handles(event)) return;
+      EventArgs args;
+      args.Button = MouseButtonCode(b);
+      args.Shift = ShiftState(QApplication::keyboardModifiers());
+      args.X = FormView::Twips(p.x());
+      args.Y = FormView::Twips(p.y());
+      site->Raise(event, args);
+    };
+    QObject::connect(s, &SlideWidget::pressed, view,
+                     [mouse](Qt::MouseButton b, QPoint p) { mouse("MouseDown", b, p); });
+    QObject::connect(s, &SlideWidget::released, view,
+                     [mouse](Qt::MouseButton b, QPoint p) { mouse("MouseUp", b, p); });
+    return s;
+  }
+  void Apply(Control& c) override {
+    auto& s = widget<SlideWidget>();
+    s.SetRange(c.Min, c.Max);
+    s.SetVertical(c.Vertical || c.Height > c.Width);
+    if (c.Pointers.size() > 1)
+      s.SetPointers(c.Pointers);
+    else
+      s.SetPointers({c.Pointer(0)});
+  }
+};
+
+// A tab strip: a tab bar ("<name>_tabs") over a page that holds the
+// controls placed in the strip; choosing a tab sets the value (1-based),
+// whose setter raises Click.
+class TabStripAdapter : public ControlAdapter {
+ public:
+  QWidget* Content() const override { return Widget(); }
+
+ protected:
+  QWidget* Make(Control& c, QWidget* view, const SitePtr& site) override {
+    auto* box = new QWidget(view);
+    tabs_ = new QTabBar(box);
+    tabs_->setObjectName(QString::fromStdString(c.Name() + "_tabs"));
+    tabs_->setExpanding(false);
+    tabs_->setDrawBase(true);
+    QObject::connect(tabs_, &QTabBar::currentChanged, view, [site](int i) {
+      if (site->Live() && i >= 0) site->UserChange([i](Control& m) { m.SetValue(i + 1); });
+    });
+    return box;
+  }
+  void Apply(Control& c) override {
+    QTabBar& t = *tabs_;
+    const QSignalBlocker blockTabs(t);
+    while (t.count() > static_cast<int>(c.Tabs.size())) t.removeTab(t.count() - 1);
+    for (size_t i = 0; i < c.Tabs.size(); ++i) {
+      QString cap = TextCodec::ToQt(c.Tabs[i]);
+      if (static_cast<int>(i) >= t.count())
+        t.addTab(cap);
+      else if (t.tabText(static_cast<int>(i)) != cap)
+        t.setTabText(static_cast<int>(i), cap);
+    }
+    int cur = static_cast<int>(c.Value()) - 1;
+    if (cur >= 0 && cur < t.count() && t.currentIndex() != cur) t.setCurrentIndex(cur);
+    t.setGeometry(0, 0, Widget()->width(), t.sizeHint().height());
+    t.raise();
+  }
+
+ private:
+  QTabBar* tabs_ = nullptr;  // a child of the page
+};
+
+// A progress bar from Min to Max, without text.
+class ProgressBarAdapter : public ControlAdapter {
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr&) override {
+    auto* p = new QProgressBar(view);
+    p->setTextVisible(false);
+    return p;
+  }
+  void Apply(Control& c) override {
+    auto& p = widget<QProgressBar>();
+    int lo = static_cast<int>(c.Min), hi = static_cast<int>(c.Max);
+    if (p.minimum() != lo || p.maximum() != hi) p.setRange(lo, hi);
+    int v = std::clamp(static_cast<int>(std::floor(c.Value())), lo, hi);
+    if (p.value() != v) p.setValue(v);
+  }
+};
+
+// A scroll bar, across when wider than high: a moved bar sets the value
+// (Change), and while its slider is dragged also raises Scroll.
+class ScrollBarAdapter : public ControlAdapter {
+ protected:
+  QWidget* Make(Control& c, QWidget* view, const SitePtr& site) override {
+    auto* sb = new QScrollBar(c.Width >= c.Height ? Qt::Horizontal : Qt::Vertical, view);
+    QObject::connect(sb, &QScrollBar::valueChanged, view, [this, site](int v) {
+      if (!site->Live()) return;
+      site->UserChange([&](Control& m) {
+        m.SetValue(v);
+        if (widget<QScrollBar>().isSliderDown()) site->Raise("Scroll");
+      });
+    });
+    return sb;
+  }
+  void Apply(Control& c) override {
+    auto& sb = widget<QScrollBar>();
+    sb.setRange(static_cast<int>(c.Min), static_cast<int>(c.Max));
+    sb.setSingleStep(std::max(1, static_cast<int>(c.Increment)));
+    if (sb.value() != static_cast<int>(c.Value())) sb.setValue(static_cast<int>(c.Value()));
+  }
+};
+
+// A timer: no widget; it runs while enabled with an interval, raising
+// Timer.
+class TimerAdapter : public ControlAdapter {
+ public:
+  void Stop() override {
+    if (timer_) timer_->stop();
+  }
+  void Dispose() override {
+    if (!timer_) return;
+    timer_->stop();
+    timer_->deleteLater();
+    timer_ = nullptr;
+  }
+
+ protected:
+  bool HasWidget() const override { return false; }
+  QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
+    timer_ = new QTimer(view);
+    QObject::connect(timer_, &QTimer::timeout, view, [site] {
+      if (site->Live()) site->Raise("Timer");
+    });
+    return nullptr;
+  }
+  void Apply(Control& c) override {
+    if (!timer_) return;
+    bool run = c.Enabled && c.Interval > 0;
+    if (!run) {
+      if (timer_->isActive()) timer_->stop();
+    } else if (!timer_->isActive() || timer_->interval() != c.Interval) {
+      timer_->start(c.Interval);
+    }
+  }
+
+ private:
+  QPointer<QTimer> timer_;
+};
+
+// A picture area: a sunken panel showing its picture at the top left and
+// holding the controls placed in it; it clicks.
+class PictureBoxAdapter : public ControlAdapter {
+ public:
+  QWidget* Content() const override { return Widget(); }
+  bool ClicksOnRelease() const override { return true; }
+
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr&) override {
+    auto* l = new QLabel(view);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+  }
+  void Apply(Control& c) override { showPicture(c, false); }
+
+  // The named picture, scaled into the control's size when asked.
+  void showPicture(const Control& c, bool scaled) {
+    auto& l = widget<QLabel>();
+    QPixmap pm = ViewRegistry::Picture(c.Picture);
+    if (!pm.isNull() && scaled && c.Width > 0 && c.Height > 0)
+      pm = pm.scaled(l.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (pm.isNull()) {
+      if (!l.pixmap().isNull()) l.clear();
+    } else if (l.pixmap().cacheKey() != pm.cacheKey()) {
+      l.setPixmap(pm);
+    }
+  }
+};
+
+// An image: its picture centred and scaled into its size; it clicks and
+// lies beneath the other controls.
+class ImageAdapter : public PictureBoxAdapter {
+ public:
+  QWidget* Content() const override { return nullptr; }
+  bool Graphical() const override { return true; }
+
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr&) override {
+    auto* l = new QLabel(view);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+  }
+  void Apply(Control& c) override { showPicture(c, true); }
+};
+
+// A shape (rectangle, square, oval, circle, rounded rectangle): drawn
+// beneath the other controls; it takes no input and fills itself.
+class ShapeAdapter : public ControlAdapter {
+ public:
+  bool Graphical() const override { return true; }
+  bool FillsBackground() const override { return false; }
+
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr&) override { return new ShapeWidget(view); }
+  void Apply(Control& c) override {
+    widget<ShapeWidget>().SetShape(c.ShapeKind, ColorOf(c.ForeColor), c.BorderWidth,
+                                   ColorOf(c.BackColor), c.BackColor != 0xFFFFFFFF);
+  }
+};
+
+// A line from (X1, Y1) to (X2, Y2): the widget spans the line with its
+// border width around it.
+class LineShapeAdapter : public ControlAdapter {
+ public:
+  bool Graphical() const override { return true; }
+
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr&) override { return new ShapeWidget(view); }
+  void Place(const Control& c, QWidget& w) override {
+    int x1 = FormView::Px(c.X1), y1 = FormView::Px(c.Y1);
+    int x2 = FormView::Px(c.X2), y2 = FormView::Px(c.Y2);
+    int pad = std::max(1, c.BorderWidth);
+    QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                    QPoint(std::max(x1, x2), std::max(y1, y2)))
+                  .adjusted(-pad, -pad, pad, pad);
+    w.setGeometry(r);
+    static_cast<ShapeWidget&>(w).SetLine(QPoint(x1, y1) - r.topLeft(),
+                                         QPoint(x2, y2) - r.topLeft(), ColorOf(c.ForeColor),
+                                         c.BorderWidth);
+  }
+  void Apply(Control&) override {}
+};
+
+// A custom control no part of the tool drew: an empty frame in its place.
+class BlankAdapter : public ControlAdapter {
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr&) override { return new QFrame(view); }
+  void Apply(Control&) override {}
+};
+
+// A menu item: an action, or a menu when other items name it as their
+// Container. Choosing an action raises Click; opening a menu of the menu bar
+// raises its Click too (not when it shows as a pop-up). The view puts the
+// actions into its menu bar and menus.
+class MenuItemAdapter : public ControlAdapter {
+ public:
+  QAction* Action() const override { return action_; }
+  QMenu* Menu() const override { return menu_; }
+  void Dispose() override {
+    if (menu_)
+      menu_->deleteLater();
+    else if (action_)
+      action_->deleteLater();
+  }
+
+ protected:
+  bool HasWidget() const override { return false; }
+  QWidget* Make(Control& c, QWidget* view, const SitePtr& site) override {
+    const auto& all = c.Owner()->Controls();
+    bool parent = std::any_of(all.begin(), all.end(), [&](const auto& o) {
+      return o->Kind() == ControlKind::MenuItem && o->Container == c.Name();
+    });
+    if (parent) {
+      menu_ = new QMenu(view);
+      menu_->setObjectName(QString::fromStdString(c.Name()));
+      menu_->setProperty("index", c.Index());
+      action_ = menu_->menuAction();
+      QObject::connect(menu_, &QMenu::aboutToShow, view, [site] {
+        Control* m = site->Model();
+        if (site->PoppingUp() || !m) return;
+        EventArgs args;
+        m->Owner()->RaiseFor(m->Name(), m->Index(), "Click", args);
+      });
+    } else {
+      action_ = new QAction(view);
+      action_->setSeparator(c.Caption == "-");
+      QObject::connect(action_, &QAction::triggered, view, [site] {
+        if (site->Model()) site->Raise("Click");
+      });
+    }
+    action_->setObjectName(QString::fromStdString(c.Name()));
+    action_->setProperty("index", c.Index());
+    return nullptr;
+  }
+  void Apply(Control& c) override {
+    QAction* a = action_;
+    if (!a) return;
+    if (!a->isSeparator()) {
+      QString t = TextCodec::ToQt(c.Caption);
+      if (a->text() != t) a->setText(t);
+      if (menu_ && menu_->title() != t) menu_->setTitle(t);
+    }
+    if (a->isVisible() != c.Visible) a->setVisible(c.Visible);
+    if (a->isEnabled() != c.Enabled) a->setEnabled(c.Enabled);
+    if (c.Checked && !a->isCheckable()) a->setCheckable(true);
+    if (a->isCheckable() && a->isChecked() != c.Checked) {
+      const QSignalBlocker block(a);
+      a->setChecked(c.Checked);
+    }
+    QKeySequence ks(QString::fromStdString(c.Shortcut));
+    if (a->shortcut() != ks) a->setShortcut(ks);
+  }
+
+ private:
+  QPointer<QAction> action_;
+  QPointer<QMenu> menu_;
+};
+
+// A widget from the view registry: placed and refreshed here; it forwards
+// its user's actions itself. It lies among the others as its kind does.
+class CustomAdapter : public ControlAdapter {
+ public:
+  CustomAdapter(QWidget* widget, std::unique_ptr<ControlAdapter> kind)
+      : made_(widget), kind_(std::move(kind)) {}
+  bool Graphical() const override { return kind_->Graphical(); }
+  bool FillsBackground() const override { return kind_->FillsBackground(); }
+
+ protected:
+  QWidget* Make(Control&, QWidget*, const SitePtr&) override { return made_; }
+  void Apply(Control& c) override {
+    if (auto* cw = dynamic_cast<ControlWidget*>(Widget())) cw->Refresh(c);
+  }
+
+ private:
+  QWidget* made_;
+  std::unique_ptr<ControlAdapter> kind_;
+};
+
+// The adapter of every control kind.
+template <class A>
+std::unique_ptr<ControlAdapter> adapter() {
+  return std::make_unique<A>();
+}
+
+struct KindRow {
+  ControlKind kind;
+  std::unique_ptr<ControlAdapter> (*make)();
+};
+
+const KindRow kKinds[] = {
+    {ControlKind::Label, adapter<LabelAdapter>},
+    {ControlKind::TextBox, adapter<TextBoxAdapter>},
+    {ControlKind::CommandButton, adapter<CommandButtonAdapter>},
+    {ControlKind::CheckBox, adapter<CheckBoxAdapter>},
+    {ControlKind::OptionButton, adapter<OptionButtonAdapter>},
+    {ControlKind::ComboBox, adapter<ComboBoxAdapter>},
+    {ControlKind::ListBox, adapter<ListBoxAdapter>},
+    {ControlKind::Frame, adapter<FrameAdapter>},
+    {ControlKind::NumEdit, adapter<NumEditAdapter>},
+    {ControlKind::Slide, adapter<SlideAdapter>},
+    {ControlKind::TabStrip, adapter<TabStripAdapter>},
+    {ControlKind::ProgressBar, adapter<ProgressBarAdapter>},
+    {ControlKind::MenuItem, adapter<MenuItemAdapter>},
+    {ControlKind::Timer, adapter<TimerAdapter>},
+    {ControlKind::PictureBox, adapter<PictureBoxAdapter>},
+    {ControlKind::Shape, adapter<ShapeAdapter>},
+    {ControlKind::LineShape, adapter<LineShapeAdapter>},
+    {ControlKind::Image, adapter<ImageAdapter>},
+    {ControlKind::ScrollBar, adapter<ScrollBarAdapter>},
+    {ControlKind::Custom, adapter<BlankAdapter>},
+};
+
+}  // namespace
+
+std::unique_ptr<ControlAdapter> ControlAdapter::For(ControlKind kind) {
+  for (const auto& row : kKinds)
+    if (row.kind == kind) return row.make();
+  return std::make_unique<BlankAdapter>();
+}
+
+std::unique_ptr<ControlAdapter> ControlAdapter::ForCustom(QWidget* widget, ControlKind kind) {
+  return std::make_unique<CustomAdapter>(widget, For(kind));
+}
+
+}  // namespace qmx::ui
