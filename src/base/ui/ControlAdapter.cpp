@@ -57,13 +57,12 @@ int ShiftState(Qt::KeyboardModifiers m) {
   return s;
 }
 
-int MouseButtonCode(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
+int MouseButtonCode(Qt::MouseButtons b) {
+  int code = 0;
+  if (b & Qt::LeftButton) code |= 1;
+  if (b & Qt::RightButton) code |= 2;
+  if (b & Qt::MiddleButton) code |= 4;
+  return code;
 }
 
 bool ControlSite::Raise(const std::string& event) {

@@ -134,6 +134,6 @@ class ControlAdapter {
 QColor ColorOf(unsigned bgr);  // 0xBBGGRR
 Qt::Alignment AlignmentOf(Alignment align);
 int ShiftState(Qt::KeyboardModifiers modifiers);  // 1 Shift, 2 Ctrl, 4 Alt
-int MouseButtonCode(Qt::MouseButton button);      // 1 left, 2 right, 4 middle
+int MouseButtonCode(Qt::MouseButtons buttons);    // 1 left, 2 right, 4 middle, or'ed
 
 }  // namespace qmx::ui

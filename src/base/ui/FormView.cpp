@@ -432,13 +432,9 @@ bool FormView::mouseEvent(Entry& e, QEvent* ev) {
   QPoint p = me->position().toPoint();
   if (e.Handles(name)) {
     EventArgs args;
-    args.Button = MouseButtonCode(me->button());
-    if (ev->type() == QEvent::MouseMove) {  // the buttons held down
-      args.Button = 0;
-      if (me->buttons() & Qt::LeftButton) args.Button |= 1;
-      if (me->buttons() & Qt::RightButton) args.Button |= 2;
-      if (me->buttons() & Qt::MiddleButton) args.Button |= 4;
-    }
+    // A move carries the buttons held down, the others the one button.
+    args.Button = MouseButtonCode(ev->type() == QEvent::MouseMove ? me->buttons()
+                                                                  : Qt::MouseButtons(me->button()));
     args.Shift = ShiftState(me->modifiers());
     args.X = Twips(p.x());
     args.Y = Twips(p.y());

@@ -5,14 +5,16 @@
 // control's kind. A misspelt handler never runs and nothing else reports it.
 //
 // The module windows are walked kind by kind through the module factory, so
-// a new module window is checked as soon as the factory makes it. Any other
-// form is one row of kForms: its name and how the tool opens it.
+// a new module window is checked as soon as the factory makes it (after
+// Init, Form_Load and Show). Any other form is one row of Rows(): its name
+// and how the tool opens it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -138,6 +140,29 @@ struct FormRow {
   std::function<Form&(Tool&)> open;  // opens it as the tool does
 };
 
+// Failures and test lists name a row by its form.
+void PrintTo(const FormRow& row, std::ostream* os) { *os << row.name; }
+
+// A channel dialog as the master's button of the first channel opens it.
+template <class D>
+FormRow MasterDialog(const char* name, const char* button, D& (frmObjQMX10::*dialog)()) {
+  return {name, [button, dialog](Tool& t) -> Form& {
+            frmObjQMX10& m = t.Master();
+            Click(m, button, 0);
+            return (m.*dialog)();
+          }};
+}
+
+// A pinout sheet filled from the master.
+template <class Sheet>
+FormRow PinoutRow(const char* name) {
+  return {name, [](Tool& t) -> Form& {
+            auto& sheet = t.Keep<Sheet>();
+            sheet.Fill(t.Master());
+            return sheet;
+          }};
+}
+
 const std::vector<FormRow>& Rows() {
   static const std::vector<FormRow> rows = [] {
     std::vector<FormRow> r{
@@ -158,36 +183,12 @@ const std::vector<FormRow>& Rows() {
            return p;
          }},
         {"frmTextDisplay", [](Tool& t) -> Form& { return t.Keep<frmTextDisplay>(); }},
-        {"frmQMX_DigInput",
-         [](Tool& t) -> Form& {
-           frmObjQMX10& m = t.Master();
-           Click(m, "btnDigIn", 0);
-           return m.DigInputDialog();
-         }},
-        {"frmQMX_AnaInput",
-         [](Tool& t) -> Form& {
-           frmObjQMX10& m = t.Master();
-           Click(m, "btnAnalogIn", 0);
-           return m.AnaInputDialog();
-         }},
-        {"frmQMX_UniInput",
-         [](Tool& t) -> Form& {
-           frmObjQMX10& m = t.Master();
-           Click(m, "btnUniAnalogIn", 0);
-           return m.UniInputDialog();
-         }},
-        {"frmQMX_OutputGroup",
-         [](Tool& t) -> Form& {
-           frmObjQMX10& m = t.Master();
-           Click(m, "btnOutGroup", 0);
-           return m.OutputGroupDialog();
-         }},
-        {"frmQMX_IOFx",
-         [](Tool& t) -> Form& {
-           frmObjQMX10& m = t.Master();
-           Click(m, "btnIOFx", 0);
-           return m.IOFxDialog();
-         }},
+        // The channel dialogs, opened by the master's buttons of channel 1.
+        MasterDialog("frmQMX_DigInput", "btnDigIn", &frmObjQMX10::DigInputDialog),
+        MasterDialog("frmQMX_AnaInput", "btnAnalogIn", &frmObjQMX10::AnaInputDialog),
+        MasterDialog("frmQMX_UniInput", "btnUniAnalogIn", &frmObjQMX10::UniInputDialog),
+        MasterDialog("frmQMX_OutputGroup", "btnOutGroup", &frmObjQMX10::OutputGroupDialog),
+        MasterDialog("frmQMX_IOFx", "btnIOFx", &frmObjQMX10::IOFxDialog),
         {"frmQMX_Calculate",
          [](Tool& t) -> Form& {
            frmObjQMX10& m = t.Master();
@@ -212,24 +213,10 @@ const std::vector<FormRow>& Rows() {
            d.DblClick();
            return Opened(d.Window().ClassPointer->TranList.Item("Key0")->TranForm);
          }},
-        {"frmPrintQMX7",
-         [](Tool& t) -> Form& {
-           auto& sheet = t.Keep<frmPrintQMX7>();
-           sheet.Fill(t.Master());
-           return sheet;
-         }},
-        {"frmPrintQMX710",
-         [](Tool& t) -> Form& {
-           auto& sheet = t.Keep<frmPrintQMX710>();
-           sheet.Fill(t.Master());
-           return sheet;
-         }},
-        {"frmPrintQMX10",
-         [](Tool& t) -> Form& {
-           auto& sheet = t.Keep<frmPrintQMX10>();
-           sheet.Fill(t.Master());
-           return sheet;
-         }},
+        // The pinout sheets, filled from the master before they print.
+        PinoutRow<frmPrintQMX7>("frmPrintQMX7"),
+        PinoutRow<frmPrintQMX710>("frmPrintQMX710"),
+        PinoutRow<frmPrintQMX10>("frmPrintQMX10"),
     };
     // Every module window the factory makes (a kind without a window of its
     // own yet is a stand-in that keeps its section text and shows nothing).
