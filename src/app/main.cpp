@@ -10,6 +10,7 @@
 #include "workspace/frmProject.h"
 #include "channels/outputs/ui/OutputViews.h"
 #include "modules/comms/ui/LoggerViews.h"
+#include "modules/expansion/ui/ExpansionViews.h"
 #include "base/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   qmx::ui::OutputViews::Register();
   qmx::ui::LogicViews::Register();
   qmx::ui::LoggerViews::Register();
+  qmx::ui::ExpansionViews::Register();
   qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());
 
   // The command line as one text: a file name may hold blanks.

@@ -34,7 +34,8 @@ std::string AddMenu::NameFor(const AddMenuItem& item, int16_t qmx) {
   switch (item.Kind) {
     case ModuleKind::QMX66: return "Virtual Display";
     case ModuleKind::QMX99: return "Application Simulator";
-    case ModuleKind::Link: return qmx == 7 ? "QMX to QMX" : "QMXMaster to QMXMaster";
+    // The link's name prefixes its declarations: it holds no spaces.
+    case ModuleKind::Link: return qmx == 7 ? "QMXtoQMX" : "QMXMastertoQMXMaster";
     case ModuleKind::QMX80: return qmx == 101 ? "J1939" : "QMX80";
     case ModuleKind::RS232: return "RS232Input";
     case ModuleKind::QMX722: return "QMX722";

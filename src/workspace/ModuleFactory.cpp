@@ -3,12 +3,32 @@
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
 #include "modules/comms/frmObjQMX70.h"
+#include "modules/expansion/frmObjQMX10to10.h"
+#include "modules/expansion/frmObjQMX21.h"
+#include "modules/expansion/frmObjQMX41.h"
+#include "modules/expansion/frmObjQMX750.h"
 #include "modules/master/frmObjQMX10.h"
 #include "modules/master/frmObjQMX99.h"
 #include "project/ModuleWindow.h"
+#include "project/Project.h"
 #include "workspace/StandInModule.h"
 
 namespace qmx {
+
+namespace {
+
+// An expansion module's sheets show the program name of its project's
+// master.
+std::shared_ptr<ModuleWindow> expansion(std::shared_ptr<ExpansionModule> window) {
+  const ExpansionModule* self = window.get();
+  window->MasterProgramName = [self] {
+    const auto* master = dynamic_cast<const frmObjQMX10*>(self->Doc().Master());
+    return master ? master->ProgramName : std::string();
+  };
+  return window;
+}
+
+}  // namespace
 
 // Each module kind's own window class replaces its stand-in here: move the
 // kind's case out of the list below to a line of its own that returns the
@@ -20,6 +40,13 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::Always: return std::make_shared<frmObjAlwaysBubble>();
     case ModuleKind::LogicSeq: return std::make_shared<frmObjLogicSeq>();
     case ModuleKind::QMX70: return std::make_shared<frmObjQMX70>();
+    case ModuleKind::Link: return expansion(std::make_shared<frmObjQMX10to10>());
+    case ModuleKind::QMX721:
+    case ModuleKind::QMX722:
+    case ModuleKind::QMX725: return expansion(std::make_shared<frmObjQMX21>(kind));
+    case ModuleKind::QMX741:
+    case ModuleKind::QMX745: return expansion(std::make_shared<frmObjQMX41>(kind));
+    case ModuleKind::QMX750: return expansion(std::make_shared<frmObjQMX750>());
     // Kinds still served by a stand-in that keeps their section text.
     case ModuleKind::QMX60:
     case ModuleKind::QMX65:
@@ -30,13 +57,6 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX62:
     case ModuleKind::GraphicalDisplay:
     case ModuleKind::DeviceNet:
-    case ModuleKind::Link:
-    case ModuleKind::QMX721:
-    case ModuleKind::QMX722:
-    case ModuleKind::QMX725:
-    case ModuleKind::QMX741:
-    case ModuleKind::QMX745:
-    case ModuleKind::QMX750:
       break;
   }
   return std::make_shared<StandInModule>(kind);

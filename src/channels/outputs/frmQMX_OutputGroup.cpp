@@ -739,7 +739,13 @@ void frmQMX_OutputGroup::Update_Pin_Labels() {
 void frmQMX_OutputGroup::formUnload(EventArgs& e) {
   if (!loaded_ || !TmpClassPntr) return;
   // Every control's value goes into the working copy first, so that a value
-  // typed without leaving its box still counts.
+  // typed without leaving its box still counts; names lose their spaces as
+  // leaving their boxes would have done.
+  if (accept_)
+    for (const char* box : {"txtName", "txtOutAName", "txtOutBName"}) {
+      Control& c = Ctl(box);
+      if (c.Text().find(' ') != std::string::npos) c.SetText(outtext::RemoveSpaces(c.Text()));
+    }
   nameChanged("txtName");
   nameChanged("txtOutAName");
   nameChanged("txtOutBName");

@@ -6,11 +6,7 @@ namespace qmx {
 
 frmPrintQMX10::frmPrintQMX10() : PinoutSheet("frmPrintQMX10", 9975, 8595) {
   AddCommon(120, 1080);
-  AddFace({2400, 960, 3015, {2520, 2760, 3000, 3240, 3480, 4200, 4440, 4680, 4920, 5160},
-           "ABCDEFGHJK", {1200, 1440, 1680}, 3720, 1320, 720, 2160, "30 PIN Metri-Pak (P1)",
-           3120, 2160});
-  AddFace({6600, 960, 2055, {6720, 6960, 7200, 7920, 8160, 8400}, "ABCDEF", {1200, 1440, 1680},
-           7440, 1320, 720, 6360, "18 PIN Metri-Pak (P2)", 6840, 2160});
+  AddTwoConnectorFaces();
   AddTable("30 PIN Metri-Pak (P1)", 2880, 6000,
            {{"A1", "RXD", "Receive Data", "", -1},
             {"A2", "TXD", "Transmit Data", "", -1},

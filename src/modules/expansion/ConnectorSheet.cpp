@@ -1,4 +1,4 @@
-#include "modules/master/PinoutSheet.h"
+#include "modules/expansion/ConnectorSheet.h"
 
 namespace qmx {
 
@@ -19,14 +19,14 @@ constexpr int kColumnLines[6] = {600, 1320, 3840, 4560, 7080, 7800};
 
 }  // namespace
 
-PinoutSheet::PinoutSheet(const std::string& name, int width, int height) : Form(name) {
+ConnectorSheet::ConnectorSheet(const std::string& name, int width, int height) : Form(name) {
   Width = width;
   Height = height;
   Visible = false;
 }
 
-Control& PinoutSheet::AddLabel(const std::string& name, int index, int left, int top, int width,
-                               const std::string& caption, int height) {
+Control& ConnectorSheet::AddLabel(const std::string& name, int index, int left, int top, int width,
+                                  const std::string& caption, int height) {
   Control& c = Add(ControlKind::Label, name, index);
   c.Left = left;
   c.Top = top;
@@ -37,7 +37,7 @@ Control& PinoutSheet::AddLabel(const std::string& name, int index, int left, int
   return c;
 }
 
-void PinoutSheet::AddLine(int x1, int y1, int x2, int y2, int borderWidth) {
+void ConnectorSheet::AddLine(int x1, int y1, int x2, int y2, int borderWidth) {
   Control& l = Add(ControlKind::LineShape, "linDrawing", lines_++);
   l.X1 = x1;
   l.Y1 = y1;
@@ -46,10 +46,11 @@ void PinoutSheet::AddLine(int x1, int y1, int x2, int y2, int borderWidth) {
   l.BorderWidth = borderWidth;
 }
 
-void PinoutSheet::AddCommon(int noteLeft, int noteTop) {
-  AddLabel("lblFixed", fixed_++, 120, 0, 1335, "Program Name:");
+void ConnectorSheet::AddCommon(int noteLeft, int noteTop, const std::string& nameCaption,
+                                 int titleLeft, int titleTop) {
+  AddLabel("lblFixed", fixed_++, 120, 0, 1335, nameCaption);
   AddLabel("lblProgramName", -1, 1560, 0, 2415, "");
-  AddLabel("Label1", 94, 7440, 0, 2415, "").FontSize = kTitlePoints;
+  AddLabel("Label1", 94, titleLeft, titleTop, 2415, "").FontSize = kTitlePoints;
   AddLabel("lblFixed", fixed_++, noteLeft, noteTop, 1935, "Packard Connectors", 255);
   AddLabel("lblFixed", fixed_++, noteLeft, noteTop + 240, 1935, "as seen from the", 255);
   AddLabel("Label7", -1, noteLeft, noteTop + 480, 1935, "", 255);
@@ -57,7 +58,7 @@ void PinoutSheet::AddCommon(int noteLeft, int noteTop) {
   Ctl("cmdPrint").Visible = false;
 }
 
-void PinoutSheet::AddFace(const Face& face) {
+void ConnectorSheet::AddFace(const Face& face) {
   Control& box = Add(ControlKind::Shape, "shpDrawing", shapes_++);
   box.ShapeKind = 0;
   box.Left = face.Left;
@@ -89,8 +90,16 @@ void PinoutSheet::AddFace(const Face& face) {
   AddLabel("lblFixed", fixed_++, face.CaptionLeft, face.CaptionTop, 2055, face.Caption);
 }
 
-void PinoutSheet::AddTable(const char* title, int top, int bottom, const std::vector<Pin>& pins,
-                           int perGroup) {
+void ConnectorSheet::AddTwoConnectorFaces() {
+  AddFace({2400, 960, 3015, {2520, 2760, 3000, 3240, 3480, 4200, 4440, 4680, 4920, 5160},
+           "ABCDEFGHJK", {1200, 1440, 1680}, 3720, 1320, 720, 2160, "30 PIN Metri-Pak (P1)",
+           3120, 2160});
+  AddFace({6600, 960, 2055, {6720, 6960, 7200, 7920, 8160, 8400}, "ABCDEF", {1200, 1440, 1680},
+           7440, 1320, 720, 6360, "18 PIN Metri-Pak (P2)", 6840, 2160});
+}
+
+void ConnectorSheet::AddTable(const char* title, int top, int bottom, const std::vector<Pin>& pins,
+                              int perGroup) {
   const int band = top + 480;  // the line under the title band
   // Frame, title band line and group separators: double width.
   AddLine(kTableLeft, top, kTableRight, top, 2);

@@ -1,0 +1,187 @@
+#include "modules/expansion/ExpansionModule.h"
+
+#include <stdexcept>
+
+#include "base/controls/ctlTextInput.h"
+#include "base/forms/PrinterSurface.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsLine.h"
+#include "base/text/mPublicFunctions.h"
+#include "channels/inputs/clsQMXDigIn.h"
+
+namespace qmx {
+
+namespace {
+
+std::runtime_error badValue(const clsLine& Line, const std::string& what) {
+  return std::runtime_error("\"" + Line.LeftStr() + "\" needs " + what + ", not \"" +
+                            Line.RightStr() + "\"");
+}
+
+}  // namespace
+
+void NameKeys(Form& form, const std::string& box) {
+  form.On(box + "_KeyPress", [&form, box](EventArgs& e) {
+    const Control& c = form.Ctl(box, e.Index);
+    ctlTextInput filter;
+    filter.MaxLength = static_cast<int16_t>(c.MaxLength);
+    filter.SetText(c.Text());
+    filter.SelLength = c.SelLength;
+    int16_t key = static_cast<int16_t>(e.KeyAscii);
+    filter.Text1_KeyPress(key);
+    e.KeyAscii = key;
+  });
+}
+
+ExpansionModule::ExpansionModule(ModuleKind kind) : ModuleWindow(kind) {
+  On("Form_Unload", [this](EventArgs&) {
+    if (!loaded_) return;
+    Form_Unload();
+    loaded_ = false;
+  });
+}
+
+void ExpansionModule::Show(bool modal) {
+  if (!loaded_) {
+    loaded_ = true;
+    filling_ = true;
+    Form_Load();
+    filling_ = false;
+    NotifyChanged();
+  }
+  ModuleWindow::Show(modal);
+}
+
+std::string ExpansionModule::KindName() const {
+  switch (Kind) {
+    case ModuleKind::Link: return "master-to-master link";
+    case ModuleKind::QMX750: return "QMX750";
+    default: return KindInfo(Kind).TypeWord;
+  }
+}
+
+void ExpansionModule::NameBox(const std::string& box, int index, int maxLength) {
+  Ctl(box, index).MaxLength = maxLength;
+  NameKeys(*this, box);
+  On(box + "_GotFocus", [this, box](EventArgs& e) {
+    Control& c = Ctl(box, e.Index);
+    c.SelStart = 0;
+    c.SelLength = static_cast<int>(c.Text().size());
+  });
+  auto validate = [this, box](EventArgs& e) { CleanNameBox(box, e.Index); };
+  On(box + "_Validate", validate);
+  On(box + "_LostFocus", validate);
+}
+
+void ExpansionModule::CleanNameBox(const std::string& box, int index) {
+  Control& c = Ctl(box, index);
+  if (c.Text().find(' ') == std::string::npos) return;
+  c.SetText(Remove_Spaces(c.Text()));
+}
+
+void ExpansionModule::HighLight(Form& form, const std::string& box, int index) {
+  Control* c = form.Find(box, index);
+  if (!c) return;
+  c->SetFocus();
+  c->SelStart = 0;
+  c->SelLength = static_cast<int>(c->Text().size());
+  form.NotifyChanged();
+}
+
+void ExpansionModule::ShowNameOnIcon() {
+  if (MyName.empty() || DescPointer == nullptr) return;
+  DescPointer->Caption = MyName;
+  // The project window centres the label under its icon again.
+  DescPointer->Raise("Change");
+}
+
+void ExpansionModule::CheckDeclaredName(const std::string& field, const std::string& declared,
+                                        bool required) const {
+  const std::string module =
+      MyName.empty() ? "A " + KindName() + " module" : "The " + KindName() + " module \"" + MyName + "\"";
+  if (declared.empty()) {
+    if (!required) return;
+    throw std::runtime_error(module + ": its " + field +
+                             " is empty, and every name the module declares begins with it. "
+                             "Give it a name and make again.");
+  }
+  if (declared.find(' ') != std::string::npos)
+    throw std::runtime_error(module + ": its " + field + " \"" + declared +
+                             "\" holds a space, which a declared name may not hold. Remove the "
+                             "space and make again.");
+}
+
+int16_t ExpansionModule::ReadInt16(const clsLine& Line) {
+  int16_t v = 0;
+  if (!TextConv::TryTextToInt16(Line.RightStr(), v))
+    throw badValue(Line, "a whole number from -32768 to 32767");
+  return v;
+}
+
+int32_t ExpansionModule::ReadInt32(const clsLine& Line) {
+  int32_t v = 0;
+  if (!TextConv::TryTextToInt32(Line.RightStr(), v)) throw badValue(Line, "a whole number");
+  return v;
+}
+
+float ExpansionModule::ReadSingle(const clsLine& Line) {
+  double v = 0;
+  if (!TextConv::TryParseNumber(Line.RightStr(), v)) throw badValue(Line, "a number");
+  return static_cast<float>(v);
+}
+
+int16_t ExpansionModule::ReadIndex(const clsLine& Line, int count, const std::string& what) {
+  int16_t v = 0;
+  if (!TextConv::TryTextToInt16(Line.RightStr(), v) || v < 0 || v >= count)
+    throw badValue(Line, "the number of a " + what + " from 0 to " + std::to_string(count - 1));
+  return v;
+}
+
+int16_t ExpansionModule::ReadFlag(const clsLine& Line) {
+  int16_t v = 0;
+  if (!TextConv::TryTextToInt16(Line.RightStr(), v) || (v != 0 && v != 1))
+    throw badValue(Line, "0 or 1");
+  return v;
+}
+
+int16_t ExpansionModule::ReadDebounce(const clsLine& Line) {
+  int16_t v = 0;
+  if (!TextConv::TryTextToInt16(Line.RightStr(), v) || v < 0 || v > clsQMXDigIn::MaxDebounce)
+    throw badValue(Line, "a debounce time from 0 to " + std::to_string(clsQMXDigIn::MaxDebounce) +
+                             " ms, which the input's debounce field holds");
+  return v;
+}
+
+void ExpansionModule::PrintDataSheet(PrinterSurface& Printer, const std::string& heading,
+                                     const std::vector<std::string>& prints) {
+  Printer.Print("");
+  Printer.SetScaleHeight(1100);
+  Printer.SetScaleWidth(850);
+  Printer.FontName = "Courier New";
+  Printer.FontSize = 12;
+  Printer.Print("");
+  Printer.CurrentX = 0;
+  Printer.CurrentY = 0;
+  Printer.Print(heading);
+  Printer.Print("");
+  Printer.FontSize = 8;
+  for (const std::string& text : prints) PrintLines(Printer, text);
+  Printer.EndDoc();
+}
+
+void ExpansionModule::PrintLines(PrinterSurface& Printer, const std::string& text) {
+  auto line = [&Printer](const std::string& piece) {
+    if (Printer.CurrentY + Printer.TextHeight(piece) > Printer.ScaleHeight()) {
+      Printer.NewPage();
+      Printer.CurrentX = 0;
+      Printer.CurrentY = 0;
+    }
+    Printer.Print(piece);
+  };
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+    line(text.substr(from, at - from));
+  line(text.substr(from));
+}
+
+}  // namespace qmx

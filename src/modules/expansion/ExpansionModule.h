@@ -1,0 +1,107 @@
+// What the expansion module windows (mixed I/O, forty-input, twelve-output
+// modules and the master-to-master link) share: showing the window from its
+// state, name boxes that take only the characters of a name and lose their
+// spaces when left or when the window closes, the icon caption that follows
+// the module name, the check that every name a make declares is usable, the
+// reading of a section's numbers, and the frame of their data sheets.
+//
+// State lives in the window object, not in its controls: the window may be
+// closed and opened again at any time, and each opening fills the controls
+// from the state.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "project/ModuleWindow.h"
+
+namespace qmx {
+
+class PrinterSurface;
+class clsLine;
+
+// Lets only the characters of a name through the keys typed into box (any
+// element of a box array), up to the box's MaxLength, as the name box does.
+void NameKeys(Form& form, const std::string& box);
+
+class ExpansionModule : public ModuleWindow {
+ public:
+  // The longest name a name box takes.
+  static constexpr int kNameLength = 16;
+
+  explicit ExpansionModule(ModuleKind kind);
+
+  // The master's program name, which the data sheets (all but the mixed I/O
+  // module's) and the forty-input and twelve-output pinout sheets show. The
+  // module factory points it at the master of the window's project.
+  std::function<std::string()> MasterProgramName;
+  std::string ProgramName() const { return MasterProgramName ? MasterProgramName() : ""; }
+
+  // Showing a window that is not loaded loads it from its state first.
+  void Show(bool modal = false) override;
+  bool IsLoaded() const { return loaded_; }
+
+  // The module as messages name it ("QMX741", "QMX750", "master-to-master
+  // link").
+  std::string KindName() const;
+
+ protected:
+  // The window's load step: the controls show the state.
+  virtual void Form_Load() = 0;
+  // The window's close steps, run once when a loaded window closes.
+  virtual void Form_Unload() {}
+
+  // Makes box (or element index of the box array) a name box: only the
+  // characters of a name get through, at most maxLength of them; gaining
+  // the focus selects the text; leaving it removes spaces (with the shared
+  // message).
+  void NameBox(const std::string& box, int index = -1, int maxLength = kNameLength);
+  // Removes the spaces of a name box's text, as leaving the box does; its
+  // change handler then stores the clean name.
+  void CleanNameBox(const std::string& box, int index = -1);
+  // Gives a box of form the focus and selects its whole text.
+  static void HighLight(Form& form, const std::string& box, int index = -1);
+  // The icon label under the module's icon shows MyName when it is not
+  // empty.
+  void ShowNameOnIcon();
+
+  // Refuses a make (throws std::runtime_error with a message naming this
+  // module and field) when the text a declaration will hold is empty while
+  // required, or holds a space.
+  void CheckDeclaredName(const std::string& field, const std::string& declared,
+                         bool required = false) const;
+
+  // A section line's value as a number; a value that is not one throws
+  // std::runtime_error naming the key, so the loader reports the line.
+  static int16_t ReadInt16(const clsLine& Line);
+  static int32_t ReadInt32(const clsLine& Line);
+  static float ReadSingle(const clsLine& Line);
+  // An ".Index" value: a whole number from 0 to count - 1, else it throws
+  // naming what it counts ("digital input").
+  static int16_t ReadIndex(const clsLine& Line, int count, const std::string& what);
+  // A check box setting: 0 or 1.
+  static int16_t ReadFlag(const clsLine& Line);
+  // A debounce in milliseconds whose tenth fits the input's debounce field.
+  static int16_t ReadDebounce(const clsLine& Line);
+
+  // A data sheet: an empty line, the page scaled to 850 by 1100, "Courier
+  // New" 12, an empty line, the heading at the top, an empty line, then in
+  // size 8 each of the body's prints (PrintLines), and the end of the
+  // document.
+  static void PrintDataSheet(PrinterSurface& Printer, const std::string& heading,
+                             const std::vector<std::string>& prints);
+  // Prints text as lines, one per CR LF piece (a text ending in CR LF leaves
+  // an empty line); a line that would run past the page starts a new page.
+  static void PrintLines(PrinterSurface& Printer, const std::string& text);
+
+  bool loaded_ = false;
+  // True while the load step fills the controls: their handlers store nothing.
+  bool filling_ = false;
+  // The section's own "End" line was read: lines after it belong to no
+  // section of this window.
+  bool closed_ = false;
+};
+
+}  // namespace qmx
