@@ -104,12 +104,15 @@ void frmAssign50::registerHandlers() {
     rowEdited_[i] = true;
     // A ticked box starts on the list's first entry; a cleared one leaves
     // the list without a selection.
+    filling_ = true;
     Ctl("Combo1", i).SetListIndex(Ctl("Check1", i).Value() == 1 ? 0 : -1);
+    filling_ = false;
   });
   On("Combo1_Click", [this](EventArgs& e) {
     if (filling_) return;
     rowEdited_[e.Index] = true;
-    tick(e.Index);
+    // Picking an entry assigns the row.
+    if (Ctl("Combo1", e.Index).ListIndex() >= 0) tick(e.Index);
   });
   // Opening a row's list or typing into it ticks the row's box.
   On("Combo1_MouseDown", [this](EventArgs& e) { tick(e.Index); });

@@ -1,0 +1,211 @@
+// The assignment dialog driven through its controls and handlers, opened
+// from a mixed I/O module window's "IO Assignments" button.
+#include "ExpansionTestSupport.h"
+#include "modules/expansion/frmAssign50.h"
+#include "modules/expansion/frmObjQMX750.h"
+
+namespace qmx::test {
+namespace {
+
+class AssignDialog : public ::testing::Test {
+ protected:
+  void SetUp() override { w.Init(); }
+  void TearDown() override {
+    if (d().IsLoaded()) d().Raise("cmdCancel_Click");
+  }
+  static frmAssign50& d() { return frmAssign50::Shared(); }
+  void Open() { w.AssignIO_Click(); }
+  void Tab(int tab) { d().Ctl("Tab1").SetValue(tab); }
+  Control& Row(const char* name, int row) { return d().Ctl(name, row); }
+  bool Shown(int row) { return Row("Combo1", row).Visible && Row("txtName", row).Visible; }
+  void Pick(int row, int entry) { Row("Combo1", row).SetListIndex(entry); }
+
+  FakePlatform fake;
+  frmObjQMX750 w;
+};
+
+TEST_F(AssignDialog, ChoiceListsFollowTheModulesNames) {
+  w.DigIn(0).MyName = "Start";
+  w.AnaIn(1).MyName = "Lvl";
+  w.UniIn(0).MyName = "Spd";
+  w.OutGroup(2).MyName = "Fan";
+  w.IOFx(5).MyName = "Curve";
+  Open();
+  EXPECT_EQ(d().Ctl("List1").ListCount(), 41);
+  const auto digital = d().DigitalChoices();
+  ASSERT_EQ(digital.size(), 20u);
+  EXPECT_EQ(digital[0], "QMX750.Start");
+  EXPECT_EQ(digital[1], "QMX750.");
+  EXPECT_EQ(digital[10], "QMX750.Lvl.Dir");
+  EXPECT_EQ(digital[11], "QMX750.Lvl.DeadBand");
+  EXPECT_EQ(digital[16], "QMX750.Spd.Dir");
+  const auto analog = d().AnalogChoices();
+  ASSERT_EQ(analog.size(), 25u);
+  EXPECT_EQ(analog[0], "QMX750.Mail_Input1");
+  EXPECT_EQ(analog[9], "QMX750.Lvl");
+  EXPECT_EQ(analog[12], "QMX750.Spd");
+  EXPECT_EQ(analog[14], "QMX750.Spd.RealRPM");
+  EXPECT_EQ(analog[21], "QMX750.Curve.Out");
+  EXPECT_EQ(analog[24], "QMX750.Fan");
+  // The rows offer them.
+  EXPECT_EQ(Row("Combo1", 0).Items, digital);
+  EXPECT_EQ(Row("Combo1", 4).Items, analog);
+}
+
+TEST_F(AssignDialog, NewModuleOpensOnGroupOne) {
+  Open();
+  EXPECT_TRUE(d().Visible);
+  EXPECT_EQ(d().Caption, "QMX 750: Assign Input / Output Logic");
+  EXPECT_EQ(d().ShownTab(), 1);
+  EXPECT_EQ(d().Ctl("Frame1").Caption, frmAssign50::kFrameCaptions[0]);
+  EXPECT_EQ(Row("txtName", 0).Text(), "QMX750..Enable");
+  EXPECT_EQ(Row("txtName", 5).Text(), "QMX750..Feedback");
+  // Dual coil, no process loop: enable, direction and command.
+  EXPECT_TRUE(Shown(0));
+  EXPECT_TRUE(Shown(1));
+  EXPECT_FALSE(Shown(2));
+  EXPECT_FALSE(Shown(3));
+  EXPECT_TRUE(Shown(4));
+  EXPECT_FALSE(Shown(5));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Row("Check1", i).Value(), 0) << i;
+    EXPECT_EQ(Row("Combo1", i).ListIndex(), -1) << i;
+  }
+  // The command row is always assigned; its box is locked.
+  EXPECT_FALSE(Row("Check1", 4).Enabled);
+  EXPECT_EQ(Row("Check1", 4).Value(), 1);
+}
+
+TEST_F(AssignDialog, CoilAndProcessSelectionDecideTheRows) {
+  w.OutGroup(0).ProcessSelection = 1;
+  w.OutGroup(1).InputSelection = 3;
+  w.OutGroup(2).InputSelection = 2;
+  Open();
+  // Process loop on: the feedback row shows.
+  EXPECT_TRUE(Shown(5));
+  Tab(2);
+  EXPECT_EQ(d().ShownTab(), 2);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Shown(i), i == 2 || i == 3) << i;
+  Tab(3);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Shown(i), i == 0 || i == 2 || i == 3 || i == 4) << i;
+}
+
+TEST_F(AssignDialog, PicksSurviveTabChangesAndOkStoresThem) {
+  Open();
+  Pick(0, 4);  // opening the list ticks the box; the pick stands
+  EXPECT_EQ(Row("Check1", 0).Value(), 1);
+  Row("Check1", 1).SetValue(1);  // ticking starts on the first entry
+  EXPECT_EQ(Row("Combo1", 1).ListIndex(), 0);
+  Tab(4);
+  Tab(1);
+  EXPECT_EQ(Row("Combo1", 0).ListIndex(), 4);
+  EXPECT_EQ(Row("Combo1", 1).ListIndex(), 0);
+  d().Raise("cmdAccept_Click");
+  EXPECT_FALSE(d().IsLoaded());
+  EXPECT_EQ(w.Assignments().AsnEnable[0], 5);
+  EXPECT_EQ(w.Assignments().AsnDir[0], 1);
+}
+
+TEST_F(AssignDialog, CancelKeepsTheRecordAsItWas) {
+  Open();
+  Pick(0, 4);
+  Tab(6);
+  Row("txtName", 0).SetText("Tank");
+  Tab(5);
+  d().Raise("cmdCancel_Click");
+  EXPECT_EQ(w.Assignments().AsnEnable[0], 0);
+  EXPECT_EQ(w.Assignments().MailInput[0], "Mail_Input1");
+}
+
+TEST_F(AssignDialog, ClearingABoxStoresZero) {
+  w.Assignments().AsnEnable[0] = 5;
+  Open();
+  EXPECT_EQ(Row("Combo1", 0).ListIndex(), 4);
+  Row("Check1", 0).SetValue(0);
+  EXPECT_EQ(Row("Combo1", 0).ListIndex(), -1);
+  d().Raise("cmdAccept_Click");
+  EXPECT_EQ(w.Assignments().AsnEnable[0], 0);
+}
+
+TEST_F(AssignDialog, OkWithoutEditsStoresWhatWasLoaded) {
+  clsQMX50& r = w.Assignments();
+  r.AsnIn[2] = 0;         // a locked row left to the logic
+  r.AsnUser[1] = 0;       // likewise
+  r.AsnCommand[0] = 0;    // a new module's command
+  r.AsnFeedback[0] = 30;  // no such entry (an edited file)
+  r.AsnEnable[1] = 99;
+  w.OutGroup(0).ProcessSelection = 1;
+  const clsQMX50 before = r;
+  Open();
+  EXPECT_EQ(Row("Combo1", 4).ListIndex(), -1);
+  EXPECT_EQ(Row("Combo1", 5).ListIndex(), -1);
+  for (int tab : {2, 3, 4, 5, 6, 1}) Tab(tab);
+  d().Raise("cmdAccept_Click");
+  EXPECT_EQ(r.AsnIn, before.AsnIn);
+  EXPECT_EQ(r.AsnUser, before.AsnUser);
+  EXPECT_EQ(r.AsnCommand, before.AsnCommand);
+  EXPECT_EQ(r.AsnFeedback, before.AsnFeedback);
+  EXPECT_EQ(r.AsnEnable, before.AsnEnable);
+  EXPECT_EQ(r.AsnDir, before.AsnDir);
+  EXPECT_EQ(r.AsnHSA, before.AsnHSA);
+  EXPECT_EQ(r.AsnHSB, before.AsnHSB);
+  EXPECT_EQ(r.MailInput, before.MailInput);
+  EXPECT_EQ(r.MailOutput, before.MailOutput);
+}
+
+TEST_F(AssignDialog, MailNamesShowInTheListsAndLoseTheirSpaces) {
+  Open();
+  Tab(6);
+  EXPECT_TRUE(Row("txtName", 8).Visible);
+  EXPECT_FALSE(Row("Combo1", 0).Visible);
+  Row("txtName", 0).SetText("Tank");
+  Row("txtName", 9).SetText("Out Two");
+  Tab(5);
+  EXPECT_EQ(Row("Combo1", 0).Items[0], "QMX750.Tank");
+  EXPECT_EQ(Row("txtName", 1).Text(), "QMX750.OutTwo");
+  EXPECT_EQ(fake.MessageTexts(),
+            (std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."}));
+  EXPECT_FALSE(Row("txtName", 8).Visible);
+  d().Raise("cmdAccept_Click");
+  EXPECT_EQ(w.Assignments().MailInput[0], "Tank");
+  EXPECT_EQ(w.Assignments().MailOutput[1], "OutTwo");
+}
+
+TEST_F(AssignDialog, TheCloseBoxKeepsTheEdits) {
+  Open();
+  Tab(4);
+  Pick(2, 16);
+  d().Unload(0);
+  EXPECT_EQ(w.Assignments().AsnIn[2], 17);
+}
+
+TEST_F(AssignDialog, OpeningForAnotherModuleCommitsTheFirst) {
+  frmObjQMX750 second;
+  second.Init();
+  second.MyName = "Other";
+  second.Assignments().AsnIn[0] = 22;
+  Open();
+  Tab(4);
+  Pick(0, 2);
+  second.AssignIO_Click();
+  EXPECT_EQ(w.Assignments().AsnIn[0], 3);
+  EXPECT_EQ(d().ClassPointer, &second.Assignments());
+  EXPECT_EQ(d().ShownTab(), 1);
+  Tab(4);
+  EXPECT_EQ(Row("Combo1", 0).ListIndex(), 21);
+  EXPECT_EQ(Row("txtName", 0).Text(), "Other..In");
+}
+
+TEST_F(AssignDialog, AModuleThatGoesAwayTakesTheDialogWithIt) {
+  {
+    frmObjQMX750 gone;
+    gone.Init();
+    gone.AssignIO_Click();
+    EXPECT_TRUE(d().IsLoaded());
+  }
+  EXPECT_FALSE(d().IsLoaded());
+  EXPECT_EQ(d().ClassPointer, nullptr);
+}
+
+}  // namespace
+}  // namespace qmx::test
