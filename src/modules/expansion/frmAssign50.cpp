@@ -26,7 +26,8 @@ const char* const frmAssign50::kFrameCaptions[6] = {
 
 frmAssign50::frmAssign50() : Form("frmAssign50") {
   Caption = "Assign Input / Output Logic";
-  Width = 7725;
+  // Wide enough that all six tab captions show side by side.
+  Width = 10815;
   Height = 6255;
   Border = FormBorder::FixedSingle;
   MinButton = false;
@@ -58,37 +59,37 @@ void frmAssign50::buildControls() {
     c.Height = height;
     return c;
   };
-  Control& tabs = place(Add(K::TabStrip, "Tab1"), 120, 120, 7455, 5415);
+  Control& tabs = place(Add(K::TabStrip, "Tab1"), 120, 120, 10545, 5415);
   tabs.Tabs = {"Output Group 1", "Output Group 2", "Output Group 3",
                "IO Functions",   "User Defined",   "Mail Names"};
   tabs.SetValue(1);
-  Control& frame = place(Add(K::Frame, "Frame1"), 240, 720, 6975, 4335);
+  Control& frame = place(Add(K::Frame, "Frame1"), 240, 720, 10065, 4335);
   frame.Container = "Tab1";
   for (int i = 0; i < kRows; ++i) {
     const int top = kRowTop + kRowStep * i;
-    Control& name = place(Add(K::TextBox, "txtName", i), 240, top, 2655, 300);
+    Control& name = place(Add(K::TextBox, "txtName", i), 240, top, 3135, 300);
     name.Container = "Frame1";
     name.MaxLength = kLeftNameLength;
     name.Enabled = false;
-    Control& check = place(Add(K::CheckBox, "Check1", i), 3600, top, 495, 255);
+    Control& check = place(Add(K::CheckBox, "Check1", i), 3540, top + 30, 495, 255);
     check.Container = "Frame1";
     check.Caption = "=";
-    Control& list = place(Add(K::ComboBox, "Combo1", i), 4200, top, 2535, 315);
+    Control& list = place(Add(K::ComboBox, "Combo1", i), 4200, top, 5535, 315);
     list.Container = "Frame1";
     list.Style = 2;
   }
   for (int i = 8; i < 12; ++i) {
-    Control& name = place(Add(K::TextBox, "txtName", i), 3720, kRowTop + kRowStep * (i - 8),
+    Control& name = place(Add(K::TextBox, "txtName", i), 4200, kRowTop + kRowStep * (i - 8),
                           2655, 300);
     name.Container = "Frame1";
     name.MaxLength = 16;
     name.Enabled = false;
     name.Visible = false;
   }
-  Control& ok = place(Add(K::CommandButton, "cmdAccept"), 4920, 5760, 1215, 375);
+  Control& ok = place(Add(K::CommandButton, "cmdAccept"), 8010, 5760, 1215, 375);
   ok.Caption = "OK";
   ok.Default = true;
-  Control& cancel = place(Add(K::CommandButton, "cmdCancel"), 6360, 5760, 1215, 375);
+  Control& cancel = place(Add(K::CommandButton, "cmdCancel"), 9450, 5760, 1215, 375);
   cancel.Caption = "Cancel";
   cancel.Cancel = true;
   Add(K::ListBox, "List1").Visible = false;

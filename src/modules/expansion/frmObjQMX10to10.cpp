@@ -26,7 +26,7 @@ std::string num(long long v) { return TextConv::IntToText(v); }
 
 frmObjQMX10to10::frmObjQMX10to10() : ExpansionModule(ModuleKind::Link) {
   Caption = "QMX to QMX";
-  Width = 7935;
+  Width = 8415;
   Height = 2895;
   buildControls();
   registerHandlers();
@@ -44,10 +44,10 @@ void frmObjQMX10to10::buildControls() {
     c.Caption = caption;
     return c;
   };
-  add(K::Label, "lblName", -1, 120, 150, 1695, 255, "Name:");
-  add(K::TextBox, "txtName", -1, 1920, 120, 1815, 285);
-  add(K::Label, "lblNode", -1, 4080, 150, 1575, 255, "Mac ID:");
-  Control& node = add(K::NumEdit, "txtNode", -1, 5760, 120, 855, 285);
+  add(K::Label, "lblName", -1, 120, 150, 1935, 255, "Name:");
+  add(K::TextBox, "txtName", -1, 2160, 120, 1815, 285);
+  add(K::Label, "lblNode", -1, 4200, 150, 2055, 255, "Mac ID:");
+  Control& node = add(K::NumEdit, "txtNode", -1, 6360, 120, 855, 285);
   node.Min = 0;
   node.Max = 63;
   node.Increment = 1;
@@ -55,10 +55,10 @@ void frmObjQMX10to10::buildControls() {
   for (int i = 0; i < kWords; ++i) {
     const int top = 600 + 480 * i;
     const std::string n = std::to_string(i + 1);
-    add(K::Label, "lblSend", i, 120, top + 30, 1695, 255, "Send Uint Name " + n + ":");
-    add(K::TextBox, "txtSendDataName", i, 1920, top, 1815, 285);
-    add(K::Label, "lblReceive", i, 4080, top + 30, 1575, 255, "Receive Uint Name " + n + ":");
-    add(K::TextBox, "txtReceiveDataName", i, 5760, top, 1815, 285);
+    add(K::Label, "lblSend", i, 120, top + 30, 1935, 255, "Send Uint Name " + n + ":");
+    add(K::TextBox, "txtSendDataName", i, 2160, top, 1815, 285);
+    add(K::Label, "lblReceive", i, 4200, top + 30, 2055, 255, "Receive Uint Name " + n + ":");
+    add(K::TextBox, "txtReceiveDataName", i, 6360, top, 1815, 285);
   }
 }
 

@@ -21,17 +21,17 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 
+const char* const kSinking = "Digital Inputs (Sinking)";
+const char* const kSourcing = "Digital Inputs (Sourcing)";
+
 // clang-format off
 const FortyInputKind kKinds[] = {
   {ModuleKind::QMX721, "QMX 21", "QMX 21: ", "QMX21 ", "          QMX 21: ",
-   "Digital Inputs (Sinking)            Digital Inputs  (Sinking)            Digital Inputs (Sourcing)           Digital Inputs (Sourcing)",
-   21, 21, 21, true},
+   {kSinking, kSinking, kSourcing, kSourcing}, 21, 21, 21, true},
   {ModuleKind::QMX722, "QMX722", "QMX722: ", "QMX722 ", "          QMX722: ",
-   "Digital Inputs (Sinking)            Digital Inputs  (Sinking)            Digital Inputs (Sinking)             Digital Inputs (Sinking)",
-   22, 22, 22, false},
+   {kSinking, kSinking, kSinking, kSinking}, 22, 22, 22, false},
   {ModuleKind::QMX725, "QMX725", "QMX725: ", "QMX725 ", "          QMX725: ",
-   "Digital Inputs (Sinking)            Digital Inputs  (Sinking)            Digital Inputs (Sinking)             Digital Inputs (Sinking)",
-   25, 25, 25, false},
+   {kSinking, kSinking, kSinking, kSinking}, 25, 25, 25, false},
 };
 // clang-format on
 
@@ -78,7 +78,9 @@ void frmObjQMX21::buildControls() {
   node.Max = 100;
   node.Increment = 1;
   node.Digits = 0;
-  add(K::Label, "lblColumns", -1, 120, 600, 8535, 255, Row.ColumnHeading).FontSize = 8;
+  // One heading over each column.
+  for (int c = 0; c < 4; ++c)
+    add(K::Label, "lblColumn", c, kColumnLefts[c], 600, 2145, 255, Row.ColumnHeadings[c]);
   for (int i = 0; i < kInputs; ++i)
     add(K::CommandButton, "DigIn", i, kColumnLefts[i / 10], 840 + 480 * (i % 10), 1975, 360,
         std::to_string(i + 1) + ": ");

@@ -33,7 +33,7 @@ struct FortyInputKind {
   const char* Prefix;         // window caption, PrintName and DiagramName
   const char* DialogPrefix;   // first piece of the input dialog's caption
   const char* SheetHeading;   // after the program name on the data sheet
-  const char* ColumnHeading;  // the label over the four button columns
+  const char* ColumnHeadings[4];  // over the four button columns
   int16_t DefaultNode;
   int32_t TypeCode;           // word 1 of the block
   int16_t SheetType;          // given to the pinout sheet's SetType

@@ -57,21 +57,21 @@ void frmObjQMX41::buildControls() {
   };
   add(K::Label, "Label1", -1, 120, 150, 495, 255, "Name");
   add(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
-  add(K::Label, "Label2", -1, 2760, 150, 615, 255, "Mac ID");
-  Control& node = add(K::NumEdit, "txtNodeAddress", -1, 3360, 120, 735, 285);
+  add(K::Label, "Label2", -1, 2760, 150, 735, 255, "Mac ID");
+  Control& node = add(K::NumEdit, "txtNodeAddress", -1, 3540, 120, 735, 285);
   node.Min = 1;
   node.Max = 63;
   node.Increment = 1;
   node.Digits = 0;
   node.SetValue(1);
-  add(K::CheckBox, "ClearErrors", -1, 4320, 120, 3540, 255, "Clear Errors Only On Power Cycle");
+  add(K::CheckBox, "ClearErrors", -1, 4440, 120, 3540, 255, "Clear Errors Only On Power Cycle");
   for (int i = 0; i < kOutputs; ++i) {
     const int left = i < 6 ? 120 : 4080;
     const int top = 480 + 720 * (i % 6);
     add(K::Frame, "frameOut", i, left, top, 3780, 660, "Output " + std::to_string(i + 1));
     Control& label = add(K::Label, "lblName", i, 120, 300, 495, 255, "Name");
-    Control& name = add(K::TextBox, "txtValveName", i, 660, 270, 1815, 285);
-    Control& led = add(K::CheckBox, "chkLED", i, 2580, 285, 1095, 255, "LED output");
+    Control& name = add(K::TextBox, "txtValveName", i, 660, 270, 1575, 285);
+    Control& led = add(K::CheckBox, "chkLED", i, 2340, 285, 1380, 255, "LED output");
     for (Control* c : {&label, &name, &led}) {
       c->Container = "frameOut";
       c->ContainerIndex = i;

@@ -36,8 +36,8 @@ std::string num(long long v) { return TextConv::IntToText(v); }
 
 frmObjQMX750::frmObjQMX750() : ExpansionModule(ModuleKind::QMX750) {
   Caption = "QMX 750";
-  Width = 8655;
-  Height = 6315;
+  Width = 9135;
+  Height = 5775;
   buildControls();
   registerHandlers();
 }
@@ -61,32 +61,36 @@ void frmObjQMX750::buildControls() {
   };
   add(K::Label, "lblName", -1, 120, 150, 615, 255, "Name:");
   add(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
-  add(K::Label, "lblNode", -1, 2760, 150, 615, 255, "Mac ID");
-  Control& node = add(K::NumEdit, "txtNodeAddress", -1, 3360, 120, 855, 285);
+  add(K::Label, "lblNode", -1, 2760, 150, 735, 255, "Mac ID");
+  Control& node = add(K::NumEdit, "txtNodeAddress", -1, 3540, 120, 855, 285);
   node.Min = 0;
   node.Max = 63;
   node.Increment = 1;
   node.Digits = 0;
-  add(K::CommandButton, "AssignIO", -1, 4560, 75, 1815, 375, "IO Assignments");
+  add(K::CommandButton, "AssignIO", -1, 4800, 75, 1815, 375, "IO Assignments");
 
-  add(K::Label, "lblDigital", -1, 120, 660, 1905, 255, "Digital Inputs (Sinking)");
+  // Four columns of buttons under their headings.
+  constexpr int kColumns[4] = {120, 2400, 4680, 6960};
+  add(K::Label, "lblDigital", -1, kColumns[0], 660, 2175, 255, "Digital Inputs (Sinking)");
   for (int i = 0; i < kDigitalCount; ++i)
-    add(K::CommandButton, "btnDigIn", i, 120, 900 + 450 * i, 1905, 375, std::to_string(i + 1) + ":");
-  add(K::Label, "lblAnalog", -1, 2160, 660, 1905, 255, "Analog Inputs");
+    add(K::CommandButton, "btnDigIn", i, kColumns[0], 900 + 450 * i, 1905, 375,
+        std::to_string(i + 1) + ":");
+  add(K::Label, "lblAnalog", -1, kColumns[1], 660, 2175, 255, "Analog Inputs");
   for (int i = 0; i < kAnalogCount; ++i)
-    add(K::CommandButton, "btnAnalogIn", i, 2160, 900 + 690 * i, 1905, 615,
+    add(K::CommandButton, "btnAnalogIn", i, kColumns[1], 900 + 690 * i, 1905, 615,
         std::to_string(i + 1) + ":");
-  add(K::Label, "lblUniversal", -1, 2160, 3720, 1905, 255, "Analog / Pulse Inputs");
+  add(K::Label, "lblUniversal", -1, kColumns[1], 3720, 2175, 255, "Analog / Pulse Inputs");
   for (int i = 0; i < kUniversalCount; ++i)
-    add(K::CommandButton, "btnUniAnalogIn", i, 2160, 3960 + 690 * i, 1905, 615,
+    add(K::CommandButton, "btnUniAnalogIn", i, kColumns[1], 3960 + 690 * i, 1905, 615,
         std::to_string(i + 1) + ":");
-  add(K::Label, "lblGroups", -1, 4200, 660, 1905, 255, "Output Groups");
+  add(K::Label, "lblGroups", -1, kColumns[2], 660, 2175, 255, "Output Groups");
   for (int i = 0; i < kOutGroupCount; ++i)
-    add(K::CommandButton, "btnOutGroup", i, 4200, 900 + 960 * i, 1905, 855,
+    add(K::CommandButton, "btnOutGroup", i, kColumns[2], 900 + 960 * i, 1905, 855,
         std::to_string(i + 1) + ":");
-  add(K::Label, "lblFunctions", -1, 6240, 660, 2295, 255, "Input/Output Functions");
+  add(K::Label, "lblFunctions", -1, kColumns[3], 660, 2175, 255, "Input/Output Functions");
   for (int i = 0; i < kIOFxCount; ++i)
-    add(K::CommandButton, "btnIOFx", i, 6240, 900 + 450 * i, 1905, 375, std::to_string(i + 1) + ":");
+    add(K::CommandButton, "btnIOFx", i, kColumns[3], 900 + 450 * i, 1905, 375,
+        std::to_string(i + 1) + ":");
 }
 
 void frmObjQMX750::registerHandlers() {

@@ -1,0 +1,348 @@
+// The expansion module windows and the assignment dialog as a user works
+// them: opened by a double click on the module's icon in the project window,
+// edited with mouse clicks and typed keys on the widgets the renderer made,
+// closed by OK or the close box, and opened again.
+//
+// With QMX_SCREENSHOT_DIR set a picture of each window is kept there; with
+// QMX_EXPANSION_PDF_DIR set the module's data and pinout sheets are printed
+// there as PDF files.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+
+#include "base/ui/FormView.h"
+#include "base/ui/QtPlatform.h"
+#include "channels/inputs/frmQMX_DigInput.h"
+#include "modules/expansion/frmAssign50.h"
+#include "modules/expansion/frmObjQMX10to10.h"
+#include "modules/expansion/frmObjQMX21.h"
+#include "modules/expansion/frmObjQMX41.h"
+#include "modules/expansion/frmObjQMX750.h"
+#include "modules/expansion/ui/ExpansionViews.h"
+#include "modules/expansion/ui/WorkAreaWindow.h"
+#include "workspace/frmProject.h"
+#include "workspace/ui/WorkAreaWidget.h"
+#include "workspace/ui/frmProjectView.h"
+
+namespace qmx::test {
+namespace {
+
+using ui::FormView;
+
+void Screenshot(QWidget* w, const std::string& name) {
+  const char* dir = std::getenv("QMX_SCREENSHOT_DIR");
+  if (!dir || !w) return;
+  w->grab().save(QDir(dir).filePath(QString::fromStdString(name) + ".png"));
+}
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint at) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+void Click(QWidget* w, QPoint at) {
+  Mouse(w, QEvent::MouseButtonPress, at);
+  Mouse(w, QEvent::MouseButtonRelease, at);
+}
+void Click(QWidget* w) { Click(w, w->rect().center()); }
+
+void DoubleClick(QWidget* w, QPoint at) {
+  Click(w, at);
+  Mouse(w, QEvent::MouseButtonDblClick, at);
+  Mouse(w, QEvent::MouseButtonRelease, at);
+}
+
+void Key(QWidget* w, int key, const QString& text = "") {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
+
+// Clears a line edit with End and backspaces, then types text, as a user.
+void Retype(QWidget* w, const QString& text) {
+  auto* edit = qobject_cast<QLineEdit*>(w);
+  ASSERT_NE(edit, nullptr);
+  Click(edit);
+  Key(edit, Qt::Key_End);
+  for (int n = static_cast<int>(edit->text().size()); n > 0; --n) Key(edit, Qt::Key_Backspace, "\b");
+  for (QChar c : text) Key(edit, c.toUpper().unicode(), QString(c));
+}
+
+// Answers every message box that comes up with its default button,
+// keeping the texts.
+class MessageAnswers {
+ public:
+  MessageAnswers() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        Texts.push_back(box->text().toStdString());
+        box->accept();
+      }
+    });
+    timer_.start();
+  }
+  std::vector<std::string> Texts;
+
+ private:
+  QTimer timer_;
+};
+
+class ExpansionView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform = std::make_unique<ui::QtPlatform>();
+    ui::frmProjectView::Register();
+    ui::ExpansionViews::Register();
+    project = std::make_unique<frmProject>();
+    project->Form_Load("");
+    project->Show(false);
+    // The work-area menu's items are run directly.
+    project->PopupMenu = [](const std::string&) {};
+    QWidget* main = platform->WindowOf(*project);
+    ASSERT_NE(main, nullptr);
+    main->resize(800, 600);
+    work = main->findChild<ui::WorkAreaWidget*>();
+    ASSERT_NE(work, nullptr);
+  }
+  void TearDown() override {
+    if (frmAssign50::Shared().IsLoaded()) frmAssign50::Shared().Raise("cmdCancel_Click");
+    project.reset();
+    platform.reset();
+  }
+
+  // Adds a module from the work-area menu at a point of the work area.
+  ModuleWindow& Add(const std::string& item, float left, float top) {
+    EventArgs e;
+    e.Button = 2;
+    e.X = left;
+    e.Y = top;
+    project->Raise("WorkArea_MouseDown", e);
+    key = "L" + std::to_string(project->WindowCounter);
+    project->Raise(item + "_Click");
+    return *project->colIcons.Item(key);
+  }
+  // Double-clicks the module's icon; returns the window that opened.
+  QWidget* OpenFromIcon(ModuleWindow& w) {
+    int icon = -1;
+    for (const auto& [i, tag] : project->IconTag)
+      if (tag == key) icon = i;
+    work->Refresh();
+    DoubleClick(work, work->IconRect(icon).center());
+    QWidget* window = platform->WindowOf(w);
+    if (window) QApplication::processEvents();
+    return window && window->isVisible() ? window : nullptr;
+  }
+  static QWidget* Control(QWidget* window, const std::string& name, int index = -1) {
+    return FormView::FindControl(window, name, index);
+  }
+  // Prints a sheet into a PDF file when QMX_EXPANSION_PDF_DIR names a folder.
+  template <class Print>
+  void Pdf(const std::string& name, Print print) {
+    const char* dir = std::getenv("QMX_EXPANSION_PDF_DIR");
+    if (!dir) return;
+    platform->PdfOutput = std::string(dir) + "/" + name + ".pdf";
+    if (PrinterSurface* p = platform->StartPrintJob(name)) print(*p);
+    platform->PdfOutput.clear();
+  }
+
+  std::unique_ptr<ui::QtPlatform> platform;
+  std::unique_ptr<frmProject> project;
+  ui::WorkAreaWidget* work = nullptr;
+  std::string key;
+};
+
+TEST_F(ExpansionView, TwelveOutputWindow) {
+  auto& w = dynamic_cast<frmObjQMX41&>(Add("mnuAddQMX741", 1200, 1200));
+  QWidget* window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(qobject_cast<ui::WorkAreaWindow*>(window), nullptr);
+  EXPECT_EQ(window->windowTitle(), "QMX741: QMX741");
+  Retype(Control(window, "txtValveName", 0), "Pump");
+  Click(Control(window, "chkLED", 0));
+  Retype(Control(window, "txtName"), "Lamps");
+  EXPECT_EQ(window->windowTitle(), "QMX741: Lamps");
+  Screenshot(window, "qmx741_window");
+  // The close box keeps every edit.
+  window->close();
+  EXPECT_EQ(w.OutputName[0], "Pump");
+  EXPECT_EQ(w.LEDOutput[0], 1);
+  EXPECT_EQ(w.MyName, "Lamps");
+
+  window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Control(window, "txtValveName", 0))->text(), "Pump");
+  EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(window, "chkLED", 0))->isChecked());
+  EXPECT_FALSE(qobject_cast<QCheckBox*>(Control(window, "chkLED", 1))->isChecked());
+
+  // A name typed with a space loses it when the window closes.
+  {
+    MessageAnswers answers;
+    Retype(Control(window, "txtValveName", 1), "Work Light");
+    window->close();
+    EXPECT_EQ(answers.Texts,
+              (std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."}));
+  }
+  EXPECT_EQ(w.OutputName[1], "WorkLight");
+  w.MasterProgramName = [] { return std::string("ProgramName_v000"); };
+  Pdf("qmx741_data", [&](PrinterSurface& p) { w.Print_Data_Sheet(p); });
+  Pdf("qmx741_pinout", [&](PrinterSurface& p) { w.Print_Pinout_Sheet(p); });
+}
+
+TEST_F(ExpansionView, FortyInputWindowAndItsInputDialog) {
+  auto& w = dynamic_cast<frmObjQMX21&>(Add("mnuAddQMX722", 2400, 1200));
+  QWidget* window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "QMX722: QMX722");
+  Screenshot(window, "qmx722_window");
+  Click(Control(window, "DigIn", 4));
+  QWidget* dialog = platform->WindowOf(w.DigInputDialog());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->windowTitle(), "QMX722 \"QMX722\" : Digital Input 5");
+  Retype(Control(dialog, "txtName"), "Door");
+  Screenshot(dialog, "qmx722_input_dialog");
+  Click(Control(dialog, "cmdAccept"));
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(w.DigIn(4).MyName, "Door");
+  EXPECT_EQ(qobject_cast<QPushButton*>(Control(window, "DigIn", 4))->text(), "5: Door");
+
+  // Cancel discards what was typed.
+  Click(Control(window, "DigIn", 4));
+  Retype(Control(dialog, "txtName"), "Gate");
+  Click(Control(dialog, "cmdCancel"));
+  EXPECT_EQ(w.DigIn(4).MyName, "Door");
+
+  window->close();
+  window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(qobject_cast<QPushButton*>(Control(window, "DigIn", 4))->text(), "5: Door");
+  w.MasterProgramName = [] { return std::string("ProgramName_v000"); };
+  Pdf("qmx722_data", [&](PrinterSurface& p) { w.Print_Data_Sheet(p); });
+  Pdf("qmx722_pinout", [&](PrinterSurface& p) { w.Print_Pinout_Sheet(p); });
+}
+
+TEST_F(ExpansionView, MixedIOWindowAndTheAssignmentDialog) {
+  auto& w = dynamic_cast<frmObjQMX750&>(Add("mnuAddQMX750", 3600, 1200));
+  w.DigIn(0).MyName = "Start";
+  w.AnaIn(0).MyName = "Lvl";
+  w.OutGroup(0).MyName = "Valve";
+  w.OutGroup(0).OutAName = "VA";
+  w.OutGroup(0).OutBName = "VB";
+  QWidget* window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "QMX 750: QMX750");
+  EXPECT_EQ(qobject_cast<QPushButton*>(Control(window, "btnOutGroup", 0))->text().remove('\r'),
+            "1: Valve\nVA\nVB");
+  Screenshot(window, "qmx750_window");
+
+  frmAssign50& d = frmAssign50::Shared();
+  Click(Control(window, "AssignIO"));
+  QWidget* dialog = platform->WindowOf(d);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->windowTitle(), "QMX 750: Assign Input / Output Logic");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Control(dialog, "txtName", 0))->text(), "QMX750.Valve.Enable");
+  Screenshot(dialog, "assign_dialog_group1");
+  auto* tabs = dialog->findChild<QTabBar*>("Tab1_tabs");
+  ASSERT_NE(tabs, nullptr);
+  // Tick the enable row: it takes the first digital input.
+  Click(Control(dialog, "Check1", 0));
+  Click(tabs, tabs->tabRect(5).center());
+  EXPECT_EQ(d.ShownTab(), 6);
+  Retype(Control(dialog, "txtName", 0), "Tank");
+  Screenshot(dialog, "assign_dialog_mail_names");
+  Click(Control(dialog, "cmdAccept"));
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(w.Assignments().MailInput[0], "Tank");
+  EXPECT_EQ(w.Assignments().AsnEnable[0], 1);
+
+  // Opened again it shows the stored names; Cancel drops new edits.
+  Click(Control(window, "AssignIO"));
+  ASSERT_TRUE(dialog->isVisible());
+  Click(tabs, tabs->tabRect(5).center());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Control(dialog, "txtName", 0))->text(), "Tank");
+  Retype(Control(dialog, "txtName", 0), "Silo");
+  Click(tabs, tabs->tabRect(3).center());
+  Screenshot(dialog, "assign_dialog_functions");
+  Click(Control(dialog, "cmdCancel"));
+  EXPECT_EQ(w.Assignments().MailInput[0], "Tank");
+
+  // The node box takes a typed value; the window keeps it when reopened.
+  auto* node = qobject_cast<QDoubleSpinBox*>(Control(window, "txtNodeAddress"));
+  ASSERT_NE(node, nullptr);
+  QLineEdit* nodeText = node->findChild<QLineEdit*>();
+  Click(nodeText);
+  Key(nodeText, Qt::Key_End);
+  Key(nodeText, Qt::Key_Backspace, "\b");
+  Key(nodeText, Qt::Key_Backspace, "\b");
+  Key(nodeText, Qt::Key_1, "1");
+  Key(nodeText, Qt::Key_2, "2");
+  Key(nodeText, Qt::Key_Return, "\r");
+  EXPECT_EQ(w.Node, 12);
+  window->close();
+  window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(qobject_cast<QDoubleSpinBox*>(Control(window, "txtNodeAddress"))->value(), 12);
+  Pdf("qmx750_channels", [&](PrinterSurface& p) { w.Print_Channel_Sheet(p); });
+  Pdf("qmx750_functions", [&](PrinterSurface& p) { w.Print_Transfer_Sheet(p); });
+  Pdf("qmx750_pinout", [&](PrinterSurface& p) { w.Print_Pinout_Sheet(p); });
+}
+
+TEST_F(ExpansionView, LinkWindow) {
+  auto& w = dynamic_cast<frmObjQMX10to10&>(Add("mnuAddQMX10to10", 4800, 1200));
+  EXPECT_EQ(w.MyName, "QMXMastertoQMXMaster");
+  QWidget* window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "QMX to QMX");
+  Retype(Control(window, "txtName"), "Link2");
+  Retype(Control(window, "txtSendDataName", 0), "Cmd");
+  Retype(Control(window, "txtReceiveDataName", 3), "Ack");
+  Screenshot(window, "link_window");
+  window->close();
+  EXPECT_EQ(w.MyName, "Link2");
+  EXPECT_EQ(w.SendName[0], "Cmd");
+  EXPECT_EQ(w.ReceiveName[3], "Ack");
+  // The icon's caption follows the name.
+  int icon = -1;
+  for (const auto& [i, tag] : project->IconTag)
+    if (tag == key) icon = i;
+  EXPECT_EQ(project->Ctl("IconLbl", icon).Caption, "Link2");
+  window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Control(window, "txtReceiveDataName", 3))->text(), "Ack");
+  w.MasterProgramName = [] { return std::string("ProgramName_v000"); };
+  Pdf("link_data", [&](PrinterSurface& p) { w.Print_Data_Sheet(p); });
+}
+
+// A window made smaller than its layout scrolls instead of cutting off.
+TEST_F(ExpansionView, SmallWindowScrolls) {
+  auto& w = Add("mnuAddQMX745", 1200, 2400);
+  auto* window = qobject_cast<ui::WorkAreaWindow*>(OpenFromIcon(w));
+  ASSERT_NE(window, nullptr);
+  window->resize(200, 150);
+  QApplication::processEvents();
+  EXPECT_TRUE(window->Area()->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(window->Area()->horizontalScrollBar()->isVisible());
+  EXPECT_GT(window->View()->height(), 150);
+}
+
+}  // namespace
+}  // namespace qmx::test
