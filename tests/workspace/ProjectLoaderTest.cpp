@@ -237,7 +237,7 @@ TEST_F(ProjectTest, FilesWithLfLinesAndOlderNamesLoad) {
   const std::string saved = p->Build_Save_Text();
   EXPECT_NE(saved.find("Begin QMX-710\r\n\r\n   .MyName      = Old\r\n"), std::string::npos);
   EXPECT_NE(saved.find("\r\n   .Project   = 101\r\n"), std::string::npos);
-  EXPECT_NE(saved.find("Begin QMX-710 to 710\r\n   .MyName  = Link\r\nEnd QMX-710 to 710\r\n"),
+  EXPECT_NE(saved.find("Begin QMX-710 to 710\r\n   .MyName  = Link\r\n   .MyAddress  = 11\r\n"),
             std::string::npos);
 }
 

@@ -102,7 +102,8 @@ TEST_F(ProjectTest, MovedIconsKeepTheirPlaceInStandInSections) {
   p->colIcons.Item("L7")->MyTop = 6000;
   p->colIcons.Item("L0")->MyLeft = 3600;
   const std::string text = p->Build_Save_Text();
-  EXPECT_NE(text.find("Begin QMX-722\r\n   .MyName  = Dig722\r\n   .MyTop   = 6000\r\n   .MyLeft  = 120\r\n"),
+  EXPECT_NE(text.find("Begin QMX-722\r\n    .Node     = 22\r\n\r\n    .MyName  = Dig722\r\n"
+                      "    .MyTop   = 6000\r\n    .MyLeft  = 120\r\n"),
             std::string::npos);
   EXPECT_NE(text.find("   .Left           = 3600\r\n"), std::string::npos);
 }
