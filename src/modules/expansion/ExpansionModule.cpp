@@ -20,6 +20,17 @@ std::runtime_error badValue(const clsLine& Line, const std::string& what) {
 
 }  // namespace
 
+Control& Place(Form& form, ControlKind kind, const std::string& name, int index, int left, int top,
+               int width, int height, const std::string& caption) {
+  Control& c = form.Add(kind, name, index);
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  c.Caption = caption;
+  return c;
+}
+
 void NameKeys(Form& form, const std::string& box) {
   form.On(box + "_KeyPress", [&form, box](EventArgs& e) {
     const Control& c = form.Ctl(box, e.Index);

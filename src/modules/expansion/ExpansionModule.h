@@ -22,6 +22,11 @@ namespace qmx {
 class PrinterSurface;
 class clsLine;
 
+// Adds a control (an element of a control array for index >= 0) to form at
+// its place in twips, with its caption.
+Control& Place(Form& form, ControlKind kind, const std::string& name, int index, int left, int top,
+               int width, int height, const std::string& caption = "");
+
 // Lets only the characters of a name through the keys typed into box (any
 // element of a box array), up to the box's MaxLength, as the name box does.
 void NameKeys(Form& form, const std::string& box);

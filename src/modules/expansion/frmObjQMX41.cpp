@@ -47,13 +47,7 @@ void frmObjQMX41::buildControls() {
   using K = ControlKind;
   auto add = [this](K kind, const std::string& name, int index, int left, int top, int width,
                     int height, const std::string& caption = "") -> Control& {
-    Control& c = Add(kind, name, index);
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-    c.Caption = caption;
-    return c;
+    return Place(*this, kind, name, index, left, top, width, height, caption);
   };
   add(K::Label, "Label1", -1, 120, 150, 495, 255, "Name");
   add(K::TextBox, "txtName", -1, 720, 120, 1815, 285);

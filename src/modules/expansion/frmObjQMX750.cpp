@@ -51,13 +51,7 @@ void frmObjQMX750::buildControls() {
   using K = ControlKind;
   auto add = [this](K kind, const std::string& name, int index, int left, int top, int width,
                     int height, const std::string& caption = "") -> Control& {
-    Control& c = Add(kind, name, index);
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-    c.Caption = caption;
-    return c;
+    return Place(*this, kind, name, index, left, top, width, height, caption);
   };
   add(K::Label, "lblName", -1, 120, 150, 615, 255, "Name:");
   add(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
@@ -69,28 +63,27 @@ void frmObjQMX750::buildControls() {
   node.Digits = 0;
   add(K::CommandButton, "AssignIO", -1, 4800, 75, 1815, 375, "IO Assignments");
 
-  // Four columns of buttons under their headings.
-  constexpr int kColumns[4] = {120, 2400, 4680, 6960};
-  add(K::Label, "lblDigital", -1, kColumns[0], 660, 2175, 255, "Digital Inputs (Sinking)");
-  for (int i = 0; i < kDigitalCount; ++i)
-    add(K::CommandButton, "btnDigIn", i, kColumns[0], 900 + 450 * i, 1905, 375,
-        std::to_string(i + 1) + ":");
-  add(K::Label, "lblAnalog", -1, kColumns[1], 660, 2175, 255, "Analog Inputs");
-  for (int i = 0; i < kAnalogCount; ++i)
-    add(K::CommandButton, "btnAnalogIn", i, kColumns[1], 900 + 690 * i, 1905, 615,
-        std::to_string(i + 1) + ":");
-  add(K::Label, "lblUniversal", -1, kColumns[1], 3720, 2175, 255, "Analog / Pulse Inputs");
-  for (int i = 0; i < kUniversalCount; ++i)
-    add(K::CommandButton, "btnUniAnalogIn", i, kColumns[1], 3960 + 690 * i, 1905, 615,
-        std::to_string(i + 1) + ":");
-  add(K::Label, "lblGroups", -1, kColumns[2], 660, 2175, 255, "Output Groups");
-  for (int i = 0; i < kOutGroupCount; ++i)
-    add(K::CommandButton, "btnOutGroup", i, kColumns[2], 900 + 960 * i, 1905, 855,
-        std::to_string(i + 1) + ":");
-  add(K::Label, "lblFunctions", -1, kColumns[3], 660, 2175, 255, "Input/Output Functions");
-  for (int i = 0; i < kIOFxCount; ++i)
-    add(K::CommandButton, "btnIOFx", i, kColumns[3], 900 + 450 * i, 1905, 375,
-        std::to_string(i + 1) + ":");
+  // The channel buttons in four columns, each array under its heading.
+  struct Column {
+    const char* label;
+    const char* heading;
+    const char* buttons;
+    int count, left, top, step, height;
+  };
+  const Column columns[] = {
+      {"lblDigital", "Digital Inputs (Sinking)", "btnDigIn", kDigitalCount, 120, 660, 450, 375},
+      {"lblAnalog", "Analog Inputs", "btnAnalogIn", kAnalogCount, 2400, 660, 690, 615},
+      {"lblUniversal", "Analog / Pulse Inputs", "btnUniAnalogIn", kUniversalCount, 2400, 3720, 690,
+       615},
+      {"lblGroups", "Output Groups", "btnOutGroup", kOutGroupCount, 4680, 660, 960, 855},
+      {"lblFunctions", "Input/Output Functions", "btnIOFx", kIOFxCount, 6960, 660, 450, 375},
+  };
+  for (const Column& c : columns) {
+    add(K::Label, c.label, -1, c.left, c.top, 2175, 255, c.heading);
+    for (int i = 0; i < c.count; ++i)
+      add(K::CommandButton, c.buttons, i, c.left, c.top + 240 + c.step * i, 1905, c.height,
+          std::to_string(i + 1) + ":");
+  }
 }
 
 void frmObjQMX750::registerHandlers() {
