@@ -1,5 +1,7 @@
 #include "modules/expansion/ConnectorSheet.h"
 
+#include "modules/expansion/ExpansionModule.h"
+
 namespace qmx {
 
 namespace {
@@ -27,12 +29,7 @@ ConnectorSheet::ConnectorSheet(const std::string& name, int width, int height) :
 
 Control& ConnectorSheet::AddLabel(const std::string& name, int index, int left, int top, int width,
                                   const std::string& caption, int height) {
-  Control& c = Add(ControlKind::Label, name, index);
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-  c.Caption = caption;
+  Control& c = Place(*this, ControlKind::Label, name, index, left, top, width, height, caption);
   c.FontSize = kLabelPoints;
   return c;
 }

@@ -71,6 +71,16 @@ std::string ExpansionModule::KindName() const {
   }
 }
 
+Control& ExpansionModule::AddNodeBox(const std::string& name, int left, int top, int width,
+                                     double min, double max) {
+  Control& node = AddAt(ControlKind::NumEdit, name, -1, left, top, width, 285);
+  node.Min = min;
+  node.Max = max;
+  node.Increment = 1;
+  node.Digits = 0;
+  return node;
+}
+
 void ExpansionModule::NameBox(const std::string& box, int index, int maxLength) {
   Ctl(box, index).MaxLength = maxLength;
   NameKeys(*this, box);
@@ -163,13 +173,18 @@ int16_t ExpansionModule::ReadDebounce(const clsLine& Line) {
   return v;
 }
 
-void ExpansionModule::PrintDataSheet(PrinterSurface& Printer, const std::string& heading,
-                                     const std::vector<std::string>& prints) {
+void ExpansionModule::StartPage(PrinterSurface& Printer, const std::string& fontName,
+                                double fontSize) {
   Printer.Print("");
   Printer.SetScaleHeight(1100);
   Printer.SetScaleWidth(850);
-  Printer.FontName = "Courier New";
-  Printer.FontSize = 12;
+  Printer.FontName = fontName;
+  Printer.FontSize = fontSize;
+}
+
+void ExpansionModule::PrintDataSheet(PrinterSurface& Printer, const std::string& heading,
+                                     const std::vector<std::string>& prints) {
+  StartPage(Printer, "Courier New", 12);
   Printer.Print("");
   Printer.CurrentX = 0;
   Printer.CurrentY = 0;

@@ -58,6 +58,16 @@ class ExpansionModule : public ModuleWindow {
   // The window's close steps, run once when a loaded window closes.
   virtual void Form_Unload() {}
 
+  // Adds a control of this window at its place (see Place).
+  Control& AddAt(ControlKind kind, const std::string& name, int index, int left, int top,
+                 int width, int height, const std::string& caption = "") {
+    return Place(*this, kind, name, index, left, top, width, height, caption);
+  }
+  // Adds the numeric box of the node address: whole numbers from min to
+  // max in steps of 1.
+  Control& AddNodeBox(const std::string& name, int left, int top, int width, double min,
+                      double max);
+
   // Makes box (or element index of the box array) a name box: only the
   // characters of a name get through, at most maxLength of them; gaining
   // the focus selects the text; leaving it removes spaces (with the shared
@@ -91,6 +101,9 @@ class ExpansionModule : public ModuleWindow {
   // A debounce in milliseconds whose tenth fits the input's debounce field.
   static int16_t ReadDebounce(const clsLine& Line);
 
+  // Starts a printout: an empty line, the page scaled to 850 by 1100 and
+  // the font.
+  static void StartPage(PrinterSurface& Printer, const std::string& fontName, double fontSize);
   // A data sheet: an empty line, the page scaled to 850 by 1100, "Courier
   // New" 12, an empty line, the heading at the top, an empty line, then in
   // size 8 each of the body's prints (PrintLines), and the end of the

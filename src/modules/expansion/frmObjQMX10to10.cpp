@@ -34,25 +34,17 @@ frmObjQMX10to10::frmObjQMX10to10() : ExpansionModule(ModuleKind::Link) {
 
 void frmObjQMX10to10::buildControls() {
   using K = ControlKind;
-  auto add = [this](K kind, const std::string& name, int index, int left, int top, int width,
-                    int height, const std::string& caption = "") -> Control& {
-    return Place(*this, kind, name, index, left, top, width, height, caption);
-  };
-  add(K::Label, "lblName", -1, 120, 150, 1935, 255, "Name:");
-  add(K::TextBox, "txtName", -1, 2160, 120, 1815, 285);
-  add(K::Label, "lblNode", -1, 4200, 150, 2055, 255, "Mac ID:");
-  Control& node = add(K::NumEdit, "txtNode", -1, 6360, 120, 855, 285);
-  node.Min = 0;
-  node.Max = 63;
-  node.Increment = 1;
-  node.Digits = 0;
+  AddAt(K::Label, "lblName", -1, 120, 150, 1935, 255, "Name:");
+  AddAt(K::TextBox, "txtName", -1, 2160, 120, 1815, 285);
+  AddAt(K::Label, "lblNode", -1, 4200, 150, 2055, 255, "Mac ID:");
+  AddNodeBox("txtNode", 6360, 120, 855, 0, 63);
   for (int i = 0; i < kWords; ++i) {
     const int top = 600 + 480 * i;
     const std::string n = std::to_string(i + 1);
-    add(K::Label, "lblSend", i, 120, top + 30, 1935, 255, "Send Uint Name " + n + ":");
-    add(K::TextBox, "txtSendDataName", i, 2160, top, 1815, 285);
-    add(K::Label, "lblReceive", i, 4200, top + 30, 2055, 255, "Receive Uint Name " + n + ":");
-    add(K::TextBox, "txtReceiveDataName", i, 6360, top, 1815, 285);
+    AddAt(K::Label, "lblSend", i, 120, top + 30, 1935, 255, "Send Uint Name " + n + ":");
+    AddAt(K::TextBox, "txtSendDataName", i, 2160, top, 1815, 285);
+    AddAt(K::Label, "lblReceive", i, 4200, top + 30, 2055, 255, "Receive Uint Name " + n + ":");
+    AddAt(K::TextBox, "txtReceiveDataName", i, 6360, top, 1815, 285);
   }
 }
 

@@ -60,23 +60,15 @@ frmObjQMX21::~frmObjQMX21() = default;
 
 void frmObjQMX21::buildControls() {
   using K = ControlKind;
-  auto add = [this](K kind, const std::string& name, int index, int left, int top, int width,
-                    int height, const std::string& caption = "") -> Control& {
-    return Place(*this, kind, name, index, left, top, width, height, caption);
-  };
-  add(K::Label, "lblName", -1, 120, 150, 495, 255, "Name");
-  add(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
-  add(K::Label, "lblNode", -1, 6600, 150, 615, 255, "Mac ID");
-  Control& node = add(K::NumEdit, "txtNodeAddress", -1, 7320, 120, 975, 285);
-  node.Min = 0;
-  node.Max = 100;
-  node.Increment = 1;
-  node.Digits = 0;
+  AddAt(K::Label, "lblName", -1, 120, 150, 495, 255, "Name");
+  AddAt(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
+  AddAt(K::Label, "lblNode", -1, 6600, 150, 615, 255, "Mac ID");
+  AddNodeBox("txtNodeAddress", 7320, 120, 975, 0, 100);
   // One heading over each column.
   for (int c = 0; c < 4; ++c)
-    add(K::Label, "lblColumn", c, kColumnLefts[c], 600, 2145, 255, Row.ColumnHeadings[c]);
+    AddAt(K::Label, "lblColumn", c, kColumnLefts[c], 600, 2145, 255, Row.ColumnHeadings[c]);
   for (int i = 0; i < kInputs; ++i)
-    add(K::CommandButton, "DigIn", i, kColumnLefts[i / 10], 840 + 480 * (i % 10), 1975, 360,
+    AddAt(K::CommandButton, "DigIn", i, kColumnLefts[i / 10], 840 + 480 * (i % 10), 1975, 360,
         std::to_string(i + 1) + ": ");
 }
 
@@ -292,11 +284,7 @@ void frmObjQMX21::Diagram_Print() {
 }
 
 void frmObjQMX21::Print_Pinout_Sheet(PrinterSurface& Printer) {
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
-  Printer.FontName = "Arial";
-  Printer.FontSize = 10;
+  StartPage(Printer, "Arial", 10);
   Printer.Print("");
   frmPrintQMX21 sheet(ProgramName());
   sheet.SetType(Row.SheetType);

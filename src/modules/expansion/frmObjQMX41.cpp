@@ -45,27 +45,18 @@ frmObjQMX41::frmObjQMX41(ModuleKind kind) : ExpansionModule(kind), Row(KindRow(k
 
 void frmObjQMX41::buildControls() {
   using K = ControlKind;
-  auto add = [this](K kind, const std::string& name, int index, int left, int top, int width,
-                    int height, const std::string& caption = "") -> Control& {
-    return Place(*this, kind, name, index, left, top, width, height, caption);
-  };
-  add(K::Label, "Label1", -1, 120, 150, 495, 255, "Name");
-  add(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
-  add(K::Label, "Label2", -1, 2760, 150, 735, 255, "Mac ID");
-  Control& node = add(K::NumEdit, "txtNodeAddress", -1, 3540, 120, 735, 285);
-  node.Min = 1;
-  node.Max = 63;
-  node.Increment = 1;
-  node.Digits = 0;
-  node.SetValue(1);
-  add(K::CheckBox, "ClearErrors", -1, 4440, 120, 3540, 255, "Clear Errors Only On Power Cycle");
+  AddAt(K::Label, "Label1", -1, 120, 150, 495, 255, "Name");
+  AddAt(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
+  AddAt(K::Label, "Label2", -1, 2760, 150, 735, 255, "Mac ID");
+  AddNodeBox("txtNodeAddress", 3540, 120, 735, 1, 63).SetValue(1);
+  AddAt(K::CheckBox, "ClearErrors", -1, 4440, 120, 3540, 255, "Clear Errors Only On Power Cycle");
   for (int i = 0; i < kOutputs; ++i) {
     const int left = i < 6 ? 120 : 4080;
     const int top = 480 + 720 * (i % 6);
-    add(K::Frame, "frameOut", i, left, top, 3780, 660, "Output " + std::to_string(i + 1));
-    Control& label = add(K::Label, "lblName", i, 120, 300, 495, 255, "Name");
-    Control& name = add(K::TextBox, "txtValveName", i, 660, 270, 1575, 285);
-    Control& led = add(K::CheckBox, "chkLED", i, 2340, 285, 1380, 255, "LED output");
+    AddAt(K::Frame, "frameOut", i, left, top, 3780, 660, "Output " + std::to_string(i + 1));
+    Control& label = AddAt(K::Label, "lblName", i, 120, 300, 495, 255, "Name");
+    Control& name = AddAt(K::TextBox, "txtValveName", i, 660, 270, 1575, 285);
+    Control& led = AddAt(K::CheckBox, "chkLED", i, 2340, 285, 1380, 255, "LED output");
     for (Control* c : {&label, &name, &led}) {
       c->Container = "frameOut";
       c->ContainerIndex = i;
@@ -286,11 +277,7 @@ void frmObjQMX41::Diagram_Print() {
 
 void frmObjQMX41::Print_Pinout_Sheet(PrinterSurface& Printer) {
   frmPrintQMX41 sheet(ProgramName());
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
-  Printer.FontName = "Arial";
-  Printer.FontSize = 8;
+  StartPage(Printer, "Arial", 8);
   for (int16_t i = 0; i < kOutputs; ++i) sheet.SetName(i, OutputName[i]);
   Print_Form_Controls(sheet, Printer, sheet.Width);
 }

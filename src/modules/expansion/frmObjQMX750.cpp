@@ -49,19 +49,11 @@ frmObjQMX750::~frmObjQMX750() {
 
 void frmObjQMX750::buildControls() {
   using K = ControlKind;
-  auto add = [this](K kind, const std::string& name, int index, int left, int top, int width,
-                    int height, const std::string& caption = "") -> Control& {
-    return Place(*this, kind, name, index, left, top, width, height, caption);
-  };
-  add(K::Label, "lblName", -1, 120, 150, 615, 255, "Name:");
-  add(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
-  add(K::Label, "lblNode", -1, 2760, 150, 735, 255, "Mac ID");
-  Control& node = add(K::NumEdit, "txtNodeAddress", -1, 3540, 120, 855, 285);
-  node.Min = 0;
-  node.Max = 63;
-  node.Increment = 1;
-  node.Digits = 0;
-  add(K::CommandButton, "AssignIO", -1, 4800, 75, 1815, 375, "IO Assignments");
+  AddAt(K::Label, "lblName", -1, 120, 150, 615, 255, "Name:");
+  AddAt(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
+  AddAt(K::Label, "lblNode", -1, 2760, 150, 735, 255, "Mac ID");
+  AddNodeBox("txtNodeAddress", 3540, 120, 855, 0, 63);
+  AddAt(K::CommandButton, "AssignIO", -1, 4800, 75, 1815, 375, "IO Assignments");
 
   // The channel buttons in four columns, each array under its heading.
   struct Column {
@@ -79,9 +71,9 @@ void frmObjQMX750::buildControls() {
       {"lblFunctions", "Input/Output Functions", "btnIOFx", kIOFxCount, 6960, 660, 450, 375},
   };
   for (const Column& c : columns) {
-    add(K::Label, c.label, -1, c.left, c.top, 2175, 255, c.heading);
+    AddAt(K::Label, c.label, -1, c.left, c.top, 2175, 255, c.heading);
     for (int i = 0; i < c.count; ++i)
-      add(K::CommandButton, c.buttons, i, c.left, c.top + 240 + c.step * i, 1905, c.height,
+      AddAt(K::CommandButton, c.buttons, i, c.left, c.top + 240 + c.step * i, 1905, c.height,
           std::to_string(i + 1) + ":");
   }
 }
@@ -310,28 +302,30 @@ void frmObjQMX750::AssignIO_Click() {
 
 bool frmObjQMX750::openForName(int kind, int i, const std::string& box) {
   Show();
+  Form* dialog = nullptr;
   switch (kind) {
     case kDigital:
       btnDigIn_Click(i);
-      if (digDialog_) HighLight(*digDialog_, box);
+      dialog = digDialog_.get();
       break;
     case kAnalog:
       btnAnalogIn_Click(i);
-      if (anaDialog_) HighLight(*anaDialog_, box);
+      dialog = anaDialog_.get();
       break;
     case kUniversal:
       btnUniAnalogIn_Click(i);
-      if (uniDialog_) HighLight(*uniDialog_, box);
+      dialog = uniDialog_.get();
       break;
     case kOutGroup:
       btnOutGroup_Click(i);
-      if (ogDialog_) HighLight(*ogDialog_, box);
+      dialog = ogDialog_.get();
       break;
     case kIOFx:
       btnIOFx_Click(i);
-      if (fxDialog_) HighLight(*fxDialog_, box);
+      dialog = fxDialog_.get();
       break;
   }
+  if (dialog) HighLight(*dialog, box);
   return true;
 }
 
@@ -685,13 +679,9 @@ void frmObjQMX750::Data_Print() {
 
 void frmObjQMX750::Print_Channel_Sheet(PrinterSurface& Printer) {
   bindRecords();
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
+  StartPage(Printer, "Courier New", 12);
   Printer.CurrentX = 0;
   Printer.CurrentY = 0;
-  Printer.FontName = "Courier New";
-  Printer.FontSize = 12;
   Printer.Print("Module Name: " + MyName + "          QMX 50:");
   Printer.Print(" ");
   Printer.FontSize = 10;
@@ -721,13 +711,9 @@ void frmObjQMX750::Print_Channel_Sheet(PrinterSurface& Printer) {
 
 void frmObjQMX750::Print_Transfer_Sheet(PrinterSurface& Printer) {
   bindRecords();
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
+  StartPage(Printer, "Courier New", 12);
   Printer.CurrentX = 0;
   Printer.CurrentY = 0;
-  Printer.FontName = "Courier New";
-  Printer.FontSize = 12;
   Printer.Print("Module Name: " + MyName + "          QMX 50: Input/Output Functions:");
   Printer.Print(" ");
   Printer.FontName = "Arial";
@@ -749,11 +735,7 @@ void frmObjQMX750::Diagram_Print() {
 
 void frmObjQMX750::Print_Pinout_Sheet(PrinterSurface& Printer) {
   bindRecords();
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
-  Printer.FontName = "Arial";
-  Printer.FontSize = 10;
+  StartPage(Printer, "Arial", 10);
   frmPrintQMX50 sheet;
   sheet.Ctl("lblProgramName").Caption = MyName;
   sheet.Ctl("lblUni", 2).Caption = anaIn_[0].MyName;
