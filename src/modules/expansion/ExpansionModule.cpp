@@ -132,6 +132,19 @@ void ExpansionModule::CheckDeclaredName(const std::string& field, const std::str
                              "space and make again.");
 }
 
+bool ExpansionModule::ReadNameAndPlace(const clsLine& Line) {
+  const std::string& key = Line.LeftStr();
+  if (key == ".MyName")
+    MyName = Line.RightStr();
+  else if (key == ".MyTop")
+    MyTop = ReadSingle(Line);
+  else if (key == ".MyLeft")
+    MyLeft = ReadSingle(Line);
+  else
+    return false;
+  return true;
+}
+
 int16_t ExpansionModule::ReadInt16(const clsLine& Line) {
   int16_t v = 0;
   if (!TextConv::TryTextToInt16(Line.RightStr(), v))

@@ -88,6 +88,9 @@ class ExpansionModule : public ModuleWindow {
   void CheckDeclaredName(const std::string& field, const std::string& declared,
                          bool required = false) const;
 
+  // Takes a section's ".MyName", ".MyTop" or ".MyLeft" line; false for any
+  // other line.
+  bool ReadNameAndPlace(const clsLine& Line);
   // A section line's value as a number; a value that is not one throws
   // std::runtime_error naming the key, so the loader reports the line.
   static int16_t ReadInt16(const clsLine& Line);

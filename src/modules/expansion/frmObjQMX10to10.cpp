@@ -128,14 +128,10 @@ void frmObjQMX10to10::Data_Load(clsLine& Line) {
                                " words are numbered 0 to 3");
     return i;
   };
-  if (key == ".MyName") {
-    MyName = value;
-  } else if (key == ".MyTop") {
-    MyTop = ReadSingle(Line);
+  if (ReadNameAndPlace(Line)) {
+    return;
   } else if (key == ".MyAddress") {
     MyAddress = ReadInt32(Line);
-  } else if (key == ".MyLeft") {
-    MyLeft = ReadSingle(Line);
   } else if (key.rfind(kSendKey, 0) == 0) {
     SendName[wordIndex(std::string(kSendKey).size(), "send")] = value;
   } else if (key.rfind(kReceiveKey, 0) == 0) {

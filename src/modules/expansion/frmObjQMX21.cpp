@@ -170,18 +170,7 @@ void frmObjQMX21::Data_Load(clsLine& Line) {
     LoadIndex = ReadIndex(Line, kInputs, "digital input");
     return;
   }
-  if (key == ".MyName") {
-    MyName = Line.RightStr();
-    return;
-  }
-  if (key == ".MyTop") {
-    MyTop = ReadSingle(Line);
-    return;
-  }
-  if (key == ".MyLeft") {
-    MyLeft = ReadSingle(Line);
-    return;
-  }
+  if (ReadNameAndPlace(Line)) return;
   if (Line.word(0) == "End") {
     LoadBlock.clear();
     if (Line.word(1) == KindInfo(Kind).Section) closed_ = true;

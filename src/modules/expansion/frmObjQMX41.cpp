@@ -165,12 +165,8 @@ void frmObjQMX41::Data_Load(clsLine& Line) {
     LoadIndex = ReadIndex(Line, kOutputs, "high-side output");
   } else if (key == ".Node") {
     Node = ReadInt16(Line);
-  } else if (key == ".MyName") {
-    MyName = Line.RightStr();
-  } else if (key == ".MyTop") {
-    MyTop = ReadSingle(Line);
-  } else if (key == ".MyLeft") {
-    MyLeft = ReadSingle(Line);
+  } else if (ReadNameAndPlace(Line)) {
+    return;
   } else if (key == ".ClearErrorsByReset") {
     ClearErrorsByReset = ReadFlag(Line);
   } else if (Line.word(0) == "End") {

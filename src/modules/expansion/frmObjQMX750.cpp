@@ -452,20 +452,9 @@ void frmObjQMX750::Data_Load(clsLine& Line) {
     SubRecordIndex = index;
     return;
   }
-  if (key == ".MyName") {
-    MyName = value;
-    return;
-  }
+  if (ReadNameAndPlace(Line)) return;
   if (key == ".Node") {
     Node = ReadInt16(Line);
-    return;
-  }
-  if (key == ".MyTop") {
-    MyTop = ReadSingle(Line);
-    return;
-  }
-  if (key == ".MyLeft") {
-    MyLeft = ReadSingle(Line);
     return;
   }
   for (int k = 0; k < clsQMX50::kUserChoices; ++k)
