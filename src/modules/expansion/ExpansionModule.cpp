@@ -209,13 +209,13 @@ void ExpansionModule::PrintDataSheet(PrinterSurface& Printer, const std::string&
 }
 
 void ExpansionModule::PrintLines(PrinterSurface& Printer, const std::string& text) {
-  auto line = [&Printer](const std::string& piece) {
-    if (Printer.CurrentY + Printer.TextHeight(piece) > Printer.ScaleHeight()) {
+  auto line = [&Printer](const std::string& one) {
+    if (Printer.CurrentY + Printer.TextHeight(one) > Printer.ScaleHeight()) {
       Printer.NewPage();
       Printer.CurrentX = 0;
       Printer.CurrentY = 0;
     }
-    Printer.Print(piece);
+    Printer.Print(one);
   };
   std::size_t from = 0;
   for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)

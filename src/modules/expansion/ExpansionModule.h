@@ -113,7 +113,7 @@ class ExpansionModule : public ModuleWindow {
   // document.
   static void PrintDataSheet(PrinterSurface& Printer, const std::string& heading,
                              const std::vector<std::string>& prints);
-  // Prints text as lines, one per CR LF piece (a text ending in CR LF leaves
+  // Prints text as lines, one per CR LF line (a text ending in CR LF leaves
   // an empty line); a line that would run past the page starts a new page.
   static void PrintLines(PrinterSurface& Printer, const std::string& text);
 

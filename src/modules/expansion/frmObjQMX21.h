@@ -31,7 +31,7 @@ struct FortyInputKind {
   ModuleKind Kind;
   const char* FormCaption;    // the window's caption before a name is shown
   const char* Prefix;         // window caption, PrintName and DiagramName
-  const char* DialogPrefix;   // first piece of the input dialog's caption
+  const char* DialogPrefix;   // opening words of the input dialog's caption
   const char* SheetHeading;   // after the program name on the data sheet
   const char* ColumnHeadings[4];  // over the four button columns
   int16_t DefaultNode;

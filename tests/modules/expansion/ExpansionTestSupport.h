@@ -33,7 +33,7 @@ inline std::string Fixture(const std::string& name) {
   return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "expansion" / name);
 }
 
-// The CR LF lines of a text, without the empty piece after the last CR LF.
+// The CR LF lines of a text, without the empty text after the last CR LF.
 inline std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> out;
   std::size_t from = 0;
