@@ -118,7 +118,7 @@ struct KindEvents {
 const std::vector<KindEvents>& kindEvents() {
   static const std::vector<KindEvents> table{
       {ControlKind::Label, join({{"Click"}, kMouse})},
-      {ControlKind::TextBox, join({{"Change"}, kKeys, kFocus, kMouse})},
+      {ControlKind::TextBox, join({{"Change", "Validate"}, kKeys, kFocus, kMouse})},
       {ControlKind::CommandButton, join({{"Click"}, kKeys, kFocus})},
       {ControlKind::CheckBox, join({{"Click"}, kKeys, kFocus})},
       {ControlKind::OptionButton, join({{"Click"}, kKeys, kFocus})},

@@ -476,6 +476,16 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       QWidget* now = QApplication::focusWidget();
       QWidget* w = e->widget();
       if (now && w && (now == w || w->isAncestorOf(now))) break;
+      // A text box validates its entry before the focus leaves it; a handler
+      // that cancels keeps the focus in the box.
+      if (e->Handles("Validate")) {
+        EventArgs args;
+        raise(*e, "Validate", args);
+        if (args.Cancel && w) {
+          w->setFocus(Qt::OtherFocusReason);
+          break;
+        }
+      }
       if (focusControl_ == e->control) focusControl_ = nullptr;
       if (e->Handles("LostFocus")) raise(*e, "LostFocus");
       break;

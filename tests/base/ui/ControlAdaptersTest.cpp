@@ -361,3 +361,28 @@ TEST(ControlAdapters, LinesSpanTheirEndsAndShapesFillOnlyThemselves) {
   EXPECT_TRUE(s.Find<QLabel>("lblBox")->autoFillBackground());
   EXPECT_EQ(s.Find<QLabel>("lblBox")->palette().color(QPalette::Window), QColor(255, 0, 0));
 }
+
+TEST(ControlAdapters, ATextBoxValidatesBeforeTheFocusLeavesAndMayKeepIt) {
+  Shown s("frmValidate");
+  Put(s.form, ControlKind::TextBox, "txtA", 300, 300, 2400, 300).TabIndex = 0;
+  Put(s.form, ControlKind::TextBox, "txtB", 300, 900, 2400, 300).TabIndex = 1;
+  s.Log("txtA_LostFocus");
+  s.Log("txtA_Validate", [&s](EventArgs& e) {
+    // An entry with a blank is refused: the focus stays in the box.
+    e.Cancel = s.form.Ctl("txtA").Text().find(' ') != std::string::npos;
+    return std::string(e.Cancel ? "refused" : "accepted");
+  });
+  s.Open();
+  QLineEdit* a = s.Find<QLineEdit>("txtA");
+  QLineEdit* b = s.Find<QLineEdit>("txtB");
+  ASSERT_TRUE(a->hasFocus());
+  QTest::keyClicks(a, "a b");
+  QTest::mouseClick(b, Qt::LeftButton);
+  EXPECT_TRUE(a->hasFocus());
+  QTest::keyClick(a, Qt::Key_Backspace);
+  QTest::keyClick(a, Qt::Key_Backspace);
+  QTest::mouseClick(b, Qt::LeftButton);
+  EXPECT_TRUE(b->hasFocus());
+  EXPECT_EQ(s.form.Ctl("txtA").Text(), "a");
+  EXPECT_EQ(s.log, (Log{"txtA_Validate refused", "txtA_Validate accepted", "txtA_LostFocus"}));
+}

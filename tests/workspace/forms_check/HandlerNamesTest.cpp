@@ -243,12 +243,6 @@ const NotRaised kNotRaisedYet[] = {
     {"frmProject", "IconLbl_Change",
      "a label raises no Change: the caption of an icon is set as a field when a module is "
      "renamed, so the label is not centred again"},
-    {"frmQMX_OutputGroup", "txtName_Validate", "no view raises Validate; LostFocus does the same"},
-    {"frmQMX_OutputGroup", "txtOutAName_Validate", "as txtName_Validate"},
-    {"frmQMX_OutputGroup", "txtOutBName_Validate", "as txtName_Validate"},
-    {"frmQMX_IOFx", "txtName_Validate", "no view raises Validate; LostFocus does the same"},
-    {"frmObjLogicSeq", "txtName_Validate",
-     "the diagram's own widget calls txtName_Validate directly when editing ends"},
 };
 
 std::string Joined(const std::vector<std::string>& names) {
