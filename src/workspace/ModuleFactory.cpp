@@ -9,6 +9,9 @@
 #include "modules/expansion/frmObjQMX750.h"
 #include "modules/master/frmObjQMX10.h"
 #include "modules/master/frmObjQMX99.h"
+#include "modules/textdisplays/frmObjQMX60.h"
+#include "modules/textdisplays/frmObjQMX65.h"
+#include "modules/textdisplays/frmObjQMX66.h"
 #include "project/ModuleWindow.h"
 #include "project/Project.h"
 #include "workspace/StandInModule.h"
@@ -39,6 +42,9 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX99: return std::make_shared<frmObjQMX99>();
     case ModuleKind::Always: return std::make_shared<frmObjAlwaysBubble>();
     case ModuleKind::LogicSeq: return std::make_shared<frmObjLogicSeq>();
+    case ModuleKind::QMX60: return std::make_shared<frmObjQMX60>();
+    case ModuleKind::QMX65: return std::make_shared<frmObjQMX65>();
+    case ModuleKind::QMX66: return std::make_shared<frmObjQMX66>();
     case ModuleKind::QMX70: return std::make_shared<frmObjQMX70>();
     case ModuleKind::Link: return expansion(std::make_shared<frmObjQMX10to10>());
     case ModuleKind::QMX721:
@@ -48,9 +54,6 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX745: return expansion(std::make_shared<frmObjQMX41>(kind));
     case ModuleKind::QMX750: return expansion(std::make_shared<frmObjQMX750>());
     // Kinds still served by a stand-in that keeps their section text.
-    case ModuleKind::QMX60:
-    case ModuleKind::QMX65:
-    case ModuleKind::QMX66:
     case ModuleKind::QMX80:
     case ModuleKind::RS232:
     case ModuleKind::QMX61:
