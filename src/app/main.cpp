@@ -13,6 +13,7 @@
 #include "modules/expansion/ui/ExpansionViews.h"
 #include "base/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
+#include "modules/textdisplays/ui/TextDisplayViews.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   qmx::ui::LogicViews::Register();
   qmx::ui::LoggerViews::Register();
   qmx::ui::ExpansionViews::Register();
+  qmx::ui::TextDisplayViews::Register();
   qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());
 
   // The command line as one text: a file name may hold blanks.

@@ -1,0 +1,29 @@
+// The window of a screen editor: the generic window of its form, which also
+// comes to the front and takes the focus whenever the editor is asked to
+// (a second opening of the same screen, the make's name check).
+#pragma once
+
+#include "base/ui/FormWindow.h"
+
+namespace qmx {
+class Form;
+class frmScreenSetup;
+}  // namespace qmx
+
+namespace qmx::ui {
+
+class ScreenEditorWindow : public FormWindow {
+  Q_OBJECT
+ public:
+  explicit ScreenEditorWindow(frmScreenSetup& editor, QWidget* parent = nullptr);
+  ~ScreenEditorWindow() override;
+
+ private:
+  void followRequests();
+
+  frmScreenSetup* editor_;
+  int subscription_ = 0;
+  int served_ = 0;
+};
+
+}  // namespace qmx::ui

@@ -1,0 +1,488 @@
+// The text display windows on screen (offscreen), driven with mouse and key
+// events on the rendered widgets: a module window opened from its icon on
+// the project's work area, screens added, copied and pasted through the
+// pop-up menus and dragged, a screen editor opened by a double click,
+// fields typed and toggled, the editor closed and opened again with the
+// values kept. With QMX_SCREENSHOT_DIR set, pictures of the windows are
+// saved there.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+#include "../TextDisplayTestSupport.h"
+#include "base/ui/QtPlatform.h"
+#include "modules/textdisplays/clsQMX60.h"
+#include "modules/textdisplays/clsQMX65.h"
+#include "modules/textdisplays/clsQMX66.h"
+#include "modules/textdisplays/frmObjQMX60.h"
+#include "modules/textdisplays/frmObjQMX65.h"
+#include "modules/textdisplays/frmObjQMX66.h"
+#include "modules/textdisplays/frmScreenSetup.h"
+#include "modules/textdisplays/ui/ScreenWorkAreaWidget.h"
+#include "modules/textdisplays/ui/TestDisplayWidget.h"
+#include "modules/textdisplays/ui/TextDisplayViews.h"
+#include "modules/textdisplays/ui/ctlTextInputForScreensView.h"
+#include "workspace/frmProject.h"
+#include "workspace/ui/WorkAreaView.h"
+#include "workspace/ui/WorkAreaWidget.h"
+
+namespace qmx::test {
+namespace {
+
+using ui::QtPlatform;
+using ui::ScreenWorkAreaWidget;
+
+void screenshot(QWidget* w, const char* name) {
+  const char* dir = std::getenv("QMX_SCREENSHOT_DIR");
+  if (!dir || !w) return;
+  QDir().mkpath(dir);
+  w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  const Qt::MouseButtons held =
+      type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+void click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  mouse(w, QEvent::MouseButtonPress, at, button);
+  mouse(w, QEvent::MouseButtonRelease, at, button);
+}
+
+void doubleClick(QWidget* w, QPoint at) {
+  click(w, at);
+  mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+  mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+void drag(QWidget* w, QPoint from, QPoint to) {
+  mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), w->mapToGlobal(QPointF(to)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+  mouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+}
+
+void key(QWidget* w, int k, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, k, mods, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+  QApplication::sendEvent(w, &release);
+}
+
+void typeText(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    if (ch == '\n') key(w, Qt::Key_Return, "\r");
+    else key(w, ch.toUpper().unicode(), QString(ch));
+  }
+}
+
+// Gives a widget of an active window the keyboard focus, as a click does
+// (a widget that has it already loses it first).
+void focus(QWidget* w) {
+  w->window()->activateWindow();
+  QApplication::setActiveWindow(w->window());
+  QApplication::processEvents();
+  if (w->hasFocus()) w->clearFocus();
+  w->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+}
+
+std::vector<std::string> RowsOf(const ui::TestDisplayWidget* w) {
+  std::vector<std::string> out;
+  for (const QString& r : w->Rows()) out.push_back(r.toStdString());
+  return out;
+}
+
+// Runs pick on the pop-up menu as soon as it shows, then closes it.
+void WhenMenuShows(std::function<void(QMenu&)> pick) {
+  QTimer::singleShot(0, [pick] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+      ADD_FAILURE() << "no pop-up menu";
+      return;
+    }
+    pick(*menu);
+    menu->hide();
+  });
+}
+
+// Closes the next message box as soon as it shows (its OK), keeping its text.
+void AnswerNextMessage(QString* text = nullptr) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, text] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      if (auto* mb = qobject_cast<QMessageBox*>(box); mb && text) *text = mb->text();
+      box->close();
+      timer->stop();
+      timer->deleteLater();
+    }
+  });
+  timer->start();
+}
+
+QAction* ActionOf(QMenu& menu, const QString& text) {
+  for (QAction* a : menu.actions())
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+template <class T>
+T* Child(QWidget* root, const char* name, int index = -1) {
+  for (T* w : root->findChildren<T*>(name)) {
+    const QVariant v = w->property("index");
+    if (!v.isValid() || v.toInt() == index) return w;
+  }
+  return nullptr;
+}
+
+class TextDisplayViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::TextDisplayViews::Register();
+    dir = std::filesystem::temp_directory_path() / ("qmx_textdisplays_ui_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    view.reset();
+    project.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  // A project of the new template and the given sections, shown with its
+  // work area.
+  void Open(const std::string& sections) {
+    const auto file = dir / "SCREENS.QMX";
+    std::ofstream(file, std::ios::binary) << frmProject::NewProjectTemplate() + sections;
+    project = std::make_unique<frmProject>();
+    project->Form_Load(file.string());
+    ASSERT_EQ(project->ProjectFileName, file.string());
+    view = std::make_unique<ui::WorkAreaView>(*project);
+    view->resize(640, 480);
+    view->show();
+    QApplication::processEvents();
+  }
+
+  // Opens a module window with a double click on its project icon.
+  QWidget* OpenModule(const std::string& key) {
+    int icon = -1;
+    for (const auto& [i, tag] : project->IconTag)
+      if (tag == key && project->Ctl("IconObj", i).Visible) icon = i;
+    EXPECT_GE(icon, 0) << key;
+    doubleClick(view->WorkArea(), view->WorkArea()->IconRect(icon).center());
+    QWidget* window = qp.WindowOf(*project->colIcons.Item(key));
+    EXPECT_NE(window, nullptr) << key;
+    if (window) {
+      EXPECT_TRUE(window->isVisible()) << key;
+    }
+    return window;
+  }
+
+  // Opens a screen's editor with a double click on its icon.
+  QWidget* OpenEditor(QWidget* module, frmObjTextDisplay& w, int icon) {
+    auto* work = module->findChild<ScreenWorkAreaWidget*>("WorkArea");
+    doubleClick(work, work->IconRect(icon).center());
+    clsScreen* r = w.ScreenByKey("Key" + std::to_string(icon));
+    EXPECT_TRUE(r && r->FormPointer);
+    if (!r || !r->FormPointer) return nullptr;
+    QWidget* editor = qp.WindowOf(*r->FormPointer);
+    EXPECT_TRUE(editor && editor->isVisible());
+    return editor;
+  }
+
+  QtPlatform qp;
+  std::filesystem::path dir;
+  std::unique_ptr<frmProject> project;
+  std::unique_ptr<ui::WorkAreaView> view;
+};
+
+std::string Section60() {
+  return "Begin QMX-60\r\n\r\n   .MyName  = QMX 60\r\n   .Node     = 5\r\n   .MyTop   = 1200\r\n"
+         "   .MyLeft  = 2400\r\n\r\n" +
+         Fixture("qmx60_main.blk") + "\r\nEnd QMX-60\r\n\r\n";
+}
+
+TEST_F(TextDisplayViewTest, QMX60WindowAndEditor) {
+  Open(Section60());
+  auto* w = dynamic_cast<frmObjQMX60*>(project->colIcons.Item("QMX60"));
+  ASSERT_NE(w, nullptr);
+  QWidget* module = OpenModule("QMX60");
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(module->windowTitle(), "QMX 60");
+  auto* work = module->findChild<ScreenWorkAreaWidget*>("WorkArea");
+  ASSERT_NE(work, nullptr);
+  EXPECT_EQ(work->IconRect(1), QRect(80, 48, 54, 32));
+
+  // The work-area menu adds a screen where it was opened.
+  WhenMenuShows([](QMenu& menu) {
+    ASSERT_NE(ActionOf(menu, "Add Screen"), nullptr);
+    EXPECT_FALSE(ActionOf(menu, "Paste Screen")->isVisible());
+    ActionOf(menu, "Add Screen")->trigger();
+  });
+  click(work, QPoint(300, 200), Qt::RightButton);
+  ASSERT_EQ(w->ScreenCount(), 2);
+  EXPECT_EQ(w->Screen(1).MyName, "Screen2");
+  EXPECT_EQ(w->Screen(1).Top, 3000 - 240);
+  EXPECT_EQ(w->Screen(1).Left, 4500 - 405);
+  // Dragging it snaps it to the grid.
+  drag(work, work->IconRect(2).center(), work->IconRect(2).center() + QPoint(41, 23));
+  EXPECT_EQ(w->Screen(1).Left, 4680);
+  EXPECT_EQ(w->Screen(1).Top, 3000 - 240 + 240);
+  screenshot(module, "qmx60_window");
+
+  // The editor of the first screen.
+  QWidget* editor = OpenEditor(module, *w, 1);
+  ASSERT_NE(editor, nullptr);
+  clsScreen& main = w->Screen(0);
+  frmScreenSetup& e = *main.FormPointer;
+  EXPECT_EQ(editor->windowTitle(), "QMX 60 Setup");
+  auto* name = Child<QLineEdit>(editor, "txtName");
+  auto* message = Child<ui::ctlTextInputForScreensView>(editor, "txtMessage");
+  auto* test = Child<ui::TestDisplayWidget>(editor, "TestDisplay");
+  ASSERT_TRUE(name && message && test);
+  EXPECT_EQ(name->text(), "Main");
+  EXPECT_EQ(message->toPlainText(), "Pump RUN\n  Speed\n\n");
+  EXPECT_EQ(RowsOf(test), (std::vector<std::string>{"Pump RUN         On ", "  Speed      12.3   ",
+                                                     std::string(20, ' '), std::string(20, ' ')}));
+  screenshot(editor, "qmx60_editor");
+
+  // Typing a name renames the screen and its icon's label at once.
+  focus(name);
+  EXPECT_EQ(name->selectedText(), "Main");  // the box selects its name on focus
+  typeText(name, "Pump Page");
+  EXPECT_EQ(main.MyName, "Pump Page");
+  EXPECT_EQ(w->Ctl("IconLbl", 1).Caption, "Pump Page");
+  // Leaving the box for the message removes the space, with one message.
+  QString shown;
+  AnswerNextMessage(&shown);
+  focus(message);
+  EXPECT_EQ(shown, "Space(s) are not allowed in names! I am removing them.");
+  EXPECT_EQ(main.MyName, "PumpPage");
+  EXPECT_EQ(name->text(), "PumpPage");
+
+  // Typing in the message redraws the test display.
+  key(message, Qt::Key_End, QString(), Qt::ControlModifier);
+  typeText(message, "Low");
+  EXPECT_EQ(main.Message, "Pump RUN\r\n  Speed\r\n\r\nLow");
+  EXPECT_EQ(RowsOf(test)[3], "Low" + std::string(17, ' '));
+
+  // Variable 3 becomes a percentage at column 5, row 3.
+  auto* type3 = Child<QComboBox>(editor, "lstType", 2);
+  ASSERT_NE(type3, nullptr);
+  focus(type3);
+  key(type3, Qt::Key_Down);
+  EXPECT_EQ(main.VarType(2), 1);
+  auto* x3 = Child<QDoubleSpinBox>(editor, "txtX", 2);
+  focus(x3);
+  x3->selectAll();
+  typeText(x3, "5");
+  key(x3, Qt::Key_Return, "\r");
+  EXPECT_EQ(main.x(2), 5);
+  EXPECT_EQ(RowsOf(test)[2], "    100" + std::string(13, ' '));
+
+  // Variable 2's button turns its state off.
+  auto* button = Child<QAbstractButton>(editor, "BtnValue", 1);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "On");
+  click(button, button->rect().center());
+  EXPECT_EQ(main.BtnValue(1), 0);
+  EXPECT_EQ(button->text(), "Off");
+  EXPECT_EQ(RowsOf(test)[0], "Pump RUN         Off");
+
+  // A click on the test display puts the focus into the message box.
+  focus(test);
+  EXPECT_EQ(QApplication::focusWidget(), message);
+  EXPECT_EQ(e.Focus(), &e.Ctl("txtMessage"));
+
+  // Closing keeps every change; the editor opens again on them.
+  editor->close();
+  QApplication::processEvents();
+  EXPECT_EQ(main.FormPointer, nullptr);
+  editor = OpenEditor(module, *w, 1);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(Child<QLineEdit>(editor, "txtName")->text(), "PumpPage");
+  EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtX", 2)->value(), 5);
+  EXPECT_EQ(Child<QComboBox>(editor, "lstType", 2)->currentText(), "0 to 100%");
+  EXPECT_EQ(Child<QAbstractButton>(editor, "BtnValue", 1)->text(), "Off");
+  editor->close();
+
+  // The node box: typed, kept when the window closes and opens again.
+  auto* node = Child<QDoubleSpinBox>(module, "txtNode");
+  ASSERT_NE(node, nullptr);
+  focus(node);
+  node->selectAll();
+  typeText(node, "12");
+  key(node, Qt::Key_Return, "\r");
+  EXPECT_EQ(w->Node, 12);
+  module->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->IsLoaded());
+  module = OpenModule("QMX60");
+  EXPECT_EQ(Child<QDoubleSpinBox>(module, "txtNode")->value(), 12);
+  EXPECT_EQ(module->findChild<ScreenWorkAreaWidget*>("WorkArea")->IconRect(2).topLeft(), QPoint(312, 200));
+  module->close();
+}
+
+TEST_F(TextDisplayViewTest, CopyAndPasteThroughTheMenus) {
+  Open(Section60());
+  auto* w = dynamic_cast<frmObjQMX60*>(project->colIcons.Item("QMX60"));
+  QWidget* module = OpenModule("QMX60");
+  ASSERT_TRUE(w && module);
+  auto* work = module->findChild<ScreenWorkAreaWidget*>("WorkArea");
+  WhenMenuShows([](QMenu& menu) { ActionOf(menu, "Copy")->trigger(); });
+  click(work, work->IconRect(1).center(), Qt::RightButton);
+  EXPECT_EQ(qp.GetClipboardText(), "QMX60Clipboard\r\n" + w->Screen(0).Data_Save());
+  WhenMenuShows([](QMenu& menu) {
+    EXPECT_TRUE(ActionOf(menu, "Paste Screen")->isVisible());
+    ActionOf(menu, "Paste Screen")->trigger();
+  });
+  click(work, QPoint(200, 150), Qt::RightButton);
+  ASSERT_EQ(w->ScreenCount(), 2);
+  EXPECT_EQ(w->Screen(1).MyName, "Main");
+  EXPECT_EQ(w->Screen(1).Left, 3000);
+  EXPECT_EQ(w->Screen(1).Top, 2250);
+  // Delete through the icon menu.
+  WhenMenuShows([](QMenu& menu) { ActionOf(menu, "Delete")->trigger(); });
+  click(work, work->IconRect(2).center(), Qt::RightButton);
+  EXPECT_EQ(w->ScreenCount(), 1);
+  module->close();
+}
+
+TEST_F(TextDisplayViewTest, SerialDisplayWindowAndEditor) {
+  clsQMX65 s;
+  s.MyName = "Serial1";
+  s.Message = "Ready";
+  s.VarType(0) = 3;  // Supply V
+  s.Value(0) = 24;
+  s.x(0) = 20;
+  s.y(0) = 1;
+  Open("Begin QMX-65\r\n\r\n   .MyName  = QMX 65\r\n   .MyTop   = 1200\r\n   .MyLeft  = 3600\r\n\r\n" +
+       s.Data_Save() + "\r\nEnd QMX-65\r\n\r\n");
+  auto* w = dynamic_cast<frmObjQMX65*>(project->colIcons.Item("QMX65"));
+  QWidget* module = OpenModule("QMX65");
+  ASSERT_TRUE(w && module);
+  EXPECT_EQ(module->windowTitle(), "QMX 65 (Serial Display)");
+  EXPECT_FALSE(Child<QWidget>(module, "Frame1")->isVisible());
+  screenshot(module, "qmx65_window");
+  QWidget* editor = OpenEditor(module, *w, 1);
+  ASSERT_NE(editor, nullptr);
+  auto* test = Child<ui::TestDisplayWidget>(editor, "TestDisplay");
+  EXPECT_EQ(RowsOf(test), (std::vector<std::string>{"Ready              24.0 ", std::string(24, ' ')}));
+  screenshot(editor, "qmx65_editor");
+  // The serial editor's name box does not select on focus.
+  auto* name = Child<QLineEdit>(editor, "txtName");
+  focus(name);
+  EXPECT_EQ(name->selectedText(), "");
+  key(name, Qt::Key_End);
+  typeText(name, "B");
+  EXPECT_EQ(w->Screen(0).MyName, "Serial1B");
+  // The test value of the supply voltage.
+  auto* value = Child<QDoubleSpinBox>(editor, "txtValue", 0);
+  focus(value);
+  value->selectAll();
+  typeText(value, "5");
+  key(value, Qt::Key_Return, "\r");
+  EXPECT_EQ(w->Screen(0).Value(0), 5);
+  EXPECT_EQ(RowsOf(test)[0], "Ready               5.0 ");
+  editor->close();
+  editor = OpenEditor(module, *w, 1);
+  EXPECT_EQ(Child<QLineEdit>(editor, "txtName")->text(), "Serial1B");
+  EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtValue", 0)->value(), 5);
+  editor->close();
+  module->close();
+}
+
+TEST_F(TextDisplayViewTest, VirtualDisplayWindowAndEditor) {
+  clsQMX66 a, b;
+  a.MyName = "Overview";
+  a.Message = "Virtual display\r\nLine 2";
+  a.VarType(0) = 14;  // 0.01 (s)
+  a.Value(0) = 50;
+  b.MyName = "Alarms";
+  b.Top = 120;
+  b.Left = 1440;
+  Open("Begin QMX-66\r\n\r\n   .MyName  = Virtual Display\r\n   .MyTop   = 1200\r\n   .MyLeft  = 4800\r\n\r\n" +
+       a.Data_Save() + "\r\n" + b.Data_Save() + "\r\nEnd QMX-66\r\n\r\n");
+  auto* w = dynamic_cast<frmObjQMX66*>(project->colIcons.Item("QMX66"));
+  QWidget* module = OpenModule("QMX66");
+  ASSERT_TRUE(w && module);
+  EXPECT_EQ(module->windowTitle(), "Virtual Display");
+  EXPECT_EQ(module->findChild<ScreenWorkAreaWidget*>("WorkArea")->IconRect(2), QRect(96, 8, 45, 45));
+  screenshot(module, "qmx66_window");
+  QWidget* editor = OpenEditor(module, *w, 1);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->windowTitle(), "Virtual Display Setup");
+  auto* test = Child<ui::TestDisplayWidget>(editor, "TestDisplay");
+  ASSERT_EQ(RowsOf(test).size(), 10u);
+  EXPECT_EQ(RowsOf(test)[0], "Virtual display  0.50" + std::string(19, ' '));
+  screenshot(editor, "qmx66_editor");
+  // A plain multi-line box holds the message.
+  auto* message = Child<QPlainTextEdit>(editor, "txtMessage");
+  ASSERT_NE(message, nullptr);
+  focus(message);
+  // A new third line after "Line 2" (the message holds ten lines as read).
+  key(message, Qt::Key_Home, QString(), Qt::ControlModifier);
+  key(message, Qt::Key_Down);
+  key(message, Qt::Key_End);
+  typeText(message, "\nThird");
+  const std::string eight = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+  EXPECT_EQ(w->Screen(0).Message, "Virtual display\r\nLine 2\r\nThird" + eight);
+  EXPECT_EQ(RowsOf(test)[2], "Third" + std::string(35, ' '));
+  editor->close();
+  editor = OpenEditor(module, *w, 1);
+  EXPECT_EQ(Child<QPlainTextEdit>(editor, "txtMessage")->toPlainText().toStdString(),
+            "Virtual display\nLine 2\nThird\n\n\n\n\n\n\n\n");
+  editor->close();
+  module->close();
+}
+
+TEST_F(TextDisplayViewTest, TheNameCheckShowsTheEditorWithItsNameSelected) {
+  clsQMX60 a, b;
+  a.MyName = "Same";
+  b.MyName = "same";
+  Open("Begin QMX-60\r\n\r\n   .MyName  = QMX 60\r\n   .Node     = 5\r\n   .MyTop   = 1200\r\n"
+       "   .MyLeft  = 2400\r\n\r\n" +
+       a.Data_Save() + "\r\n" + b.Data_Save() + "\r\nEnd QMX-60\r\n\r\n");
+  auto* w = dynamic_cast<frmObjQMX60*>(project->colIcons.Item("QMX60"));
+  ASSERT_NE(w, nullptr);
+  Init_Dupe_Check();
+  QString shown;
+  AnswerNextMessage(&shown);
+  EXPECT_TRUE(w->DupeNameCheck());
+  EXPECT_EQ(shown, "Same is a duplicate Name");
+  QApplication::processEvents();
+  clsScreen& second = w->Screen(1);
+  ASSERT_NE(second.FormPointer, nullptr);
+  QWidget* editor = qp.WindowOf(*second.FormPointer);
+  ASSERT_TRUE(editor && editor->isVisible());
+  auto* name = Child<QLineEdit>(editor, "txtName");
+  EXPECT_EQ(name->text(), "same");
+  EXPECT_EQ(name->selectedText(), "same");
+  EXPECT_TRUE(qp.WindowOf(*w)->isVisible());
+  editor->close();
+  qp.WindowOf(*w)->close();
+}
+
+}  // namespace
+}  // namespace qmx::test
