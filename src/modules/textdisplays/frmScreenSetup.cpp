@@ -251,6 +251,9 @@ void frmScreenSetup::Form_Load() {
   }
   filling_ = false;
   Update_Test_Display();
+  // The name box is first in the window: it receives the focus.
+  Ctl("txtName").SetFocus();
+  txtName_GotFocus();
 }
 
 void frmScreenSetup::Form_Unload() {
