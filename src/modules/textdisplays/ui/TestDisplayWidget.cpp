@@ -15,7 +15,9 @@ namespace qmx::ui {
 
 TestDisplayWidget::TestDisplayWidget(Control& control, QWidget* parent)
     : QWidget(parent), control_(&control), form_(control.Owner()) {
-  setFocusPolicy(Qt::StrongFocus);
+  // A click may focus it (the focus then moves on to the message box);
+  // Tab passes it by, so that the keyboard reaches the variable rows.
+  setFocusPolicy(Qt::ClickFocus);
   if (auto* qp = dynamic_cast<QtPlatform*>(&platform()))
     connect(qp, &QtPlatform::formDestroyed, this, [this](Form* f) {
       if (f == form_) {

@@ -2,8 +2,8 @@
 // of its control's text (CR LF lines) as a character display, every
 // character in a cell of one grid, on the control's background colour and
 // in its font, shrunk where the rows would not fit. It takes no typing:
-// when it receives the focus it tells the form ("TestDisplay_GotFocus"),
-// which moves the focus on to the message box.
+// when a click gives it the focus it tells the form ("TestDisplay_GotFocus"),
+// which moves the focus on to the message box; Tab passes it by.
 #pragma once
 
 #include <QStringList>

@@ -24,7 +24,7 @@ QRect rectOf(const Control& c) { return QRect(px(c.Left), px(c.Top), px(c.Width)
 frmObjTextDisplayView::frmObjTextDisplayView(frmObjTextDisplay& window, QWidget* parent)
     : QWidget(parent, Qt::Window),
       window_(&window),
-      menus_(new FormView(window, this)),
+      menus_(std::make_unique<FormView>(window)),
       frame_(new QWidget(this)),
       work_(new ScreenWorkAreaWidget(window, frame_)),
       vbar_(new QScrollBar(Qt::Vertical, this)),
@@ -55,7 +55,10 @@ frmObjTextDisplayView::frmObjTextDisplayView(frmObjTextDisplay& window, QWidget*
   Refresh();
 }
 
-frmObjTextDisplayView::~frmObjTextDisplayView() { detach(); }
+frmObjTextDisplayView::~frmObjTextDisplayView() {
+  detach();
+  menus_->Detach();
+}
 
 void frmObjTextDisplayView::detach() {
   work_->Detach();

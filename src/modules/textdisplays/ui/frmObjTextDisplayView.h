@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QScrollBar;
 
@@ -44,7 +45,9 @@ class frmObjTextDisplayView : public QWidget {
 
   frmObjTextDisplay* window_;
   int subscription_ = 0;
-  FormView* menus_;
+  // Not a child of the window, so that the window's widgets are found by
+  // their names alone.
+  std::unique_ptr<FormView> menus_;
   QWidget* frame_;
   ScreenWorkAreaWidget* work_;
   QScrollBar* vbar_;

@@ -310,7 +310,9 @@ TEST_F(TextDisplayViewTest, QMX60WindowAndEditor) {
   EXPECT_EQ(button->text(), "Off");
   EXPECT_EQ(RowsOf(test)[0], "Pump RUN         Off");
 
-  // A click on the test display puts the focus into the message box.
+  // A click on the test display (its focus by the mouse) puts the focus
+  // into the message box; Tab passes it by.
+  EXPECT_EQ(test->focusPolicy(), Qt::ClickFocus);
   focus(test);
   EXPECT_EQ(QApplication::focusWidget(), message);
   EXPECT_EQ(e.Focus(), &e.Ctl("txtMessage"));
