@@ -1,7 +1,6 @@
 #include "modules/textdisplays/ui/ScreenEditorWindow.h"
 
-#include "base/forms/Platform.h"
-#include "base/ui/QtPlatform.h"
+#include "modules/textdisplays/ui/FormWatch.h"
 #include "modules/textdisplays/frmScreenSetup.h"
 
 namespace qmx::ui {
@@ -9,10 +8,7 @@ namespace qmx::ui {
 ScreenEditorWindow::ScreenEditorWindow(frmScreenSetup& editor, QWidget* parent)
     : FormWindow(editor, parent), editor_(&editor), served_(editor.FrontRequests()) {
   subscription_ = editor.Subscribe([this] { followRequests(); });
-  if (auto* qp = dynamic_cast<QtPlatform*>(&platform()))
-    connect(qp, &QtPlatform::formDestroyed, this, [this](Form* f) {
-      if (f == editor_) editor_ = nullptr;
-    });
+  WhenFormGoes(this, editor_, [this] { editor_ = nullptr; });
 }
 
 ScreenEditorWindow::~ScreenEditorWindow() {

@@ -7,9 +7,8 @@
 
 #include "base/forms/Control.h"
 #include "base/forms/Form.h"
-#include "base/forms/Platform.h"
-#include "base/ui/QtPlatform.h"
 #include "base/ui/TextCodec.h"
+#include "modules/textdisplays/ui/FormWatch.h"
 
 namespace qmx::ui {
 
@@ -18,13 +17,10 @@ TestDisplayWidget::TestDisplayWidget(Control& control, QWidget* parent)
   // A click may focus it (the focus then moves on to the message box);
   // Tab passes it by, so that the keyboard reaches the variable rows.
   setFocusPolicy(Qt::ClickFocus);
-  if (auto* qp = dynamic_cast<QtPlatform*>(&platform()))
-    connect(qp, &QtPlatform::formDestroyed, this, [this](Form* f) {
-      if (f == form_) {
-        control_ = nullptr;
-        form_ = nullptr;
-      }
-    });
+  WhenFormGoes(this, form_, [this] {
+    control_ = nullptr;
+    form_ = nullptr;
+  });
   Refresh(control);
 }
 

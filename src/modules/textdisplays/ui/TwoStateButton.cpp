@@ -2,9 +2,8 @@
 
 #include "base/forms/Control.h"
 #include "base/forms/Form.h"
-#include "base/forms/Platform.h"
-#include "base/ui/QtPlatform.h"
 #include "base/ui/TextCodec.h"
+#include "modules/textdisplays/ui/FormWatch.h"
 
 namespace qmx::ui {
 
@@ -15,13 +14,10 @@ TwoStateButton::TwoStateButton(Control& control, QWidget* parent)
   connect(this, &QPushButton::clicked, this, [this](bool on) {
     if (control_) control_->SetValue(on ? 1 : 0);
   });
-  if (auto* qp = dynamic_cast<QtPlatform*>(&platform()))
-    connect(qp, &QtPlatform::formDestroyed, this, [this](Form* f) {
-      if (f == form_) {
-        control_ = nullptr;
-        form_ = nullptr;
-      }
-    });
+  WhenFormGoes(this, form_, [this] {
+    control_ = nullptr;
+    form_ = nullptr;
+  });
   Refresh(control);
 }
 

@@ -8,10 +8,9 @@
 
 #include "base/forms/Control.h"
 #include "base/forms/Form.h"
-#include "base/forms/Platform.h"
-#include "base/ui/QtPlatform.h"
 #include "base/ui/TextCodec.h"
 #include "modules/textdisplays/ctlTextInputForScreens.h"
+#include "modules/textdisplays/ui/FormWatch.h"
 
 namespace qmx::ui {
 
@@ -49,10 +48,7 @@ ctlTextInputForScreensView::ctlTextInputForScreensView(ctlTextInputForScreens& m
     model_->Text1.SelLength = TextCodec::WidgetToModelPos(t, cur.selectionEnd()) - model_->Text1.SelStart;
   });
   model_->ViewUpdate = [this] { SyncFromModel(); };
-  if (auto* qp = dynamic_cast<QtPlatform*>(&platform()))
-    connect(qp, &QtPlatform::formDestroyed, this, [this](Form* f) {
-      if (f == form_) release();
-    });
+  WhenFormGoes(this, form_, [this] { release(); });
   SyncFromModel();
 }
 

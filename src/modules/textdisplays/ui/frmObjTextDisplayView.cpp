@@ -4,11 +4,10 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
-#include "base/forms/Platform.h"
 #include "base/ui/FormView.h"
-#include "base/ui/QtPlatform.h"
 #include "base/ui/TextCodec.h"
 #include "modules/textdisplays/frmObjTextDisplay.h"
+#include "modules/textdisplays/ui/FormWatch.h"
 #include "modules/textdisplays/ui/ScreenWorkAreaWidget.h"
 
 namespace qmx::ui {
@@ -47,10 +46,7 @@ frmObjTextDisplayView::frmObjTextDisplayView(frmObjTextDisplay& window, QWidget*
   connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) { barMoved("VScroll", v); });
   connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) { barMoved("HScroll", v); });
   subscription_ = window.Subscribe([this] { Refresh(); });
-  if (auto* qp = dynamic_cast<QtPlatform*>(&platform()))
-    connect(qp, &QtPlatform::formDestroyed, this, [this](Form* f) {
-      if (f == window_) detach();
-    });
+  WhenFormGoes(this, window_, [this] { detach(); });
   resize(px(window.Width) - 8, px(window.Height) - 30);
   Refresh();
 }
