@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <functional>
 #include <unistd.h>
 
@@ -484,6 +485,76 @@ TEST_F(TextDisplayViewTest, TheNameCheckShowsTheEditorWithItsNameSelected) {
   EXPECT_TRUE(qp.WindowOf(*w)->isVisible());
   editor->close();
   qp.WindowOf(*w)->close();
+}
+
+TEST_F(TextDisplayViewTest, OpeningAnEditorOnScreenLeavesTheRecordAlone) {
+  // Values the boxes cannot show: a row and column past their limits, a
+  // supply voltage above 30, a name longer than the box, a damaged type.
+  clsQMX60 s;
+  s.MyName = "A_name_of_twenty_chr";
+  s.Message = "  lead\r\ntrail  ";
+  s.x(0) = 50;
+  s.y(0) = 9;
+  s.VarType(1) = 3;
+  s.Value(1) = 100;
+  s.VarType(2) = 30;
+  s.Value(3) = -5;
+  Open("Begin QMX-60\r\n\r\n   .MyName  = QMX 60\r\n   .Node     = 5\r\n   .MyTop   = 1200\r\n"
+       "   .MyLeft  = 2400\r\n\r\n" +
+       s.Data_Save() + "\r\nEnd QMX-60\r\n\r\n");
+  auto* w = dynamic_cast<frmObjQMX60*>(project->colIcons.Item("QMX60"));
+  QWidget* module = OpenModule("QMX60");
+  ASSERT_TRUE(w && module);
+  const std::string before = w->Screen(0).Data_Save();
+  QWidget* editor = OpenEditor(module, *w, 1);
+  ASSERT_NE(editor, nullptr);
+  // The boxes show what they can; the record keeps what it holds.
+  EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtX", 0)->value(), 40);
+  EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtValue", 1)->value(), 30);
+  EXPECT_EQ(Child<QComboBox>(editor, "lstType", 2)->currentIndex(), -1);
+  // Moving through the boxes with the keyboard changes nothing either.
+  for (const char* name : {"txtName", "txtX", "txtY", "txtValue"}) {
+    QWidget* box = Child<QWidget>(editor, name, std::string(name) == "txtName" ? -1 : 0);
+    ASSERT_NE(box, nullptr) << name;
+    focus(box);
+  }
+  editor->close();
+  QApplication::processEvents();
+  EXPECT_EQ(Bars(w->Screen(0).Data_Save()), Bars(before));
+  module->close();
+}
+
+TEST_F(TextDisplayViewTest, DataSheetOnThePrinterBreaksItsPages) {
+  // Twelve screens of the Virtual Display: about 420 lines of listing.
+  std::string sections = "Begin QMX-66\r\n\r\n   .MyName  = Virtual Display\r\n   .MyTop   = 1200\r\n"
+                         "   .MyLeft  = 4800\r\n\r\n";
+  for (int k = 1; k <= 12; ++k) {
+    clsQMX66 s;
+    s.MyName = "Page" + std::to_string(k);
+    s.Message = "Screen " + std::to_string(k) + "\r\nSecond line";
+    s.VarType(0) = 13;
+    sections += s.Data_Save() + "\r\n";
+  }
+  Open(sections + "End QMX-66\r\n\r\n");
+  auto* w = dynamic_cast<frmObjQMX66*>(project->colIcons.Item("QMX66"));
+  ASSERT_NE(w, nullptr);
+  const char* keep = std::getenv("QMX_SCREENSHOT_DIR");
+  const std::filesystem::path pdf =
+      keep ? std::filesystem::path(keep) / "qmx66_data_sheet.pdf" : dir / "sheet.pdf";
+  qp.PdfOutput = pdf.string();
+  w->Data_Print();
+  qp.PdfOutput.clear();
+  std::ifstream in(pdf, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::string text = bytes.str();
+  ASSERT_EQ(text.rfind("%PDF-", 0), 0u);
+  // Pages: every page object, not the page tree.
+  int pages = 0;
+  for (std::size_t at = 0; (at = text.find("/Type /Page", at)) != std::string::npos; at += 11)
+    if (text.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  EXPECT_GE(pages, 3);
+  EXPECT_LE(pages, 12);
 }
 
 }  // namespace
