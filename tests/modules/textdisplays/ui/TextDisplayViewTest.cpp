@@ -129,7 +129,7 @@ void WhenMenuShows(std::function<void(QMenu&)> pick) {
 
 // Closes the next message box as soon as it shows (its OK), keeping its text.
 void AnswerNextMessage(QString* text = nullptr) {
-  auto* timer = new QTimer;
+  auto* timer = new QTimer(qApp);
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, text] {
     if (QWidget* box = QApplication::activeModalWidget()) {
