@@ -121,7 +121,7 @@ LogicDiagram::LogicDiagram(frmObjLogicSeq& window)
 
   window_.On("txtName_Change", [this](EventArgs&) {
     const std::string& text = txtName.Text();
-    if (window_.DescPointer != nullptr) window_.DescPointer->Caption = text;
+    if (window_.DescPointer != nullptr) window_.DescPointer->SetCaption(text);
     window_.MyName = text;
     if (window_.ClassPointer) window_.ClassPointer->MyName = text;
     window_.Caption = text;

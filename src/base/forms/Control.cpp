@@ -32,6 +32,12 @@ void Control::SetText(const std::string& text) {
   Raise("Change");
 }
 
+void Control::SetCaption(const std::string& caption) {
+  if (caption == Caption) return;
+  Caption = caption;
+  if (kind_ == ControlKind::Label) Raise("Change");
+}
+
 void Control::SetValue(double value) {
   if (kind_ == ControlKind::OptionButton) {
     bool on = value != 0;

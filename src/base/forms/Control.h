@@ -69,6 +69,8 @@ class Control {
   // Text box and combo box text (CR LF line breaks for multi-line boxes).
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);  // raises _Change when it differs
+  // A new caption; a label raises _Change when it differs, as labels do.
+  void SetCaption(const std::string& caption);
   bool MultiLine = false;
   bool Locked = false;
   bool PasswordMask = false;

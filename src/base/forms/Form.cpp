@@ -117,7 +117,7 @@ struct KindEvents {
 
 const std::vector<KindEvents>& kindEvents() {
   static const std::vector<KindEvents> table{
-      {ControlKind::Label, join({{"Click"}, kMouse})},
+      {ControlKind::Label, join({{"Click", "Change"}, kMouse})},
       {ControlKind::TextBox, join({{"Change", "Validate"}, kKeys, kFocus, kMouse})},
       {ControlKind::CommandButton, join({{"Click"}, kKeys, kFocus})},
       {ControlKind::CheckBox, join({{"Click"}, kKeys, kFocus})},

@@ -184,7 +184,7 @@ void frmObjQMX70::nameChanged() {
   frmQMX_LogInput& dialog = LogInputDialog();
   if (dialog.ClassPointer) dialog.SetCaption(DialogCaption(dialog.Index));
   if (!MyName.empty() && DescPointer) {
-    DescPointer->Caption = MyName;
+    DescPointer->SetCaption(MyName);
     if (Form* owner = DescPointer->Owner()) owner->NotifyChanged();
   }
 }

@@ -111,9 +111,8 @@ void ExpansionModule::HighLight(Form& form, const std::string& box, int index) {
 
 void ExpansionModule::ShowNameOnIcon() {
   if (MyName.empty() || DescPointer == nullptr) return;
-  DescPointer->Caption = MyName;
   // The project window centres the label under its icon again.
-  DescPointer->Raise("Change");
+  DescPointer->SetCaption(MyName);
 }
 
 void ExpansionModule::CheckDeclaredName(const std::string& field, const std::string& declared,

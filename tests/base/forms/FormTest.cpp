@@ -14,7 +14,11 @@ TEST(Form, SettingValuesFromCodeRaisesTheirEvents) {
   Control& lst = f.Add(ControlKind::ListBox, "lstItems");
   Control& opt0 = f.Add(ControlKind::OptionButton, "optKind", 0);
   Control& opt1 = f.Add(ControlKind::OptionButton, "optKind", 1);
+  Control& lbl = f.Add(ControlKind::Label, "lblName", 2);
+  Control& btn = f.Add(ControlKind::CommandButton, "cmdGo");
   std::vector<std::string> log;
+  f.On("lblName_Change", [&](EventArgs& e) { log.push_back(lbl.Caption + " " + std::to_string(e.Index)); });
+  f.On("cmdGo_Change", [&](EventArgs&) { log.push_back("a button has no Change"); });
   f.On("txtName_Change", [&](EventArgs&) { log.push_back("change " + txt.Text()); });
   f.On("lstItems_Click", [&](EventArgs&) { log.push_back("click " + std::to_string(lst.ListIndex())); });
   f.On("optKind_Click", [&](EventArgs& e) { log.push_back("opt " + std::to_string(e.Index)); });
@@ -26,8 +30,12 @@ TEST(Form, SettingValuesFromCodeRaisesTheirEvents) {
   lst.SetListIndex(1);
   opt0.SetValue(1);
   opt1.SetValue(1);
+  lbl.SetCaption("Pump");
+  lbl.SetCaption("Pump");  // unchanged: no event
+  btn.SetCaption("Go");
+  EXPECT_EQ(btn.Caption, "Go");
   EXPECT_EQ(opt0.Value(), 0);
-  EXPECT_EQ(log, (std::vector<std::string>{"change abc", "click 1", "opt 0", "opt 1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"change abc", "click 1", "opt 0", "opt 1", "Pump 2"}));
 }
 
 TEST(Form, FakePlatformAnswersYesNoCancelAndRecordsText) {

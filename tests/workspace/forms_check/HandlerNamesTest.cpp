@@ -239,11 +239,7 @@ struct NotRaised {
   const char* handler;
   const char* why;
 };
-const NotRaised kNotRaisedYet[] = {
-    {"frmProject", "IconLbl_Change",
-     "a label raises no Change: the caption of an icon is set as a field when a module is "
-     "renamed, so the label is not centred again"},
-};
+const std::vector<NotRaised> kNotRaisedYet = {};
 
 std::string Joined(const std::vector<std::string>& names) {
   std::ostringstream s;
