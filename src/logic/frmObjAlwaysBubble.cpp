@@ -17,8 +17,6 @@
 
 namespace qmx {
 
-std::function<std::string()> frmObjAlwaysBubble::ProgramNameOf;
-
 frmObjAlwaysBubble::frmObjAlwaysBubble()
     : ModuleWindow(ModuleKind::Always), txtAlways(Add(ControlKind::Custom, "txtAlways")) {
   Caption = "Always Bubble";
@@ -149,7 +147,7 @@ void frmObjAlwaysBubble::WriteCode(LogicStreams& streams) {
 void frmObjAlwaysBubble::Data_Print() {
   PrinterSurface* printer = platform().StartPrintJob(PrintName());
   if (printer == nullptr) return;
-  PrintListing(*printer, ProgramNameOf ? ProgramNameOf() : std::string());
+  PrintListing(*printer, ProgramNameOf(Doc()));
 }
 
 void frmObjAlwaysBubble::PrintListing(PrinterSurface& printer, const std::string& programName) {

@@ -44,11 +44,9 @@ class frmObjAlwaysBubble : public ModuleWindow {
             FindCollection& FindCollecion) override;
   void FindNodeShow(clsFindNode& FindNode) override;
 
-  // Prints the code listing on printer (a print job of its own).
+  // Prints the code listing on printer (a print job of its own), headed by
+  // programName.
   void PrintListing(class PrinterSurface& printer, const std::string& programName);
-  // The master's program name for the listing's heading; set by the project
-  // window.
-  static std::function<std::string()> ProgramNameOf;
 
   // Writes the Always block into the streams after starting them afresh.
   void WriteCode(class LogicStreams& streams);

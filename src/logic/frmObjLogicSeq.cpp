@@ -284,16 +284,14 @@ void frmObjLogicSeq::Data_Print() {
   SyncToRecord();
   PrinterSurface* printer = platform().StartPrintJob(PrintName());
   if (printer == nullptr) return;
-  LogicPrint::PrintListing(*printer, frmObjAlwaysBubble::ProgramNameOf ? frmObjAlwaysBubble::ProgramNameOf() : "",
-                           *ClassPointer);
+  LogicPrint::PrintListing(*printer, ProgramNameOf(Doc()), *ClassPointer);
 }
 
 void frmObjLogicSeq::Diagram_Print() {
   SyncToRecord();
   PrinterSurface* printer = platform().StartPrintJob(DiagramName());
   if (printer == nullptr) return;
-  LogicPrint::PrintDiagram(*printer, frmObjAlwaysBubble::ProgramNameOf ? frmObjAlwaysBubble::ProgramNameOf() : "",
-                           *ClassPointer);
+  LogicPrint::PrintDiagram(*printer, ProgramNameOf(Doc()), *ClassPointer);
 }
 
 

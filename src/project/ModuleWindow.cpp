@@ -18,4 +18,9 @@ Project& ModuleWindow::Doc() const {
 
 ProjectType ModuleWindow::Type() const { return Doc().Type; }
 
+std::string ProgramNameOf(const Project& doc) {
+  const auto* master = dynamic_cast<const MasterModule*>(doc.Master());
+  return master ? master->ProgramNameOfMaster() : std::string();
+}
+
 }  // namespace qmx

@@ -134,6 +134,18 @@ class LogicSequenceModule {
   virtual void SetMyGroup(int16_t group) = 0;
 };
 
+// The members only the master window answers through the protocol.
+class MasterModule {
+ public:
+  virtual ~MasterModule() = default;
+  // The program's name (the master's ProgramName), which heads the printouts
+  // of the other modules.
+  virtual std::string ProgramNameOfMaster() const = 0;
+};
+
+// The program name of doc's master; "" when the project has no master.
+std::string ProgramNameOf(const Project& doc);
+
 // The data logger's lines of the project's .inf side file, and whether its
 // message editor is open (closing the logger's window then writes the
 // editor's list under the project's TempFileName).

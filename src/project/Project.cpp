@@ -107,21 +107,29 @@ std::string Project::TempMessageList() const { return ProgramFolder + "/tempfile
 SaveNames Project::NamesFor(const std::string& fileName) {
   const std::string folder = ProjectFiles::FolderPart(fileName);
   std::string file = ProjectFiles::FilePart(fileName);
-  if (file.size() > 4 && TextConv::UCase(file.substr(file.size() - 4)) == ".QMX")
-    file.erase(file.size() - 4);
-  const std::string upperBase = folder + TextConv::UCase(file);
+  const bool typedQmx = file.size() > 4 && TextConv::UCase(file.substr(file.size() - 4)) == ".QMX";
+  if (typedQmx) file.erase(file.size() - 4);
   SaveNames n;
   n.Base = folder + file;
-  n.Project = upperBase + ".QMX";
-  n.Backup = upperBase + ".BAK";
-  n.List = upperBase + ".TXT";
-  n.Info = upperBase + ".inf";
+  // A project file that exists keeps its name as it stands on disk: the name
+  // given, or the one file whose name differs from the upper-case name only
+  // in letter case. Only a new file takes the upper-case name.
+  if (typedQmx && ProjectFiles::FileExists(fileName))
+    n.Project = fileName;
+  else
+    n.Project = ProjectFiles::ResolveCase(folder + TextConv::UCase(file) + ".QMX");
+  // The side files stand beside it under its name, again keeping the name of
+  // one that exists.
+  const std::string base = n.Project.substr(0, n.Project.size() - 4);
+  n.Backup = ProjectFiles::ResolveCase(base + ".BAK");
+  n.List = ProjectFiles::ResolveCase(base + ".TXT");
+  n.Info = ProjectFiles::ResolveCase(base + ".inf");
   return n;
 }
 
 std::string Project::OutputBase(const std::string& fileName) {
-  const std::string& upper = NamesFor(fileName).Project;
-  return upper.substr(0, upper.size() - 4);
+  const std::string project = NamesFor(fileName).Project;
+  return project.substr(0, project.size() - 4);
 }
 
 // ---- text ---------------------------------------------------------------------

@@ -36,10 +36,14 @@ struct MakeRecord {
 };
 
 // The names a save of a project file writes, from the name it was given.
+// A new project file is named in upper case; a file that exists (under the
+// name given, or under the upper-case name in other letter case) keeps its
+// name as it stands on disk, so no second file differing only in letter
+// case is made. The side files take the project file's name.
 struct SaveNames {
   std::string Base;     // folder and file part as given, without ".QMX"
-  std::string Project;  // folder, the file part upper-cased, ".QMX"
-  std::string Backup;   // the same with ".BAK"
+  std::string Project;  // the project file: folder, file part, ".QMX"
+  std::string Backup;   // the project file's name with ".BAK"
   std::string List;     // the data logger's message list, ".TXT"
   std::string Info;     // the data logger's info file, ".inf"
 };
@@ -131,10 +135,11 @@ class Project {
   std::string TempMessageList() const;
   // The names a save to fileName writes: the folder part as given, the file
   // part in upper case with ".QMX" (a typed ".qmx" in any case is not
-  // doubled).
+  // doubled), unless a project file of that name exists in other letter
+  // case, whose name is kept (see SaveNames).
   static SaveNames NamesFor(const std::string& fileName);
   // The base name of the make's outputs for the project file fileName: the
-  // folder part as given and the file part upper-cased, without ".QMX".
+  // name NamesFor gives the project file, without its ".QMX".
   static std::string OutputBase(const std::string& fileName);
 
   // ---- text ---------------------------------------------------------------

@@ -59,6 +59,8 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
                                int16_t& windowCounter,
                                const std::function<void(double)>& progress) {
   clsFile file;
+  // A file's splitting into lines reports through the reader's progress hooks.
+  if (progress && !fromTemplate) file.showProgress = -1;
   file.SetFile(TextConv::ToCrLf(text));
 
   if (!fromTemplate) {

@@ -51,7 +51,8 @@ class ProjectLoader {
   // project, whose format line is not checked and whose master section line
   // gives type 101. windowCounter: the project window's counter of "L"
   // keys; it grows by one for every counter key given. progress, when set,
-  // receives the percentage read about twelve times a file.
+  // receives the percentage read about twelve times a file, and a file's
+  // splitting into lines reports before that through the LoadProgress hooks.
   static LoadResult Load(const std::string& text, bool fromTemplate, int16_t& windowCounter,
                          const std::function<void(double)>& progress = {});
 

@@ -2,6 +2,7 @@
 
 #include "project/ModuleCollection.h"
 #include "project/ModuleWindow.h"
+#include "base/forms/Platform.h"
 #include "base/text/mPublicFunctions.h"
 
 namespace qmx {
@@ -102,9 +103,16 @@ void frmPrint::Print_Click() {
   std::vector<Entry> chosen;
   for (int n = 1; n <= static_cast<int>(Entries.size()); ++n)
     if (Ctl("Check1", n).Value() == 1) chosen.push_back(Entries[n - 1]);
-  for (const Entry& e : chosen) {
-    if (e.Kind == "Data") e.Window->Data_Print();
-    else e.Window->Diagram_Print();
+  if (!chosen.empty()) {
+    // One printer, asked for once, takes every sheet in list order; on a PDF
+    // printer they make one file.
+    PrintRun run("Print");
+    if (run) {
+      for (const Entry& e : chosen) {
+        if (e.Kind == "Data") e.Window->Data_Print();
+        else e.Window->Diagram_Print();
+      }
+    }
   }
   unloadDialog();
 }
@@ -114,9 +122,7 @@ void frmPrint::unloadDialog() {
   loaded_ = false;
 }
 
-void frmPrint::Command1_Click() {
-  if (PrinterSelect) PrinterSelect();
-}
+void frmPrint::Command1_Click() { platform().SelectPrinter(); }
 
 void frmPrint::SelAll_Click() {
   for (int n = 1; n <= static_cast<int>(Entries.size()); ++n) Ctl("Check1", n).SetValue(1);

@@ -1,10 +1,11 @@
 // The print dialog: one check box per printout that the project's module
 // windows offer (a data sheet where a window's PrintName is not empty, a
 // diagram or pinout sheet where its DiagramName is not empty); Print asks
-// every chosen window to print itself, in list order, and closes the dialog.
+// for the printer once and every chosen window to print itself on it, in
+// list order, and closes the dialog; Printer Select opens the desktop's
+// printer selection box, whose choice serves the prints that follow.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,6 @@ class frmPrint : public Form {
   void Form_Resize();
   void VScroll_Change();
   void HScroll_Change();
-
-  // Opens the desktop's printer selection box (set by the Qt layer).
-  std::function<void()> PrinterSelect;
 
  private:
   void addEntry(const std::string& caption, ModuleWindow* window, const std::string& kind);

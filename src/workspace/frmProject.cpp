@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "image/MemImage.h"
+#include "image/MemImport.h"
 #include "logic/LogicClipboard.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
@@ -22,7 +23,6 @@
 #include "workspace/frmFind.h"
 #include "workspace/frmPrint.h"
 #include "workspace/frmProgress.h"
-#include "base/text/TextConv.h"
 #include "base/text/mPublicFunctions.h"
 
 namespace qmx {
@@ -268,6 +268,7 @@ void frmProject::registerHandlers() {
   On("mnuFileSave_Click", [this](EventArgs&) { mnuFileSave_Click(); });
   On("mnuFileSaveAs_Click", [this](EventArgs&) { mnuFileSaveAs_Click(); });
   On("mnuFileExit_Click", [this](EventArgs&) { mnuFileExit_Click(); });
+  On("mnuFileLoadMemFile_Click", [this](EventArgs&) { mnuFileLoadMemFile_Click(); });
   On("mnuQuickFile_Click", [this](EventArgs& e) { mnuQuickFile_Click(e.Index); });
   On("mnuAddLogic_Click", [this](EventArgs&) { mnuAddLogic_Click(); });
   for (const auto& item : AddMenu::Items()) {
@@ -1037,19 +1038,30 @@ int frmProject::Load_Project_File(std::string& Mode) {
       loadFailed(message);
       return 0;
     }
+    // The project is known by its file's name as it stands on disk, so that
+    // a save writes that same file.
+    DialogFileName = fileName;
     Caption = set_title_caption("QMX10", DialogFileName);
   }
 
-  progress.Progress(0);
-  progress.Visible = true;
-  progress.Percent.Visible = true;
-  progress.ProgressBar1.Visible = true;
-  progress.Reason.Caption = "   Initializing Project";
-  progress.Command1.Visible = false;
-  progress.Show(false);
-
-  LoadResult result = ProjectLoader::Load(text, fromTemplate, WindowCounter,
-                                          [&progress](double p) { progress.Progress(p); });
+  // A file's text is split into lines first, shown as "Loading Project
+  // File" through the reader's progress hooks; then its sections are read,
+  // shown as "Initializing Project". The built-in project is only read.
+  if (fromTemplate) {
+    progress.Progress(0);
+    progress.Visible = true;
+    progress.Percent.Visible = true;
+    progress.ProgressBar1.Visible = true;
+    progress.Reason.Caption = "   Initializing Project";
+    progress.Command1.Visible = false;
+    progress.Show(false);
+  }
+  frmProgress::InstallLoadProgressHooks(progress);
+  LoadResult result =
+      ProjectLoader::Load(text, fromTemplate, WindowCounter, [&progress](double p) {
+        progress.Reason.Caption = "   Initializing Project";
+        progress.Progress(p);
+      });
   if (result.Status != LoadStatus::Loaded) {
     restoreNames();
     loadFailed(result.Message);
@@ -1191,8 +1203,8 @@ void frmProject::mnuFileOpen_Click() {
     MousePointer = 0;
     return;
   }
-  // Project files are named in upper case; the folders keep their names.
-  DialogFileName = ProjectFiles::FolderPart(chosen) + TextConv::UCase(ProjectFiles::FilePart(chosen));
+  // The file chosen keeps its name as it stands on disk.
+  DialogFileName = chosen;
   if (!chosen.empty()) {
     MousePointer = 11;
     std::string mode = "All";
@@ -1207,9 +1219,10 @@ void frmProject::mnuFileOpen_Click() {
 void frmProject::mnuFileRestore_Click() {
   if (ProjectFileName.empty()) return;
   const std::string F = ProjectFileName;
-  const std::string B = F.size() >= 3 ? F.substr(0, F.size() - 3) + "BAK" : "BAK";
+  const std::string B =
+      ProjectFiles::ResolveCase(F.size() >= 3 ? F.substr(0, F.size() - 3) + "BAK" : "BAK");
   if (Test_If_File_Exists(B) == 0) return;
-  DialogFileName = ProjectFiles::FolderPart(B) + TextConv::UCase(ProjectFiles::FilePart(B));
+  DialogFileName = B;
   std::string mode = "All";
   Load_Project_File(mode);
   Update_Recent_Files();
@@ -1285,9 +1298,13 @@ void frmProject::Close_Check(int& Cancel) {
   if (EndTool) EndTool();
 }
 
+void frmProject::mnuFileLoadMemFile_Click() {
+  if (auto* master = dynamic_cast<MemImageTarget*>(doc_.Master())) Load_Mem_File(*master);
+}
+
 void frmProject::mnuQuickFile_Click(int Index) {
   const std::string name = RecentFiles::Entry(Index);
-  if (Test_If_File_Exists(name) == -1) {
+  if (Test_If_File_Exists(ProjectFiles::ResolveCase(name)) == -1) {
     MousePointer = 11;
     const std::string before = DialogFileName;
     DialogFileName = name;

@@ -219,6 +219,9 @@ class frmProject : public Form {
   void mnuFileSave_Click();
   void mnuFileSaveAs_Click();
   void mnuFileExit_Click();
+  // Reads a memory image file (.IMF or .MEM) back into the master's channel
+  // settings.
+  void mnuFileLoadMemFile_Click();
   void mnuQuickFile_Click(int Index);
   void Update_Recent_Files();
   // The project window's unload: asks to save a changed project; Cancel 1

@@ -38,6 +38,22 @@ void FakePlatform::ShowForm(Form& form, bool modal) {
   if (modal && OnModal) OnModal(form);
 }
 
+bool FakePlatform::printerAnswer(const std::string& request) {
+  PrinterRequests.push_back(request);
+  if (PrinterAnswers.empty()) return true;
+  const bool a = PrinterAnswers.front();
+  PrinterAnswers.pop_front();
+  return a;
+}
+
+bool FakePlatform::BeginPrintRun(const std::string& documentName) {
+  // A run inside another asks nothing.
+  if (runDepth_ == 0 && !printerAnswer("run: " + documentName)) return false;
+  return HeadlessPlatform::BeginPrintRun(documentName);
+}
+
+bool FakePlatform::SelectPrinter() { return printerAnswer("select"); }
+
 void FakePlatform::PopupMenu(Form& form, const std::string& menuName) {
   PopupMenus.push_back(form.Name() + "." + menuName);
 }

@@ -29,6 +29,11 @@ class FakePlatform : public HeadlessPlatform {
   std::vector<std::string> PopupMenus;  // "form.menu" of each pop-up shown
   bool QuitCalled = false;
   int64_t Clock = 0;  // Milliseconds() returns this
+  // Each entry answers one printer choice (a print run's or the printer
+  // selection box's): false cancels; true once the queue is empty.
+  std::deque<bool> PrinterAnswers;
+  // "run: <document>" or "select" for each printer choice asked.
+  std::vector<std::string> PrinterRequests;
 
   MsgResult ShowMessage(const MessageBox& box) override;
   bool OpenFileDialog(const FileDialogRequest& request, std::string& fileName) override;
@@ -38,12 +43,15 @@ class FakePlatform : public HeadlessPlatform {
   void DoEvents() override { ++DoEventsCalls; }
   void PopupMenu(Form& form, const std::string& menuName) override;
   void Quit() override { QuitCalled = true; }
+  bool BeginPrintRun(const std::string& documentName) override;
+  bool SelectPrinter() override;
 
   // The texts of the recorded messages, in order.
   std::vector<std::string> MessageTexts() const;
 
  private:
   bool fileAnswer(const FileDialogRequest& request, std::string& fileName);
+  bool printerAnswer(const std::string& request);
   Platform* previous_;
 };
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "ProjectTestSupport.h"
+#include "project/ProjectFiles.h"
 #include "workspace/RecentFiles.h"
 
 using namespace qmx;
@@ -111,15 +115,82 @@ TEST_F(ProjectTest, CancelledOpenAndMissingRecentFileKeepTheNames) {
   EXPECT_EQ(RecentFiles::Entry(1), Path("GONE.QMX"));
 }
 
-TEST_F(ProjectTest, OpenUpperCasesTheFileName) {
+// The names of the files in the folder (not its folders), sorted.
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.is_regular_file()) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(ProjectTest, AnOpenedFileIsSavedUnderItsOwnName) {
   Start();
-  Put("pump.qmx", frmProject::NewProjectTemplate());
-  fake.FileAnswers.push_back(Path("pump.qmx"));
+  std::filesystem::create_directories(dir / "jobs");
+  const std::string file = Put("jobs/all_kinds.qmx", test::Fixture("all_kinds.qmx"));
+  fake.FileAnswers.push_back(file);
   p->Raise("mnuFileOpen_Click");
+  ASSERT_TRUE(fake.Messages.empty()) << fake.MessageTexts()[0];
+  EXPECT_EQ(p->ProjectFileName, file);
+  EXPECT_EQ(p->Caption.substr(p->Caption.find('[')), "[" + file + "]");
+  EXPECT_EQ(RecentFiles::Entry(0), file);
+
+  // An edit, saved: it is in the file opened, and no other file is made but
+  // the backup and the data logger's info file beside it.
+  p->Raise("mnuAddLogic_Click");
+  std::string added;
+  for (const auto& entry : p->colIcons) added = entry.Window->MyName;
+  p->Raise("mnuFileSave_Click");
   EXPECT_TRUE(fake.Messages.empty());
-  EXPECT_EQ(p->ProjectFileName, Path("PUMP.QMX"));
-  EXPECT_EQ(p->Caption, "QMX710 Corvane 700 Programming Tool v5.44 [" + Path("PUMP.QMX") + "]");
-  EXPECT_EQ(RecentFiles::Entry(0), Path("PUMP.QMX"));
+  EXPECT_NE(ReadBytes(file).find("   .Name           = " + added + "\r\n"), std::string::npos);
+  EXPECT_EQ(ReadBytes(file), p->Build_Save_Text() + "\r\n");
+  EXPECT_EQ(ReadBytes(Path("jobs/all_kinds.BAK")),
+            ProjectFiles::NonEmptyLines(test::Fixture("all_kinds.qmx")));
+  EXPECT_EQ(FilesIn(dir / "jobs"), (std::vector<std::string>{"all_kinds.BAK", "all_kinds.inf", "all_kinds.qmx"}));
+
+  // Save As to the same name typed in upper case, or without extension,
+  // writes the same file without asking.
+  for (const char* typed : {"jobs/ALL_KINDS", "jobs/all_kinds", "jobs/All_Kinds.QMX"}) {
+    fake.FileAnswers.push_back(Path(typed));
+    p->Raise("mnuFileSaveAs_Click");
+    EXPECT_TRUE(fake.Messages.empty()) << typed;
+    EXPECT_EQ(p->ProjectFileName, file) << typed;
+  }
+  EXPECT_EQ(FilesIn(dir / "jobs"), (std::vector<std::string>{"all_kinds.BAK", "all_kinds.inf", "all_kinds.qmx"}));
+  // The make names its outputs after the project file.
+  EXPECT_EQ(Project::OutputBase(file), Path("jobs/all_kinds"));
+
+  // A name typed for a new file is named in upper case.
+  fake.FileAnswers.push_back(Path("jobs/second"));
+  p->Raise("mnuFileSaveAs_Click");
+  EXPECT_EQ(p->ProjectFileName, Path("jobs/SECOND.QMX"));
+  EXPECT_EQ(FilesIn(dir / "jobs"),
+            (std::vector<std::string>{"SECOND.QMX", "SECOND.inf", "all_kinds.BAK",
+                                      "all_kinds.inf", "all_kinds.qmx"}));
+}
+
+TEST_F(ProjectTest, CommandLineAndRecentFilesFindTheFileUnderItsOwnName) {
+  const std::string file = Put("pump.qmx", frmProject::NewProjectTemplate());
+  // Named in other letter case on the command line: the file on disk is
+  // loaded and keeps its name.
+  Start(Path("PUMP.QMX"));
+  EXPECT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(p->ProjectFileName, file);
+  EXPECT_EQ(p->DialogFileName, file);
+
+  // A recent-file entry written in upper case finds it too.
+  p->Raise("mnuFileNew_Click");
+  platform().SaveSetting("QMX", "FILES", "FILE1", Path("PUMP.QMX"));
+  EventArgs e;
+  e.Index = 0;
+  p->Raise("mnuQuickFile_Click", e);
+  EXPECT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(p->ProjectFileName, file);
+  EXPECT_EQ(RecentFiles::Entry(0), file);
+  p->Raise("mnuAddLogic_Click");
+  p->Raise("mnuFileSave_Click");
+  EXPECT_EQ(ReadBytes(file), p->Build_Save_Text() + "\r\n");
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"pump.BAK", "pump.qmx"}));
 }
 
 TEST_F(ProjectTest, RestoreBakLoadsTheBackupAndSaveWritesTheProjectFile) {

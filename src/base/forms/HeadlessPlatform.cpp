@@ -48,8 +48,21 @@ void HeadlessPlatform::DeleteSetting(const std::string& app, const std::string& 
 }
 
 PrinterSurface* HeadlessPlatform::StartPrintJob(const std::string&) {
-  printer_ = std::make_unique<RecordingPrinter>();
-  return printer_.get();
+  if (runDepth_ == 0) jobs_.clear();
+  jobs_.push_back(std::make_unique<RecordingPrinter>());
+  return jobs_.back().get();
+}
+
+bool HeadlessPlatform::BeginPrintRun(const std::string&) {
+  if (runDepth_++ == 0) {
+    ++PrintRuns;
+    jobs_.clear();
+  }
+  return true;
+}
+
+void HeadlessPlatform::EndPrintRun() {
+  if (runDepth_ > 0) --runDepth_;
 }
 
 int64_t HeadlessPlatform::Milliseconds() {

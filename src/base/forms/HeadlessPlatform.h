@@ -1,13 +1,15 @@
 // The platform without a desktop: messages go to standard error and take the
 // first button's answer, file dialogs are cancelled, forms only change their
 // Visible flag, the clipboard and the settings live in memory, printing is
-// recorded. Serves headless makes and is the base of the tests' fake.
+// recorded and every printer choice takes the default printer. Serves
+// headless makes and is the base of the tests' fake.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "base/forms/Platform.h"
 #include "base/forms/RecordingPrinter.h"
@@ -32,18 +34,27 @@ class HeadlessPlatform : public Platform {
   void DeleteSetting(const std::string& app, const std::string& section,
                      const std::string& key) override;
   PrinterSurface* StartPrintJob(const std::string& documentName) override;
+  bool BeginPrintRun(const std::string& documentName) override;
+  void EndPrintRun() override;
+  bool SelectPrinter() override { return true; }
   int64_t Milliseconds() override;
   void DoEvents() override {}
 
-  // The last print job, for inspection.
-  RecordingPrinter* LastPrintJob() { return printer_.get(); }
+  // The jobs of the last print run, or the last job printed outside a run,
+  // in order, for inspection.
+  const std::vector<std::unique_ptr<RecordingPrinter>>& PrintJobs() const { return jobs_; }
+  // The last print job.
+  RecordingPrinter* LastPrintJob() { return jobs_.empty() ? nullptr : jobs_.back().get(); }
+  // The number of print runs begun (a run inside another not counted).
+  int PrintRuns = 0;
 
  protected:
   static MsgResult defaultAnswer(MsgButtons buttons);
 
   std::string clipboard_;
   std::map<std::tuple<std::string, std::string, std::string>, std::string> settings_;
-  std::unique_ptr<RecordingPrinter> printer_;
+  std::vector<std::unique_ptr<RecordingPrinter>> jobs_;
+  int runDepth_ = 0;
 };
 
 }  // namespace qmx

@@ -26,6 +26,13 @@ double Platform::TextHeightTwips(const std::string&, double points) {
   return points * 20.0 * 1.25;
 }
 
+PrintRun::PrintRun(const std::string& documentName)
+    : platform_(platform()), begun_(platform_.BeginPrintRun(documentName)) {}
+
+PrintRun::~PrintRun() {
+  if (begun_) platform_.EndPrintRun();
+}
+
 Platform& platform() { return g_platform ? *g_platform : headless(); }
 
 Platform* SetPlatform(Platform* p) {

@@ -81,8 +81,19 @@ class Platform {
 
   // Starts a print job; returns nullptr when the user cancelled the print
   // dialog. The surface lives until EndDoc or KillDoc has been called on it
-  // and the next job starts.
+  // and the next job starts. Inside a print run the job asks nothing: it is
+  // the run's next sheet, starting on a new page of the run's document.
   virtual PrinterSurface* StartPrintJob(const std::string& documentName) = 0;
+
+  // A print run: the jobs started until EndPrintRun go to one printer, chosen
+  // once here, and make one document, each job on pages of its own. False
+  // when the user cancelled the choice; EndPrintRun is then not called. A run
+  // begun inside another joins it.
+  virtual bool BeginPrintRun(const std::string& documentName) = 0;
+  virtual void EndPrintRun() = 0;
+  // Opens the desktop's printer selection box; the printer and settings
+  // chosen there serve the prints that follow. False when cancelled.
+  virtual bool SelectPrinter() = 0;
 
   // Milliseconds from an arbitrary start, for timing.
   virtual int64_t Milliseconds() = 0;
@@ -96,6 +107,22 @@ class Platform {
   virtual double TextWidthTwips(const std::string& text, const std::string& fontName,
                                 double points, bool bold);
   virtual double TextHeightTwips(const std::string& fontName, double points);
+};
+
+// A print run for the length of a scope: begun on construction, ended on
+// destruction when it began.
+class PrintRun {
+ public:
+  explicit PrintRun(const std::string& documentName);
+  ~PrintRun();
+  PrintRun(const PrintRun&) = delete;
+  PrintRun& operator=(const PrintRun&) = delete;
+  // False when the user cancelled the printer choice.
+  explicit operator bool() const { return begun_; }
+
+ private:
+  Platform& platform_;
+  bool begun_;
 };
 
 // The installed platform. Before any is installed a HeadlessPlatform (no

@@ -9,19 +9,9 @@
 
 namespace qmx {
 
-class PrinterSurface {
- public:
-  virtual ~PrinterSurface() = default;
-
-  // The user scale: the page's printable width and height in user units.
-  // Setting one leaves the other as it is.
-  double ScaleWidth() const { return scaleWidth_; }
-  double ScaleHeight() const { return scaleHeight_; }
-  virtual void SetScaleWidth(double w) { scaleWidth_ = w; }
-  virtual void SetScaleHeight(double h) { scaleHeight_ = h; }
-  // Width over height of the printable page (1 before a page is known).
-  virtual double PageAspect() const { return 8.5 / 11.0; }
-
+// What a document starts with: the user scale, the current position, the
+// font and the pen. Each sheet of a print run starts from it again.
+struct PrinterState {
   double CurrentX = 0;
   double CurrentY = 0;
 
@@ -34,6 +24,27 @@ class PrinterSurface {
   unsigned ForeColor = 0;  // 0xBBGGRR as the original colours are written
   unsigned FillColor = 0;
   bool FillSolid = false;
+
+ protected:
+  double scaleWidth_ = 12240;   // 8.5 in of twips
+  double scaleHeight_ = 15840;  // 11 in of twips
+};
+
+class PrinterSurface : public PrinterState {
+ public:
+  virtual ~PrinterSurface() = default;
+
+  // The user scale: the page's printable width and height in user units.
+  // Setting one leaves the other as it is.
+  double ScaleWidth() const { return scaleWidth_; }
+  double ScaleHeight() const { return scaleHeight_; }
+  virtual void SetScaleWidth(double w) { scaleWidth_ = w; }
+  virtual void SetScaleHeight(double h) { scaleHeight_ = h; }
+  // Width over height of the printable page (1 before a page is known).
+  virtual double PageAspect() const { return 8.5 / 11.0; }
+
+  // Back to the state of a new document.
+  void ResetState() { static_cast<PrinterState&>(*this) = PrinterState(); }
 
   // Prints text at the current position. With newline, the position then
   // moves to the start of the next line (CurrentX 0, CurrentY down by the
@@ -55,10 +66,6 @@ class PrinterSurface {
   virtual void NewPage() = 0;
   virtual void EndDoc() = 0;
   virtual void KillDoc() = 0;
-
- protected:
-  double scaleWidth_ = 12240;   // 8.5 in of twips
-  double scaleHeight_ = 15840;  // 11 in of twips
 };
 
 }  // namespace qmx

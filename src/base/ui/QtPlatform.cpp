@@ -349,25 +349,99 @@ void QtPlatform::DeleteSetting(const std::string& app, const std::string& sectio
 
 // ----------------------------------------------------------------- printing
 
-PrinterSurface* QtPlatform::StartPrintJob(const std::string& documentName) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setDocName(TextCodec::ToQt(documentName));
-  if (!PdfOutput.empty()) {
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(TextCodec::PathToQt(PdfOutput));
-    printer->setPageSize(QPageSize(QPageSize::Letter));
-  } else {
-    QPrintDialog dlg(printer.get(), dialogParent());
-    if (dlg.exec() != QDialog::Accepted) return nullptr;
+namespace {
+
+// Gives to the printer, output and page settings of from (the defaults
+// when from is null); a PDF file pdf, when named, takes the place of from's
+// output.
+void applyPrinterSettings(const QPrinter* from, QPrinter& to, const QString& pdf) {
+  if (!pdf.isEmpty()) {
+    to.setOutputFormat(QPrinter::PdfFormat);
+    to.setOutputFileName(pdf);
+  } else if (from && from->outputFormat() == QPrinter::PdfFormat) {
+    to.setOutputFormat(QPrinter::PdfFormat);
+    to.setOutputFileName(from->outputFileName());
+  } else if (from) {
+    to.setPrinterName(from->printerName());
   }
+  // The page comes after the printer, whose choice resets it.
+  if (from) {
+    to.setPageLayout(from->pageLayout());
+    to.setCopyCount(from->copyCount());
+    to.setCollateCopies(from->collateCopies());
+    to.setColorMode(from->colorMode());
+    to.setDuplex(from->duplex());
+    to.setPageOrder(from->pageOrder());
+  } else if (!pdf.isEmpty()) {
+    to.setPageSize(QPageSize(QPageSize::Letter));
+  }
+}
+
+}  // namespace
+
+void QtPlatform::rememberPrinter(const QPrinter& printer) {
+  chosen_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  applyPrinterSettings(&printer, *chosen_, QString());
+}
+
+std::unique_ptr<QPrinter> QtPlatform::choosePrinter(const std::string& documentName) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  applyPrinterSettings(chosen_.get(), *printer, TextCodec::PathToQt(PdfOutput));
+  printer->setDocName(TextCodec::ToQt(documentName));
+  if (!PdfOutput.empty()) return printer;
+  QPrintDialog dlg(printer.get(), dialogParent());
+  if (dlg.exec() != QDialog::Accepted) return nullptr;
+  rememberPrinter(*printer);
+  return printer;
+}
+
+QtPrinter* QtPlatform::startSurface(std::unique_ptr<QPrinter> printer, bool forRun) {
   printer_.reset();  // the previous job's surface ends here
-  printer_ = std::make_unique<QtPrinter>(std::move(printer));
+  printer_ = std::make_unique<QtPrinter>(std::move(printer), forRun);
   if (!printer_->IsActive()) {
     printer_.reset();
     MsgBox("The printer could not be started.");
     return nullptr;
   }
   return printer_.get();
+}
+
+PrinterSurface* QtPlatform::StartPrintJob(const std::string& documentName) {
+  if (runDepth_ > 0) {
+    // The run's next sheet, on the printer chosen for the run.
+    if (!printer_ || !printer_->StartSheet()) return nullptr;
+    return printer_.get();
+  }
+  std::unique_ptr<QPrinter> printer = choosePrinter(documentName);
+  if (!printer) return nullptr;
+  return startSurface(std::move(printer), false);
+}
+
+bool QtPlatform::BeginPrintRun(const std::string& documentName) {
+  if (runDepth_ > 0) {
+    ++runDepth_;
+    return true;
+  }
+  std::unique_ptr<QPrinter> printer = choosePrinter(documentName);
+  if (!printer || !startSurface(std::move(printer), true)) return false;
+  runDepth_ = 1;
+  return true;
+}
+
+void QtPlatform::EndPrintRun() {
+  if (runDepth_ == 0 || --runDepth_ > 0) return;
+  if (printer_) printer_->EndRun();
+  printer_.reset();
+}
+
+bool QtPlatform::SelectPrinter() {
+  QPrinter printer(QPrinter::HighResolution);
+  applyPrinterSettings(chosen_.get(), printer, QString());
+  QPrintDialog dlg(&printer, dialogParent());
+  dlg.setWindowTitle("Printer Select");
+  if (dlg.exec() != QDialog::Accepted) return false;
+  rememberPrinter(printer);
+  return true;
 }
 
 // ------------------------------------------------------ clock, events, text

@@ -2,9 +2,10 @@
 // forms (generic FormWindow or a window registered in ViewRegistry; modal
 // shows run an event loop until the form is hidden; the close box runs
 // Form::Unload), clipboard, settings in QSettings, printing with QPainter on
-// a QPrinter (print dialog, or a PDF file without dialog when PdfOutput or
-// the environment variable QMX_PRINT_PDF names one), a stopwatch and
-// DoEvents (pending events at most every 30 ms).
+// a QPrinter (the printer chosen in the printer selection box or the print
+// dialog, asked once a print run; or a PDF file without dialog when
+// PdfOutput or the environment variable QMX_PRINT_PDF names one), a
+// stopwatch and DoEvents (pending events at most every 30 ms).
 #pragma once
 
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 
 #include "base/forms/Platform.h"
 
+class QPrinter;
 class QWidget;
 
 namespace qmx::ui {
@@ -39,7 +41,9 @@ class QtPlatform : public QObject, public Platform {
   // application name.
   QString SettingsOrganization = "Corvane";
   // When not empty, print jobs are written to this PDF file without a print
-  // dialog. Starts as the environment variable QMX_PRINT_PDF.
+  // dialog (the jobs of a print run together, one after another), on the
+  // page chosen in the printer selection box or else on a Letter page.
+  // Starts as the environment variable QMX_PRINT_PDF.
   std::string PdfOutput;
 
   // The main window: owner of dialogs and of the other forms' windows.
@@ -69,6 +73,9 @@ class QtPlatform : public QObject, public Platform {
   void DeleteSetting(const std::string& app, const std::string& section,
                      const std::string& key) override;
   PrinterSurface* StartPrintJob(const std::string& documentName) override;
+  bool BeginPrintRun(const std::string& documentName) override;
+  void EndPrintRun() override;
+  bool SelectPrinter() override;
   int64_t Milliseconds() override;
   void DoEvents() override;
   double TextWidthTwips(const std::string& text, const std::string& fontName, double points,
@@ -95,6 +102,15 @@ class QtPlatform : public QObject, public Platform {
   void place(WindowRecord& rec);
   QWidget* dialogParent() const;
   bool fileDialog(const FileDialogRequest& request, std::string& fileName, bool save);
+  // A printer for a document: the chosen printer's settings, writing to
+  // PdfOutput when that is set, else confirmed in the print dialog; nullptr
+  // when the user cancelled.
+  std::unique_ptr<QPrinter> choosePrinter(const std::string& documentName);
+  // Keeps the settings of printer for the prints that follow.
+  void rememberPrinter(const QPrinter& printer);
+  // Starts drawing on printer; nullptr (after telling the user) when it
+  // cannot start.
+  QtPrinter* startSurface(std::unique_ptr<QPrinter> printer, bool forRun);
 
   Platform* previous_;
   QPointer<QWidget> main_;
@@ -102,6 +118,10 @@ class QtPlatform : public QObject, public Platform {
   QElapsedTimer clock_;
   qint64 lastEvents_ = -1000;
   std::unique_ptr<QtPrinter> printer_;
+  // The printer and settings last chosen (printer selection box or print
+  // dialog); null until the user chose one.
+  std::unique_ptr<QPrinter> chosen_;
+  int runDepth_ = 0;
   std::vector<QPointer<QWidget>> doomed_;  // windows of destroyed forms
 };
 

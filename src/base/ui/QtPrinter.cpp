@@ -15,7 +15,8 @@ QColor color(unsigned bgr) {
 }
 }  // namespace
 
-QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
+QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer, bool forRun)
+    : printer_(std::move(printer)), forRun_(forRun) {
   painter_.begin(printer_.get());
   page_ = QRectF(QPointF(0, 0), QSizeF(printer_->pageLayout().paintRectPixels(
                                            printer_->resolution()).size()));
@@ -136,9 +137,20 @@ void QtPrinter::NewPage() {
   CurrentY = 0;
 }
 
+bool QtPrinter::StartSheet() {
+  if (!painter_.isActive()) return false;
+  if (sheets_++ > 0) printer_->newPage();
+  ResetState();
+  return true;
+}
+
 void QtPrinter::EndDoc() {
+  // A sheet of a run ends here; the run's document ends with the run.
+  if (!forRun_) EndRun();
+}
+
+void QtPrinter::EndRun() {
   if (painter_.isActive()) painter_.end();
-  ended_ = true;
 }
 
 void QtPrinter::KillDoc() {
@@ -146,7 +158,6 @@ void QtPrinter::KillDoc() {
     printer_->abort();
     painter_.end();
   }
-  ended_ = true;
 }
 
 }  // namespace qmx::ui

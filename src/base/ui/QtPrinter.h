@@ -14,12 +14,20 @@ namespace qmx::ui {
 
 class QtPrinter : public PrinterSurface {
  public:
-  // Takes the configured printer (output file, page) and starts drawing.
-  explicit QtPrinter(std::unique_ptr<QPrinter> printer);
+  // Takes the configured printer (output file, page) and starts drawing. A
+  // surface for a print run draws every sheet of the run into one document:
+  // EndDoc ends a sheet, EndRun the document.
+  explicit QtPrinter(std::unique_ptr<QPrinter> printer, bool forRun = false);
   ~QtPrinter() override;
 
   bool IsActive() const { return painter_.isActive(); }
   QPrinter& Printer() { return *printer_; }
+
+  // Starts the next sheet of a run: a new page after the first sheet, and the
+  // state of a new document. False once the run was killed.
+  bool StartSheet();
+  // Ends the run's document.
+  void EndRun();
 
   double PageAspect() const override;
   void Print(const std::string& text, bool newline = true) override;
@@ -43,7 +51,8 @@ class QtPrinter : public PrinterSurface {
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
   QRectF page_;
-  bool ended_ = false;
+  bool forRun_ = false;
+  int sheets_ = 0;
 };
 
 }  // namespace qmx::ui

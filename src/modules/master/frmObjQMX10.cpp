@@ -1110,6 +1110,10 @@ std::string frmObjQMX10::PrintName() { return TypePrefix() + ProgramName + ", Da
 std::string frmObjQMX10::DiagramName() { return TypePrefix() + ProgramName + ", Diagram"; }
 
 void frmObjQMX10::Data_Print() {
+  // The two documents go to one printer, asked for once: on a PDF printer
+  // they make one file.
+  PrintRun run(PrintName());
+  if (!run) return;
   if (PrinterSurface* first = platform().StartPrintJob(PrintName())) Print_Channel_Sheet(*first);
   else return;
   if (PrinterSurface* second = platform().StartPrintJob(PrintName())) Print_Transfer_Sheet(*second);

@@ -45,7 +45,8 @@ class frmObjQMX10 : public ModuleWindow,
                     public InputOwner,
                     public OutputDialogOwner,
                     public ReferenceCurrentCheck,
-                    public MemImageTarget {
+                    public MemImageTarget,
+                    public MasterModule {
  public:
   static constexpr int kDigitalCount = 8;
   static constexpr int kAnalogCount = 3;
@@ -60,6 +61,7 @@ class frmObjQMX10 : public ModuleWindow,
 
   // ---- settings -----------------------------------------------------------
   std::string ProgramName;
+  std::string ProgramNameOfMaster() const override { return ProgramName; }
   std::string SendPass;  // device password (1)
   std::string AppPass;   // device password (2)
   std::string BiosPass;  // device password (3)
