@@ -85,9 +85,10 @@ bool Read_Binary_File(const std::string& path, std::string& bytes) {
   return true;
 }
 
-bool Load_Mem_File(MemImageTarget& Master) {
+bool Load_Mem_File(MemImageTarget& Master, const std::string& folder) {
   FileDialogRequest request;
   request.Filter = "Import Mem files (*.IMF)|*.IMF|Mem files (*.MEM)|*.MEM";
+  request.InitialDir = folder;
   std::string fileName;
   if (!platform().OpenFileDialog(request, fileName) || fileName.empty()) return false;
   std::string image;

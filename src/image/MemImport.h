@@ -59,10 +59,11 @@ std::string Check_Mem_Image(const std::string& InMem);
 // wrong, applies nothing and returns false.
 bool Load_Mem_Image(const std::string& InMem, MemImageTarget& Master);
 
-// The File menu's "Load Mem File" command: asks for an .IMF or .MEM file,
-// reads it whole as raw bytes and loads it. Cancel changes nothing; a file
-// that cannot be read is reported. Returns true when an image was applied.
-bool Load_Mem_File(MemImageTarget& Master);
+// The File menu's "Load Mem File" command: asks for an .IMF or .MEM file
+// (the box opening in folder when one is given), reads it whole as raw bytes
+// and loads it. Cancel changes nothing; a file that cannot be read is
+// reported. Returns true when an image was applied.
+bool Load_Mem_File(MemImageTarget& Master, const std::string& folder = "");
 
 // Reads a whole file as raw bytes; false when it cannot be read.
 bool Read_Binary_File(const std::string& path, std::string& bytes);

@@ -1299,7 +1299,9 @@ void frmProject::Close_Check(int& Cancel) {
 }
 
 void frmProject::mnuFileLoadMemFile_Click() {
-  if (auto* master = dynamic_cast<MemImageTarget*>(doc_.Master())) Load_Mem_File(*master);
+  // The box opens in the project's folder, where the make writes its image.
+  if (auto* master = dynamic_cast<MemImageTarget*>(doc_.Master()))
+    Load_Mem_File(*master, ProjectFiles::FolderPart(ProjectFileName));
 }
 
 void frmProject::mnuQuickFile_Click(int Index) {

@@ -1,6 +1,7 @@
 // The code listing and the diagram printout of a logic sequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +10,9 @@
 #include "logic/LogicPrint.h"
 #include "logic/frmObjLogicSeq.h"
 #include "base/forms/RecordingPrinter.h"
+#include "modules/master/frmObjQMX10.h"
+#include "workspace/ProjectLoader.h"
+#include "workspace/frmProject.h"
 
 namespace qmx {
 namespace {
@@ -56,6 +60,26 @@ TEST_F(LogicPrintTest, ListingOfTheSequence) {
   EXPECT_EQ(p.Texts[4], "Begin Bubble (1)");
   EXPECT_EQ(p.Texts.back(), "");
   EXPECT_TRUE(p.Ended);
+}
+
+TEST_F(LogicPrintTest, PrintoutsAreHeadedByTheMastersProgramName) {
+  int16_t counter = 0;
+  LoadResult r = ProjectLoader::Load(frmProject::NewProjectTemplate(), true, counter);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded);
+  Project& doc = *r.Doc;
+  dynamic_cast<frmObjQMX10&>(*doc.Master()).ProgramName = "Crane";
+  doc.Attach(w);
+  w.Data_Print();
+  ASSERT_NE(fake.LastPrintJob(), nullptr);
+  EXPECT_EQ(fake.LastPrintJob()->Texts[1], "Program Name: Crane          Logic Sequence: Pump");
+  w.Diagram_Print();
+  const auto& diagram = fake.LastPrintJob()->Texts;
+  EXPECT_NE(std::find(diagram.begin(), diagram.end(),
+                      "Program Name: Crane          Logic Sequence: Pump"),
+            diagram.end());
+  doc.colIcons.Item("Always")->Data_Print();
+  EXPECT_EQ(fake.LastPrintJob()->Texts[1], "Program Name: Crane          Always Bubble: ");
+  w.SetDoc(nullptr);
 }
 
 TEST_F(LogicPrintTest, EmptySequenceListsNothing) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -439,6 +441,10 @@ bool QtPlatform::SelectPrinter() {
   applyPrinterSettings(chosen_.get(), printer, QString());
   QPrintDialog dlg(&printer, dialogParent());
   dlg.setWindowTitle("Printer Select");
+  // The box chooses the printer; it prints nothing.
+  for (auto* box : dlg.findChildren<QDialogButtonBox*>())
+    for (QAbstractButton* b : box->buttons())
+      if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) b->setText("OK");
   if (dlg.exec() != QDialog::Accepted) return false;
   rememberPrinter(printer);
   return true;

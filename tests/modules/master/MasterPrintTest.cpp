@@ -123,10 +123,36 @@ TEST_F(MasterPrint, TransferSheetFillsSlotsOfNamedFunctionsOnly) {
 
 TEST_F(MasterPrint, DataPrintUsesTwoPrintJobs) {
   auto m = NewMaster();
+  m->ProgramName = "Pump";
+  for (int i = 1; i < 8; ++i) m->DigIn(i).MyName = "";
+  for (int i = 0; i < 3; ++i) m->AnaIn(i).MyName = m->UniIn(i).MyName = "";
+  for (int i = 0; i < 8; ++i) m->IOFx(i).MyName = "";
+  m->IOFx(2).MyName = "Curve";
   m->Data_Print();
-  RecordingPrinter* last = fake.LastPrintJob();
-  ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->Texts[1], "Program Name: ProgramName_v000          QMX710: Input/Output Functions:");
+  // One printer choice for both documents.
+  EXPECT_EQ(fake.PrinterRequests, std::vector<std::string>{"run: QMX710: Pump, Data"});
+  const auto& jobs = fake.PrintJobs();
+  ASSERT_EQ(jobs.size(), 2u);
+  // The channel sheet, then the transfer functions, each ended.
+  RecordingPrinter channels;
+  m->Print_Channel_Sheet(channels);
+  RecordingPrinter functions;
+  m->Print_Transfer_Sheet(functions);
+  EXPECT_EQ(jobs[0]->Texts, channels.Texts);
+  EXPECT_EQ(jobs[0]->Texts[1], "Program Name: Pump          QMX710:");
+  EXPECT_EQ(jobs[0]->Texts[3], "Digital Inputs:\tDeBounce\tPolarity\t\tToggle");
+  EXPECT_EQ(jobs[0]->Texts[4].substr(0, 8), "1: Dig_1");
+  EXPECT_EQ(jobs[1]->Calls, functions.Calls);
+  EXPECT_EQ(jobs[1]->Texts[1], "Program Name: Pump          QMX710: Input/Output Functions:");
+  EXPECT_EQ(Count(jobs[1]->Texts, "3: Curve"), 1);
+  EXPECT_TRUE(jobs[0]->Ended);
+  EXPECT_TRUE(jobs[1]->Ended);
+
+  // The printer choice cancelled: nothing is printed.
+  fake.PrinterAnswers.push_back(false);
+  m->Data_Print();
+  EXPECT_EQ(fake.PrintRuns, 1);
+  EXPECT_EQ(fake.PrintJobs().size(), 2u);
 }
 
 TEST_F(MasterPrint, PinoutSheetsByType) {

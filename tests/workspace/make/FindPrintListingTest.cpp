@@ -138,12 +138,14 @@ TEST_F(MakeTest, PrintOffersEveryPrintoutInProjectOrder) {
   EXPECT_EQ(d.WorkArea.Height, (46 + 33 * 123) * 15);
   EXPECT_EQ(d.Entries[1].Kind, "Dia");
 
-  // Nothing ticked: nothing printed, the dialog closes.
+  // Nothing ticked: nothing printed, no printer asked for, the dialog closes.
   d.Print_Click();
   EXPECT_TRUE(MakeCalls().empty());
+  EXPECT_TRUE(fake.PrinterRequests.empty());
   EXPECT_FALSE(d.Visible);
   EXPECT_FALSE(d.Loaded());
 
+  // The printer is asked for once; every ticked entry prints, in list order.
   p->Raise("mnuPrint_Click");
   d.Ctl("Check1", 2).SetValue(1);
   d.Ctl("Check1", 3).SetValue(1);
@@ -151,6 +153,26 @@ TEST_F(MakeTest, PrintOffersEveryPrintoutInProjectOrder) {
   d.Print_Click();
   EXPECT_EQ(MakeCalls(), (std::vector<std::string>{"Diagram_Print:Prog", "Data_Print:",
                                                    "Diagram_Print:Logic61"}));
+  EXPECT_EQ(fake.PrinterRequests, std::vector<std::string>{"run: Print"});
+  EXPECT_EQ(fake.PrintRuns, 1);
+
+  // The printer choice cancelled: nothing is printed and the dialog closes.
+  MakeCalls().clear();
+  p->Raise("mnuPrint_Click");
+  d.Ctl("Check1", 1).SetValue(1);
+  fake.PrinterAnswers.push_back(false);
+  d.Print_Click();
+  EXPECT_TRUE(MakeCalls().empty());
+  EXPECT_FALSE(d.Visible);
+
+  // Printer Select opens the printer selection box, and prints nothing.
+  fake.PrinterRequests.clear();
+  p->Raise("mnuPrint_Click");
+  d.Raise("Command1_Click");
+  EXPECT_EQ(fake.PrinterRequests, std::vector<std::string>{"select"});
+  EXPECT_TRUE(MakeCalls().empty());
+  EXPECT_TRUE(d.Visible);
+  d.Unload(1);
 
   MakeCalls().clear();
   p->Raise("mnuPrint_Click");
