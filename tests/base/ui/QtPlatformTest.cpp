@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "PdfText.h"
 #include "base/forms/PrinterSurface.h"
 #include "workspace/frmAbout.h"
 #include "workspace/frmProgress.h"
@@ -103,7 +104,55 @@ TEST(QtPlatform, PrintsToAPdfFile) {
   p->NewPage();
   p->Print("Page 2");
   p->EndDoc();
-  QFile f(dir.path() + "/sheet.pdf");
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(f.read(5) == "%PDF-");
+  const auto pages = test::PdfPages(platform.PdfOutput);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(test::PdfLines(pages[0]), std::vector<std::string>{"Pump"});
+  EXPECT_EQ(test::PdfLines(pages[1]), std::vector<std::string>{"Page 2"});
+  EXPECT_NE(test::PdfInfo(platform.PdfOutput).find("(letter)"), std::string::npos);
+}
+
+TEST(QtPlatform, APrintRunPutsEveryJobIntoOneDocument) {
+  QtPlatform platform;
+  QTemporaryDir dir;
+  platform.PdfOutput = (dir.path() + "/run.pdf").toStdString();
+  ASSERT_TRUE(platform.BeginPrintRun("Run"));
+  PrinterSurface* first = platform.StartPrintJob("First");
+  ASSERT_NE(first, nullptr);
+  first->SetScaleWidth(850);
+  first->SetScaleHeight(1100);
+  first->FontSize = 20;
+  first->Print("First sheet");
+  first->EndDoc();
+  // A run begun inside the run joins it.
+  ASSERT_TRUE(platform.BeginPrintRun("Inner"));
+  PrinterSurface* second = platform.StartPrintJob("Second");
+  ASSERT_NE(second, nullptr);
+  // Each sheet starts as a new document would.
+  EXPECT_EQ(second->ScaleWidth(), 12240);
+  EXPECT_EQ(second->FontSize, 10);
+  EXPECT_EQ(second->CurrentY, 0);
+  second->Print("Second sheet");
+  second->NewPage();
+  second->Print("Its second page");
+  second->EndDoc();
+  platform.EndPrintRun();
+  PrinterSurface* third = platform.StartPrintJob("Third");
+  ASSERT_NE(third, nullptr);
+  third->Print("Third sheet");
+  third->EndDoc();
+  platform.EndPrintRun();
+
+  const auto pages = test::PdfPages(platform.PdfOutput);
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_EQ(test::PdfLines(pages[0]), std::vector<std::string>{"First sheet"});
+  EXPECT_EQ(test::PdfLines(pages[1]), std::vector<std::string>{"Second sheet"});
+  EXPECT_EQ(test::PdfLines(pages[2]), std::vector<std::string>{"Its second page"});
+  EXPECT_EQ(test::PdfLines(pages[3]), std::vector<std::string>{"Third sheet"});
+
+  // A job after the run is a document of its own again.
+  PrinterSurface* alone = platform.StartPrintJob("Alone");
+  ASSERT_NE(alone, nullptr);
+  alone->Print("Alone");
+  alone->EndDoc();
+  EXPECT_EQ(test::PdfPages(platform.PdfOutput).size(), 1u);
 }

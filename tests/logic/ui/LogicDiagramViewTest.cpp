@@ -12,9 +12,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <algorithm>
 #include <cstdlib>
 
+#include "PdfText.h"
 #include "logic/LogicDiagram.h"
+#include "logic/LogicPrint.h"
 #include "logic/frmBubble.h"
 #include "logic/frmBubbleTransition.h"
 #include "logic/frmObjAlwaysBubble.h"
@@ -232,8 +235,28 @@ TEST_F(LogicViewTest, ListingAndDiagramPrintToPdf) {
   platform.PdfOutput = diagram.toStdString();
   w.Diagram_Print();
   platform.PdfOutput.clear();
-  EXPECT_GT(QFileInfo(listing).size(), 1000);
-  EXPECT_GT(QFileInfo(diagram).size(), 1000);
+
+  // The listing: the heading (no master: no program name), then the
+  // sequence's listing line for line.
+  const std::vector<std::string> listed = test::PdfPages(listing.toStdString());
+  ASSERT_EQ(listed.size(), 1u);
+  std::vector<std::string> expected{"Program Name: Logic Sequence: Pump"};
+  for (const auto& l : test::PdfLines(LogicPrint::Listing(*w.ClassPointer))) expected.push_back(l);
+  EXPECT_EQ(test::PdfLines(listed[0]), expected);
+  EXPECT_NE(std::find(expected.begin(), expected.end(), "Count = Count + 1"), expected.end());
+  EXPECT_NE(std::find(expected.begin(), expected.end(), "Goto Bubble (2) When (Start = 1)"),
+            expected.end());
+  // The diagram: the heading, every bubble's caption and description, each
+  // condition under the caption of the bubble it leads to.
+  const std::vector<std::string> drawn = test::PdfPages(diagram.toStdString());
+  ASSERT_EQ(drawn.size(), 1u);
+  std::string text;
+  for (const auto& l : test::PdfLines(drawn[0])) text += " " + l + " ";
+  EXPECT_EQ(test::PdfLines(drawn[0])[0], "Program Name: Logic Sequence: Pump");
+  for (const char* t : {" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", "(S) Idle", "Filling", "Full",
+                        "Draining", "Fault", "2: Start = 1", "3: Level > 90", "2: Level < 80",
+                        "4: Drain = 1", "1: Level < 5", "1: Reset = 1", "5: Alarm = 1"})
+    EXPECT_NE(text.find(t), std::string::npos) << t;
 }
 
 TEST_F(LogicViewTest, AlwaysWindowCodeBoxEditsTheAlwaysCode) {

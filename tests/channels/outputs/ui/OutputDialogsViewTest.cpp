@@ -6,9 +6,11 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "FakePlatform.h"
+#include "PdfText.h"
 #include "channels/outputs/OutputDialogOwner.h"
 #include "channels/outputs/frmQMX_IOFx.h"
 #include "channels/outputs/frmQMX_OutputGroup.h"
@@ -115,8 +117,8 @@ TEST(OutputDialogsView, TransferFunctionDialogDrawsItsGraph) {
 }
 
 TEST(OutputDialogsView, PrintedGraphAsPdf) {
-  const QString path = "/tmp/outputs_transfer_graph.pdf";
-  QFile::remove(path);
+  QTemporaryDir temp;
+  const QString path = temp.filePath("outputs_transfer_graph.pdf");
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(path);
@@ -136,9 +138,14 @@ TEST(OutputDialogsView, PrintedGraphAsPdf) {
   g.PrintDrawGraph(surface, 1);
   surface.CurrentY = 290;  // below both graphs
   f.Data_Print(surface);
-  g.Data_Print(surface);
+  const std::string second = g.Data_Print(surface);
   surface.EndDoc();
-  QFile pdf(path);
-  ASSERT_TRUE(pdf.exists());
-  EXPECT_GT(pdf.size(), 500);
+  // One page: both point lists below the graphs, each pair as printed.
+  const std::vector<std::string> pages = test::PdfPages(path.toStdString());
+  ASSERT_EQ(pages.size(), 1u);
+  std::vector<std::string> expected = {"1: Fx_1", "1. (0, 0) 2. (20, 5)", "3. (30, 15) 4. (40, 40)",
+                                       "5. (50, 60) 6. (60, 75)", "7. (80, 90) 8. (100, 100)"};
+  for (const auto& l : test::PdfLines(second)) expected.push_back(l);
+  EXPECT_EQ(test::PdfLines(pages[0]), expected);
+  EXPECT_EQ(expected[5], "2: Fx_2");
 }
