@@ -379,6 +379,12 @@ void applyPrinterSettings(const QPrinter* from, QPrinter& to, const QString& pdf
   }
 }
 
+// The print dialog without the page range: every printout prints whole.
+void limitOptions(QPrintDialog& dlg) {
+  dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+                 QAbstractPrintDialog::PrintShowPageSize);
+}
+
 }  // namespace
 
 void QtPlatform::rememberPrinter(const QPrinter& printer) {
@@ -392,6 +398,7 @@ std::unique_ptr<QPrinter> QtPlatform::choosePrinter(const std::string& documentN
   printer->setDocName(TextCodec::ToQt(documentName));
   if (!PdfOutput.empty()) return printer;
   QPrintDialog dlg(printer.get(), dialogParent());
+  limitOptions(dlg);
   if (dlg.exec() != QDialog::Accepted) return nullptr;
   rememberPrinter(*printer);
   return printer;
@@ -440,6 +447,7 @@ bool QtPlatform::SelectPrinter() {
   QPrinter printer(QPrinter::HighResolution);
   applyPrinterSettings(chosen_.get(), printer, QString());
   QPrintDialog dlg(&printer, dialogParent());
+  limitOptions(dlg);
   dlg.setWindowTitle("Printer Select");
   // The box chooses the printer; it prints nothing.
   for (auto* box : dlg.findChildren<QDialogButtonBox*>())

@@ -33,19 +33,16 @@
 #include <functional>
 #include <sstream>
 
+#include "../../modules/master/MasterTestSupport.h"
 #include "PdfText.h"
-#include "assembler/SymbolCollection.h"
 #include "base/forms/RecordingPrinter.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
-#include "compiler/SourceStreams.h"
-#include "compiler/StatementCompiler.h"
 #include "image/MemImage.h"
 #include "logic/LogicPrint.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
 #include "modules/master/frmObjQMX10.h"
-#include "project/MakeContext.h"
 #include "workspace/ProjectLoader.h"
 #include "workspace/frmPrint.h"
 #include "workspace/frmProgress.h"
@@ -336,15 +333,7 @@ TEST_F(ProjectWindowTest, LoadMemFileReadsAnImageIntoTheMaster) {
   from.OutGroup(1).MyName = "Lifter";
   MemImage mem = MemImage::Start(544);
   std::string hdr;
-  for (int pass : {1, 2}) {
-    SourceStreams streams;
-    SymbolCollection symbols;
-    StatementCompiler compiler(symbols, &streams);
-    MakeContext ctx{mem, hdr, streams, compiler, symbols};
-    ctx.Type = from.Type();
-    ctx.Pass = pass;
-    from.CompileData(ctx);
-  }
+  for (int pass : {1, 2}) test::RunPass(from, mem, hdr, pass);
   const std::string image = temp.path().toStdString() + "/job.MEM";
   writeFile(image, mem.Bytes());
 
