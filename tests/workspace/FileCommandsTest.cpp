@@ -164,9 +164,12 @@ TEST_F(ProjectTest, AnOpenedFileIsSavedUnderItsOwnName) {
   fake.FileAnswers.push_back(Path("jobs/second"));
   p->Raise("mnuFileSaveAs_Click");
   EXPECT_EQ(p->ProjectFileName, Path("jobs/SECOND.QMX"));
+  // The data logger's message list starts under the new name, as no list
+  // existed beside the opened file.
   EXPECT_EQ(FilesIn(dir / "jobs"),
-            (std::vector<std::string>{"SECOND.QMX", "SECOND.inf", "all_kinds.BAK",
+            (std::vector<std::string>{"SECOND.QMX", "SECOND.TXT", "SECOND.inf", "all_kinds.BAK",
                                       "all_kinds.inf", "all_kinds.qmx"}));
+  EXPECT_EQ(ReadBytes(Path("jobs/SECOND.TXT")), "1, Default\r\n");
 }
 
 TEST_F(ProjectTest, CommandLineAndRecentFilesFindTheFileUnderItsOwnName) {

@@ -136,7 +136,7 @@ TEST(MasterPdf, DataAndPinoutSheetsOfEachType) {
     ASSERT_EQ(sheet.size(), 1u) << tag;
     std::string text;
     for (const auto& l : PdfLines(sheet[0])) text += l + "\n";
-    for (const std::string t : {std::string(c.model) + " Connector Pinouts",
+    for (const std::string& t : {std::string(c.model) + " Connector Pinouts",
                                 std::string("front of the ") + c.model, std::string("Pump_Line_v2"),
                                 std::string("Start"), std::string("Boom")})
       EXPECT_NE(text.find(t), std::string::npos) << tag << ": " << t;
