@@ -351,6 +351,8 @@ void FormView::syncMenus() {
 void FormView::applyFocus() {
   if (!form_) return;
   Control* f = form_->Focus();
+  // A form that records no focus (it was closed) is told of the next one.
+  if (!f) focusControl_ = nullptr;
   if (f == appliedFocus_) return;
   appliedFocus_ = f;
   Entry* e = f ? entryFor(f) : nullptr;
