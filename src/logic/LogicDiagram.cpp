@@ -120,7 +120,9 @@ LogicDiagram::LogicDiagram(frmObjLogicSeq& window)
   window_.On("Form_Unload", [this](EventArgs&) { Form_Unload(); });
 
   window_.On("txtName_Change", [this](EventArgs&) {
-    const std::string& text = txtName.Text();
+    const std::string text = txtName.Text();
+    // The icon's label raises its change event, so the project window
+    // places and shows it at once.
     if (window_.DescPointer != nullptr) window_.DescPointer->SetCaption(text);
     window_.MyName = text;
     if (window_.ClassPointer) window_.ClassPointer->MyName = text;
@@ -313,6 +315,9 @@ void LogicDiagram::colourTransition(const clsBubbleTransition& t) {
 // ---- loading and closing ----------------------------------------------------
 
 void LogicDiagram::Form_Load() {
+  // A sequence added from the menu has its name and place in the window's
+  // fields only so far.
+  window_.SyncToRecord();
   clsBubbleLogicSeq& seq = Seq();
   bubbleShapes_.clear();
   tranShapes_.clear();
@@ -365,6 +370,8 @@ void LogicDiagram::Form_Load() {
 }
 
 void LogicDiagram::Form_Unload() {
+  // A window that was never loaded has no place or size of its own yet.
+  if (!Loaded) return;
   Loaded = false;
   if (!window_.ClassPointer) return;
   for (const auto& [k, b] : Seq().BubbleList) b->UnloadForm();

@@ -127,7 +127,6 @@ void LogicFind::ReplaceInAlways(frmObjAlwaysBubble& window, const std::string& f
 }
 
 void LogicFind::ShowInAlways(frmObjAlwaysBubble& window, const Hit& hit) {
-  if (!window.Visible) window.Form_Load();
   window.Show(false);
   window.Select(hit.Start - 1, hit.Length);
   window.NotifyChanged();

@@ -1,5 +1,7 @@
 #include "logic/frmBubble.h"
 
+#include <algorithm>
+
 #include "logic/LogicDiagram.h"
 #include "logic/clsBubble.h"
 #include "base/controls/clsCodeBoxQueue.h"
@@ -292,6 +294,12 @@ void frmBubble::mnuEdit_Click() {
   Ctl("mnuSelectAll").Enabled = any;
 }
 
+Control* frmBubble::plainTarget() {
+  if (EditTarget == 1) return &LabelName;
+  if (EditTarget == 2) return &BubbleDesc;
+  return nullptr;
+}
+
 void frmBubble::mnuUndo_Click() {
   if (ctlCodeBox* b = targetBox()) b->undo();
 }
@@ -299,22 +307,54 @@ void frmBubble::mnuRedo_Click() {
   if (ctlCodeBox* b = targetBox()) b->redo();
 }
 void frmBubble::mnuCopy_Click() {
-  if (ctlCodeBox* b = targetBox()) platform().SetClipboardText(b->SelRTF());
+  if (ctlCodeBox* b = targetBox()) {
+    platform().SetClipboardText(b->SelRTF());
+  } else if (Control* c = plainTarget()) {
+    const std::string& t = c->Text();
+    const auto start = static_cast<std::size_t>(std::clamp(c->SelStart, 0, static_cast<int>(t.size())));
+    platform().SetClipboardText(t.substr(start, static_cast<std::size_t>(std::max(c->SelLength, 0))));
+  }
 }
 void frmBubble::mnuCut_Click() {
   if (ctlCodeBox* b = targetBox()) {
     mnuCopy_Click();
     b->SetSelText("");
+  } else if (Control* c = plainTarget()) {
+    mnuCopy_Click();
+    replaceSelection(*c, "");
   }
 }
 void frmBubble::mnuPaste_Click() {
-  if (ctlCodeBox* b = targetBox()) b->SetSelText(platform().GetClipboardText());
+  if (ctlCodeBox* b = targetBox()) {
+    b->SetSelText(platform().GetClipboardText());
+  } else if (Control* c = plainTarget()) {
+    // A one-line box takes the clipboard's first line.
+    std::string text = platform().GetClipboardText();
+    text = text.substr(0, text.find_first_of("\r\n"));
+    replaceSelection(*c, text);
+  }
 }
 void frmBubble::mnuSelectAll_Click() {
   if (ctlCodeBox* b = targetBox()) {
     b->SetSelStart(0);
     b->SetSelLength(static_cast<int32_t>(b->Text().size()));
+  } else if (Control* c = plainTarget()) {
+    c->SelStart = 0;
+    c->SelLength = static_cast<int>(c->Text().size());
+    NotifyChanged();
   }
+}
+
+void frmBubble::replaceSelection(Control& box, const std::string& text) {
+  const std::string& old = box.Text();
+  const int start = std::clamp(box.SelStart, 0, static_cast<int>(old.size()));
+  const int length = std::clamp(box.SelLength, 0, static_cast<int>(old.size()) - start);
+  const std::string next = old.substr(0, static_cast<std::size_t>(start)) + text +
+                           old.substr(static_cast<std::size_t>(start + length));
+  box.SelStart = start + static_cast<int>(text.size());
+  box.SelLength = 0;
+  box.SetText(next);  // its change handler renames the bubble or updates its description
+  NotifyChanged();
 }
 
 }  // namespace qmx

@@ -41,7 +41,6 @@ class frmBubble : public Form {
   int FocusedBox = 0;
   int EditTarget = 0;
   bool FirstActivation = false;
-  int WindowState = 0;
 
   void Form_Load();
   // The first activation colours the code and hands the boxes the bubble's
@@ -67,7 +66,9 @@ class frmBubble : public Form {
   // stops sending it their events.
   std::function<void()> OnDestroy;
 
-  // Edit menu on the focused box.
+  // Edit menu on the focused box: a code box's history and selection, or
+  // the caption's or description's selected text (Cut, Copy, Paste and
+  // Select All; a plain box keeps no history, so Undo and Redo stay off).
   void mnuEdit_Click();
   void mnuUndo_Click();
   void mnuRedo_Click();
@@ -78,6 +79,9 @@ class frmBubble : public Form {
 
  private:
   ctlCodeBox* targetBox();
+  Control* plainTarget();
+  // Replaces the selection of a one-line box; the caret follows the text.
+  void replaceSelection(Control& box, const std::string& text);
   LogicDiagram& diagram_;
   bool loading_ = false;
 };

@@ -6,6 +6,8 @@
 #include "project/clsFindNode.h"
 #include "logic/LogicText.h"
 #include "logic/ScreenSize.h"
+#include "base/controls/clsCodeBoxQueue.h"
+#include "base/controls/ctlCodeBox.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "logic/CompilerLogicStreams.h"
@@ -18,31 +20,72 @@
 namespace qmx {
 
 frmObjAlwaysBubble::frmObjAlwaysBubble()
-    : ModuleWindow(ModuleKind::Always), txtAlways(Add(ControlKind::Custom, "txtAlways")) {
+    : ModuleWindow(ModuleKind::Always),
+      txtAlways(Add(ControlKind::Custom, "txtAlways")),
+      CodeBox(std::make_shared<ctlCodeBox>()) {
   Caption = "Always Bubble";
   txtAlways.MultiLine = true;
   txtAlways.Visible = false;
-  Add(ControlKind::MenuItem, "mnuEdit").Caption = "&Edit";
-  Add(ControlKind::MenuItem, "mnuUndo").Caption = "&Undo                           Ctrl+Z";
-  Add(ControlKind::MenuItem, "mnuRedo").Caption = "&Redo                           Ctrl+Y";
-  Add(ControlKind::MenuItem, "mnuCut").Caption = "Cu&t                              Ctrl+X";
-  Add(ControlKind::MenuItem, "mnuCopy").Caption = "&Copy                           Ctrl+C";
-  Add(ControlKind::MenuItem, "mnuPaste").Caption = "&Paste                          Ctrl+V";
-  Add(ControlKind::MenuItem, "mnuSelectAll").Caption = "Select &All                     Ctrl+A";
-  Control& popup = Add(ControlKind::MenuItem, "mnurightclick");
-  popup.Caption = "Icon Right Click";
-  popup.Visible = false;
-  Add(ControlKind::MenuItem, "mnurightclickundo").Caption = "Undo";
-  Add(ControlKind::MenuItem, "mnurightclickredo").Caption = "Redo";
-  Add(ControlKind::MenuItem, "mnurightclickcut").Caption = "Cut";
-  Add(ControlKind::MenuItem, "mnurightclickcopy").Caption = "Copy";
-  Add(ControlKind::MenuItem, "mnurightclickpaste").Caption = "Paste";
-  Add(ControlKind::MenuItem, "mnuRightClickSelectAll").Caption = "Select &All";
+  const auto menu = [this](const char* name, const char* caption, const char* container) {
+    Control& c = Add(ControlKind::MenuItem, name);
+    c.Caption = caption;
+    c.Container = container;
+    return &c;
+  };
+  menu("mnuEdit", "&Edit", "");
+  menu("mnuUndo", "&Undo                           Ctrl+Z", "mnuEdit");
+  menu("mnuRedo", "&Redo                           Ctrl+Y", "mnuEdit");
+  menu("mnuSeperator", "-", "mnuEdit");
+  menu("mnuCut", "Cu&t                              Ctrl+X", "mnuEdit");
+  menu("mnuCopy", "&Copy                           Ctrl+C", "mnuEdit");
+  menu("mnuPaste", "&Paste                          Ctrl+V", "mnuEdit");
+  menu("mnuSeperate2", "-", "mnuEdit");
+  menu("mnuSelectAll", "Select &All                     Ctrl+A", "mnuEdit");
+  menu("mnurightclick", "Icon Right Click", "")->Visible = false;
+  menu("mnurightclickundo", "Undo", "mnurightclick");
+  menu("mnurightclickredo", "Redo", "mnurightclick");
+  menu("mnurightclickseperator", "-", "mnurightclick");
+  menu("mnurightclickcut", "Cut", "mnurightclick");
+  menu("mnurightclickcopy", "Copy", "mnurightclick");
+  menu("mnurightclickpaste", "Paste", "mnurightclick");
+  menu("mnurightclickSeperation2", "-", "mnurightclick");
+  menu("mnuRightClickSelectAll", "Select &All", "mnurightclick");
   On("Form_Load", [this](EventArgs&) { Form_Load(); });
+  On("Form_Activate", [this](EventArgs&) { Form_Activate(); });
   On("Form_Unload", [this](EventArgs&) { Form_Unload(); });
   On("txtAlways_Change", [this](EventArgs&) { txtAlways_Change(); });
+  On("mnuEdit_Click", [this](EventArgs&) { mnuEdit_Click(); });
+  // The pop-up's items do what the Edit menu's do.
+  const struct {
+    const char* item;
+    void (frmObjAlwaysBubble::*command)();
+  } commands[] = {{"mnuUndo", &frmObjAlwaysBubble::mnuUndo_Click},
+                  {"mnuRedo", &frmObjAlwaysBubble::mnuRedo_Click},
+                  {"mnuCut", &frmObjAlwaysBubble::mnuCut_Click},
+                  {"mnuCopy", &frmObjAlwaysBubble::mnuCopy_Click},
+                  {"mnuPaste", &frmObjAlwaysBubble::mnuPaste_Click},
+                  {"mnuSelectAll", &frmObjAlwaysBubble::mnuSelectAll_Click},
+                  {"mnurightclickundo", &frmObjAlwaysBubble::mnuUndo_Click},
+                  {"mnurightclickredo", &frmObjAlwaysBubble::mnuRedo_Click},
+                  {"mnurightclickcut", &frmObjAlwaysBubble::mnuCut_Click},
+                  {"mnurightclickcopy", &frmObjAlwaysBubble::mnuCopy_Click},
+                  {"mnurightclickpaste", &frmObjAlwaysBubble::mnuPaste_Click},
+                  {"mnuRightClickSelectAll", &frmObjAlwaysBubble::mnuSelectAll_Click}};
+  for (const auto& c : commands)
+    On(std::string(c.item) + "_Click", [this, command = c.command](EventArgs&) { (this->*command)(); });
+  // Every edit in the code box is the Always code at once.
+  CodeBox->change = [this] {
+    if (!filling_) txtAlways.SetText(CodeBox->Text());
+  };
+  CodeBox->MouseDown = [this](int16_t& Button, int16_t&, float&, float&) { txtAlways_MouseDown(Button); };
   MeHeight = ScreenSize::DefaultWindowHeight();
   MeWidth = ScreenSize::DefaultWindowWidth();
+}
+
+frmObjAlwaysBubble::~frmObjAlwaysBubble() {
+  // A view may keep the code box a little longer: it calls back no more.
+  CodeBox->change = nullptr;
+  CodeBox->MouseDown = nullptr;
 }
 
 void frmObjAlwaysBubble::Init() {
@@ -58,7 +101,10 @@ void frmObjAlwaysBubble::Init() {
   NewQueue = false;
 }
 
-void frmObjAlwaysBubble::init_queue() { NewQueue = true; }
+void frmObjAlwaysBubble::init_queue() {
+  CodeQueue = std::make_shared<clsCodeBoxQueue>();
+  NewQueue = true;
+}
 
 namespace {
 
@@ -164,18 +210,54 @@ void frmObjAlwaysBubble::PrintListing(PrinterSurface& printer, const std::string
   printer.EndDoc();
 }
 
+void frmObjAlwaysBubble::Show(bool modal) {
+  if (!loaded_) Form_Load();
+  Form::Show(modal);
+  Form_Activate();
+}
+
 void frmObjAlwaysBubble::Form_Load() {
+  loaded_ = true;
   txtAlways.Visible = false;
+  // A window that loads has a new code box: its text starts a history of
+  // its own, which the first activation replaces by CodeQueue.
+  filling_ = true;
+  CodeBox->set_queue(std::make_shared<clsCodeBoxQueue>());
+  CodeBox->SetText(AlwaysCode);
+  filling_ = false;
   txtAlways.SetText(AlwaysCode);
   Top = MeTop;
   Left = MeLeft;
   Height = MeHeight;
   Width = MeWidth;
   WindowState = MeWindowState;
+  FirstActivation = true;
+}
+
+void frmObjAlwaysBubble::Form_Activate() {
+  if (!FirstActivation) return;
+  FirstActivation = false;
+  filling_ = true;
+  CodeBox->colorize();
+  filling_ = false;
+  if (!CodeQueue) CodeQueue = std::make_shared<clsCodeBoxQueue>();
+  CodeBox->set_queue(CodeQueue);
   txtAlways.Visible = true;
+  if (NewQueue) {
+    // The code as loaded is the first step of the history: nothing before
+    // it can be undone.
+    NewQueue = false;
+    CodeQueue->qndex = CodeQueue->qhead;
+    CodeBox->add();
+  }
+  CodeBox->qdisplay();
+  NotifyChanged();
 }
 
 void frmObjAlwaysBubble::Form_Unload() {
+  // Only a loaded window has a place and size of its own to remember.
+  if (!loaded_) return;
+  loaded_ = false;
   if (WindowState != 0) return;
   MeTop = Top;
   MeLeft = Left;
@@ -183,17 +265,69 @@ void frmObjAlwaysBubble::Form_Unload() {
   MeWidth = Width;
 }
 
-void frmObjAlwaysBubble::txtAlways_Change() { AlwaysCode = txtAlways.Text(); }
+void frmObjAlwaysBubble::txtAlways_Change() {
+  AlwaysCode = txtAlways.Text();
+  // A text set from outside (a replace) is what the code box shows.
+  if (CodeBox->Text() != AlwaysCode) {
+    filling_ = true;
+    CodeBox->SetText(AlwaysCode);
+    CodeBox->colorize();
+    filling_ = false;
+  }
+}
 
 void frmObjAlwaysBubble::Reload() {
   if (Visible) Unload(1);
-  Form_Load();
   Show(false);
 }
 
 void frmObjAlwaysBubble::Select(long start, long length) {
   txtAlways.SelStart = static_cast<int>(start);
   txtAlways.SelLength = static_cast<int>(length);
+  CodeBox->SetSelStart(static_cast<int32_t>(start));
+  CodeBox->SetSelLength(static_cast<int32_t>(length));
+  SetFocusTo(&txtAlways);
+}
+
+// ---- editing ----------------------------------------------------------------
+
+void frmObjAlwaysBubble::enableEditItems(const char* undo, const char* redo, const char* cut,
+                                         const char* copy, const char* paste) {
+  const bool selected = CodeBox->SelLength() > 0;
+  Ctl(paste).Enabled = !platform().GetClipboardText().empty();
+  Ctl(copy).Enabled = selected;
+  Ctl(cut).Enabled = selected;
+  Ctl(redo).Enabled = CodeBox->canredo();
+  Ctl(undo).Enabled = CodeBox->canundo();
+}
+
+void frmObjAlwaysBubble::mnuEdit_Click() {
+  enableEditItems("mnuUndo", "mnuRedo", "mnuCut", "mnuCopy", "mnuPaste");
+}
+
+void frmObjAlwaysBubble::txtAlways_MouseDown(int Button) {
+  if (Button != 2) return;
+  enableEditItems("mnurightclickundo", "mnurightclickredo", "mnurightclickcut", "mnurightclickcopy",
+                  "mnurightclickpaste");
+  NotifyChanged();
+  platform().PopupMenu(*this, "mnurightclick");
+}
+
+void frmObjAlwaysBubble::mnuUndo_Click() { CodeBox->undo(); }
+void frmObjAlwaysBubble::mnuRedo_Click() { CodeBox->redo(); }
+
+void frmObjAlwaysBubble::mnuCopy_Click() { platform().SetClipboardText(CodeBox->SelRTF()); }
+
+void frmObjAlwaysBubble::mnuCut_Click() {
+  mnuCopy_Click();
+  CodeBox->SetSelText("");
+}
+
+void frmObjAlwaysBubble::mnuPaste_Click() { CodeBox->SetSelText(platform().GetClipboardText()); }
+
+void frmObjAlwaysBubble::mnuSelectAll_Click() {
+  CodeBox->SetSelStart(0);
+  CodeBox->SetSelLength(static_cast<int32_t>(CodeBox->Text().size()));
 }
 
 }  // namespace qmx

@@ -17,9 +17,13 @@
 
 namespace qmx {
 
+class ctlCodeBox;
+class clsCodeBoxQueue;
+
 class frmObjAlwaysBubble : public ModuleWindow {
  public:
   frmObjAlwaysBubble();
+  ~frmObjAlwaysBubble() override;
 
   // The Always code, lines joined by CR LF: the master copy; the code box
   // shows it.
@@ -27,6 +31,13 @@ class frmObjAlwaysBubble : public ModuleWindow {
 
   // The code box and the menus of the window.
   Control& txtAlways;
+  // The editor behind txtAlways. It belongs to the window object, so its
+  // text and selection are there while no window shows it; a view that
+  // shows it keeps it alive (shared) until the view goes.
+  std::shared_ptr<ctlCodeBox> CodeBox;
+  // The undo history of the code box: it goes on across closing and
+  // reopening the window until init_queue starts a new one.
+  std::shared_ptr<clsCodeBoxQueue> CodeQueue;
 
   void Init() override;
   std::string Data_Save() override;
@@ -51,26 +62,47 @@ class frmObjAlwaysBubble : public ModuleWindow {
   // Writes the Always block into the streams after starting them afresh.
   void WriteCode(class LogicStreams& streams);
 
-  // The window on screen: loading fills the code box from AlwaysCode and
-  // applies the remembered geometry; closing remembers it (normal state
-  // only). txtAlways_Change copies the box's text back to AlwaysCode.
+  // The window on screen: loading fills the code box from AlwaysCode
+  // (hidden until the first activation) and applies the remembered
+  // geometry; the first activation colours the code, hands the box its
+  // undo history and shows it; closing remembers the place and size
+  // (normal state only). txtAlways_Change copies the box's text back to
+  // AlwaysCode. Showing a window that is not loaded loads it first.
+  void Show(bool modal = false) override;
   void Form_Load();
+  void Form_Activate();
   void Form_Unload();
   void txtAlways_Change();
   // Unloads, loads and shows the window (how a compile error reaches it).
   void Reload();
   // Selects in the code box: 0-based start and length.
   void Select(long start, long length);
+  bool FirstActivation = false;
+
+  // The Edit menu and the code box's pop-up menu act on the code box;
+  // opening either enables Paste when the clipboard holds text, Copy and
+  // Cut when text is selected, Undo and Redo as the history allows.
+  void mnuEdit_Click();
+  void mnuUndo_Click();
+  void mnuRedo_Click();
+  void mnuCut_Click();
+  void mnuCopy_Click();
+  void mnuPaste_Click();
+  void mnuSelectAll_Click();
+  // A press in the code box; the right button pops up the editing menu.
+  void txtAlways_MouseDown(int Button);
 
   // Remembered window place and size (twips) and state.
   int32_t MeTop = 300, MeLeft = 300, MeHeight = 0, MeWidth = 0, MeWindowState = 0;
   // Set by init_queue: the next first activation starts a new undo history.
   bool NewQueue = false;
-  // 0 normal, 1 minimised, 2 maximised: the state the window closes in.
-  int WindowState = 0;
 
  private:
+  void enableEditItems(const char* undo, const char* redo, const char* cut, const char* copy,
+                       const char* paste);
   std::unique_ptr<clsFile> LoadBuffer;
+  bool loaded_ = false;
+  bool filling_ = false;
 };
 
 }  // namespace qmx

@@ -26,11 +26,10 @@ frmObjLogicSeq::frmObjLogicSeq() : ModuleWindow(ModuleKind::LogicSeq) {
 }
 
 void frmObjLogicSeq::Form_Unload() {
-  if (!ClassPointer) return;
-  // Open editors commit their edits into the records as they close.
-  for (const auto& [key, b] : ClassPointer->BubbleList) b->UnloadForm();
-  for (const auto& [key, t] : ClassPointer->TranList) t->UnloadForm();
-  getthewindow();
+  // Before its diagram exists the window was never loaded: there is no
+  // editor to close and no place or size of its own to remember.
+  if (!ClassPointer || !diagram_) return;
+  diagram_->Form_Unload();
 }
 
 void frmObjLogicSeq::Init() {

@@ -93,7 +93,6 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
   // Closing the window: its bubble and transition editors close first, then
   // its place and size are remembered.
   void Form_Unload();
-  int WindowState = 0;
 
 
   // The diagram: display objects, selection, editing and editors (made on

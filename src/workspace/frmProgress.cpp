@@ -105,6 +105,9 @@ frmProgress::frmProgress()
   Command1.Height = 375;
   Command1.Caption = "OK";
   Command1.Visible = false;
+  // The one button acknowledges with Enter and with Escape.
+  Command1.Default = true;
+  Command1.Cancel = true;
   for (int i = 0; i < kIconCount; ++i) {
     Control& img = Add(ControlKind::Image, "IconList", i);
     img.Picture = pictureName(i);

@@ -69,7 +69,8 @@ class Control {
   // Text box and combo box text (CR LF line breaks for multi-line boxes).
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);  // raises _Change when it differs
-  // A new caption; a label raises _Change when it differs, as labels do.
+  // Sets the caption from code; a label raises <name>_Change when its
+  // caption changes, so that its form can place it anew.
   void SetCaption(const std::string& caption);
   bool MultiLine = false;
   bool Locked = false;

@@ -205,10 +205,58 @@ bool Form::Unload(int unloadMode) {
   Raise("Form_Unload", args);
   if (args.Cancel) return false;
   if (Visible) Hide();
+  // A closed form opens again on its first field.
+  focus_ = nullptr;
   return true;
 }
 
 void Form::SetFocusTo(Control* control) { focus_ = control; }
+
+bool Form::ShownInForm(const Control& control) {
+  const Control* c = &control;
+  // A container chain is short; the bound guards against a loop of names.
+  for (int depth = 0; c && depth < 32; ++depth) {
+    if (!c->Visible) return false;
+    if (c->Container.empty()) return true;
+    const Control* box = Find(c->Container, c->ContainerIndex);
+    if (!box) box = Find(c->Container, -1);
+    c = box;
+  }
+  return true;
+}
+
+Control* Form::FirstFocus() {
+  Control* best = nullptr;
+  for (auto& cp : controls_) {
+    Control& c = *cp;
+    switch (c.Kind()) {
+      case ControlKind::TextBox:
+      case ControlKind::ComboBox:
+      case ControlKind::ListBox:
+      case ControlKind::NumEdit:
+      case ControlKind::CheckBox:
+      case ControlKind::OptionButton:
+      case ControlKind::CommandButton:
+      case ControlKind::Slide:
+      case ControlKind::Custom:
+        break;
+      default:
+        continue;
+    }
+    if (!c.Enabled || !ShownInForm(c)) continue;
+    if (!best || c.TabIndex < best->TabIndex) best = &c;
+  }
+  return best;
+}
+
+Control* Form::KeyButton(bool escape) {
+  for (auto& cp : controls_) {
+    Control& c = *cp;
+    if (c.Kind() != ControlKind::CommandButton || !(escape ? c.Cancel : c.Default)) continue;
+    if (c.Enabled && ShownInForm(c)) return &c;
+  }
+  return nullptr;
+}
 
 int Form::Subscribe(std::function<void()> callback) {
   int id = nextObserver_++;

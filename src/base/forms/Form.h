@@ -58,6 +58,8 @@ class Form {
   bool Enabled = true;
   bool Modal = false;  // true while shown modally
   std::string Icon;     // a picture name the view resolves
+  // 0 normal, 1 minimised, 2 maximised; the window keeps it up to date.
+  int WindowState = 0;
 
   // Adds a control; index >= 0 makes it an element of a control array.
   Control& Add(ControlKind kind, const std::string& name, int index = -1);
@@ -102,13 +104,25 @@ class Form {
   virtual void Show(bool modal = false);
   virtual void Hide();
   // Closes the form as its close box does: raises Form_QueryUnload and
-  // Form_Unload (UnloadMode as given); hides it unless a handler cancelled.
-  // Returns true when the form closed.
+  // Form_Unload (UnloadMode as given); hides it unless a handler cancelled
+  // and forgets the control that had the focus. Returns true when the form
+  // closed.
   bool Unload(int unloadMode = 1);
 
   // The control that has the input focus (nullptr: none recorded).
   Control* Focus() const { return focus_; }
   void SetFocusTo(Control* control);
+  // The control that takes the focus when the form opens: of the controls
+  // that take the focus (boxes, lists, buttons, check and option buttons,
+  // slides, custom controls) and are visible and enabled in visible
+  // containers, the one with the lowest TabIndex, the first added among
+  // equals; nullptr when there is none.
+  Control* FirstFocus();
+  // The command button that Enter (the default button) or Escape (the
+  // cancel button) clicks: visible and enabled; nullptr when none.
+  Control* KeyButton(bool escape);
+  // Whether the control and every container around it is visible.
+  bool ShownInForm(const Control& control);
 
   // Views and other observers are told when the form's state changed.
   int Subscribe(std::function<void()> callback);

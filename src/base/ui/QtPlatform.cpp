@@ -182,7 +182,7 @@ std::shared_ptr<QtPlatform::WindowRecord> QtPlatform::ensureWindow(Form& form) {
   QWidget* w = nullptr;
   if (const auto* factory = ViewRegistry::FormWindow(form.Name())) w = (*factory)(form);
   if (!w) w = new FormWindow(form, main_);
-  if (!w->parentWidget() && main_ && w != main_) w->setParent(main_, w->windowFlags() | Qt::Window);
+  adopt(w);
   rec = std::make_shared<WindowRecord>();
   rec->form = &form;
   rec->window = w;
@@ -222,16 +222,35 @@ void QtPlatform::place(WindowRecord& rec) {
   }
 }
 
+void QtPlatform::adopt(QWidget* w) {
+  if (!main_ || w == main_ || w->isVisible()) return;
+  Qt::WindowFlags flags = w->windowFlags();
+  if ((flags & Qt::WindowType_Mask) == Qt::Window) {
+    // A plain window of the tool becomes a dialog-type window (one that a
+    // window manager keeps above its owner) with the buttons it had.
+    if (!(flags & Qt::CustomizeWindowHint))
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+  }
+  if (w->parentWidget() != main_ || w->windowFlags() != flags) w->setParent(main_, flags);
+}
+
 void QtPlatform::ShowForm(Form& form, bool modal) {
   auto rec = ensureWindow(form);
   QPointer<QWidget> w = rec->window;
+  adopt(w);
   for (FormView* v : FormView::ViewsOf(form)) v->Refresh();
   applyWindowState(*rec);
   place(*rec);
   if (!modal) {
-    bool wasHidden = !w->isVisible();
-    w->show();
-    if (wasHidden) {
+    // Showing a window that is open already brings it to the front: a
+    // command never leaves its window hidden behind others.
+    if (w->isMinimized())
+      w->showNormal();
+    else
+      w->show();
+    if (w && !w->isActiveWindow()) {
       w->raise();
       w->activateWindow();
     }

@@ -1,11 +1,13 @@
 // The platform services on Qt: message boxes, file dialogs, the windows of
-// forms (generic FormWindow or a window registered in ViewRegistry; modal
-// shows run an event loop until the form is hidden; the close box runs
-// Form::Unload), clipboard, settings in QSettings, printing with QPainter on
-// a QPrinter (the printer chosen in the printer selection box or the print
-// dialog, asked once a print run; or a PDF file without dialog when
-// PdfOutput or the environment variable QMX_PRINT_PDF names one), a
-// stopwatch and DoEvents (pending events at most every 30 ms).
+// forms (generic FormWindow or a window registered in ViewRegistry; every
+// one belongs to the main window and stays above it; showing an open
+// window brings it to the front; modal shows run an event loop until the
+// form is hidden; the close box runs Form::Unload), clipboard, settings in
+// QSettings, printing with QPainter on a QPrinter (the printer chosen in the
+// printer selection box or the print dialog, asked once a print run; or a
+// PDF file without dialog when PdfOutput or the environment variable
+// QMX_PRINT_PDF names one), a stopwatch and DoEvents (pending events at most
+// every 30 ms).
 #pragma once
 
 #include <QElapsedTimer>
@@ -99,6 +101,9 @@ class QtPlatform : public QObject, public Platform {
   std::shared_ptr<WindowRecord> recordOf(const Form& form) const;
   std::shared_ptr<WindowRecord> recordOfWindow(QObject* window) const;
   void applyWindowState(WindowRecord& rec);
+  // Makes a form's window one that belongs to the main window: a window
+  // manager keeps it above the main window (owned dialog-type window).
+  void adopt(QWidget* window);
   void place(WindowRecord& rec);
   QWidget* dialogParent() const;
   bool fileDialog(const FileDialogRequest& request, std::string& fileName, bool save);

@@ -254,7 +254,11 @@ void ctlCodeBoxView::SetSelColor(uint32_t color) {
 
 void ctlCodeBoxView::SetShown(bool shown) { viewport()->setUpdatesEnabled(shown); }
 
-void ctlCodeBoxView::SetFocus() { setFocus(); }
+void ctlCodeBoxView::SetFocus() {
+  // The recolouring that runs as the focus leaves must not pull it back:
+  // the click that moved it elsewhere wins.
+  if (!losingFocus_) setFocus();
+}
 
 void ctlCodeBoxView::onContentsChange(int, int removed, int added) {
   if (programmatic_ || (removed == 0 && added == 0)) return;
@@ -340,7 +344,12 @@ void ctlCodeBoxView::mouseReleaseEvent(QMouseEvent* e) {
 
 void ctlCodeBoxView::focusOutEvent(QFocusEvent* e) {
   QPlainTextEdit::focusOutEvent(e);
+  // A menu opening or another window taking over leaves the focus where it
+  // is, as far as the editor is concerned.
+  if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
+  losingFocus_ = true;
   box_.rtb_lostfocus();
+  losingFocus_ = false;
 }
 
 }  // namespace qmx

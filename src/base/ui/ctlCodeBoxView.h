@@ -66,6 +66,7 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
 
   ctlCodeBox& box_;
   bool programmatic_ = false;  // a change made through the RichEditArea interface
+  bool losingFocus_ = false;   // the focus is leaving: the editor may not take it back
 };
 
 }  // namespace qmx

@@ -105,7 +105,13 @@ void frmQMX_DigInput::Form_Load() {
   TmpClassPntr = std::make_unique<clsQMXDigIn>();
   const bool type707 = ClassPointer && ClassPointer->Type == ProjectType::Qmx707;
   const bool master = FormPointer && FormPointer->OwnerModule() == ModuleKind::Master;
-  Width = (type707 && master) ? kWideWidth : kNarrowWidth;
+  const bool wide = type707 && master;
+  Width = wide ? kWideWidth : kNarrowWidth;
+  // The right part (input type, pulse and RPM settings) is the type-707
+  // master's: a narrow dialog has none of it to see or pick.
+  for (const char* n : {"lblInputType", "lstInputSelection", "lblPulsesPerRev", "txtPulsesPerRev", "RPMCal",
+                        "rpmLimits", "lblPulseTimeOut", "txtPulseTimeOut"})
+    Ctl(n).Visible = wide;
   if (!ClassPointer) return;
   clsQMXDigIn& t = *TmpClassPntr;
   const clsQMXDigIn& r = *ClassPointer;

@@ -1,54 +1,27 @@
 #include "logic/ui/AlwaysCodeWidget.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
-#include <map>
 
-#include "logic/frmObjAlwaysBubble.h"
-#include "logic/ui/CodeBoxControlWidget.h"
-#include "base/controls/clsCodeBoxQueue.h"
 #include "base/controls/ctlCodeBox.h"
 #include "base/forms/Control.h"
+#include "logic/frmObjAlwaysBubble.h"
+#include "logic/ui/CodeBoxControlWidget.h"
 
 namespace qmx::ui {
 
-namespace {
-
-// The undo history of each Always window object.
-std::map<const Form*, std::shared_ptr<clsCodeBoxQueue>>& queues() {
-  static std::map<const Form*, std::shared_ptr<clsCodeBoxQueue>> q;
-  return q;
-}
-
-}  // namespace
-
 AlwaysCodeWidget::AlwaysCodeWidget(Control& control, QWidget* parent)
-    : QWidget(parent), control_(&control), box_(std::make_unique<ctlCodeBox>()) {
+    : QWidget(parent), control_(&control) {
   setObjectName("txtAlways");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  view_ = new CodeBoxControlWidget(*box_, control, this);
+  auto* always = dynamic_cast<frmObjAlwaysBubble*>(control.Owner());
+  std::shared_ptr<ctlCodeBox> box = always ? always->CodeBox : std::make_shared<ctlCodeBox>();
+  view_ = new CodeBoxControlWidget(box, control, this);
   view_->setObjectName("txtAlwaysEditor");
   layout->addWidget(view_);
-  syncing_ = true;
-  box_->SetText(control.Text());
-  box_->colorize();
-  auto& queue = queues()[control.Owner()];
-  auto* always = dynamic_cast<frmObjAlwaysBubble*>(control.Owner());
-  const bool fresh = !queue || (always && always->NewQueue);
-  if (fresh) queue = std::make_shared<clsCodeBoxQueue>();
-  if (always) always->NewQueue = false;
-  box_->set_queue(queue);
-  if (fresh) {
-    queue->qndex = queue->qhead;
-    box_->add();
-  }
-  syncing_ = false;
-  box_->change = [this] {
-    if (syncing_ || !control_) return;
-    syncing_ = true;
-    control_->SetText(box_->Text());
-    syncing_ = false;
-  };
+  setFocusProxy(view_);
+  if (parent) parent->installEventFilter(this);
   fit();
 }
 
@@ -58,31 +31,32 @@ AlwaysCodeWidget::~AlwaysCodeWidget() {
   view_ = nullptr;
 }
 
+bool AlwaysCodeWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) fit();
+  return QWidget::eventFilter(watched, event);
+}
+
 void AlwaysCodeWidget::fit() {
-  if (!control_ || !control_->Owner()) return;
-  const Form& f = *control_->Owner();
+  // The box fills the client area of the window (the form view).
+  QWidget* area = parentWidget();
+  if (!control_ || !area || area->width() <= 0 || area->height() <= 0) return;
   control_->Left = 0;
   control_->Top = 0;
-  control_->Width = std::max(f.Width - 240, 3000);
-  control_->Height = std::max(f.Height - 1100, 1500);
+  control_->Width = area->width() * 15;
+  control_->Height = area->height() * 15;
+  setGeometry(0, 0, area->width(), area->height());
 }
 
 void AlwaysCodeWidget::Refresh(Control& control) {
   control_ = &control;
-  if (syncing_) return;
-  syncing_ = true;
-  if (box_->Text() != control.Text()) {
-    box_->SetText(control.Text());
-    box_->colorize();
-  }
   if (control.SelStart != lastSelStart_ || control.SelLength != lastSelLength_) {
+    // A selection made from code: the editor shows it and takes the focus.
     lastSelStart_ = control.SelStart;
     lastSelLength_ = control.SelLength;
-    box_->SetSelStart(control.SelStart);
-    box_->SetSelLength(control.SelLength);
+    view_->Box().SetSelStart(control.SelStart);
+    view_->Box().SetSelLength(control.SelLength);
     view_->setFocus();
   }
-  syncing_ = false;
 }
 
 }  // namespace qmx::ui

@@ -1,20 +1,17 @@
-// The code box of the Always window: a code editor whose text is the
-// window's txtAlways control (and so the Always code). Every edit goes to
-// the control at once; text or a selection set from code (loading the
-// window, a compile error, a find hit, a replace) comes back into the
-// editor. The undo history belongs to the window object, so it goes on
-// across closing and reopening the window until the next project load.
+// The code box of the Always window: the window's code editor (the form's
+// CodeBox, whose text is the txtAlways control and so the Always code)
+// shown in an editor widget that fills the window's client area. A
+// selection set from code (a compile error, a find hit) is shown in the
+// editor, which takes the focus. The focus given to the box goes to the
+// editor.
 #pragma once
 
 #include <QWidget>
-#include <memory>
-#include <string>
 
 #include "base/ui/ControlWidget.h"
 
 namespace qmx {
 class Control;
-class ctlCodeBox;
 }  // namespace qmx
 
 namespace qmx::ui {
@@ -28,13 +25,15 @@ class AlwaysCodeWidget : public QWidget, public ControlWidget {
   AlwaysCodeWidget(Control& control, QWidget* parent);
   ~AlwaysCodeWidget() override;
   void Refresh(Control& control) override;
+  CodeBoxControlWidget* Editor() const { return view_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void fit();
   Control* control_;
-  std::unique_ptr<ctlCodeBox> box_;
   CodeBoxControlWidget* view_ = nullptr;
-  bool syncing_ = false;
   int lastSelStart_ = -1, lastSelLength_ = -1;
 };
 

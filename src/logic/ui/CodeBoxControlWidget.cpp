@@ -22,19 +22,32 @@ class BoxKeeper : public QObject {
 CodeBoxControlWidget::CodeBoxControlWidget(ctlCodeBox& box, Control& control, QWidget* parent)
     : ctlCodeBoxView(box, parent), control_(&control) {
   setObjectName(QString::fromStdString(control.Name()));
+  // The host shows its own pop-up menu on a right press.
+  setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 CodeBoxControlWidget::CodeBoxControlWidget(std::shared_ptr<ctlCodeBox> box, Control& control, QWidget* parent)
-    : ctlCodeBoxView(*box, parent), control_(&control) {
+    : CodeBoxControlWidget(*box, control, parent) {
   new BoxKeeper(box, this);
-  setObjectName(QString::fromStdString(control.Name()));
 }
 
 void CodeBoxControlWidget::Refresh(Control& control) { control_ = &control; }
 
+namespace {
+
+// A menu opening over the box or another window becoming active moves no
+// focus as far as the form is concerned.
+bool formFocusChange(const QFocusEvent* e) {
+  return e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
 void CodeBoxControlWidget::focusInEvent(QFocusEvent* e) {
   ctlCodeBoxView::focusInEvent(e);
+  if (!formFocusChange(e)) return;
   if (Form* f = control_ ? control_->Owner() : nullptr) {
+    f->SetFocusTo(control_);
     EventArgs args;
     f->RaiseFor(control_->Name(), control_->Index(), "GotFocus", args);
   }
@@ -42,6 +55,7 @@ void CodeBoxControlWidget::focusInEvent(QFocusEvent* e) {
 
 void CodeBoxControlWidget::focusOutEvent(QFocusEvent* e) {
   ctlCodeBoxView::focusOutEvent(e);
+  if (!formFocusChange(e)) return;
   if (Form* f = control_ ? control_->Owner() : nullptr) {
     EventArgs args;
     f->RaiseFor(control_->Name(), control_->Index(), "LostFocus", args);

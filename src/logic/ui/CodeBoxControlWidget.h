@@ -1,6 +1,8 @@
 // A code box of a form shown with the code editor's widget: it tells the
 // form when it gets and loses the focus ("<name>_GotFocus",
-// "<name>_LostFocus"), as the form's other boxes do.
+// "<name>_LostFocus", the form's focus follows), as the form's other boxes
+// do; a menu opening over it is no focus change. A right press is the
+// host's: the widget shows no pop-up menu of its own.
 #pragma once
 
 #include <memory>

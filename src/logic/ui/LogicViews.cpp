@@ -1,8 +1,11 @@
 #include "logic/ui/LogicViews.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 #include "logic/frmBubble.h"
+#include "logic/ScreenSize.h"
 #include "logic/frmObjLogicSeq.h"
 #include "logic/ui/AlwaysCodeWidget.h"
 #include "logic/ui/CodeBoxControlWidget.h"
@@ -12,6 +15,14 @@
 namespace qmx::ui {
 
 void LogicViews::Register() {
+  // The logic windows open at two thirds of the screen they show on.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize size = screen->size();
+    if (size.width() > 0 && size.height() > 0) {
+      ScreenSize::WidthTwips = size.width() * 15;
+      ScreenSize::HeightTwips = size.height() * 15;
+    }
+  }
   ViewRegistry::RegisterFormWindow("frmObjLogicSeq", [](Form& form) -> QWidget* {
     auto* seq = dynamic_cast<frmObjLogicSeq*>(&form);
     return seq ? new frmObjLogicSeqView(*seq) : nullptr;

@@ -95,7 +95,9 @@ void frmObjQMX10::buildControls() {
     c.Height = height;
     return c;
   };
-  Control& panel = place(Add(K::PictureBox, "Picture1"), 100, 100, 8295, 7095);
+  // The panel holds every control: the last row of function buttons ends
+  // at 7200.
+  Control& panel = place(Add(K::PictureBox, "Picture1"), 100, 100, 8295, 7335);
   (void)panel;
   auto inPanel = [&](K kind, const std::string& name, int index, int left, int top, int width,
                      int height, const std::string& caption = "") -> Control& {

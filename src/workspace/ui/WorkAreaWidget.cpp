@@ -2,11 +2,15 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "base/ui/TextCodec.h"
@@ -102,6 +106,78 @@ QRect WorkAreaWidget::IconRect(int index) const {
   return QRect(px(c->Left), px(c->Top), px(c->Width), px(c->Height));
 }
 
+std::map<int, WorkAreaWidget::LabelPlace> WorkAreaWidget::labelPlaces() const {
+  std::map<int, LabelPlace> out;
+  if (!project_) return out;
+  const QFontMetrics fm(labelFont());
+  const int height = fm.height() + 1;
+  struct Item {
+    int index;
+    double centre;
+    int top;
+    QString name;
+  };
+  std::vector<Item> items;
+  for (int i : project_->ArrayIndexes("IconLbl")) {
+    const Control& l = project_->Ctl("IconLbl", i);
+    if (!l.Visible || l.Caption.empty()) continue;
+    items.push_back({i, (l.Left + l.Width / 2.0) / kTwipsPerPixel, static_cast<int>(l.Top / kTwipsPerPixel),
+                     TextCodec::ToQt(l.Caption)});
+  }
+  for (const Item& a : items) {
+    // The room of a caption: the work area, cut half way to the centre of
+    // every caption on the same line.
+    double left = 0, right = width();
+    for (const Item& b : items) {
+      if (b.index == a.index || b.top >= a.top + height || a.top >= b.top + height) continue;
+      const double middle = (a.centre + b.centre) / 2;
+      if (b.centre < a.centre || (b.centre == a.centre && b.index < a.index))
+        left = std::max(left, std::floor(middle) + 1);
+      else
+        right = std::min(right, std::ceil(middle) - 1);
+    }
+    const int room = static_cast<int>(std::max(0.0, right - left));
+    const int full = fm.horizontalAdvance(a.name) + 6;
+    const int w = std::min({full, kLabelCell, room});
+    int x = static_cast<int>(std::lround(a.centre - w / 2.0));
+    x = std::clamp(x, static_cast<int>(left), std::max(static_cast<int>(left), static_cast<int>(right) - w));
+    LabelPlace place;
+    place.Box = QRect(x, a.top, w, height);
+    place.Name = a.name;
+    place.Text = w >= full ? a.name : fm.elidedText(a.name, Qt::ElideRight, std::max(0, w - 6));
+    out[a.index] = place;
+  }
+  return out;
+}
+
+QRect WorkAreaWidget::LabelRect(int index) const {
+  const auto places = labelPlaces();
+  const auto it = places.find(index);
+  return it == places.end() ? QRect() : it->second.Box;
+}
+
+QString WorkAreaWidget::LabelText(int index) const {
+  const auto places = labelPlaces();
+  const auto it = places.find(index);
+  return it == places.end() ? QString() : it->second.Text;
+}
+
+bool WorkAreaWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const int icon = IconAt(help->pos());
+  for (const auto& [index, place] : labelPlaces()) {
+    if (place.Text == place.Name) continue;
+    if (index == icon || place.Box.contains(help->pos())) {
+      QToolTip::showText(help->globalPos(), place.Name, this, place.Box);
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  event->ignore();
+  return true;
+}
+
 int WorkAreaWidget::IconAt(const QPoint& point) const {
   if (!project_) return -1;
   std::vector<int> indexes = project_->ArrayIndexes("IconObj");
@@ -152,22 +228,16 @@ void WorkAreaWidget::paintEvent(QPaintEvent* event) {
     }
   }
 
-  // Captions, centred under their icons on a light backing so that a line
-  // passing beneath stays readable.
+  // Captions under their icons on a light backing, so that a line passing
+  // beneath stays readable.
   p.setFont(labelFont());
-  const QFontMetrics fm(p.font());
-  for (int i : project_->ArrayIndexes("IconLbl")) {
-    const Control& l = project_->Ctl("IconLbl", i);
-    if (!l.Visible || l.Caption.empty()) continue;
-    const QString text = TextCodec::ToQt(l.Caption);
-    const double centre = (l.Left + l.Width / 2.0) / kTwipsPerPixel;
-    const double w = fm.horizontalAdvance(text) + 6;
-    const QRectF box(centre - w / 2, l.Top / kTwipsPerPixel, w, fm.height() + 1);
+  for (const auto& [index, place] : labelPlaces()) {
+    if (place.Box.width() <= 0) continue;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 220));
-    p.drawRoundedRect(box, 3, 3);
+    p.drawRoundedRect(QRectF(place.Box), 3, 3);
     p.setPen(QColor(20, 20, 20));
-    p.drawText(box, Qt::AlignCenter, text);
+    p.drawText(place.Box, Qt::AlignCenter, place.Text);
   }
 }
 

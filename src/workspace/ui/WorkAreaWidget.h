@@ -7,7 +7,9 @@
 // the focus there, typing on the work area goes into that box.
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <map>
 #include <string>
 
 class QLineEdit;
@@ -34,6 +36,17 @@ class WorkAreaWidget : public QWidget {
   int IconAt(const QPoint& point) const;
   // The icon's place and size in pixels.
   QRect IconRect(int index) const;
+  // The caption of icon index as drawn: its box (pixels) and its text. A
+  // caption is centred under its icon, kept inside the work area and never
+  // wider than a grid cell or the room left by its neighbours' captions (it
+  // reaches at most half way to a neighbour on the same line), so no two
+  // captions overlap; a name that does not fit is cut short with an
+  // ellipsis and shown whole in the icon's tooltip. An empty box for an
+  // icon without a shown caption.
+  QRect LabelRect(int index) const;
+  QString LabelText(int index) const;
+  // The widest caption, a grid cell (pixels).
+  static constexpr int kLabelCell = 80;
   QLineEdit* PasswordBox() const { return password_; }
 
   // Shows one of the project window's menus at the pointer and runs the
@@ -47,8 +60,15 @@ class WorkAreaWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  struct LabelPlace {
+    QRect Box;
+    QString Text;
+    QString Name;  // the whole caption
+  };
+  std::map<int, LabelPlace> labelPlaces() const;
   void iconMouse(const char* event, int index, int buttons, const QPointF& pos);
   void applyFocus();
 

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <cstdlib>
 #include <functional>
 
@@ -217,4 +219,40 @@ TEST_F(WorkAreaWidgetTest, ProjectScreenshot) {
   QApplication::processEvents();
   EXPECT_EQ(p->get_group(1).size(), 3u);
   screenshot(view.get(), "work_area");
+}
+
+TEST_F(WorkAreaWidgetTest, CaptionsStayInsideAndApartWithLongNamesCutShort) {
+  // The simulator at the left edge with a QMX722 close beside it, and a
+  // sequence with a long name under them.
+  const std::string sim = AddAt("mnuAddQMX99", 120, 1200);
+  const std::string io = AddAt("mnuAddQMX722", 720, 1200);
+  const std::string seq = AddAt("mnuAddLogic", 240, 2160);
+  p->colIcons.Item(seq)->DescPointer->SetCaption("FillTankSequence");
+  QApplication::processEvents();
+  const int simIcon = IconOf(sim), ioIcon = IconOf(io), seqIcon = IconOf(seq);
+  const std::vector<int> icons = {IconOf("QMX710"), IconOf("Always"), simIcon, ioIcon, seqIcon};
+  for (int i : icons) {
+    const QRect r = work->LabelRect(i);
+    EXPECT_FALSE(r.isEmpty()) << i;
+    EXPECT_GE(r.left(), 0) << i;
+    EXPECT_LE(r.width(), WorkAreaWidget::kLabelCell) << i;
+    for (int j : icons)
+      if (j != i) EXPECT_FALSE(r.intersects(work->LabelRect(j))) << i << " and " << j;
+  }
+  // Short names whole; long ones cut short, whole in the tooltip.
+  EXPECT_EQ(work->LabelText(IconOf("QMX710")), "Master");
+  EXPECT_EQ(work->LabelText(ioIcon), "QMX722");
+  for (auto [icon, name] : {std::pair{simIcon, QString("Application Simulator")},
+                            std::pair{seqIcon, QString("FillTankSequence")}}) {
+    const QString shown = work->LabelText(icon);
+    EXPECT_NE(shown, name);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+    const QPoint at = work->LabelRect(icon).center();
+    QHelpEvent hover(QEvent::ToolTip, at, work->mapToGlobal(at));
+    QApplication::sendEvent(work, &hover);
+    EXPECT_EQ(QToolTip::text(), name);
+    QToolTip::hideText();
+  }
+  screenshot(view.get(), "work_area_captions");
 }
