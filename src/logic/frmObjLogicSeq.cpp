@@ -32,6 +32,11 @@ void frmObjLogicSeq::Form_Unload() {
   diagram_->Form_Unload();
 }
 
+void frmObjLogicSeq::Show(bool modal) {
+  if (ClassPointer && !Diagram().Loaded) Diagram().Form_Load();
+  Form::Show(modal);
+}
+
 void frmObjLogicSeq::Init() {
   ClassPointer = std::make_unique<clsBubbleLogicSeq>();
   syncFromRecord();

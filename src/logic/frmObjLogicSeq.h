@@ -93,6 +93,9 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
   // Closing the window: its bubble and transition editors close first, then
   // its place and size are remembered.
   void Form_Unload();
+  // Showing a window that is not loaded builds its diagram first, which
+  // also gives the window its remembered place and size.
+  void Show(bool modal = false) override;
 
 
   // The diagram: display objects, selection, editing and editors (made on

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPalette>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "logic/LogicDiagram.h"
@@ -54,16 +55,14 @@ frmObjLogicSeqView::~frmObjLogicSeqView() {
 
 void frmObjLogicSeqView::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (!form_) return;
+  if (!form_ || e->spontaneous()) return;
   LogicDiagram& d = form_->Diagram();
-  if (!d.Loaded) {
-    d.Form_Load();
-    work_->Refresh();
-    setWindowTitle(TextCodec::ToQt(form_->Caption));
-    // The remembered place and size (twips).
-    if (form_->Width > 0 && form_->Height > 0) resize(form_->Width / 15, form_->Height / 15);
-    move(form_->Left / 15, form_->Top / 15);
-  }
+  if (!d.Loaded) d.Form_Load();
+  work_->Refresh();
+  setWindowTitle(TextCodec::ToQt(form_->Caption));
+  // The remembered place and size (twips), which loading gave the form.
+  if (form_->Width > 0 && form_->Height > 0) resize(form_->Width / 15, form_->Height / 15);
+  move(form_->Left / 15, form_->Top / 15);
 }
 
 void frmObjLogicSeqView::storeGeometry() {
