@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "logic/CodeBoxEditing.h"
 #include "logic/LogicDiagram.h"
 #include "logic/clsBubble.h"
 #include "base/controls/clsCodeBoxQueue.h"
@@ -128,12 +129,9 @@ frmBubble::frmBubble(LogicDiagram& diagram, clsBubble& bubble)
     return [this, box](int16_t& Button, int16_t&, float&, float&) {
       EditTarget = box;
       if (Button != 2) return;
-      ctlCodeBox& b = box == 3 ? EntryCode : BubbleCode;
-      Ctl("mnurightclickpaste").Enabled = !platform().GetClipboardText().empty();
-      Ctl("mnurightclickcopy").Enabled = b.SelLength() > 0;
-      Ctl("mnurightclickcut").Enabled = b.SelLength() > 0;
-      Ctl("mnurightclickundo").Enabled = b.canundo();
-      Ctl("mnurightclickredo").Enabled = b.canredo();
+      CodeBoxEditing::EnableItems(*this, box == 3 ? EntryCode : BubbleCode, "mnurightclickundo",
+                                  "mnurightclickredo", "mnurightclickcut", "mnurightclickcopy",
+                                  "mnurightclickpaste");
       platform().PopupMenu(*this, "mnurightclick");
     };
   };
@@ -308,7 +306,7 @@ void frmBubble::mnuRedo_Click() {
 }
 void frmBubble::mnuCopy_Click() {
   if (ctlCodeBox* b = targetBox()) {
-    platform().SetClipboardText(b->SelRTF());
+    CodeBoxEditing::Copy(*b);
   } else if (Control* c = plainTarget()) {
     const std::string& t = c->Text();
     const auto start = static_cast<std::size_t>(std::clamp(c->SelStart, 0, static_cast<int>(t.size())));
@@ -317,8 +315,7 @@ void frmBubble::mnuCopy_Click() {
 }
 void frmBubble::mnuCut_Click() {
   if (ctlCodeBox* b = targetBox()) {
-    mnuCopy_Click();
-    b->SetSelText("");
+    CodeBoxEditing::Cut(*b);
   } else if (Control* c = plainTarget()) {
     mnuCopy_Click();
     replaceSelection(*c, "");
@@ -326,7 +323,7 @@ void frmBubble::mnuCut_Click() {
 }
 void frmBubble::mnuPaste_Click() {
   if (ctlCodeBox* b = targetBox()) {
-    b->SetSelText(platform().GetClipboardText());
+    CodeBoxEditing::Paste(*b);
   } else if (Control* c = plainTarget()) {
     // A one-line box takes the clipboard's first line.
     std::string text = platform().GetClipboardText();
@@ -336,8 +333,7 @@ void frmBubble::mnuPaste_Click() {
 }
 void frmBubble::mnuSelectAll_Click() {
   if (ctlCodeBox* b = targetBox()) {
-    b->SetSelStart(0);
-    b->SetSelLength(static_cast<int32_t>(b->Text().size()));
+    CodeBoxEditing::SelectAll(*b);
   } else if (Control* c = plainTarget()) {
     c->SelStart = 0;
     c->SelLength = static_cast<int>(c->Text().size());

@@ -1,6 +1,7 @@
 #include "logic/frmObjAlwaysBubble.h"
 
 #include "image/MemImage.h"
+#include "logic/CodeBoxEditing.h"
 #include "logic/LogicFind.h"
 #include "logic/LogicStreams.h"
 #include "project/clsFindNode.h"
@@ -291,43 +292,23 @@ void frmObjAlwaysBubble::Select(long start, long length) {
 
 // ---- editing ----------------------------------------------------------------
 
-void frmObjAlwaysBubble::enableEditItems(const char* undo, const char* redo, const char* cut,
-                                         const char* copy, const char* paste) {
-  const bool selected = CodeBox->SelLength() > 0;
-  Ctl(paste).Enabled = !platform().GetClipboardText().empty();
-  Ctl(copy).Enabled = selected;
-  Ctl(cut).Enabled = selected;
-  Ctl(redo).Enabled = CodeBox->canredo();
-  Ctl(undo).Enabled = CodeBox->canundo();
-}
-
 void frmObjAlwaysBubble::mnuEdit_Click() {
-  enableEditItems("mnuUndo", "mnuRedo", "mnuCut", "mnuCopy", "mnuPaste");
+  CodeBoxEditing::EnableItems(*this, *CodeBox, "mnuUndo", "mnuRedo", "mnuCut", "mnuCopy", "mnuPaste");
 }
 
 void frmObjAlwaysBubble::txtAlways_MouseDown(int Button) {
   if (Button != 2) return;
-  enableEditItems("mnurightclickundo", "mnurightclickredo", "mnurightclickcut", "mnurightclickcopy",
-                  "mnurightclickpaste");
+  CodeBoxEditing::EnableItems(*this, *CodeBox, "mnurightclickundo", "mnurightclickredo", "mnurightclickcut",
+                              "mnurightclickcopy", "mnurightclickpaste");
   NotifyChanged();
   platform().PopupMenu(*this, "mnurightclick");
 }
 
 void frmObjAlwaysBubble::mnuUndo_Click() { CodeBox->undo(); }
 void frmObjAlwaysBubble::mnuRedo_Click() { CodeBox->redo(); }
-
-void frmObjAlwaysBubble::mnuCopy_Click() { platform().SetClipboardText(CodeBox->SelRTF()); }
-
-void frmObjAlwaysBubble::mnuCut_Click() {
-  mnuCopy_Click();
-  CodeBox->SetSelText("");
-}
-
-void frmObjAlwaysBubble::mnuPaste_Click() { CodeBox->SetSelText(platform().GetClipboardText()); }
-
-void frmObjAlwaysBubble::mnuSelectAll_Click() {
-  CodeBox->SetSelStart(0);
-  CodeBox->SetSelLength(static_cast<int32_t>(CodeBox->Text().size()));
-}
+void frmObjAlwaysBubble::mnuCopy_Click() { CodeBoxEditing::Copy(*CodeBox); }
+void frmObjAlwaysBubble::mnuCut_Click() { CodeBoxEditing::Cut(*CodeBox); }
+void frmObjAlwaysBubble::mnuPaste_Click() { CodeBoxEditing::Paste(*CodeBox); }
+void frmObjAlwaysBubble::mnuSelectAll_Click() { CodeBoxEditing::SelectAll(*CodeBox); }
 
 }  // namespace qmx

@@ -98,8 +98,6 @@ class frmObjAlwaysBubble : public ModuleWindow {
   bool NewQueue = false;
 
  private:
-  void enableEditItems(const char* undo, const char* redo, const char* cut, const char* copy,
-                       const char* paste);
   std::unique_ptr<clsFile> LoadBuffer;
   bool loaded_ = false;
   bool filling_ = false;

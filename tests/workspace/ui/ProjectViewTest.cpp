@@ -2,13 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <cstdlib>
 
 #include "workspace/frmAbout.h"
 #include "workspace/frmProgress.h"
@@ -16,20 +14,10 @@
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
+#include "ui/Screenshot.h"
 
 using namespace qmx;
 using namespace qmx::ui;
-
-namespace {
-
-// Saves a picture of a window when QMX_SCREENSHOT_DIR names a folder.
-void screenshot(QWidget* w, const char* name) {
-  const char* dir = std::getenv("QMX_SCREENSHOT_DIR");
-  if (!dir || !w) return;
-  w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
-}
-
-}  // namespace
 
 TEST(ProjectView, MainWindowShowsTitleMenusAndAbout) {
   QtPlatform platform;
@@ -50,13 +38,13 @@ TEST(ProjectView, MainWindowShowsTitleMenusAndAbout) {
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(about->text(), "&About");
   EXPECT_EQ(main->View()->MenuAction("mnuFileNew")->shortcut(), QKeySequence("Ctrl+N"));
-  screenshot(main, "main_window");
+  qmx::test::Screenshot(main, "main_window");
 
   QString model, tool, bios;
   QTimer::singleShot(0, [&] {
     auto* w = QApplication::activeModalWidget();
     ASSERT_NE(w, nullptr);
-    screenshot(w, "about_window");
+    qmx::test::Screenshot(w, "about_window");
     model = qobject_cast<QLabel*>(FormView::FindControl(w, "Label1"))->text();
     tool = qobject_cast<QLabel*>(FormView::FindControl(w, "ToolVer"))->text();
     bios = qobject_cast<QLabel*>(FormView::FindControl(w, "BiosVer"))->text();
@@ -73,11 +61,11 @@ TEST(ProjectView, MainWindowShowsTitleMenusAndAbout) {
   progress.Reason.Caption = "Compiling Project";
   progress.PlaceReason();
   progress.NotifyChanged();
-  screenshot(platform.WindowOf(progress), "progress_window");
+  qmx::test::Screenshot(platform.WindowOf(progress), "progress_window");
   progress.MemLen(8192);
   progress.Progress(100);
-  screenshot(platform.WindowOf(progress), "progress_complete");
+  qmx::test::Screenshot(platform.WindowOf(progress), "progress_complete");
   progress.Text("Undefined Variable");
-  screenshot(platform.WindowOf(progress), "progress_error");
+  qmx::test::Screenshot(platform.WindowOf(progress), "progress_error");
   project.Hide();
 }

@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -21,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -42,18 +40,12 @@
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
+#include "ui/Screenshot.h"
 
 using namespace qmx;
 using namespace qmx::ui;
 
 namespace {
-
-void screenshot(QWidget* w, const char* name) {
-  const char* dir = std::getenv("QMX_SCREENSHOT_DIR");
-  if (!dir || !w) return;
-  QDir().mkpath(dir);
-  w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
-}
 
 template <class T = QWidget>
 T* control(QWidget* window, const char* name, int index = -1) {
@@ -228,7 +220,7 @@ TEST_F(WindowsWork, AlwaysWindowFromItsIconTakesTypedCodeAndHasItsEditMenu) {
   ASSERT_TRUE(typeHere("Out1 = 1"));
   EXPECT_EQ(always->AlwaysCode, "Out1 = 1");
   EXPECT_EQ(editor->toPlainText(), "Out1 = 1");
-  screenshot(window, "work_always_window");
+  qmx::test::Screenshot(window, "work_always_window");
 
   // One Edit menu holding the commands.
   auto* bar = window->findChild<QMenuBar*>();
@@ -289,7 +281,7 @@ TEST_F(WindowsWork, NewSequenceOpensWithItsNameAndRenamingRenamesItsIcon) {
   const QSize screen = QGuiApplication::primaryScreen()->size();
   EXPECT_GE(window->width(), screen.width() / 2);
   EXPECT_GE(window->height(), screen.height() / 2);
-  screenshot(window, "work_new_sequence");
+  qmx::test::Screenshot(window, "work_new_sequence");
 
   // Renamed in its name box: title, icon label and its place follow.
   QTest::mouseClick(box, Qt::LeftButton);
@@ -337,7 +329,7 @@ TEST_F(WindowsWork, BubbleEditorTakesClicksBetweenItsBoxesAndItsEditMenuWorks) {
   EXPECT_EQ(repeat->toPlainText(), "Y = 2");
   EXPECT_EQ(bubble.BubbleAlwaysCode, "Y = 2");
   EXPECT_EQ(bubble.BubbleEntryCode.substr(0, 9), "X = 1 + 3");
-  screenshot(editor, "work_bubble_editor");
+  qmx::test::Screenshot(editor, "work_bubble_editor");
 
   // The Edit menu acts on the box that has the focus.
   EXPECT_TRUE(choose(editor, "&Edit", "Select &All                     Ctrl+A"));
@@ -381,7 +373,7 @@ TEST_F(WindowsWork, MasterWindowShowsEveryButtonAndGrowsWithItsWindow) {
     const QRect inWindow(fx->mapTo(window, QPoint(0, 0)), fx->size());
     EXPECT_TRUE(window->rect().contains(inWindow)) << i;
   }
-  screenshot(window, "work_master_window");
+  qmx::test::Screenshot(window, "work_master_window");
   window->resize(window->width() + 200, window->height() + 200);
   QApplication::processEvents();
   QWidget* last = control(window, "btnIOFx", 7);
@@ -412,7 +404,7 @@ TEST_F(WindowsWork, DigitalInputDialogOffersTheInputTypeOnlyToTheType707Master) 
     EXPECT_GE(dialog->width(), wide ? 440 : 180) << type;
     // The name box has the focus: typing renames the input.
     EXPECT_EQ(QApplication::focusWidget(), control(dialog, "txtName")) << type;
-    screenshot(dialog, wide ? "work_digital_dialog_707" : "work_digital_dialog_710");
+    qmx::test::Screenshot(dialog, wide ? "work_digital_dialog_707" : "work_digital_dialog_710");
     ASSERT_TRUE(typeHere("Start"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
