@@ -147,7 +147,11 @@ void FormWindow::pressKeyButton(bool escape) {
   Form* f = form();
   Control* c = f ? f->KeyButton(escape) : nullptr;
   auto* b = c ? qobject_cast<QAbstractButton*>(view_->WidgetFor(c->Name(), c->Index())) : nullptr;
-  if (b && b->isVisible() && b->isEnabled()) b->click();
+  if (!b || !b->isVisible() || !b->isEnabled()) return;
+  // The focus moves to the button first, as a click takes it: the box being
+  // left commits what was typed in it (a number box takes its value then).
+  b->setFocus(Qt::OtherFocusReason);
+  b->click();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

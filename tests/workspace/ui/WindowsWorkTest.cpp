@@ -406,10 +406,14 @@ TEST_F(WindowsWork, DigitalInputDialogOffersTheInputTypeOnlyToTheType707Master) 
     EXPECT_EQ(QApplication::focusWidget(), control(dialog, "txtName")) << type;
     qmx::test::Screenshot(dialog, wide ? "work_digital_dialog_707" : "work_digital_dialog_710");
     ASSERT_TRUE(typeHere("Start"));
+    // Tab to the debounce time; Enter takes the number typed there too.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(typeHere(type == 7 ? "250" : "120"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(dialog->isVisible()) << type;
     EXPECT_EQ(m->DigIn(0).MyName, "Start") << type;
+    EXPECT_EQ(m->DigIn(0).Debounce, type == 7 ? 250 : 120) << type;
     master->close();
     QApplication::processEvents();
   }
