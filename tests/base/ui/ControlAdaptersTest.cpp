@@ -131,8 +131,8 @@ TEST(ControlAdapters, FocusChangesAndKeyCodesReachTheBoxes) {
   s.Open();
   QLineEdit* a = s.Find<QLineEdit>("txtA");
   QLineEdit* b = s.Find<QLineEdit>("txtB");
-  // The window gave the first box the focus as it opened: that is no
-  // GotFocus of the form's.
+  // The window gives its first box the focus as it opens, and the box
+  // raises its GotFocus as any box taking the focus does.
   ASSERT_TRUE(a->hasFocus());
   QTest::mouseClick(b, Qt::LeftButton);
   EXPECT_EQ(s.form.Focus(), &s.form.Ctl("txtB"));
@@ -143,7 +143,7 @@ TEST(ControlAdapters, FocusChangesAndKeyCodesReachTheBoxes) {
   QTest::keyClick(a, Qt::Key_X);
   EXPECT_EQ(s.form.Ctl("txtA").Text(), "q");
   EXPECT_EQ(a->text(), "q");
-  EXPECT_EQ(s.log, (Log{"txtA_LostFocus", "txtB_GotFocus", "txtA_GotFocus",
+  EXPECT_EQ(s.log, (Log{"txtA_GotFocus", "txtA_LostFocus", "txtB_GotFocus", "txtA_GotFocus",
                         "txtA_KeyDown 112/0", "txtA_KeyUp 112", "txtA_KeyDown 16/1",
                         "txtA_KeyDown 81/1", "txtA_KeyUp 81", "txtA_KeyUp 16",
                         "txtA_KeyDown 88/0", "txtA_KeyUp 88"}));

@@ -236,8 +236,11 @@ TEST_F(WorkAreaWidgetTest, CaptionsStayInsideAndApartWithLongNamesCutShort) {
     EXPECT_FALSE(r.isEmpty()) << i;
     EXPECT_GE(r.left(), 0) << i;
     EXPECT_LE(r.width(), WorkAreaWidget::kLabelCell) << i;
-    for (int j : icons)
-      if (j != i) EXPECT_FALSE(r.intersects(work->LabelRect(j))) << i << " and " << j;
+    for (int j : icons) {
+      if (j != i) {
+        EXPECT_FALSE(r.intersects(work->LabelRect(j))) << i << " and " << j;
+      }
+    }
   }
   // Short names whole; long ones cut short, whole in the tooltip.
   EXPECT_EQ(work->LabelText(IconOf("QMX710")), "Master");
