@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that
 # dpkg says are missing. Sourced by run.sh and test.sh.
-QMX_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils)
+QMX_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils fonts-urw-base35)
 qmx_install_missing() {
   local missing=()
   for p in "${QMX_PACKAGES[@]}" "$@"; do

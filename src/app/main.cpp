@@ -6,6 +6,7 @@
 
 #include "logic/ui/LogicViews.h"
 #include "base/forms/Platform.h"
+#include "base/ui/AppFont.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
 #include "channels/outputs/ui/OutputViews.h"
@@ -18,9 +19,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Corvane 700 Programming Tool");
-  QFont font = QApplication::font();
-  font.setPointSizeF(8.25);
-  QApplication::setFont(font);
+  qmx::ui::UseApplicationFont();
 
   qmx::ui::QtPlatform platform;
   qmx::ui::frmProjectView::Register();

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
@@ -162,6 +165,91 @@ void selectionToModel(Control& c, const QPlainTextEdit& pe) {
 
 // -------------------------------------------------------------- the kinds
 
+// The room a control's widget may take: the rest of its container, or of
+// its form's client area for a control placed on the form itself.
+QSize roomFor(const Control& c, const QWidget& w) {
+  const QRect g = w.geometry();
+  int right = 0, bottom = 0;
+  const QWidget* p = w.parentWidget();
+  if (c.Container.empty() && c.Owner()) {
+    right = FormView::Px(c.Owner()->Width) - 8;
+    bottom = FormView::Px(c.Owner()->Height) - 30;
+  } else if (p) {
+    right = p->width();
+    bottom = p->height();
+  }
+  return QSize(std::max(g.width(), right - g.left()), std::max(g.height(), bottom - g.top()));
+}
+
+// The height a label's text takes at a width: its lines, the last one down
+// to its baseline (descenders may touch the edge, as they do on the form
+// the layout was made for).
+int labelTextHeight(const QFontMetrics& fm, const QString& text, int width) {
+  const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20),
+                                  Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+  const int lines = std::max(1, (r.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
+  return (lines - 1) * fm.lineSpacing() + fm.ascent();
+}
+
+// A caption that does not fit its widget at the form's geometry: the widget
+// grows to the right to hold it on one line, within its container; a label
+// that still does not hold it wraps and grows downwards, within its
+// container. A caption is never cut where the form has room for it.
+void fitLabel(const Control& c, QLabel& l) {
+  if (l.text().isEmpty()) return;
+  const QFontMetrics fm(l.font());
+  const QRect g = l.geometry();
+  const int frameW = g.width() - l.contentsRect().width();
+  const int frameH = g.height() - l.contentsRect().height();
+  const QSize room = roomFor(c, l);
+  const QRect one = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop,
+                                    l.text());
+  int width = g.width();
+  // Widen a label whose longest line is wider than it, when a line fits.
+  if (one.width() + frameW > width) width = std::min(room.width(), one.width() + frameW);
+  int height = std::max(g.height(), labelTextHeight(fm, l.text(), width - frameW) + frameH);
+  height = std::min(height, room.height());
+  if (width != g.width() || height != g.height()) l.resize(width, height);
+}
+
+// A check box's, option button's or command button's caption: the widget
+// grows to the right, within its container, to hold its longest line, and
+// downwards to hold its lines (each line down to its baseline, as for a
+// label).
+void fitButton(const Control& c, QAbstractButton& b, int extra) {
+  QString text;
+  const QString caption = b.text();
+  for (int i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // an access key takes no room
+    text += caption[i];
+  }
+  if (text.isEmpty()) return;
+  const QFontMetrics fm(b.font());
+  const QRect one = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop,
+                                    text);
+  const int lines = static_cast<int>(text.count('\n')) + 1;
+  const int needW = one.width() + extra + (b.width() - b.contentsRect().width());
+  const int needH = (lines - 1) * fm.lineSpacing() + fm.ascent() +
+                    (b.height() - b.contentsRect().height());
+  const QSize room = roomFor(c, b);
+  const int width = needW > b.width() ? std::min(room.width(), needW) : b.width();
+  const int height = needH > b.height() ? std::min(room.height(), needH) : b.height();
+  if (width != b.width() || height != b.height()) b.resize(width, height);
+}
+
+// The room beside a check box's or option button's caption taken by its
+// indicator.
+int indicatorRoom(const QAbstractButton& b, bool check) {
+  QStyleOptionButton opt;
+  opt.initFrom(&b);
+  QStyle* st = b.style();
+  return st->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
+                         &opt, &b) +
+         st->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
+                               : QStyle::PM_RadioButtonLabelSpacing,
+                         &opt, &b);
+}
+
 // A label: word-wrapped plain text; a left-button release clicks it.
 class LabelAdapter : public ControlAdapter {
  public:
@@ -180,6 +268,7 @@ class LabelAdapter : public ControlAdapter {
     QString t = TextCodec::ToWidgetText(c.Caption);
     if (l.text() != t) l.setText(t);
     l.setAlignment(AlignmentOf(c.Align) | Qt::AlignTop);
+    if (c.Width > 0 && c.Height > 0) fitLabel(c, l);
   }
 };
 
@@ -277,6 +366,7 @@ class CommandButtonAdapter : public ControlAdapter {
     QString t = TextCodec::ToQt(c.Caption);
     if (b.text() != t) b.setText(t);
     b.setDefault(c.Default);
+    if (c.Width > 0 && c.Height > 0) fitButton(c, b, 4);
   }
 };
 
@@ -303,6 +393,7 @@ class CheckBoxAdapter : public ControlAdapter {
                                         : Qt::Unchecked;
     b.setTristate(s == Qt::PartiallyChecked);
     if (b.checkState() != s) b.setCheckState(s);
+    if (c.Width > 0 && c.Height > 0) fitButton(c, b, indicatorRoom(b, true));
   }
 };
 
@@ -326,6 +417,7 @@ class OptionButtonAdapter : public ControlAdapter {
     QString t = TextCodec::ToQt(c.Caption);
     if (b.text() != t) b.setText(t);
     if (b.isChecked() != (c.Value() != 0)) b.setChecked(c.Value() != 0);
+    if (c.Width > 0 && c.Height > 0) fitButton(c, b, indicatorRoom(b, false));
   }
 };
 

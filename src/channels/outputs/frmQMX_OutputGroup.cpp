@@ -231,7 +231,8 @@ void frmQMX_OutputGroup::buildControls() {
   auto pinLabel = [&](const std::string& name, int index, const std::string& pic, int l, int t) {
     Control& c = Add(ControlKind::Label, name, index);
     c.Container = pic;
-    c.Left = l, c.Top = t, c.Width = 1800, c.Height = 200;
+    // A pin label on the right ends at the picture's edge.
+    c.Left = l, c.Top = t, c.Width = std::min(1800, 5505 - l), c.Height = 200;
     c.FontName = "MS Serif";
     c.FontSize = 6.75;
     c.Caption = "";

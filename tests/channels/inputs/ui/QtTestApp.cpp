@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include "base/ui/AppFont.h"
+
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
@@ -14,6 +16,7 @@ class QtEnvironment : public ::testing::Environment {
     static char* argv[] = {name, nullptr};
     QStandardPaths::setTestModeEnabled(true);
     app_ = new QApplication(argc, argv);
+    qmx::ui::UseApplicationFont();
   }
   void TearDown() override {
     delete app_;

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QStandardPaths>
 
+#include "base/ui/AppFont.h"
+
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
@@ -15,6 +17,7 @@ class QtEnvironment : public ::testing::Environment {
     static char* argv[] = {name, nullptr};
     QStandardPaths::setTestModeEnabled(true);
     app_ = new QApplication(argc, argv);
+    qmx::ui::UseApplicationFont();
     // The tool's own font size (as the application sets it at start).
     QFont font = QApplication::font();
     font.setPointSizeF(8.25);

@@ -1,0 +1,203 @@
+// Every form the tool creates, rendered offscreen in each project type as
+// the tool renders it, shows its captions whole: the caption of a label,
+// check box, option button or command button fits the widget's contents
+// (measured with the widget's own font), and every control lies inside its
+// form or its container.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "../forms_check/FormTable.h"
+#include "base/ui/FormView.h"
+#include "base/ui/TextCodec.h"
+#include "channels/outputs/ui/OutputViews.h"
+#include "logic/ui/LogicViews.h"
+#include "modules/comms/ui/LoggerViews.h"
+#include "modules/expansion/ui/ExpansionViews.h"
+#include "modules/textdisplays/ui/TextDisplayViews.h"
+#include "workspace/ui/frmProjectView.h"
+
+namespace qmx {
+namespace {
+
+using test::FormRow;
+using test::Rows;
+using test::Tool;
+
+struct Case {
+  FormRow row;
+  ProjectType type;
+};
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (ProjectType type : {ProjectType::Qmx710, ProjectType::Qmx707, ProjectType::Qmx10})
+    for (const FormRow& row : Rows())
+      // The pinout sheets are never shown: they print through the printer
+      // surface with the printer's fonts.
+      if (row.name.rfind("frmPrintQMX", 0) != 0) cases.push_back({row, type});
+  return cases;
+}
+
+std::string TypeName(ProjectType type) {
+  switch (type) {
+    case ProjectType::Qmx710: return "710";
+    case ProjectType::Qmx707: return "707";
+    default: return "10";
+  }
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.row.name << " " << TypeName(c.type); }
+
+// The text a button shows: "&&" is an ampersand, a single "&" marks the
+// access key and takes no room.
+QString Shown(const QString& caption) {
+  QString out;
+  for (int i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    out += caption[i];
+  }
+  return out;
+}
+
+std::string Text(const QRect& r) {
+  std::ostringstream s;
+  s << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+  return s.str();
+}
+
+// Why a widget's caption does not fit it, or "" when it does.
+std::string CaptionCut(QWidget& w) {
+  const QRect box = w.contentsRect();
+  const QFontMetrics fm(w.font());
+  std::ostringstream why;
+  if (auto* l = qobject_cast<QLabel*>(&w)) {
+    if (l->text().isEmpty()) return "";
+    const int flags = (l->wordWrap() ? Qt::TextWordWrap : 0) | Qt::AlignLeft | Qt::AlignTop;
+    QRect need = fm.boundingRect(QRect(0, 0, box.width(), 100000), flags, l->text());
+    // Its lines, the last one down to its baseline: descenders may touch
+    // the edge.
+    const int lines = std::max(1, (need.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
+    const int height = (lines - 1) * fm.lineSpacing() + fm.ascent();
+    if (need.width() > box.width() || height > box.height())
+      why << "needs " << need.width() << "x" << height << ", has " << box.width() << "x"
+          << box.height();
+  } else if (auto* b = qobject_cast<QAbstractButton*>(&w)) {
+    const QString text = Shown(b->text());
+    if (text.isEmpty()) return "";
+    int room = box.width();
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+      const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+      QStyleOptionButton opt;
+      opt.initFrom(b);
+      room -= b->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth
+                                            : QStyle::PM_ExclusiveIndicatorWidth,
+                                      &opt, b) +
+              b->style()->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
+                                            : QStyle::PM_RadioButtonLabelSpacing,
+                                      &opt, b);
+    } else {
+      room -= 4;  // the button's frame
+    }
+    QRect need = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
+    const int lines = static_cast<int>(text.count('\n')) + 1;
+    const int height = (lines - 1) * fm.lineSpacing() + fm.ascent();
+    if (need.width() > room || height > box.height())
+      why << "needs " << need.width() << "x" << height << ", has " << room << "x" << box.height();
+  }
+  return why.str();
+}
+
+// The kinds a user reads or fills in; pictures, lines and custom areas may
+// reach past the edge as the form's design draws them.
+bool Boxed(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::TextBox:
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::NumEdit:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class CaptionsFit : public ::testing::TestWithParam<Case> {
+ protected:
+  static void SetUpTestSuite() {
+    ui::frmProjectView::Register();
+    ui::OutputViews::Register();
+    ui::LogicViews::Register();
+    ui::LoggerViews::Register();
+    ui::ExpansionViews::Register();
+    ui::TextDisplayViews::Register();
+  }
+};
+
+TEST_P(CaptionsFit, EveryCaptionWholeAndEveryControlInsideItsForm) {
+  const Case& c = GetParam();
+  Tool tool(c.type);
+  Form& form = c.row.open(tool);
+  ui::FormView view(form);
+  view.Refresh();
+  if (const char* dir = std::getenv("QMX_SCREENSHOT_DIR")) {
+    view.grab().save(QDir(dir).filePath(QString::fromStdString(c.row.name + "_" + TypeName(c.type)) +
+                                        ".png"));
+  }
+  // The window's client area: the form's design size, grown by the view to
+  // hold its controls.
+  const QSize client = view.DesignSize();
+  std::ostringstream faults;
+  for (const auto& control : form.Controls()) {
+    QWidget* w = view.WidgetFor(control->Name(), control->Index());
+    if (!w || !w->isVisibleTo(&view)) continue;
+    const std::string name = control->FullName();
+    QWidget* parent = w->parentWidget();
+    const QRect area = parent == &view ? QRect(QPoint(0, 0), client) : parent->rect();
+    // A control placed wholly above or left of its container is hidden
+    // there on purpose.
+    const bool parked = w->geometry().bottom() < 0 || w->geometry().right() < 0;
+    if (Boxed(control->Kind()) && !parked && !area.contains(w->geometry()))
+      faults << "\n  " << name << " lies outside its " << (parent == &view ? "form" : "container")
+             << ": " << Text(w->geometry()) << " in " << Text(area);
+    switch (control->Kind()) {
+      case ControlKind::Label:
+      case ControlKind::CheckBox:
+      case ControlKind::OptionButton:
+      case ControlKind::CommandButton: {
+        std::string cut = CaptionCut(*w);
+        if (!cut.empty())
+          faults << "\n  " << name << " \"" << control->Caption << "\" is cut: " << cut;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  EXPECT_EQ(faults.str(), "") << c.row.name << " in project type " << TypeName(c.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, CaptionsFit, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return info.param.row.name + "_" + TypeName(info.param.type);
+                         });
+
+}  // namespace
+}  // namespace qmx
