@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
@@ -583,6 +584,28 @@ class NumEditAdapter : public ControlAdapter {
     if (n.value() != c.Value()) n.setValue(c.Value());
     n.setAlignment(AlignmentOf(c.Align) | Qt::AlignVCenter);
     n.setReadOnly(c.Locked);
+    fitText(n);
+  }
+
+ private:
+  // A box too narrow for its value and unit beside the arrow buttons drops
+  // the buttons (the arrow keys and the wheel still step it), so the value
+  // shows whole rather than cut.
+  static void fitText(QDoubleSpinBox& n) {
+    // The edit field beside the arrows, as the style lays it out at the
+    // box's size (the inner line edit follows only once the box is shown).
+    QStyleOptionSpinBox opt;
+    opt.initFrom(&n);
+    opt.rect = QRect(QPoint(0, 0), n.size());
+    opt.subControls = QStyle::SC_All;
+    opt.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+    opt.frame = n.hasFrame();
+    const QRect field =
+        n.style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, &n);
+    const int need = QFontMetrics(n.font()).horizontalAdvance(n.text());
+    const auto symbols = need > field.width() - 4 ? QAbstractSpinBox::NoButtons
+                                                  : QAbstractSpinBox::UpDownArrows;
+    if (n.buttonSymbols() != symbols) n.setButtonSymbols(symbols);
   }
 };
 

@@ -67,7 +67,8 @@ Control& InputForm::DefNum(const std::string& name, int left, int top, int width
   c.Min = min;
   c.Max = max;
   c.BackColor = kWhite;
-  formats_[name] = NumberFormat{digits, unit, false, ""};
+  // The box shows its unit after the value from the start.
+  SetFormat(name, NumberFormat{digits, unit, false, ""});
   return c;
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -187,6 +188,15 @@ TEST_P(CaptionsFit, EveryCaptionWholeAndEveryControlInsideItsForm) {
           faults << "\n  " << name << " \"" << control->Caption << "\" is cut: " << cut;
         break;
       }
+      case ControlKind::NumEdit:
+        // A numeric box shows its value and unit whole.
+        if (auto* le = w->findChild<QLineEdit*>()) {
+          const int need = QFontMetrics(le->font()).horizontalAdvance(le->text());
+          if (need > le->contentsRect().width() - 4)
+            faults << "\n  " << name << " \"" << le->text().toStdString() << "\" is cut: needs "
+                   << need << ", has " << le->contentsRect().width() - 4;
+        }
+        break;
       default:
         break;
     }
