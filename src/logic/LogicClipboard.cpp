@@ -28,11 +28,23 @@ std::shared_ptr<frmObjLogicSeq> LogicClipboard::Paste(int16_t& windowCounter, fl
 
   clsFile text;
   text.SetFile(TextConv::ToCrLf(Get_Clipboard_Data(Tag)));
+  const std::string prefix = "The logic sequence on the clipboard could not be pasted: ";
   try {
     while (!text.Eof()) window->Data_Load(text.GetLine());
   } catch (const std::exception& e) {
-    error = "The logic sequence on the clipboard could not be pasted: line " +
-            TextConv::IntToText(text.CurrentLine()) + " of the clipboard text: " + e.what() + ".";
+    error = prefix + "line " + TextConv::IntToText(text.CurrentLine()) +
+            " of the clipboard text: " + e.what() + ".";
+  }
+  if (error.empty()) {
+    // A record cut short is refused as a whole, as the loader refuses a
+    // section cut short.
+    try {
+      window->ClassPointer->Finish();
+    } catch (const std::exception& e) {
+      error = prefix + "the clipboard text ends too soon: " + e.what() + ".";
+    }
+  }
+  if (!error.empty()) {
     platform().MsgBox(error, MsgButtons::OK);
     return nullptr;
   }

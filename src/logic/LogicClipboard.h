@@ -27,7 +27,8 @@ class LogicClipboard {
   // A new sequence window from the clipboard: Init, MyTag "L" & counter,
   // Index the counter, NewInit, then every line of the record; its icon goes
   // to top, left. The counter rises by one. When a line of the record cannot
-  // be read, the user is told which line and why, nothing is made, the
+  // be read, or the record stops inside a block or before its "End
+  // LogicSeq" line, the user is told which line and why, nothing is made, the
   // counter stays and error holds the message; the result is then nullptr.
   static std::shared_ptr<frmObjLogicSeq> Paste(int16_t& windowCounter, float top, float left,
                                                std::string& error);

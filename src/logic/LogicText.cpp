@@ -32,11 +32,10 @@ namespace {
 }  // namespace
 
 float ReadSingle(const std::string& key, const std::string& value) {
+  float v = 0;
+  if (TextConv::TryTextToSingle(value, v)) return v;
   double d = 0;
-  if (!TextConv::TryParseNumber(value, d) || !std::isfinite(d) ||
-      std::fabs(d) > std::numeric_limits<float>::max())
-    bad(key, value, "a number");
-  return static_cast<float>(d);
+  bad(key, value, TextConv::TryParseNumber(value, d) ? "a number the field can hold" : "a number");
 }
 
 int16_t ReadInt16(const std::string& key, const std::string& value) {

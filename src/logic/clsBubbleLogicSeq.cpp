@@ -1,6 +1,7 @@
 #include "logic/clsBubbleLogicSeq.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "logic/LogicLoadError.h"
 #include "logic/LogicText.h"
@@ -24,7 +25,14 @@ clsBubbleLogicSeq::clsBubbleLogicSeq()
   BubbleList.Add("Key0", start);
 }
 
-void clsBubbleLogicSeq::NewInit() { BubbleList.Clear(); }
+void clsBubbleLogicSeq::NewInit() {
+  BubbleList.Clear();
+  // A section read from now on starts outside any block.
+  reading_ = Reading::None;
+  bubble_.reset();
+  transition_.reset();
+  ended_ = false;
+}
 
 std::string clsBubbleLogicSeq::Get_Start_Bub_Name(const std::string& lkey) const {
   std::string s;
@@ -81,7 +89,34 @@ long keyNumber(const std::string& what, const std::string& key) {
 
 }  // namespace
 
+void clsBubbleLogicSeq::detach(const clsBubbleTransition& t) {
+  for (const auto& [key, b] : BubbleList) {
+    std::vector<std::string> keys;
+    for (const auto& [k, attached] : b->TranList)
+      if (attached == &t) keys.push_back(k);
+    for (const std::string& k : keys) b->TranList.Remove(k);
+  }
+}
+
+void clsBubbleLogicSeq::attach(clsBubbleTransition& t) {
+  // A side line may have attached the transition under an earlier key, or
+  // to a bubble that a later side line replaced: it is listed once, under
+  // its own key, by the bubbles at its ends only.
+  detach(t);
+  for (clsBubble* b : {t.ASide(), t.BSide()})
+    if (b != nullptr && !b->TranList.Contains(t.Key)) b->TranList.Add(t.Key, &t);
+}
+
+void clsBubbleLogicSeq::Finish() const {
+  if (reading_ == Reading::Bubble) throw LogicLoadError("The sequence ends inside a bubble block");
+  if (reading_ == Reading::Transition)
+    throw LogicLoadError("The sequence ends inside a transition block");
+  if (!ended_) throw LogicLoadError("The sequence ends before its \"End LogicSeq\" line");
+}
+
 void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
+  // What follows the section's own End line belongs to no sequence.
+  if (ended_) return;
   const std::string w0 = Line.word(0);
   const std::string w1 = Line.word(1);
 
@@ -90,7 +125,8 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
       reading_ = Reading::None;
       std::shared_ptr<clsBubble> b = std::move(bubble_);
       const long n = keyNumber("bubble", b->Key);
-      if (b->Key == "Key0") BubbleList.Clear();
+      // Every bubble read stays: transitions read before a later bubble
+      // point at the bubbles already in the list.
       if (!BubbleList.Add(b->Key, b))
         throw LogicLoadError("The bubble key \"" + b->Key + "\" is used twice");
       // Keys are never given twice: the counter stays above every key read.
@@ -107,8 +143,11 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
       reading_ = Reading::None;
       std::shared_ptr<clsBubbleTransition> t = std::move(transition_);
       const long n = keyNumber("transition", t->Key);
-      if (!TranList.Add(t->Key, t))
+      if (!TranList.Add(t->Key, t)) {
+        detach(*t);
         throw LogicLoadError("The transition key \"" + t->Key + "\" is used twice");
+      }
+      attach(*t);
       LastTranMade = std::max<int32_t>(LastTranMade, static_cast<int32_t>(n + 1));
     } else if (w0 == "End" && w1 == "LogicSeq") {
       throw LogicLoadError("The sequence ends inside a transition block");
@@ -118,6 +157,10 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
     return;
   }
 
+  if (w0 == "End" && w1 == "LogicSeq") {
+    ended_ = true;
+    return;
+  }
   if (w0 == "Begin" && w1 == "Bubble") {
     bubble_ = std::make_shared<clsBubble>();
     reading_ = Reading::Bubble;

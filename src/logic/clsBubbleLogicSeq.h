@@ -48,13 +48,24 @@ class clsBubbleLogicSeq {
   // The whole section, CR LF lines from "Begin LogicSeq" to "End LogicSeq".
   std::string Data_Save() const;
   // One line of the section (the lines after "Begin LogicSeq", its "End"
-  // line and empty lines included). Throws LogicLoadError for a line it
-  // cannot take; the sequence is then to be dropped.
+  // line and empty lines included); lines after the "End LogicSeq" line are
+  // ignored. Throws LogicLoadError for a line it cannot take (among them a
+  // bubble or transition key read twice); the sequence is then to be
+  // dropped.
   void Data_Load(clsLine& Line);
+  // After the last line of a section: throws LogicLoadError when the text
+  // stopped inside a bubble or transition block or before "End LogicSeq".
+  void Finish() const;
 
  private:
   enum class Reading { None, Bubble, Transition };
+  // Lists a transition just read in the transition lists of its end
+  // bubbles, under its key, and in no other bubble's.
+  void attach(clsBubbleTransition& t);
+  void detach(const clsBubbleTransition& t);
+
   Reading reading_ = Reading::None;
+  bool ended_ = false;  // the "End LogicSeq" line was read
   std::shared_ptr<clsBubble> bubble_;
   std::shared_ptr<clsBubbleTransition> transition_;
 };

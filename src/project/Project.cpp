@@ -75,6 +75,10 @@ void Project::AdoptLoaded(Project& loaded) {
   Type = loaded.Type;
   LastMake = loaded.LastMake;
   DisplayType = loaded.DisplayType;
+  KeptBeforeSections = std::move(loaded.KeptBeforeSections);
+  KeptAfter = std::move(loaded.KeptAfter);
+  loaded.KeptBeforeSections.clear();
+  loaded.KeptAfter.clear();
 }
 
 // ---- logic groups ---------------------------------------------------------
@@ -136,10 +140,19 @@ std::string Project::OutputBase(const std::string& fileName) {
 
 std::string Project::Build_Save_Text() const {
   std::string t = "Save Format v.3.0" + kCrLf + kCrLf;
+  if (!KeptBeforeSections.empty()) t += TextConv::EnsureCrLf(KeptBeforeSections) + kCrLf;
+  std::vector<bool> written(KeptAfter.size(), false);
   for (const auto& entry : colIcons) {
     t += TextConv::EnsureCrLf(entry.Window->Data_Save());
     t += kCrLf;
+    for (std::size_t i = 0; i < KeptAfter.size(); ++i)
+      if (!written[i] && KeptAfter[i].After.lock() == entry.Window) {
+        t += TextConv::EnsureCrLf(KeptAfter[i].Text) + kCrLf;
+        written[i] = true;
+      }
   }
+  for (std::size_t i = 0; i < KeptAfter.size(); ++i)
+    if (!written[i]) t += TextConv::EnsureCrLf(KeptAfter[i].Text) + kCrLf;
   return t;
 }
 
@@ -166,35 +179,55 @@ SaveResult Project::SaveProjectFiles(
   const bool exists = ProjectFiles::FileExists(names.Project);
   if (names.Project != ProjectFileName && exists && confirmOverwrite && !confirmOverwrite())
     return SaveResult{true, {}};
-  return writeFiles(names, exists, confirmListReplace);
+
+  FileTransaction tx(Files ? *Files : FileOps::Real());
+  std::string text;
+  SaveResult r = stageFiles(names, exists, StageOptions{}, tx, text);
+  if (!r.Ok()) return r;
+  if (FileError e = tx.Commit()) return SaveResult{false, e};
+  if (KeepReplaced) KeepReplaced->Adopt(tx);
+  else tx.Finish();
+  SaveCommitted(text);
+  // The data logger's message list follows the project to its name once the
+  // project's own files are in place.
+  if (ModuleWindow* logger = loggerWindow())
+    if (FileError e = carryMessageList(*logger, names.List, confirmListReplace))
+      return SaveResult{false, e};
+  return {};
 }
 
-SaveResult Project::writeFiles(const SaveNames& names, bool exists,
-                               const std::function<bool(const std::string&)>& confirmListReplace) {
+SaveResult Project::StageSave(FileTransaction& tx, std::string& text) {
+  if (DialogFileName.empty()) return SaveResult{false, FileError{52, "Bad file name or number"}};
+  const SaveNames names = NamesFor(DialogFileName);
+  StageOptions options;
+  options.Backup = false;
+  return stageFiles(names, false, options, tx, text);
+}
+
+void Project::SaveCommitted(const std::string& text) {
+  ProjectFileName = NamesFor(DialogFileName).Project;
+  ChangeSnapshot = text;
+}
+
+ModuleWindow* Project::loggerWindow() const {
+  for (const auto& entry : colIcons)
+    if (entry.Window->Kind == ModuleKind::QMX70) return entry.Window.get();
+  return nullptr;
+}
+
+SaveResult Project::stageFiles(const SaveNames& names, bool exists, const StageOptions& options,
+                               FileTransaction& tx, std::string& text) {
   auto failed = [](FileError e) { return SaveResult{false, std::move(e)}; };
-  if (exists) {
+  if (options.Backup && exists) {
     std::string old;
     if (!ProjectFiles::ReadWhole(names.Project, old)) return failed(ProjectFiles::ErrorFrom(EACCES));
-    if (FileError e = ProjectFiles::WriteWhole(names.Backup, ProjectFiles::NonEmptyLines(old)))
-      return failed(e);
+    if (FileError e = tx.Stage(names.Backup, ProjectFiles::NonEmptyLines(old))) return failed(e);
   }
 
-  const std::string text = Build_Save_Text();
-  if (FileError e = ProjectFiles::WriteWhole(names.Project, text + kCrLf)) return failed(e);
-  ProjectFileName = names.Project;
-  ChangeSnapshot = text;
-
-  ModuleWindow* logger = nullptr;
-  for (const auto& entry : colIcons)
-    if (entry.Window->Kind == ModuleKind::QMX70) {
-      logger = entry.Window.get();
-      break;
-    }
-  if (logger == nullptr) return {};
-
-  if (FileError e = ProjectFiles::WriteWhole(names.Info, Build_Log_Info_Text() + kCrLf))
-    return failed(e);
-  if (FileError e = carryMessageList(*logger, names.List, confirmListReplace)) return failed(e);
+  text = Build_Save_Text();
+  if (FileError e = tx.Stage(names.Project, text + kCrLf)) return failed(e);
+  if (loggerWindow() == nullptr) return {};
+  if (FileError e = tx.Stage(names.Info, Build_Log_Info_Text() + kCrLf)) return failed(e);
   return {};
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/ProjectType.h"
 #include "image/LogicTable.h"
@@ -142,9 +143,23 @@ class Project {
   // name NamesFor gives the project file, without its ".QMX".
   static std::string OutputBase(const std::string& fileName);
 
+  // ---- text kept as read ----------------------------------------------------
+  // Text the loader found outside every section it reads (the sections of
+  // module kinds of another version of the tool), kept line for line and
+  // written back where it stood: before the first section, or after the
+  // section of the window it followed. Text whose window was deleted is
+  // written after the last section.
+  struct KeptText {
+    std::weak_ptr<ModuleWindow> After;
+    std::string Text;  // CR LF lines
+  };
+  std::string KeptBeforeSections;
+  std::vector<KeptText> KeptAfter;
+
   // ---- text ---------------------------------------------------------------
   // The project file text: "Save Format v.3.0", an empty line, and every
-  // module's section followed by an empty line.
+  // module's section followed by an empty line, with the kept text in its
+  // places.
   std::string Build_Save_Text() const;
   // The data logger's .inf text, "" without a data logger.
   std::string Build_Log_Info_Text() const;
@@ -157,7 +172,10 @@ class Project {
   // files. Takes ProjectPath and DialogFileName to the new names first;
   // ProjectFileName and ChangeSnapshot change only once the project file is
   // written. confirmOverwrite, when given, is asked before an existing file
-  // other than the project's own is replaced; false declines the save.
+  // other than the project's own is replaced; false declines the save. The
+  // project file, its .BAK and the info file are written all or none: a
+  // failed step leaves every file as it was. The logger's message list then
+  // follows the project to its name.
   // confirmListReplace is asked before the data logger's message list
   // replaces a file of the list's new name that is not the project's list;
   // without it, or when it answers false, that file stays and the list
@@ -166,9 +184,27 @@ class Project {
       const std::function<bool()>& confirmOverwrite = {},
       const std::function<bool(const std::string& file)>& confirmListReplace = {});
 
+  // The file steps saves take (the real file system when null).
+  FileOps* Files = nullptr;
+  // While set, a save keeps the files it replaced aside in this
+  // transaction instead of deleting them, so that whoever set it (the make)
+  // can put them back.
+  FileTransaction* KeepReplaced = nullptr;
+
+  // The make's second save: stages the project file to DialogFileName's
+  // name (and the data logger's info file) in tx without a backup, so that
+  // the .BAK keeps the file as it was before the make. text receives the
+  // project text; after tx is committed, SaveCommitted(text) records it.
+  SaveResult StageSave(FileTransaction& tx, std::string& text);
+  void SaveCommitted(const std::string& text);
+
  private:
-  SaveResult writeFiles(const SaveNames& names, bool exists,
-                        const std::function<bool(const std::string&)>& confirmListReplace);
+  struct StageOptions {
+    bool Backup = true;  // the earlier file to the .BAK
+  };
+  SaveResult stageFiles(const SaveNames& names, bool exists, const StageOptions& options,
+                        FileTransaction& tx, std::string& text);
+  ModuleWindow* loggerWindow() const;
   // Moves the data logger's message list to the project's list name.
   FileError carryMessageList(ModuleWindow& logger, const std::string& list,
                              const std::function<bool(const std::string&)>& confirmListReplace);

@@ -52,6 +52,8 @@ FileError ProjectFiles::ErrorFrom(int errnum) {
     case ENOSPC:
     case EDQUOT:
       return FileError{61, "Disk full"};
+    case EEXIST:
+      return FileError{58, "File already exists"};
     case ETXTBSY:
     case EBUSY:
       return FileError{70, "Permission denied"};
@@ -60,53 +62,202 @@ FileError ProjectFiles::ErrorFrom(int errnum) {
   }
 }
 
-FileError ProjectFiles::WriteWhole(const std::string& path, const std::string& text) {
-  const std::string target = Native(path);
-  if (target.empty()) return FileError{52, "Bad file name or number"};
-  std::error_code ec;
-  if (fs::is_directory(target, ec)) return ErrorFrom(EISDIR);
-  const std::string folder = FolderPart(target);
-  static std::mt19937_64 rng{std::random_device{}()};
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(rng()));
-    temp = folder + "." + FilePart(target) + "." + suffix + ".tmp";
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) return ErrorFrom(errno);
-  }
-  if (fd < 0) return ErrorFrom(EEXIST);
+// ---- file steps ---------------------------------------------------------------
 
+FileError FileOps::WriteNew(const std::string& path, const std::string& data,
+                            const std::string& modeOf) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return ProjectFiles::ErrorFrom(errno);
   // Keep the permissions of a file that is replaced.
   struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
+  if (!modeOf.empty() && ::stat(modeOf.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+  const char* p = data.data();
+  std::size_t left = data.size();
+  int err = 0;
+  while (left > 0 && err == 0) {
+    const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return ErrorFrom(err);
+      if (errno != EINTR) err = errno;
+      continue;
     }
-    data += n;
+    p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    return ErrorFrom(err);
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    return ErrorFrom(err);
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) {
+    ::unlink(path.c_str());
+    return ProjectFiles::ErrorFrom(err);
   }
   return FileError{};
+}
+
+FileError FileOps::Link(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) == 0) return FileError{};
+  const int err = errno;
+  // A file system without second names gets a copy.
+  if (err != EPERM && err != EXDEV && err != ENOTSUP && err != EOPNOTSUPP && err != EMLINK &&
+      err != ENOSYS)
+    return ProjectFiles::ErrorFrom(err);
+  std::string data;
+  if (!ProjectFiles::ReadWhole(from, data)) return ProjectFiles::ErrorFrom(EACCES);
+  return WriteNew(to, data, from);
+}
+
+FileError FileOps::Rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return ProjectFiles::ErrorFrom(errno);
+  return FileError{};
+}
+
+void FileOps::Remove(const std::string& path) { ::unlink(path.c_str()); }
+
+bool FileOps::Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+FileOps& FileOps::Real() {
+  static FileOps real;
+  return real;
+}
+
+// ---- files written together ------------------------------------------------------
+
+FileTransaction::FileTransaction(FileOps& ops) : ops_(ops) {}
+
+FileTransaction::~FileTransaction() {
+  for (const Entry& e : staged_) ops_.Remove(e.Temp);
+  Finish();
+}
+
+std::string FileTransaction::uniqueName(const std::string& target, const char* ending) const {
+  static std::mt19937_64 rng{std::random_device{}()};
+  char suffix[24];
+  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(rng()));
+  return ProjectFiles::FolderPart(target) + "." + ProjectFiles::FilePart(target) + "." + suffix +
+         ending;
+}
+
+FileError FileTransaction::Stage(const std::string& target, const std::string& data) {
+  const std::string path = ProjectFiles::Native(target);
+  failedPath_ = path;
+  if (path.empty()) return FileError{52, "Bad file name or number"};
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return ProjectFiles::ErrorFrom(EISDIR);
+  FileError e;
+  std::string temp;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    temp = uniqueName(path, ".tmp");
+    e = ops_.WriteNew(temp, data, path);
+    if (e.Number != 58) break;  // 58: the name is taken; try another
+  }
+  if (e) return e;
+  for (auto it = staged_.begin(); it != staged_.end(); ++it)
+    if (it->Target == path) {
+      ops_.Remove(it->Temp);
+      staged_.erase(it);
+      break;
+    }
+  staged_.push_back({path, temp, ""});
+  failedPath_.clear();
+  return FileError{};
+}
+
+FileError FileTransaction::Commit() {
+  const std::size_t mark = committed_.size();
+  FileError e;
+  std::size_t i = 0;
+  for (; i < staged_.size(); ++i) {
+    Entry& s = staged_[i];
+    failedPath_ = s.Target;
+    if (ops_.Exists(s.Target)) {
+      for (int attempt = 0; attempt < 16; ++attempt) {
+        s.Aside = uniqueName(s.Target, ".old");
+        e = ops_.Link(s.Target, s.Aside);
+        if (e.Number != 58) break;
+      }
+      if (e) {
+        s.Aside.clear();
+        break;
+      }
+    }
+    e = ops_.Rename(s.Temp, s.Target);
+    if (e) break;
+    committed_.push_back(s);
+  }
+  if (!e) {
+    staged_.clear();
+    failedPath_.clear();
+    return e;
+  }
+  // Undo this commit: the step that failed, then what was put in place.
+  if (!staged_[i].Aside.empty()) ops_.Remove(staged_[i].Aside);
+  for (std::size_t k = i; k < staged_.size(); ++k) ops_.Remove(staged_[k].Temp);
+  staged_.clear();
+  while (committed_.size() > mark) {
+    undo(committed_.back());
+    committed_.pop_back();
+  }
+  return e;
+}
+
+void FileTransaction::undo(const Entry& e) {
+  if (e.Aside.empty()) {
+    ops_.Remove(e.Target);
+  } else if (ops_.Rename(e.Aside, e.Target)) {
+    // The replaced file stays aside under its hidden name rather than lost.
+  }
+}
+
+void FileTransaction::Finish() {
+  for (const Entry& e : committed_)
+    if (!e.Aside.empty()) ops_.Remove(e.Aside);
+  committed_.clear();
+}
+
+void FileTransaction::Rollback() {
+  for (const Entry& e : staged_) ops_.Remove(e.Temp);
+  staged_.clear();
+  while (!committed_.empty()) {
+    undo(committed_.back());
+    committed_.pop_back();
+  }
+}
+
+void FileTransaction::Adopt(FileTransaction& other) {
+  committed_.insert(committed_.end(), other.committed_.begin(), other.committed_.end());
+  other.committed_.clear();
+}
+
+// ---- whole files -------------------------------------------------------------------
+
+FileError ProjectFiles::WriteWhole(const std::string& path, const std::string& text) {
+  FileTransaction tx;
+  if (FileError e = tx.Stage(path, text)) return e;
+  if (FileError e = tx.Commit()) return e;
+  tx.Finish();
+  return FileError{};
+}
+
+bool ProjectFiles::ReadFirstLine(const std::string& path, std::string& line) {
+  constexpr std::size_t kKept = 1024;
+  std::error_code ec;
+  const std::string p = Native(path);
+  if (p.empty() || fs::is_directory(p, ec)) return false;
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  line.clear();
+  char buf[4096];
+  while (in) {
+    in.read(buf, sizeof buf);
+    const std::size_t n = static_cast<std::size_t>(in.gcount());
+    std::size_t end = 0;
+    while (end < n && buf[end] != '\r' && buf[end] != '\n') ++end;
+    line.append(buf, end);
+    if (line.size() > kKept) line.erase(0, line.size() - kKept);
+    if (end < n) return true;
+  }
+  return !in.bad();
 }
 
 bool ProjectFiles::FileExists(const std::string& path) {

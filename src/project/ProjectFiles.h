@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qmx {
 
@@ -15,12 +16,85 @@ struct FileError {
   explicit operator bool() const { return Number != 0; }
 };
 
+// The file steps that saves and makes take, one virtual call each, so that a
+// test can make any step fail and a fuzz target can keep every file in
+// memory. Paths are in the file system's form (ProjectFiles::Native).
+class FileOps {
+ public:
+  virtual ~FileOps() = default;
+  // Creates path, which must not exist yet, holding data, flushed to disk;
+  // it takes the permissions of modeOf when that file exists.
+  virtual FileError WriteNew(const std::string& path, const std::string& data,
+                             const std::string& modeOf);
+  // Makes to, which must not exist yet, a second name of (or else a copy
+  // of) the file from.
+  virtual FileError Link(const std::string& from, const std::string& to);
+  // Renames from over to, replacing a file of that name in one step.
+  virtual FileError Rename(const std::string& from, const std::string& to);
+  // Removes path; a file that is not there is no failure.
+  virtual void Remove(const std::string& path);
+  virtual bool Exists(const std::string& path);
+
+  // The real file system.
+  static FileOps& Real();
+};
+
+// Files written all together or not at all. Stage writes each file's new
+// content to a temporary file beside it; Commit then puts them in place in
+// the order they were staged, keeping every file it replaces aside; a
+// failing step puts back everything done so far. The replaced files stay
+// aside until Finish deletes them or Rollback puts them back, so that
+// whoever commits several transactions can undo them all. A transaction
+// that ends unfinished removes its temporary files and keeps what it
+// committed.
+class FileTransaction {
+ public:
+  explicit FileTransaction(FileOps& ops = FileOps::Real());
+  ~FileTransaction();
+  FileTransaction(const FileTransaction&) = delete;
+  FileTransaction& operator=(const FileTransaction&) = delete;
+
+  // Writes data to a new temporary file beside target; a target staged
+  // again takes the newer data.
+  FileError Stage(const std::string& target, const std::string& data);
+  // Puts every staged file in place. On a failure everything this commit
+  // did is undone and the error returned (FailedPath names the file).
+  FileError Commit();
+  // Deletes the files kept aside: the committed files stand.
+  void Finish();
+  // Puts every file kept aside back over what replaced it (a target that
+  // did not exist is removed again) and removes the temporary files.
+  void Rollback();
+  // Takes over what other committed, to finish or roll back with this.
+  void Adopt(FileTransaction& other);
+
+  const std::string& FailedPath() const { return failedPath_; }
+
+ private:
+  struct Entry {
+    std::string Target;
+    std::string Temp;
+    std::string Aside;  // the replaced file's name aside, "" when there was none
+  };
+  std::string uniqueName(const std::string& target, const char* ending) const;
+  void undo(const Entry& e);
+
+  FileOps& ops_;
+  std::vector<Entry> staged_;
+  std::vector<Entry> committed_;
+  std::string failedPath_;
+};
+
 class ProjectFiles {
  public:
   // The whole file as bytes; false when it cannot be opened or read.
   static bool ReadWhole(const std::string& path, std::string& out);
   // Writes text to path through a temporary file in the same folder.
   static FileError WriteWhole(const std::string& path, const std::string& text);
+  // The first line of a file without its line end (at most its last 1024
+  // characters), reading no further than that line; false when the file
+  // cannot be read.
+  static bool ReadFirstLine(const std::string& path, std::string& line);
   // True when path names a file that can be opened for reading.
   static bool FileExists(const std::string& path);
   // True when path names a folder. Creates and changes nothing.

@@ -53,8 +53,9 @@ std::tm localNow() {
   return out;
 }
 
-std::string writeFailure(const std::string& path, int err) {
-  return "The file " + path + " could not be written: " + std::strerror(err) + ".";
+std::string writeFailure(const std::string& path, const FileError& e) {
+  return "The file " + path + " could not be written: Error # " + std::to_string(e.Number) + "  " +
+         e.Description + ".";
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ MakeDriver::MakeDriver(Project& project, MakeObserver& observer, MakeHost* host)
       host_(host),
       streams_(std::make_unique<SourceStreams>()) {}
 
-MakeDriver::~MakeDriver() { discard(); }
+MakeDriver::~MakeDriver() = default;
 
 // ---- small parts ----------------------------------------------------------
 
@@ -116,69 +117,63 @@ std::string MakeDriver::projectFolder() const {
 
 // ---- output files -----------------------------------------------------------
 
-bool MakeDriver::stage(const std::string& target, const std::string& data, std::string& message) {
-  const std::string path = ProjectFiles::Native(target);
-  const std::string temp = path + ".tmp";
-  errno = 0;
-  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    message = writeFailure(target, errno ? errno : EACCES);
+bool MakeDriver::stage(FileTransaction& tx, const std::string& target, const std::string& data,
+                       std::string& message) {
+  if (FileError e = tx.Stage(target, data)) {
+    message = writeFailure(target, e);
     return false;
   }
-  out.write(data.data(), static_cast<std::streamsize>(data.size()));
-  out.close();
-  if (!out) {
-    const int err = errno ? errno : EIO;
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    message = writeFailure(target, err);
-    return false;
-  }
-  pending_.push_back({path, temp});
   return true;
 }
 
-bool MakeDriver::commit(std::string& message) {
-  for (std::size_t i = 0; i < pending_.size(); ++i) {
-    std::error_code ec;
-    std::filesystem::rename(pending_[i].Temp, pending_[i].Target, ec);
-    if (ec) {
-      message = writeFailure(pending_[i].Target, ec.value());
-      pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
-      discard();
-      return false;
-    }
-  }
-  pending_.clear();
-  return true;
-}
-
-void MakeDriver::discard() {
-  for (const PendingFile& f : pending_) {
-    std::error_code ignored;
-    std::filesystem::remove(f.Temp, ignored);
-  }
-  pending_.clear();
-}
-
-bool MakeDriver::stageListings(std::string& message) {
+bool MakeDriver::stageListings(FileTransaction& tx, std::string& message) {
   const std::string& base = project_.BaseFile;
-  return stage(base + ".ASM", AssemblyText, message) &&
-         stage(base + ".SRC", SourceText, message) &&
-         stage(base + ".HDR", project_.Header, message) &&
-         stage(base + ".MAP", ListingViews::Build_Map_Text(symbols_), message);
+  return stage(tx, base + ".ASM", AssemblyText, message) &&
+         stage(tx, base + ".SRC", SourceText, message) &&
+         stage(tx, base + ".HDR", project_.Header, message) &&
+         stage(tx, base + ".MAP", ListingViews::Build_Map_Text(symbols_), message);
 }
 
 MakeResult MakeDriver::fail(MakeStatus status, const std::string& message) {
-  discard();
   if (host_) host_->BusyPointer(false);
   observer_.MakeFailed(message, status == MakeStatus::CompileError);
   return MakeResult{status, message};
 }
 
-bool MakeDriver::save() {
-  if (host_) return host_->Save();
-  return project_.SaveProjectFiles().Ok();
+bool MakeDriver::save(FileTransaction& kept, std::string& message) {
+  // The save's own steps take the make's file steps, and what it replaces
+  // stays aside until the make's outputs are in place.
+  struct Route {
+    Project& p;
+    FileOps* files;
+    FileTransaction* kept;
+    Route(Project& project, FileOps& ops, FileTransaction& k)
+        : p(project), files(project.Files), kept(project.KeepReplaced) {
+      p.Files = &ops;
+      p.KeepReplaced = &k;
+    }
+    ~Route() {
+      p.Files = files;
+      p.KeepReplaced = kept;
+    }
+  } route(project_, files(), kept);
+  if (host_) {
+    if (host_->Save()) return true;
+    message = "The project could not be saved.";
+    return false;
+  }
+  const SaveResult r = project_.SaveProjectFiles();
+  if (r.Ok()) return true;
+  message = "The project could not be saved: Error # " + std::to_string(r.Error.Number) + "  " +
+            r.Error.Description;
+  return false;
+}
+
+void MakeDriver::restore(FileTransaction& kept, const Before& before) {
+  kept.Rollback();
+  project_.ChangeSnapshot = before.ChangeSnapshot;
+  project_.ProjectFileName = before.ProjectFileName;
+  project_.LastMake = before.LastMake;
 }
 
 // ---- the image ----------------------------------------------------------------
@@ -282,11 +277,14 @@ MakeResult MakeDriver::Run() {
   SourceStreams& streams = *streams_;
   StatementCompiler compiler(symbols_, &streams);
 
+  // What a make that fails while writing puts back.
+  const Before before{project_.ChangeSnapshot, project_.ProjectFileName, project_.LastMake};
+
   // 1. The progress window shows the save.
   project_.LastMake = MakeRecord{};
   observer_.MakeStarted();
 
-  // 2. A project never saved is named first.
+  // 2. A project never saved is named first (a new file: nothing to keep).
   if (project_.DialogFileName.empty()) {
     const bool named = host_ != nullptr && host_->NameAndSave() &&
                        ProjectFiles::FileExists(project_.DialogFileName);
@@ -305,11 +303,15 @@ MakeResult MakeDriver::Run() {
   project_.DialogFileName = project_.BaseFile + ".QMX";
   observer_.MakeOutputs(project_.BaseFile, project_.Type);
 
-  // 5. Save.
-  if (!save()) {
+  // 5. Save. The .BAK and .QMX it replaces stay aside until the make's
+  // outputs are in place; a make that stops before writing keeps the save.
+  FileTransaction firstSave(files());
+  std::string message;
+  if (!save(firstSave, message)) {
     project_.DialogFileName.clear();
+    project_.LastMake = before.LastMake;
     if (host_) host_->BusyPointer(false);
-    return MakeResult{MakeStatus::SaveFailed, "The project could not be saved."};
+    return MakeResult{MakeStatus::SaveFailed, message};
   }
 
   // 6.
@@ -377,8 +379,11 @@ MakeResult MakeDriver::Run() {
     if (host_) host_->BusyPointer(false);
     observer_.MakeFailed("", true);
     if (project_.ListingsOn) {
-      std::string message;
-      if (!stageListings(message) || !commit(message)) return fail(MakeStatus::Failed, message);
+      FileTransaction listings(files());
+      if (!stageListings(listings, message)) return fail(MakeStatus::Failed, message);
+      if (FileError e = listings.Commit())
+        return fail(MakeStatus::Failed, writeFailure(listings.FailedPath(), e));
+      listings.Finish();
       if (AfterWrite) AfterWrite();
     }
     SourceText.clear();
@@ -424,21 +429,35 @@ MakeResult MakeDriver::Run() {
   MemResult fixed = Fix_Bubbles(Mem, symbols_);
   if (!fixed.Ok) return fail(MakeStatus::Failed, fixed.Message);
 
-  // 17-20. Every output into a temporary file first.
-  std::string message;
+  // 17-20. Every output into a temporary file first, the project file with
+  // the new checksums (the second save, which leaves the .BAK alone) last.
+  FileTransaction outputs(files());
   const std::string& base = project_.BaseFile;
-  bool staged = stage(base + ".PGM", pgmFile, message) && stage(base + ".MEM", Mem, message);
+  bool staged = stage(outputs, base + ".PGM", pgmFile, message) &&
+                stage(outputs, base + ".MEM", Mem, message);
   if (staged && project_.ListingsOn)
-    staged = stageListings(message) && stage(base + ".OBJ", "", message);
-  if (!staged) return fail(MakeStatus::Failed, message);
-
-  // 19. The second save records the checksums and the stamp.
+    staged = stageListings(outputs, message) && stage(outputs, base + ".OBJ", "", message);
   project_.LastMake.pgmchecksum = pgmSum;
-  if (!save())
-    return fail(MakeStatus::Failed,
-                "The project could not be saved again; the program and memory files were not "
-                "written.");
-  if (!commit(message)) return fail(MakeStatus::Failed, message);
+  std::string savedText;
+  if (staged) {
+    const SaveResult r = project_.StageSave(outputs, savedText);
+    if (!r.Ok()) {
+      staged = false;
+      message = writeFailure(project_.DialogFileName, r.Error);
+    }
+  }
+  if (!staged) {
+    outputs.Rollback();
+    restore(firstSave, before);
+    return fail(MakeStatus::Failed, message);
+  }
+  if (FileError e = outputs.Commit()) {
+    restore(firstSave, before);
+    return fail(MakeStatus::Failed, writeFailure(outputs.FailedPath(), e));
+  }
+  outputs.Finish();
+  firstSave.Finish();
+  project_.SaveCommitted(savedText);
 
   // 21. Open listing windows show the new files.
   if (AfterWrite) AfterWrite();

@@ -10,10 +10,14 @@
 //
 // A make either succeeds and shows "Compilation Complete" last, or stops at
 // its first failure with the reason in the progress window. Every output is
-// built in memory and written through a temporary file beside its target;
-// the targets are replaced only once everything has been written and the
-// project saved, so a failed make leaves the images of the last good make
-// whole.
+// built in memory and written to a temporary file beside its target; the
+// targets are replaced together at the end, the images first and the
+// project file with their checksums last. The files replaced (the .BAK and
+// .QMX of the first save among them) are kept aside until the whole make is
+// in place: a failure while writing puts every file back as it was before
+// the make, so the images and the checksums saved with the project always
+// belong together, and the .BAK keeps the project file as it was before the
+// make.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +32,7 @@
 #include "image/LogicTable.h"
 #include "image/MemImage.h"
 #include "project/MakeObserver.h"
+#include "project/Project.h"
 
 namespace qmx {
 
@@ -134,29 +139,36 @@ class MakeDriver {
   // Run after a make has written its files (the listing windows refresh).
   std::function<void()> AfterWrite;
 
+  // The file steps of the make's saves and outputs (the real file system
+  // when null); a test makes them fail, a fuzz target keeps them in memory.
+  FileOps* Files = nullptr;
+
  private:
-  struct PendingFile {
-    std::string Target;
-    std::string Temp;
+  // What the make puts back when writing fails: the project's state before
+  // the make.
+  struct Before {
+    std::string ChangeSnapshot;
+    std::string ProjectFileName;
+    MakeRecord LastMake;
   };
 
   MakeResult fail(MakeStatus status, const std::string& message);
-  bool save();
-  // Writes data to a temporary file beside target and remembers it; false
-  // (with message) when that failed.
-  bool stage(const std::string& target, const std::string& data, std::string& message);
-  // Renames every staged file over its target; false (with message) when
-  // one could not be renamed.
-  bool commit(std::string& message);
-  void discard();
-  bool stageListings(std::string& message);
+  // The first save, keeping what it replaced aside in kept; "" when saved,
+  // else why not.
+  bool save(FileTransaction& kept, std::string& message);
+  // Stages one output file; false (with message) when that failed.
+  bool stage(FileTransaction& tx, const std::string& target, const std::string& data,
+             std::string& message);
+  bool stageListings(FileTransaction& tx, std::string& message);
+  // Puts back the files of the first save and the project's state.
+  void restore(FileTransaction& kept, const Before& before);
   std::string projectFolder() const;
+  FileOps& files() const { return Files ? *Files : FileOps::Real(); }
 
   Project& project_;
   MakeObserver& observer_;
   MakeHost* host_;
   bool running_ = false;
-  std::vector<PendingFile> pending_;
   SymbolCollection symbols_;
   std::unique_ptr<SourceStreams> streams_;
 };

@@ -3,13 +3,15 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <vector>
 
-#include "project/ModuleWindow.h"
-#include "project/ProjectFiles.h"
-#include "modules/master/frmObjQMX10.h"
-#include "workspace/StandInModule.h"
+#include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
+#include "modules/master/frmObjQMX10.h"
+#include "project/ModuleWindow.h"
+#include "project/ProjectFiles.h"
+#include "workspace/StandInModule.h"
 
 namespace qmx {
 
@@ -23,6 +25,7 @@ const char* const ProjectLoader::TypeMessage =
 namespace {
 
 const std::string kTerminated = "  Loading will be terminated.";
+const std::string kCrLf = "\r\n";
 
 LoadResult refuse(LoadStatus status, const std::string& message) {
   LoadResult r;
@@ -31,12 +34,92 @@ LoadResult refuse(LoadStatus status, const std::string& message) {
   return r;
 }
 
+// The first line of a text, without its line end.
+std::string firstLineOf(const std::string& text) {
+  const std::size_t end = text.find_first_of("\r\n");
+  return end == std::string::npos ? text : text.substr(0, end);
+}
+
 }  // namespace
+
+// ---- framing ------------------------------------------------------------------
+
+void SectionFrame::Begin(const ModuleKindInfo& kind, const std::string& line, int lineNumber) {
+  kind_ = &kind;
+  line_ = line;
+  lineNumber_ = lineNumber;
+  ended_ = false;
+  openEnded_ = false;
+  blocks_.clear();
+}
+
+bool SectionFrame::isOwnEnd(const std::string& trimmed) const {
+  return trimmed == std::string("End ") + kind_->Section ||
+         (*kind_->OldSection && trimmed == std::string("End ") + kind_->OldSection);
+}
+
+std::string SectionFrame::Take(const clsLine& line, const std::string& trimmed, int lineNumber) {
+  if (!InSection()) return "";
+  if (isOwnEnd(trimmed)) {
+    if (!blocks_.empty())
+      return insideBlock("at line " + std::to_string(lineNumber) + ", its \"" + trimmed + "\" line,");
+    ended_ = true;
+    openEnded_ = false;
+    return "";
+  }
+  const std::string& w0 = line.word(0);
+  const std::string& key = line.LeftStr();
+  // The blocks that have no "End" line of their own: the Always code (also
+  // opened by the older ".Code" line) and the data logger's allocations.
+  const bool alwaysCode =
+      kind_->Kind == ModuleKind::Always && (key == "Begin Always Code" || w0 == ".Code");
+  const bool allocation = kind_->Kind == ModuleKind::QMX70 && w0 == "Begin" && line.word(1) == "Login";
+  if (blocks_.empty() && (alwaysCode || allocation)) {
+    openEnded_ = true;
+  } else if (w0 == "Begin") {
+    blocks_.push_back({trimmed, lineNumber});
+  } else if (w0 == "End") {
+    if (!blocks_.empty()) blocks_.pop_back();
+    else if (kind_->Kind == ModuleKind::Always && key == "End Always Code") openEnded_ = false;
+  }
+  return "";
+}
+
+std::string SectionFrame::End(const std::string& where) {
+  if (!InSection()) return "";
+  if (!blocks_.empty()) return insideBlock(where);
+  // A section may stop inside a block that has no "End" line: what was read
+  // stands, as it does at that block's usual end.
+  if (openEnded_) return "";
+  return "The section \"" + line_ + "\" that begins at line " + std::to_string(lineNumber_) +
+         " stops " + where + " without its \"End " + kind_->Section + "\" line.";
+}
+
+std::string SectionFrame::insideBlock(const std::string& where) const {
+  const Block& b = blocks_.back();
+  return "The section \"" + line_ + "\" that begins at line " + std::to_string(lineNumber_) +
+         " stops " + where + " inside the block \"" + b.Line + "\" that begins at line " +
+         std::to_string(b.LineNumber) + ".";
+}
+
+// ---- reading --------------------------------------------------------------------
+
+bool ProjectLoader::ReadProjectFile(const std::string& path, std::string& text) {
+  std::string first;
+  if (!ProjectFiles::ReadFirstLine(path, first)) return false;
+  // A file that is no project file is refused on its first line: its first
+  // line alone is all the loader is given.
+  if (!FormatAccepted(first)) {
+    text = first;
+    return true;
+  }
+  return ProjectFiles::ReadWhole(path, text);
+}
 
 LoadResult ProjectLoader::Open(Project& doc, const std::string& path) {
   const std::string name = ProjectFiles::ResolveCase(path);
   std::string text;
-  if (!ProjectFiles::ReadWhole(name, text))
+  if (!ReadProjectFile(name, text))
     return refuse(LoadStatus::Failed,
                   "The file " + path + " cannot be read.  Loading will be terminated.");
   LoadResult r = Load(text, false, doc.WindowCounter);
@@ -58,14 +141,19 @@ bool ProjectLoader::FormatAccepted(const std::string& firstLine) {
 LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
                                int16_t& windowCounter,
                                const std::function<void(double)>& progress) {
+  // The format line is checked before the text is split into lines.
+  if (!fromTemplate && !FormatAccepted(firstLineOf(text)))
+    return refuse(LoadStatus::BadFormat, FormatMessage);
+
   clsFile file;
   // A file's splitting into lines reports through the reader's progress hooks.
   if (progress && !fromTemplate) file.showProgress = -1;
   file.SetFile(TextConv::ToCrLf(text));
-
-  if (!fromTemplate) {
+  {
+    // The format line; the template's is not checked, but it is no line of
+    // any section either.
     clsLine& first = file.GetLine();
-    if (!FormatAccepted(first.Line())) return refuse(LoadStatus::BadFormat, FormatMessage);
+    if (fromTemplate && !FormatAccepted(first.Line())) file.GotoStart();
   }
 
   LoadResult result;
@@ -78,16 +166,48 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
     return w;
   };
 
-  // Lines before the first section go to the master, as they always have;
-  // it ignores them.
   auto master = make(ModuleKind::Master);
   master->Init();
   ModuleWindow* current = master.get();
-  bool skip = false;
+  std::shared_ptr<ModuleWindow> currentShared;  // null before the first section
+
+  // The section being read, checked for its framing.
+  SectionFrame frame;
+  // Lines outside every section (after a section's End line, or before the
+  // first section): kept as read and written back in place.
+  std::vector<std::string> outside;
+  auto keepOutside = [&]() {
+    std::size_t b = 0, e = outside.size();
+    while (b < e && TextConv::Trim(outside[b]).empty()) ++b;
+    while (e > b && TextConv::Trim(outside[e - 1]).empty()) --e;
+    if (b < e) {
+      std::string kept;
+      for (std::size_t i = b; i < e; ++i) kept += outside[i] + kCrLf;
+      if (currentShared) doc.KeptAfter.push_back({currentShared, kept});
+      else doc.KeptBeforeSections += kept;
+    }
+    outside.clear();
+  };
+
+  // A skipped block ("Begin Signature", "Begin BubbleLogic") runs to its own
+  // End line or the next section line.
+  std::string skipping;  // the skipped block's name, "" when none
+  int skipDepth = 0;
+  // The skipped blocks that the next save will not write again (the Always
+  // window writes a signature block of its own).
+  std::vector<std::string> dropped;
 
   const int lineCount = file.linecount();
   const double n = TextConv::RoundHalfEven(lineCount / 12.0);
   int sinceReport = 0;
+  auto frameFailure = [&](const std::string& what) {
+    return refuse(LoadStatus::Failed, "The file being loaded could not be read: " + what + kTerminated);
+  };
+  auto lineFailure = [&](int lineNumber, const std::string& what) {
+    return refuse(LoadStatus::Failed, "The file being loaded could not be read at line " +
+                                          std::to_string(lineNumber) + ": " + what + "." +
+                                          kTerminated);
+  };
 
   try {
     while (!file.Eof()) {
@@ -96,6 +216,7 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
         sinceReport = 0;
       }
       clsLine& line = file.GetLine();
+      const int lineNumber = file.CurrentLine();
       const std::string t = TextConv::Trim(line.Line());
 
       if (t == ".Project   = 7" || t == ".Project   = 101") {
@@ -110,12 +231,28 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
           t == ".Project   = 100")
         return refuse(LoadStatus::BadType, TypeMessage);
 
+      const ModuleKindInfo* info = KindOfSectionLine(t);
+      if (info != nullptr || t == "Begin BubbleLogic" || t == "Begin Signature") {
+        // The section read so far must be whole.
+        if (std::string broken = frame.End("at line " + std::to_string(lineNumber) + ", where \"" +
+                                           t + "\" begins,");
+            !broken.empty())
+          return frameFailure(broken);
+        skipping.clear();
+      }
+
       if (t == "Begin BubbleLogic" || t == "Begin Signature") {
-        skip = true;
+        keepOutside();
+        frame = SectionFrame();
+        skipping = t.substr(6);
+        skipDepth = 0;
+        if (t == "Begin BubbleLogic")
+          dropped.push_back("\"" + t + "\" (line " + std::to_string(lineNumber) + ")");
         continue;
       }
 
-      if (const ModuleKindInfo* info = KindOfSectionLine(t)) {
+      if (info != nullptr) {
+        keepOutside();
         std::shared_ptr<ModuleWindow> window;
         if (info->Kind == ModuleKind::Master) {
           doc.Type = fromTemplate ? ProjectType::Qmx710 : ProjectType::Qmx10;
@@ -145,16 +282,41 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
         if (sequence) sequence->NewInit();
         if (info->Single) doc.SetSingleWindow(info->Kind, window);
         current = window.get();
-        skip = false;
+        currentShared = window;
+        frame.Begin(*info, t, lineNumber);
         continue;
       }
 
-      if (!skip) current->Data_Load(line);
+      if (!skipping.empty()) {
+        const std::string& w0 = line.word(0);
+        if (w0 == "Begin") {
+          ++skipDepth;
+        } else if (w0 == "End") {
+          if (skipDepth == 0 && t == "End " + skipping) skipping.clear();
+          else if (skipDepth > 0) --skipDepth;
+        }
+        continue;
+      }
+
+      if (!frame.InSection()) {
+        outside.push_back(line.Line());
+        continue;
+      }
+      if (std::string broken = frame.Take(line, t, lineNumber); !broken.empty())
+        return frameFailure(broken);
+      try {
+        current->Data_Load(line);
+      } catch (const std::exception& e) {
+        return lineFailure(lineNumber, e.what());
+      }
     }
+    if (std::string broken =
+            frame.End("at line " + std::to_string(lineCount) + ", the end of the file,");
+        !broken.empty())
+      return frameFailure(broken);
+    keepOutside();
   } catch (const std::exception& e) {
-    return refuse(LoadStatus::Failed, "The file being loaded could not be read at line " +
-                                          std::to_string(file.CurrentLine()) + ": " + e.what() +
-                                          "." + kTerminated);
+    return lineFailure(file.CurrentLine(), e.what());
   }
 
   // A file without an Always section gets the default Always window right
@@ -177,6 +339,17 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
       return refuse(LoadStatus::Failed, std::string("The file being loaded has no \"Begin ") +
                                             KindInfo(required).Section + "\" section." +
                                             kTerminated);
+  }
+
+  if (!dropped.empty()) {
+    std::string list;
+    for (std::size_t i = 0; i < dropped.size(); ++i)
+      list += (i == 0 ? "" : i + 1 == dropped.size() ? " and " : ", ") + dropped[i];
+    result.Notice = "This version of the tool does not read the section" +
+                    std::string(dropped.size() > 1 ? "s " : " ") + list +
+                    " of the project file; the next save will not keep " +
+                    (dropped.size() > 1 ? "them." : "it.");
+    platform().MsgBox(result.Notice, MsgButtons::OK);
   }
   return result;
 }

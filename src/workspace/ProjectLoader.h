@@ -1,6 +1,11 @@
 // Reads a project file's text into a new set of module windows: checks the
 // format line, frames the sections, makes a window for every section line and
-// passes every other line to the current window's Data_Load. It changes no
+// passes every line of a section to its window's Data_Load. A section that
+// stops before its own "End" line, or inside one of its blocks, refuses the
+// whole file with the section and the line named. Text outside every known
+// section is kept as read (Project::KeptAfter) and written back in place;
+// the skipped blocks ("Begin Signature", "Begin BubbleLogic") are named to
+// the user when the next save will not keep them. It changes no
 // project: the project window swaps the result in only when the whole text
 // was read, so a refused or broken file leaves the open project whole.
 //
@@ -14,7 +19,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/text/clsLine.h"
 #include "project/Project.h"
 #include "workspace/ModuleFactory.h"
 
@@ -40,6 +47,43 @@ struct LoadResult {
   // A project-type line of type 7 or 101 was read (the project menu's check
   // marks follow it).
   bool TypeLineRead = false;
+  // What the user was told about a loaded file: the sections that will not
+  // be kept ("" when none).
+  std::string Notice;
+};
+
+// The framing of the section being read: its own "End" line must come, and
+// every block inside it that has an "End" line ("Begin Digital Input",
+// "Begin Bubble", "Begin Transition", "Begin Screen", ...) must be closed
+// before the section ends. The blocks without an "End" line (the Always
+// code, the data logger's allocations) may run to the section's end; a
+// section that stops inside one of them is taken as it stands.
+class SectionFrame {
+ public:
+  void Begin(const ModuleKindInfo& kind, const std::string& line, int lineNumber);
+  // True from the section line to the section's own "End" line.
+  bool InSection() const { return kind_ != nullptr && !ended_; }
+  // Takes a line of the section (trimmed: its text without surrounding
+  // blanks); what is wrong, or "".
+  std::string Take(const clsLine& line, const std::string& trimmed, int lineNumber);
+  // The section stops where (" at line 57, where ... begins,"); what is
+  // wrong with that, or "".
+  std::string End(const std::string& where);
+
+ private:
+  struct Block {
+    std::string Line;
+    int LineNumber;
+  };
+  bool isOwnEnd(const std::string& trimmed) const;
+  std::string insideBlock(const std::string& where) const;
+
+  const ModuleKindInfo* kind_ = nullptr;
+  std::string line_;
+  int lineNumber_ = 0;
+  bool ended_ = false;
+  bool openEnded_ = false;
+  std::vector<Block> blocks_;
 };
 
 class ProjectLoader {
@@ -55,6 +99,11 @@ class ProjectLoader {
   // splitting into lines reports before that through the LoadProgress hooks.
   static LoadResult Load(const std::string& text, bool fromTemplate, int16_t& windowCounter,
                          const std::function<void(double)>& progress = {});
+
+  // Reads a project file for the loader: the whole file, or, when its first
+  // line is no format line, that line alone (which the loader refuses), so
+  // that no other file is read whole. False when it cannot be read.
+  static bool ReadProjectFile(const std::string& path, std::string& text);
 
   // Opens the project file path into doc with no window and no question: on
   // success doc holds the file's project and its names (the file, the save

@@ -1031,7 +1031,7 @@ int frmProject::Load_Project_File(std::string& Mode) {
       return 0;
     }
     fileName = ProjectFiles::ResolveCase(DialogFileName);
-    if (!ProjectFiles::ReadWhole(fileName, text)) {
+    if (!ProjectLoader::ReadProjectFile(fileName, text)) {
       const std::string message =
           "The file " + DialogFileName + " cannot be read.  Loading will be terminated.";
       restoreNames();

@@ -106,9 +106,9 @@ TEST(LogicSection, BubbleCodeKeepsIndentationAndEmptyEntryCodeReadsAsLineBreak) 
 }
 
 TEST(LogicSection, ReaderRules) {
-  // A later Key0 block drops the bubbles read before it; older keys fill the
-  // repeat code and a transition's description; .ASide before .IsASideSet
-  // gives the side but not the flag.
+  // A later Key0 block keeps the bubbles read before it; older keys fill
+  // the repeat code and a transition's description; .ASide before
+  // .IsASideSet gives the side but not the flag.
   auto w = loaded(
       "Begin LogicSeq\r\n"
       "   Begin Bubble\r\n      .Key = Key4\r\n   End Bubble\r\n"
@@ -119,12 +119,13 @@ TEST(LogicSection, ReaderRules) {
       "   End Transition\r\n"
       "End LogicSeq\r\n");
   const auto& seq = *w->ClassPointer;
-  ASSERT_EQ(seq.BubbleList.Count(), 1);
-  EXPECT_EQ(seq.BubbleList.At(0)->Key, "Key0");
-  EXPECT_EQ(seq.BubbleList.At(0)->BubbleAlwaysCode, "  x = 1");
+  ASSERT_EQ(seq.BubbleList.Count(), 2);
+  EXPECT_EQ(seq.BubbleList.At(0)->Key, "Key4");
+  EXPECT_EQ(seq.BubbleList.At(1)->Key, "Key0");
+  EXPECT_EQ(seq.BubbleList.At(1)->BubbleAlwaysCode, "  x = 1");
   const auto& t = *seq.TranList.At(0);
   EXPECT_EQ(t.TranDesc, "old");
-  EXPECT_EQ(t.ASide(), seq.BubbleList.At(0).get());
+  EXPECT_EQ(t.ASide(), seq.BubbleList.At(1).get());
   EXPECT_FALSE(t.IsASideSet);
   // The counter stays above the highest key read, whatever .LastBubble said.
   EXPECT_EQ(seq.LastBubbleMade, 5);

@@ -252,6 +252,23 @@ bool TryTextToInt32(std::string_view text, int32_t& out) {
   return TryParseNumber(text, v) && TryRoundToInt32(v, out);
 }
 
+bool TryTextToSingle(std::string_view text, float& out) {
+  double v;
+  if (!TryParseNumber(text, v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
+bool TryTextToDouble(std::string_view text, double& out) {
+  // The largest magnitude whose 15 significant digits do not round up past
+  // the largest double.
+  constexpr double kLargestWritten = 1.79769313486231e308;
+  double v;
+  if (!TryParseNumber(text, v) || std::fabs(v) > kLargestWritten) return false;
+  out = v;
+  return true;
+}
+
 int16_t TextToInt16(std::string_view text, int16_t fallback) {
   int16_t v;
   return TryTextToInt16(text, v) ? v : fallback;
@@ -323,6 +340,14 @@ int16_t RoundToInt16(double value) {
   if (r < -32768.0) return std::numeric_limits<int16_t>::min();
   if (r > 32767.0) return std::numeric_limits<int16_t>::max();
   return static_cast<int16_t>(r);
+}
+
+bool TryRoundToWord(double value, int32_t& out) {
+  if (std::isnan(value)) return false;
+  const double r = RoundHalfEven(value);
+  if (r < 0 || r > 65535.0) return false;
+  out = static_cast<int32_t>(r);
+  return true;
 }
 
 int32_t RoundToWord(double value) {

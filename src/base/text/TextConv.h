@@ -70,6 +70,14 @@ bool TryParseNumber(std::string_view text, double& out);
 bool TryTextToInt16(std::string_view text, int16_t& out);
 // The same for a 32-bit signed integer.
 bool TryTextToInt32(std::string_view text, int32_t& out);
+// The whole text as a single-precision value: false when it is no number or
+// lies beyond the single-precision range, so that every value it gives is
+// written (SingleToText) as a text it reads back.
+bool TryTextToSingle(std::string_view text, float& out);
+// The whole text as a double: false when it is no number or so close to the
+// double range's end that its 15-digit text (DoubleToText) would not read
+// back.
+bool TryTextToDouble(std::string_view text, double& out);
 // As TryTextToInt16, giving fallback when the text cannot be read.
 int16_t TextToInt16(std::string_view text, int16_t fallback = 0);
 // As TryTextToInt32, giving fallback when the text cannot be read.
@@ -93,6 +101,8 @@ bool TryRoundToInt16(double value, int16_t& out);
 int32_t RoundToInt32(double value);
 // Rounds half to even to 16 bits, clamping values beyond the range (NaN gives 0).
 int16_t RoundToInt16(double value);
+// Rounds half to even into a memory word, 0 to 65535; false for a value outside that range or not a number.
+bool TryRoundToWord(double value, int32_t& out);
 // Rounds half to even and keeps the low 16 bits as 0..65535 (-1 gives 65535), as memory words are stored.
 int32_t RoundToWord(double value);
 

@@ -55,15 +55,16 @@ std::string InputText::FitNumber(double value, int width) {
 
 double InputText::ToDouble(const std::string& text) {
   double v = 0;
-  if (!TextConv::TryParseNumber(text, v) || !std::isfinite(v))
-    throw InputConversionError("Type mismatch: \"" + text + "\"");
+  if (!TextConv::TryTextToDouble(text, v))
+    throw InputConversionError("Overflow or type mismatch: \"" + text + "\"");
   return v;
 }
 
 float InputText::ToSingle(const std::string& text) {
-  double v = ToDouble(text);
-  if (std::fabs(v) > 3.402823466e38) throw InputConversionError("Overflow: \"" + text + "\"");
-  return static_cast<float>(v);
+  float v = 0;
+  if (!TextConv::TryTextToSingle(text, v))
+    throw InputConversionError("Overflow or type mismatch: \"" + text + "\"");
+  return v;
 }
 
 int16_t InputText::ToInt16(const std::string& text) {
@@ -83,6 +84,20 @@ std::string InputText::Trim(const std::string& text) { return TextConv::Trim(tex
 std::string InputText::Pad(const std::string& text, int width) {
   std::string t = text;
   return Pad_String(t, width);
+}
+
+std::string InputText::StoredWord(double count, const std::string& record, const char* field) {
+  int32_t w = 0;
+  if (!TextConv::TryRoundToWord(count, w))
+    throw InputConversionError(record + ": " + field + " gives the memory word " +
+                               TextConv::DoubleToText(TextConv::RoundHalfEven(count)) +
+                               ", which lies outside 0 to 65535");
+  return Word_To_Chars(w);
+}
+
+std::string InputText::RecordName(const std::string& kind, int index, const std::string& name) {
+  const std::string n = Trim(name);
+  return kind + " " + std::to_string(index + 1) + (n.empty() ? std::string() : " (" + n + ")");
 }
 
 std::string InputText::WordToChars(int64_t value) {

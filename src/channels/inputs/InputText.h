@@ -48,6 +48,14 @@ class InputText {
   static std::string Trim(const std::string& text);
   // Trimmed, padded with spaces or cut to width.
   static std::string Pad(const std::string& text, int width);
+  // The memory word of a field, count rounded half to even, as two
+  // characters; a count outside 0 to 65535 cannot be stored and throws
+  // InputConversionError naming the record and the field, where a wrapped
+  // word would give the controller another value.
+  static std::string StoredWord(double count, const std::string& record, const char* field);
+  // How a record is named in a message: kind, number (index + 1) and the
+  // trimmed name in brackets when it has one ("Analog input 2 (Ana_2)").
+  static std::string RecordName(const std::string& kind, int index, const std::string& name);
   // Low 16 bits of value as two characters, low byte first.
   static std::string WordToChars(int64_t value);
   // Unsigned word at byte offset pos (0-based); throws std::out_of_range

@@ -13,15 +13,6 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 
-std::string word(double value) {
-  double r = InputText::RoundEven(value);
-  if (!(r >= -2147483648.0 && r <= 2147483647.0))
-    throw std::overflow_error("Overflow in the memory record of an analog input");
-  return InputText::WordToChars(static_cast<int64_t>(r));
-}
-
-std::string voltCount(float v) { return word(static_cast<double>(v) * (1023.0 / 5.0)); }
-
 std::string S(float v) { return InputText::Single(v); }
 std::string D(double v) { return InputText::Double(v); }
 
@@ -39,6 +30,13 @@ uint16_t clsQMXAnaIn::ConfigWord() const {
 
 std::string clsQMXAnaIn::Mem() {
   bool master = Owner != OwnerKind::MixedIO;
+  const std::string record = InputText::RecordName("Analog input", Index, MyName);
+  auto word = [&record](double count, const char* field) {
+    return InputText::StoredWord(count, record, field);
+  };
+  auto volts = [&word](float v, const char* field) {
+    return word(static_cast<double>(v) * (1023.0 / 5.0), field);
+  };
   MyName = InputText::Trim(MyName);
   Units = InputText::Trim(Units);
   std::string m = InputText::Pad(MyName, 16);
@@ -47,22 +45,27 @@ std::string clsQMXAnaIn::Mem() {
     UpperName = InputText::Trim(UpperName);
     m += InputText::Pad(LowerName, 16) + InputText::Pad(UpperName, 16);
   }
-  m += voltCount(MinVolts) + voltCount(MaxVolts) + voltCount(MinLimitVolts) +
-       voltCount(MaxLimitVolts);
-  if (master) m += voltCount(MinRefVolts) + voltCount(MaxRefVolts);
+  m += volts(MinVolts, ".MinVolts") + volts(MaxVolts, ".MaxVolts") +
+       volts(MinLimitVolts, ".MinLimitVolts") + volts(MaxLimitVolts, ".MaxLimitVolts");
+  if (master) m += volts(MinRefVolts, ".MinRefVolts") + volts(MaxRefVolts, ".MaxRefVolts");
   m += InputText::FitNumber(Offset, 8);
   m += InputText::FitNumber(Gain, 8);
   m += InputText::Pad(Units, 8);
-  m += voltCount(CenterVolts);
-  m += word(static_cast<double>(DeadBand) * (1023.0 / 100.0));
-  m += word(static_cast<double>(LowerRampUp) * 100);
-  m += word(static_cast<double>(LowerRampDown) * 100);
-  m += word(static_cast<double>(UpperRampUp) * 100);
-  m += word(static_cast<double>(UpperRampDown) * 100);
-  m += word(0) + word(0);
-  if (!master) m += word(0);
+  m += volts(CenterVolts, ".CenterVolts");
+  m += word(static_cast<double>(DeadBand) * (1023.0 / 100.0), ".DeadBand");
+  m += word(static_cast<double>(LowerRampUp) * 100, ".LowerRampUp");
+  m += word(static_cast<double>(LowerRampDown) * 100, ".LowerRampDown");
+  m += word(static_cast<double>(UpperRampUp) * 100, ".UpperRampUp");
+  m += word(static_cast<double>(UpperRampDown) * 100, ".UpperRampDown");
+  m += InputText::WordToChars(0) + InputText::WordToChars(0);
+  if (!master) m += InputText::WordToChars(0);
   m += InputText::WordToChars(ConfigWord());
   return m;
+}
+
+void clsQMXAnaIn::CheckMemoryWords() const {
+  clsQMXAnaIn copy = *this;
+  copy.Mem();
 }
 
 void clsQMXAnaIn::Hdr2(const int32_t& a) {

@@ -13,14 +13,6 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 
-// A number as one word of the image: rounded half to even, then its low
-// 16 bits (a negative value in two's complement).
-std::string word(double value) {
-  double r = std::fmod(InputText::RoundEven(value), 65536.0);
-  if (std::isnan(r)) r = 0;
-  return InputText::WordToChars(static_cast<int64_t>(r));
-}
-
 std::string S(float v) { return InputText::Single(v); }
 std::string D(double v) { return InputText::Double(v); }
 
@@ -66,6 +58,10 @@ std::string clsQMXUniInput::Mem() {
                                 ": the input range code " + std::to_string(VoltageRange) +
                                 " cannot be stored");
   bool master = Owner != OwnerKind::MixedIO;
+  const std::string record = InputText::RecordName("Universal input", Index, MyName);
+  auto word = [&record](double count, const char* field) {
+    return InputText::StoredWord(count, record, field);
+  };
   auto span = [&](float v) -> double {
     switch (InputSelection) {
       case 0: return Value_To_Count(v, VoltageRange);
@@ -94,28 +90,33 @@ std::string clsQMXUniInput::Mem() {
     m += InputText::Pad(LowerName, 16);
     m += InputText::Pad(UpperName, 16);
   }
-  m += word(span(MinVolts));
-  m += word(span(MaxVolts));
-  m += word(span(MinLimit));
-  m += word(span(MaxLimit));
+  m += word(span(MinVolts), ".Min");
+  m += word(span(MaxVolts), ".Max");
+  m += word(span(MinLimit), ".MinLimit");
+  m += word(span(MaxLimit), ".MaxLimit");
   if (master) {
-    m += word(static_cast<double>(MinRefVolts) * 1023 / 5);
-    m += word(static_cast<double>(MaxRefVolts) * 1023 / 5);
+    m += word(static_cast<double>(MinRefVolts) * 1023 / 5, ".MinRefVolts");
+    m += word(static_cast<double>(MaxRefVolts) * 1023 / 5, ".MaxRefVolts");
   }
   m += InputText::FitNumber(Offset, 8);
   m += InputText::FitNumber(Gain, 8);
   m += InputText::Pad(Units, 8);
-  m += word(centre(CenterVolts));
-  m += word(static_cast<double>(DeadBand) * 1023 / 100);
-  m += word(static_cast<double>(LowerRampUp) * 100);
-  m += word(static_cast<double>(LowerRampDown) * 100);
-  m += word(static_cast<double>(UpperRampUp) * 100);
-  m += word(static_cast<double>(UpperRampDown) * 100);
-  m += word(PulsesPerRev);
-  m += word(static_cast<double>(PulseTimeOut) * 100);
-  if (!master) m += word(0);
+  m += word(centre(CenterVolts), ".CenterVolts");
+  m += word(static_cast<double>(DeadBand) * 1023 / 100, ".DeadBand");
+  m += word(static_cast<double>(LowerRampUp) * 100, ".LowerRampUp");
+  m += word(static_cast<double>(LowerRampDown) * 100, ".LowerRampDown");
+  m += word(static_cast<double>(UpperRampUp) * 100, ".UpperRampUp");
+  m += word(static_cast<double>(UpperRampDown) * 100, ".UpperRampDown");
+  m += word(PulsesPerRev, ".PulsesPerRev");
+  m += word(static_cast<double>(PulseTimeOut) * 100, ".PulseTimeOut");
+  if (!master) m += InputText::WordToChars(0);
   m += InputText::WordToChars(ConfigWord());
   return m;
+}
+
+void clsQMXUniInput::CheckMemoryWords() const {
+  clsQMXUniInput copy = *this;
+  copy.Mem();
 }
 
 void clsQMXUniInput::Hdr2(const int32_t& p) {

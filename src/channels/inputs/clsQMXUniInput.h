@@ -79,8 +79,14 @@ class clsQMXUniInput {
   void Hdr2(const int32_t& HdrAdr);
   // The memory record for the current MType: 51 words for the master, 34
   // for the mixed I/O module. Leaves the text fields trimmed. Throws
-  // std::invalid_argument when the input range is not one of the four codes.
+  // std::invalid_argument when the input range is not one of the four codes
+  // and InputConversionError naming the field when a value gives a word
+  // outside 0 to 65535.
   std::string Mem();
+  // Throws as Mem does when a value cannot be stored; changes nothing. The
+  // owner asks at the end of the input's block in the project file, once
+  // the selection and range that the words depend on are read.
+  void CheckMemoryWords() const;
   void UnCodeMem(const std::string& InMem);
   std::string Data_Save() const;
   void Data_Load(const std::string& LeftStr, const std::string& RightStr);

@@ -26,9 +26,9 @@ inline std::string SingleText(float f) { return TextConv::SingleToText(f); }
 // A project-file value that must convert; a value that does not throws, so
 // the loader stops at that line and the field keeps its value.
 inline float ParseSingle(const std::string& t) {
-  double v = 0;
-  if (!TextConv::TryParseNumber(t, v)) throw std::invalid_argument("Type mismatch: " + t);
-  return static_cast<float>(v);
+  float v = 0;
+  if (!TextConv::TryTextToSingle(t, v)) throw std::invalid_argument("Overflow or type mismatch: " + t);
+  return v;
 }
 
 inline int16_t ParseInt16(const std::string& t) {
@@ -44,6 +44,26 @@ inline std::string Word(int64_t v) {
 }
 
 inline std::string Trim(const std::string& s) { return TextConv::Trim(s); }
+
+// The memory word of a field, v rounded half to even, low byte first. A
+// value outside 0 to 65535 cannot be stored: a wrapped word would give the
+// controller another value, so it throws std::range_error naming the record
+// and the field.
+inline std::string StoredWord(double v, const std::string& record, const char* field) {
+  int32_t w = 0;
+  if (!TextConv::TryRoundToWord(v, w))
+    throw std::range_error(record + ": " + field + " gives the memory word " +
+                           TextConv::DoubleToText(TextConv::RoundHalfEven(v)) +
+                           ", which lies outside 0 to 65535");
+  return Word_To_Chars(w);
+}
+
+// How a record is named in a message: kind, number (index + 1) and the
+// trimmed name in brackets when it has one ("Output group 1 (PWM_1)").
+inline std::string RecordName(const std::string& kind, int index, const std::string& name) {
+  const std::string n = TextConv::Trim(name);
+  return kind + " " + std::to_string(index + 1) + (n.empty() ? std::string() : " (" + n + ")");
+}
 
 inline std::string Pad(const std::string& s, long len) {
   std::string t = s;

@@ -78,9 +78,19 @@ std::string clsQMXIOFx::Mem() {
   MyName = outtext::Trim(MyName);
   std::string m = outtext::Pad(MyName, 16);
   m.reserve(48);
-  for (int k = 0; k < 8; ++k) m += outtext::Word(outtext::RoundEven(xpoint[k] * 10.23));
-  for (int k = 0; k < 8; ++k) m += outtext::Word(outtext::RoundEven(ypoint[k] * 10.23));
+  // A point outside what its word holds (a percentage below 0 or above
+  // 6406) is refused rather than stored as a wrapped word.
+  const std::string record = outtext::RecordName("Input output function", Index, MyName);
+  static const char* const kX[8] = {".X0", ".X1", ".X2", ".X3", ".X4", ".X5", ".X6", ".X7"};
+  static const char* const kY[8] = {".Y0", ".Y1", ".Y2", ".Y3", ".Y4", ".Y5", ".Y6", ".Y7"};
+  for (int k = 0; k < 8; ++k) m += outtext::StoredWord(xpoint[k] * 10.23, record, kX[k]);
+  for (int k = 0; k < 8; ++k) m += outtext::StoredWord(ypoint[k] * 10.23, record, kY[k]);
   return m;
+}
+
+void clsQMXIOFx::CheckMemoryWords() const {
+  clsQMXIOFx copy = *this;
+  copy.Mem();
 }
 
 std::string clsQMXIOFx::Hdr(int32_t& HdrAdr) const {

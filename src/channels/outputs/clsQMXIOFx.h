@@ -38,8 +38,12 @@ class clsQMXIOFx {
   void PrintDrawGraph(PrinterSurface& printer, int16_t Offset) const;
   // Declarations of the function's words; HdrAdr always advances by 2.
   std::string Hdr(int32_t& HdrAdr) const;
-  // The 48-character memory record; trims MyName in place.
+  // The 48-character memory record; trims MyName in place. Throws
+  // std::range_error naming the point when a point gives a word outside 0
+  // to 65535.
   std::string Mem();
+  // Throws as Mem does when a point cannot be stored; changes nothing.
+  void CheckMemoryWords() const;
   // Reads name and points 1-6 (inputs) and 0-7 (outputs) back from a whole
   // memory image. Returns false, changing nothing, when the image is too
   // short to hold the record.

@@ -13,9 +13,6 @@ const char* const kCrLf = "\r\n";
 std::string num(float v) { return outtext::SingleText(v); }
 std::string num(int v) { return std::to_string(v); }
 
-// A number as one memory word: rounded half to even, low 16 bits, low byte first.
-std::string word(double v) { return outtext::Word(outtext::RoundEven(v)); }
-
 const char* const kInputSheetText[] = {
     ": Input Selection = Dual Coil HighSide",
     ": Input Selection = Single Coil HighSide",
@@ -46,44 +43,46 @@ int clsQMXOutGroup::ConfigWord() const {
 }
 
 std::string clsQMXOutGroup::Mem() const {
+  const std::string record = outtext::RecordName("Output group", Index, MyName);
+  auto word = [&record](double v, const char* field) { return outtext::StoredWord(v, record, field); };
   std::string m;
   m.reserve(110);
   m += outtext::Pad(MyName, 16);
   m += outtext::Pad(OutAName, 16);
   m += outtext::Pad(OutBName, 16);
   m += outtext::Pad(num(CurGain), 8);
-  m += word(MinACur * 1000.0);
-  m += word(MaxACur * 1000.0);
-  m += word(MinBCur * 1000.0);
-  m += word(MaxBCur * 1000.0);
-  m += word(static_cast<double>(outtext::RoundEven(DitherAmp)) * 5.12);
+  m += word(MinACur * 1000.0, ".MinACur");
+  m += word(MaxACur * 1000.0, ".MaxACur");
+  m += word(MinBCur * 1000.0, ".MinBCur");
+  m += word(MaxBCur * 1000.0, ".MaxBCur");
+  m += word(static_cast<double>(outtext::RoundEven(DitherAmp)) * 5.12, ".DitherAmp");
   int64_t hz = outtext::RoundEven(DitherHz);
   if (hz == 0) hz = 1;
-  m += word(1000.0 / static_cast<double>(hz));
-  m += word(DitherFF);
-  m += word(CurrentP);
-  m += word(CurrentI);
-  m += word(ProcessP);
-  m += word(ProcessI);
-  m += word(ProcessITime / 10.0);
-  m += word(RampAUp * 100.0);
-  m += word(RampADown * 100.0);
-  m += word(RampBUp * 100.0);
-  m += word(RampBDown * 100.0);
+  m += word(1000.0 / static_cast<double>(hz), ".DitherHz");
+  m += word(DitherFF, ".DitherFF");
+  m += word(CurrentP, ".CurrentP");
+  m += word(CurrentI, ".CurrentI");
+  m += word(ProcessP, ".ProcessP");
+  m += word(ProcessI, ".ProcessI");
+  m += word(ProcessITime / 10.0, ".ProcessITime");
+  m += word(RampAUp * 100.0, ".RampAUp");
+  m += word(RampADown * 100.0, ".RampADown");
+  m += word(RampBUp * 100.0, ".RampBUp");
+  m += word(RampBDown * 100.0, ".RampBDown");
   if (Owner == OwnerKind::MixedIO) {
-    m += word(ProcessSelection < 0 ? 0 : ProcessSelection);
-    m += word(ConfigWord());
-    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnEnable));
-    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnDir));
-    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnHSA));
-    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnHSB));
-    m += word(AssignAddressConverter::Convert_Analog_Addr(AsnCommand));
-    m += word(AssignAddressConverter::Convert_Analog_Addr(AsnFeedback));
-    m += word(AssignAddressConverter::Convert_Analog_Addr(AsnPSEL));
-    m += word(0);
-    m += word(0);
+    m += word(ProcessSelection < 0 ? 0 : ProcessSelection, ".ProcessSel");
+    m += word(ConfigWord(), ".InputSel, .CoilRange and .ProcessSel");
+    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnEnable), ".AsnEnable");
+    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnDir), ".AsnDir");
+    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnHSA), ".AsnHSA");
+    m += word(AssignAddressConverter::Convert_Digital_Addr(AsnHSB), ".AsnHSB");
+    m += word(AssignAddressConverter::Convert_Analog_Addr(AsnCommand), ".AsnCommand");
+    m += word(AssignAddressConverter::Convert_Analog_Addr(AsnFeedback), ".AsnFeedback");
+    m += word(AssignAddressConverter::Convert_Analog_Addr(AsnPSEL), ".AsnPSEL");
+    m += outtext::Word(0);
+    m += outtext::Word(0);
   } else {
-    m += word(ConfigWord());
+    m += word(ConfigWord(), ".InputSel, .CoilRange and .ProcessSel");
   }
   return m;
 }

@@ -65,8 +65,11 @@ class clsQMXOutGroup {
   // false, changing nothing, when the image is too short to hold it.
   bool UnCodeMem(const std::string& InMem);
   // The memory record: 45 words for the master, 55 for the mixed I/O module
-  // (by the project state's MType).
+  // (by the project state's MType). Throws std::range_error naming the
+  // field when a value gives a word outside 0 to 65535.
   std::string Mem() const;
+  // Throws as Mem does when a value cannot be stored.
+  void CheckMemoryWords() const { Mem(); }
   // Declaration lines of a master group whose runtime words start at HdrAdr;
   // HdrAdr always advances by 17. Key is the master's program name.
   std::string Hdr(int32_t& HdrAdr, const std::string& Key) const;

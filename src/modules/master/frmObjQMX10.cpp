@@ -49,11 +49,21 @@ int32_t readInt32(const clsLine& line) {
   return v;
 }
 
+// A place on the work area: any single-precision value, which its saved
+// text gives back (a value beyond the range would be saved as "Inf").
 float readSingle(const clsLine& line) {
-  double v = 0;
-  if (!TextConv::TryParseNumber(line.RightStr(), v))
-    throw badValue(line.LeftStr(), line.RightStr(), "a number");
-  return static_cast<float>(v);
+  float v = 0;
+  if (!TextConv::TryTextToSingle(line.RightStr(), v))
+    throw badValue(line.LeftStr(), line.RightStr(), "a number of the single-precision range");
+  return v;
+}
+
+// A setting the runtime block stores as one word.
+int32_t readWord(const clsLine& line) {
+  int32_t v = 0;
+  if (!TextConv::TryTextToInt32(line.RightStr(), v) || v < 0 || v > 65535)
+    throw badValue(line.LeftStr(), line.RightStr(), "a whole number from 0 to 65535");
+  return v;
 }
 
 std::string withoutHyphens(const std::string& text) {
@@ -637,15 +647,15 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
     return;
   }
   if (key == ".ProcessTime") {
-    ProcessTime = readInt32(Line);
+    ProcessTime = readWord(Line);
     return;
   }
   if (key == ".LEDDirection") {
-    LEDDirection = readInt32(Line);
+    LEDDirection = readWord(Line);
     return;
   }
   if (key == ".PowerLEDTime") {
-    PowerLEDTime = readInt32(Line);
+    PowerLEDTime = readWord(Line);
     return;
   }
   if (key == ".Overclock") return;
@@ -664,6 +674,7 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
 
   const std::string first = Line.word(0);
   if (first == "End") {
+    checkSubRecord();
     SubRecordKind.clear();
     if (Line.word(1) == "QMX-710" || Line.word(1) == "QMX-10") closed_ = true;
     return;
@@ -680,6 +691,17 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
     else if (kind == "Universal") SubRecordKind = "Universal";
     else if (kind == "Output") SubRecordKind = "OutGroup";
   }
+}
+
+void frmObjQMX10::checkSubRecord() {
+  // Once a channel's block is whole, every value of it must fit the memory
+  // word it is made into (some words depend on several lines of the block).
+  const int i = SubRecordIndex;
+  bindRecords();
+  if (SubRecordKind == "Analog" && i >= 0 && i < kAnalogCount) AnaIn(i).CheckMemoryWords();
+  else if (SubRecordKind == "Universal" && i >= 0 && i < kUniversalCount) UniIn(i).CheckMemoryWords();
+  else if (SubRecordKind == "OutGroup" && i >= 0 && i < kOutGroupCount) OutGroup(i).CheckMemoryWords();
+  else if (SubRecordKind == "InOutFx" && i >= 0 && i < kIOFxCount) IOFx(i).CheckMemoryWords();
 }
 
 void frmObjQMX10::routeSubRecordLine(clsLine& Line) {

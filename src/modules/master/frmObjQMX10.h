@@ -210,6 +210,9 @@ class frmObjQMX10 : public ModuleWindow,
   bool openForName(int kind, int i, const std::string& box);
   int64_t referenceTotal(int analogCount, const ReferenceCurrentCandidate* candidate);
   void routeSubRecordLine(clsLine& Line);
+  // At the end of a channel block: throws when a value of the channel
+  // cannot be stored in its memory word.
+  void checkSubRecord();
 
   std::array<clsQMXDigIn, kDigitalCount> digIn_;
   std::array<clsQMXAnaIn, kAnalogCount> anaIn_;

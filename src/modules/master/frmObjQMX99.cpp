@@ -72,19 +72,21 @@ void frmObjQMX99::Data_Load(clsLine& Line) {
   }
   const std::string& key = Line.LeftStr();
   const std::string& value = Line.RightStr();
-  auto number = [&](double& out) {
-    if (!TextConv::TryParseNumber(value, out))
-      throw std::runtime_error("\"" + key + "\" needs a number, not \"" + value + "\"");
+  // A place on the work area: a single-precision value, which its saved
+  // text gives back.
+  auto place = [&]() {
+    float v = 0;
+    if (!TextConv::TryTextToSingle(value, v))
+      throw std::runtime_error("\"" + key + "\" needs a number of the single-precision range, not \"" +
+                               value + "\"");
+    return v;
   };
-  double v = 0;
   if (key == ".MyName") {
     MyName = value;
   } else if (key == ".MyTop") {
-    number(v);
-    MyTop = static_cast<float>(v);
+    MyTop = place();
   } else if (key == ".MyLeft") {
-    number(v);
-    MyLeft = static_cast<float>(v);
+    MyLeft = place();
   } else if (key == ".Node") {
     int32_t node = 0;
     if (!TextConv::TryTextToInt32(value, node))

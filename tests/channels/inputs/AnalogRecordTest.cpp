@@ -49,17 +49,35 @@ TEST(AnalogRecord, NewMasterRecordMemoryWords) {
 
 TEST(AnalogRecord, MixedIoRecordAndEdgeValues) {
   auto r = Bound<clsQMXAnaIn>(ProjectType::Qmx710, OwnerKind::MixedIO);
-  r.MinVolts = -0.5f;       // -102 in two's complement
+  r.MinVolts = 0.5f;        // 102.3 rounds to 102
   r.LowerRampUp = 0.005f;   // 0.4999999 rounds down
   r.LowerRampDown = 1.5f;
   r.InvertOutput = 1;
   r.DigitalInputEnabled = 1;
   r.DigitalInputDir = 1;
-  std::string expected = Padded("", 16) + Words({65536 - 102, 1023, 0, 1023}) + "0       " +
+  std::string expected = Padded("", 16) + Words({102, 1023, 0, 1023}) + "0       " +
                          "1       " + "Unscaled" + Words({512, 51, 0, 150, 0, 0, 0, 0, 0, 1 + 128 + 256});
   std::string m = r.Mem();
   ASSERT_EQ(m.size(), 68u);
   EXPECT_EQ(m, expected);
+
+  // A value whose count lies outside a word is refused, never wrapped: -0.5
+  // volts would reach the controller as 65434, 320.5 volts as 38.
+  for (float volts : {-0.5f, 320.5f}) {
+    r.MaxVolts = volts;
+    try {
+      r.CheckMemoryWords();
+      ADD_FAILURE() << volts;
+    } catch (const InputConversionError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Analog input 1: .MaxVolts gives the memory word " +
+                    std::string(volts < 0 ? "-102" : "65574") + ", which lies outside 0 to 65535");
+    }
+    EXPECT_THROW(r.Mem(), InputConversionError);
+  }
+  // The highest count that fits: 320.3 volts gives 65533.
+  r.MaxVolts = 320.3f;
+  EXPECT_NO_THROW(r.CheckMemoryWords());
 }
 
 TEST(AnalogRecord, DeclarationsOfTheFirstMasterInputInType707) {

@@ -25,7 +25,7 @@ TEST(DigitalRecord, BlockLoadsBackEveryField) {
   a.Enable = 1;
   a.InputType = 1;
   a.PulseTimeOut = 3;
-  a.PulsesPerRev = -4;
+  a.PulsesPerRev = 4;
   a.RPMCallibrationMin = 100;
   a.RPMCallibrationMax = 2000;
   a.RPMLimitMin = 50;
@@ -42,7 +42,7 @@ TEST(DigitalRecord, BlockLoadsBackEveryField) {
     start = e + 2;
   }
   EXPECT_EQ(b.Data_Save(), block);
-  EXPECT_EQ(b.PulsesPerRev, -4);
+  EXPECT_EQ(b.PulsesPerRev, 4);
   EXPECT_EQ(b.Index, 0);  // the owner reads .Index
 }
 
@@ -60,16 +60,42 @@ TEST(DigitalRecord, ReadingRoundsHalvesToEvenIgnoresUnknownKeysAndRefusesBadNumb
   EXPECT_THROW(r.Data_Load(".Toggle", "32768"), InputConversionError);
 }
 
-TEST(DigitalRecord, DebounceFromAFileIsClampedToItsTenBitField) {
+TEST(DigitalRecord, ValuesBeyondTheirWordsAreRefusedFromAFile) {
+  // The debounce goes in tenths into a ten-bit field; the pulse settings go
+  // into words of the master's runtime block (the time-out in tenths). A
+  // value beyond them is refused with the line, and the field keeps its
+  // value.
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* message;
+  } cases[] = {
+      {".Debounce", "20000", ".Debounce = 20000 lies outside 0 to 10230, what the digital input can hold"},
+      {".Debounce", "-100", ".Debounce = -100 lies outside 0 to 10230, what the digital input can hold"},
+      {".PulseTimeout", "6554", ".PulseTimeout = 6554 lies outside 0 to 6553, what the digital input can hold"},
+      {".PulsesPerRev", "-4", ".PulsesPerRev = -4 lies outside 0 to 32767, what the digital input can hold"},
+      {".RPMLimitMax", "-1", ".RPMLimitMax = -1 lies outside 0 to 32767, what the digital input can hold"},
+  };
+  for (const Case& c : cases) {
+    clsQMXDigIn r;
+    try {
+      r.Data_Load(c.key, c.value);
+      ADD_FAILURE() << c.key << " " << c.value;
+    } catch (const InputConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_EQ(r.Data_Save(), clsQMXDigIn().Data_Save()) << c.key;
+  }
+  // The edges are taken.
   clsQMXDigIn r;
-  r.Data_Load(".Debounce", "20000");
+  r.Data_Load(".Debounce", "10230");
+  r.Data_Load(".PulseTimeout", "6553");
   EXPECT_EQ(r.Debounce, clsQMXDigIn::MaxDebounce);
+  EXPECT_EQ(r.PulseTimeOut, 6553);
   EXPECT_EQ(r.ConfigWord(), 1023);
   r.Debounce = 32767;  // set by code: still no spill into the flag bits
   r.Toggle = 0;
   EXPECT_EQ(r.ConfigWord(), 1023);
-  r.Data_Load(".Debounce", "-100");
-  EXPECT_EQ(r.Debounce, 0);
 }
 
 TEST(DigitalRecord, MemoryRecordHoldsNameAndConfigurationWord) {

@@ -73,10 +73,25 @@ TEST(IOFxRecord, ShortImageChangesNothing) {
   EXPECT_EQ(r.MyName, "");
 }
 
-TEST(IOFxRecord, OutOfRangePointsKeepTheirLow16Bits) {
+TEST(IOFxRecord, PointsOutsideTheirWordAreRefusedNotWrapped) {
+  // -1 % would reach the controller as 65526, 6500 % as 965: such a point
+  // is refused with its key; the largest point that fits still encodes.
   clsQMXIOFx f;
-  f.ypoint[0] = -1;
-  EXPECT_EQ(Words(f.Mem())[16], 65536 - 10);
+  f.Index = 2;
+  f.MyName = "Fx_3";
+  for (float y : {-1.0f, 6500.0f}) {
+    f.ypoint[0] = y;
+    try {
+      f.CheckMemoryWords();
+      ADD_FAILURE() << y;
+    } catch (const std::range_error& e) {
+      EXPECT_EQ(std::string(e.what()), "Input output function 3 (Fx_3): .Y0 gives the memory word " +
+                                           std::string(y < 0 ? "-10" : "66495") +
+                                           ", which lies outside 0 to 65535");
+    }
+  }
+  f.ypoint[0] = 6406.1f;
+  EXPECT_EQ(Words(f.Mem())[16], 65534);
 }
 
 TEST(IOFxRecord, Declarations) {

@@ -135,13 +135,24 @@ TEST(OutGroupMemory, NumberScaling) {
   g.RampBUp = 0.3f;
   g.RampBDown = 2;
   g.DitherAmp = 10.4f;  // rounded to 10 first: 51.2 -> 51
-  g.MinACur = -0.001f;  // stored as its 16-bit two's complement
+  g.MinACur = 65.535f;  // the largest current a word holds
   std::vector<int> w = Words(g.Mem());
   EXPECT_EQ(w[39], 2);
   g.ProcessITime = 35;
   EXPECT_EQ(Words(g.Mem())[39], 4);
   EXPECT_EQ(w[28], 65535);
   EXPECT_EQ(w[32], 51);
+  // A current below 0 would be stored as its two's complement, 65535 for
+  // -0.001 A: refused, naming the group and the field.
+  g.MyName = "PWM_1";
+  g.MinACur = -0.001f;
+  try {
+    g.CheckMemoryWords();
+    ADD_FAILURE();
+  } catch (const std::range_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Output group 1 (PWM_1): .MinACur gives the memory word -1, which lies outside 0 to 65535");
+  }
   // Up before down for each coil.
   EXPECT_EQ(std::vector<int>(w.begin() + 40, w.begin() + 44), (std::vector<int>{12, 150, 30, 200}));
 }

@@ -120,7 +120,30 @@ TEST_F(MasterSection, BadLinesEndTheLoadWithTheirLine) {
       {"    Begin Analog Input\r\n        .Index         = 3\r\n        .Name = Y\r\n",
        "could not be read at line 6: the analog input index 3 lies outside 0 to 2."},
       {"   .ProcessTime = fast\r\n",
-       "could not be read at line 4: \".ProcessTime\" needs a whole number, not \"fast\"."},
+       "could not be read at line 4: \".ProcessTime\" needs a whole number from 0 to 65535, not "
+       "\"fast\"."},
+      // Values the runtime block stores as words, and places the save could
+      // not write back, are refused rather than wrapped, cut or saved as
+      // "Inf".
+      {"   .ProcessTime = -5\r\n",
+       "could not be read at line 4: \".ProcessTime\" needs a whole number from 0 to 65535, not "
+       "\"-5\"."},
+      {"   .MyName      = P\r\n   .PowerLEDTime = 65536\r\n",
+       "could not be read at line 5: \".PowerLEDTime\" needs a whole number from 0 to 65535, not "
+       "\"65536\"."},
+      {"   .MyTop       = 1e39\r\n",
+       "could not be read at line 4: \".MyTop\" needs a number of the single-precision range, not "
+       "\"1e39\"."},
+      // A channel value whose word would wrap is refused at the end of its
+      // block, naming the field.
+      {"    Begin Analog Input\r\n        .Index         = 1\r\n        .MaxVolts      = 400\r\n"
+       "    End Analog Input\r\n",
+       "could not be read at line 7: Analog input 2: .MaxVolts gives the memory word 81840, "
+       "which lies outside 0 to 65535."},
+      {"    Begin Input Output Function\r\n        .Index = 0\r\n        .Y3    = -2\r\n"
+       "    End Input Output Function\r\n",
+       "could not be read at line 7: Input output function 1: .Y3 gives the memory word -20, which "
+       "lies outside 0 to 65535."},
   };
   for (const auto& c : cases) {
     const std::string text = "Save Format v.3.0\r\n\r\nBegin QMX-710\r\n" + std::string(c.lines) +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FaultyFiles.h"
 #include "MakeTestSupport.h"
 #include "compiler/StatementCompiler.h"
 #include "workspace/ListingViews.h"
@@ -184,18 +185,23 @@ TEST_F(MakeTest, AFailedWriteLeavesThePreviousImagesWhole) {
   ASSERT_TRUE(Make().Ok());
   const std::string pgm = Out(".PGM"), mem = Out(".MEM");
   l->Code = {"Dim X as Uint", "X = 2"};
-  // The memory image's temporary file cannot be made.
-  std::filesystem::create_directory(dir / "PROJ.MEM.tmp");
+  // The memory image's temporary file cannot be written.
+  test::FaultyFiles files;
+  files.FailStep = "write PROJ.MEM";
+  p->Maker->Files = &files;
   MakeResult r = Make();
+  p->Maker->Files = nullptr;
+  EXPECT_TRUE(files.Failed);
   EXPECT_EQ(r.Status, MakeStatus::Failed);
-  EXPECT_EQ(r.Message.rfind("The file " + Path("PROJ.MEM") + " could not be written: ", 0), 0u)
-      << r.Message;
+  EXPECT_EQ(r.Message, "The file " + Path("PROJ.MEM") + " could not be written: Error # 61  Disk full.");
   EXPECT_EQ(frmProgress::Instance().Reason.Caption, r.Message);
   EXPECT_TRUE(frmProgress::Instance().Command1.Visible);
   EXPECT_NE(frmProgress::Instance().Percent.Caption, "Compilation Complete");
   EXPECT_EQ(Out(".PGM"), pgm);
   EXPECT_EQ(Out(".MEM"), mem);
-  EXPECT_FALSE(std::filesystem::exists(dir / "PROJ.PGM.tmp"));
+  // No temporary file or file kept aside is left behind.
+  for (const auto& f : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(f.path().filename().string()[0], '.') << f.path();
 }
 
 TEST_F(MakeTest, AStartLabelWithoutAddressEndsTheMakeBeforeAnythingIsWritten) {

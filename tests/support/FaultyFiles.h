@@ -1,0 +1,51 @@
+// File steps that name and count themselves and can make one step fail, for
+// tests of what a save or a make leaves on disk when writing fails.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "project/ProjectFiles.h"
+
+namespace qmx::test {
+
+class FaultyFiles : public FileOps {
+ public:
+  // Every write, keep-aside and rename step, in order: "write PROJ.MEM" (its
+  // temporary file), "keep PROJ.MEM" (the replaced file set aside),
+  // "rename PROJ.MEM" (a file put in place or put back).
+  std::vector<std::string> Steps;
+  // The 1-based number of the step that fails (0: none fails), or a step
+  // name that fails the first time it comes.
+  int FailAt = 0;
+  std::string FailStep;
+  // The failure that step gives.
+  FileError Fault{61, "Disk full"};
+  bool Failed = false;
+
+  FileError WriteNew(const std::string& path, const std::string& data,
+                     const std::string& modeOf) override {
+    if (fails("write " + ProjectFiles::FilePart(modeOf))) return Fault;
+    return FileOps::WriteNew(path, data, modeOf);
+  }
+  FileError Link(const std::string& from, const std::string& to) override {
+    if (fails("keep " + ProjectFiles::FilePart(from))) return Fault;
+    return FileOps::Link(from, to);
+  }
+  FileError Rename(const std::string& from, const std::string& to) override {
+    if (fails("rename " + ProjectFiles::FilePart(to))) return Fault;
+    return FileOps::Rename(from, to);
+  }
+
+ private:
+  bool fails(const std::string& step) {
+    Steps.push_back(step);
+    const bool now = !Failed && ((FailAt > 0 && static_cast<int>(Steps.size()) == FailAt) ||
+                                 (!FailStep.empty() && step == FailStep));
+    if (now) Failed = true;
+    return now;
+  }
+};
+
+}  // namespace qmx::test
