@@ -1,23 +1,24 @@
-// Feeds arbitrary bytes to the project file loader as a project file, then
-// writes the loaded project's sections back, as a save would.
+// Feeds arbitrary bytes to the project file loader as a project file (the
+// first byte's lowest bit picks the built-in template's mode), then saves
+// the loaded project as the tool would and checks that the saved text loads
+// again and saves to the same text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "project/ModuleWindow.h"
+#include "FuzzSupport.h"
 #include "workspace/ProjectLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  qmx::fuzz::QuietPlatform();
   const std::string text(reinterpret_cast<const char*>(data), size);
   int16_t counter = 0;
   const bool fromTemplate = size > 0 && (data[0] & 1);
   qmx::LoadResult r = qmx::ProjectLoader::Load(text, fromTemplate, counter);
-  if (r.Status == qmx::LoadStatus::Loaded) {
-    std::string saved;
-    for (const auto& e : r.Doc->colIcons) saved += e.Window->Data_Save();
-    if (saved.empty()) __builtin_trap();
-  } else if (r.Message.empty()) {
-    __builtin_trap();  // every refusal says why
+  if (r.Status != qmx::LoadStatus::Loaded) {
+    if (r.Message.empty()) __builtin_trap();  // every refusal says why
+    return 0;
   }
+  qmx::fuzz::CheckSavedTextReopens(r.Doc->Build_Save_Text() + "\r\n");
   return 0;
 }

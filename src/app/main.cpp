@@ -2,6 +2,7 @@
 // hooks into the project-file reader, and the project window with the file
 // named on the command line (or a new project).
 #include <QApplication>
+#include <csignal>
 #include <string>
 
 #include "logic/ui/LogicViews.h"
@@ -17,6 +18,10 @@
 #include "modules/textdisplays/ui/TextDisplayViews.h"
 
 int main(int argc, char** argv) {
+  // A write beyond the file-size limit fails and is reported like any
+  // failed write (the save's and the make's messages), rather than ending
+  // the tool with SIGXFSZ and the user's work with it.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Corvane 700 Programming Tool");
   qmx::ui::UseApplicationFont();

@@ -18,13 +18,16 @@ void clsBubble::UnloadForm() {
 
 std::string clsBubble::Data_Save() const {
   clsFile f;
+  // Every line of a text is a line of the block, also where a lone CR or
+  // LF (from a pasted record) breaks it: written raw, it would break the
+  // block's line and not read back.
   const auto text = [&f](const std::string& prefix, const std::string& value) {
-    for (const std::string& line : LogicText::Lines(value)) f.AddLine(prefix + line);
+    for (const std::string& line : LogicText::Lines(TextConv::ToCrLf(value))) f.AddLine(prefix + line);
   };
   f.AddLine("   Begin Bubble");
   f.AddLine("      .Key         = " + Key);
   f.AddLine("      .Start       = " + TextConv::BoolToText(StartPoint));
-  f.AddLine("      .Caption     = " + OnlyBubbleCaption);
+  f.AddLine("      .Caption     = " + LogicText::OneLine(OnlyBubbleCaption));
   f.AddLine("      .Top         = " + TextConv::SingleToText(mTop));
   f.AddLine("      .Left        = " + TextConv::SingleToText(mLeft));
   f.AddLine("      .ShowDesc    = " + TextConv::IntToText(ShowDesc));

@@ -147,6 +147,10 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
         detach(*t);
         throw LogicLoadError("The transition key \"" + t->Key + "\" is used twice");
       }
+      // A side marked set that names no bubble stays free, as the diagram
+      // shows it: written as set, it would name no bubble and not read back.
+      if (t->IsASideSet && t->ASide() == nullptr) t->IsASideSet = false;
+      if (t->IsBSideSet && t->BSide() == nullptr) t->IsBSideSet = false;
       attach(*t);
       LastTranMade = std::max<int32_t>(LastTranMade, static_cast<int32_t>(n + 1));
     } else if (w0 == "End" && w1 == "LogicSeq") {

@@ -33,7 +33,9 @@ std::string clsBubbleTransition::Data_Save() const {
   f.AddLine("      .Y2           = " + TextConv::SingleToText(Y2));
   f.AddLine("      .ShowDesc     = " + TextConv::IntToText(ShowDesc));
   f.AddLine("      Begin Description");
-  for (const std::string& line : LogicText::Lines(TranDesc)) f.AddLine("         .Line      = " + line);
+  // Lone CRs and LFs (from a pasted record) break lines as CR LF does.
+  for (const std::string& line : LogicText::Lines(TextConv::ToCrLf(TranDesc)))
+    f.AddLine("         .Line      = " + line);
   f.AddLine(std::string("         .Line      = "));
   f.AddLine("      End Description");
   // A condition is stored on one line: a line break would cut the value

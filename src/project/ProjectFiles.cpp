@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -239,25 +240,46 @@ FileError ProjectFiles::WriteWhole(const std::string& path, const std::string& t
   return FileError{};
 }
 
-bool ProjectFiles::ReadFirstLine(const std::string& path, std::string& line) {
+bool ProjectFiles::ReadVetted(const std::string& path, std::string& out,
+                              const std::function<bool(const std::string&)>& firstLineOk) {
   constexpr std::size_t kKept = 1024;
   std::error_code ec;
   const std::string p = Native(path);
   if (p.empty() || fs::is_directory(p, ec)) return false;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  line.clear();
-  char buf[4096];
-  while (in) {
-    in.read(buf, sizeof buf);
-    const std::size_t n = static_cast<std::size_t>(in.gcount());
+  // Plain reads, which return what there is: the first line may be all
+  // that a pipe or a slow device has sent so far.
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  out.clear();
+  bool vetted = false;  // the first line is read and accepted
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    const ssize_t got = ::read(fd, buf, sizeof buf);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    const std::size_t n = static_cast<std::size_t>(got);
+    if (n == 0) break;
+    if (vetted) {
+      out.append(buf, n);
+      continue;
+    }
+    // Only the end of a long first line is kept: that is all its check
+    // and the reader of the lines after it need.
     std::size_t end = 0;
     while (end < n && buf[end] != '\r' && buf[end] != '\n') ++end;
-    line.append(buf, end);
-    if (line.size() > kKept) line.erase(0, line.size() - kKept);
-    if (end < n) return true;
+    out.append(buf, end);
+    if (out.size() > kKept) out.erase(0, out.size() - kKept);
+    if (end == n) continue;
+    if (!firstLineOk(out)) break;
+    vetted = true;
+    out.append(buf + end, n - end);
   }
-  return !in.bad();
+  ::close(fd);
+  return ok;
 }
 
 bool ProjectFiles::FileExists(const std::string& path) {

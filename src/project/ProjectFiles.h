@@ -5,6 +5,7 @@
 // Names may use "\" or "/" between folders.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,10 +92,12 @@ class ProjectFiles {
   static bool ReadWhole(const std::string& path, std::string& out);
   // Writes text to path through a temporary file in the same folder.
   static FileError WriteWhole(const std::string& path, const std::string& text);
-  // The first line of a file without its line end (at most its last 1024
-  // characters), reading no further than that line; false when the file
-  // cannot be read.
-  static bool ReadFirstLine(const std::string& path, std::string& line);
+  // A file whose first line must pass a check: reads the first line (of a
+  // very long one, its last 1024 characters), and only when firstLineOk
+  // accepts it the rest of the file too; out holds what was read. False
+  // when the file cannot be read.
+  static bool ReadVetted(const std::string& path, std::string& out,
+                         const std::function<bool(const std::string&)>& firstLineOk);
   // True when path names a file that can be opened for reading.
   static bool FileExists(const std::string& path);
   // True when path names a folder. Creates and changes nothing.

@@ -105,15 +105,9 @@ std::string SectionFrame::insideBlock(const std::string& where) const {
 // ---- reading --------------------------------------------------------------------
 
 bool ProjectLoader::ReadProjectFile(const std::string& path, std::string& text) {
-  std::string first;
-  if (!ProjectFiles::ReadFirstLine(path, first)) return false;
-  // A file that is no project file is refused on its first line: its first
-  // line alone is all the loader is given.
-  if (!FormatAccepted(first)) {
-    text = first;
-    return true;
-  }
-  return ProjectFiles::ReadWhole(path, text);
+  // A file that is no project file is refused on its first line: that line
+  // alone is all the loader is given.
+  return ProjectFiles::ReadVetted(path, text, FormatAccepted);
 }
 
 LoadResult ProjectLoader::Open(Project& doc, const std::string& path) {

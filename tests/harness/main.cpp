@@ -6,6 +6,7 @@
 // fixes the compile stamp, so that runs can be compared byte for byte.
 // Exits 0 on success; otherwise writes the error text to standard error
 // and exits 1 (2 for a bad command line or a file that cannot be loaded).
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -50,6 +51,9 @@ void printMessages(const HarnessPlatform& p, const std::string& also) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond the file-size limit fails and is reported like any
+  // failed write, rather than ending the process with SIGXFSZ.
+  std::signal(SIGXFSZ, SIG_IGN);
   bool listings = false;
   bool fixedStamp = false;
   std::tm stamp{};

@@ -213,8 +213,9 @@ TEST_F(ProjectTest, SectionsGetTheirKeysTagsAndIcons) {
 
 TEST_F(ProjectTest, LinesGoToTheSectionTheyFollow) {
   Start();
-  // An unknown "Begin " line and what follows stay with the preceding
-  // section; a signature block is skipped up to the next section.
+  // An unknown section after a section's End line is no line of that
+  // section (it is kept as read, see ProjectFramingTest); a signature block
+  // is skipped up to its End line.
   std::string text = ProjectText(
       "", "Begin QMX-99\r\n   .MyTop   = 360\r\nEnd QMX-99\r\nBegin Gadget\r\n   .MyTop   = 999\r\n"
           "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\nBegin QMX-65\r\nEnd QMX-65\r\n");

@@ -975,6 +975,33 @@ std::string frmObjQMX10::Decode_Mem(MemReader& Mem) {
     for (auto& f : fxs)
       if (!f.UnCodeMem(image))
         return "input/output function " + std::to_string(f.Index + 1) + " is cut short";
+    // What the image gives must be what the project can save and make
+    // again: names that fit on a line of the project file, values that fit
+    // their memory words.
+    auto oneLine = [](const std::string& text, const std::string& what) {
+      if (text.find_first_of("\r\n") != std::string::npos)
+        throw std::runtime_error(what + " holds a line break, which a project file cannot hold");
+    };
+    for (const auto& d : digs) oneLine(d.MyName, "the name of digital input " + std::to_string(d.Index + 1));
+    for (const auto& a : anas) {
+      for (const std::string* t : {&a.MyName, &a.LowerName, &a.UpperName, &a.Units})
+        oneLine(*t, "a name of analog input " + std::to_string(a.Index + 1));
+      a.CheckMemoryWords();
+    }
+    for (const auto& u : unis) {
+      for (const std::string* t : {&u.MyName, &u.LowerName, &u.UpperName, &u.Units})
+        oneLine(*t, "a name of universal input " + std::to_string(u.Index + 1));
+      u.CheckMemoryWords();
+    }
+    for (const auto& g : groups) {
+      for (const std::string* t : {&g.MyName, &g.OutAName, &g.OutBName})
+        oneLine(*t, "a name of output group " + std::to_string(g.Index + 1));
+      g.CheckMemoryWords();
+    }
+    for (const auto& f : fxs) {
+      oneLine(f.MyName, "the name of input/output function " + std::to_string(f.Index + 1));
+      f.CheckMemoryWords();
+    }
   } catch (const std::exception& e) {
     return e.what();
   }

@@ -238,6 +238,25 @@ TEST_F(EndToEnd, ACompileErrorIsReportedWithItsTextAndStatus) {
   EXPECT_FALSE(Exists(".ASM"));
 }
 
+TEST_F(EndToEnd, AWriteBeyondTheFileSizeLimitIsReportedAndLeavesTheFiles) {
+  // Under a file-size limit far below the project file (ulimit counts 512
+  // or 1024-byte blocks), the make's first save cannot write: the write
+  // fails with the reason, the process is not killed by SIGXFSZ, and every
+  // file stays as it was.
+  const std::string text = frmProject::NewProjectTemplate();
+  WriteBytes(dir / "BIG.QMX", text);
+  const std::string cmd = "ulimit -f 4; \"" + std::string(QMX_MAKE_TOOL) + "\" \"" + Path("BIG.QMX") +
+                          "\" 2>\"" + (dir / "errors.txt").string() + "\"";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc)) << "ended by a signal: " << rc;
+  EXPECT_EQ(WEXITSTATUS(rc), 1);
+  EXPECT_EQ(ReadBytes(dir / "errors.txt"),
+            "The project could not be saved: Error # 75  Path/File access error (File too large)\n");
+  EXPECT_EQ(ReadBytes(dir / "BIG.QMX"), text);
+  for (const auto& f : std::filesystem::directory_iterator(dir))
+    EXPECT_TRUE(f.path().filename() == "BIG.QMX" || f.path().filename() == "errors.txt") << f.path();
+}
+
 TEST_F(EndToEnd, TheHarnessRefusesWhatItCannotLoad) {
   ToolRun r = RunTool("\"" + Path("MISSING.QMX") + "\"", dir / "e.txt");
   EXPECT_EQ(r.Status, 2);

@@ -1,0 +1,103 @@
+// Pastes arbitrary clipboard text the three ways the logic windows take it.
+// The first byte picks the way:
+//   0: a whole logic sequence (Paste on the work area's menu);
+//   1: a bubble record (Paste Bubble on the diagram's menu);
+//   2: a transition record (Paste Transition, completed on a second bubble).
+// Whatever was pasted, the sequence's section must paste again as a whole
+// sequence, and its copies come to rest.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "logic/LogicClipboard.h"
+#include "logic/LogicDiagram.h"
+#include "logic/frmObjLogicSeq.h"
+
+namespace {
+
+constexpr int kLeft = 1, kRight = 2;
+
+void click(qmx::LogicDiagram& d, int button, float x, float y) {
+  d.MouseDown(button, 0, x, y);
+  d.MouseUp(button, 0, x, y);
+}
+
+// A copied sequence must paste again, and its copies come to rest (a text
+// may only get shorter on the way, see FuzzSupport.h).
+std::string repaste(const std::string& section) {
+  qmx::fuzz::QuietPlatform().SetClipboardText(std::string(qmx::LogicClipboard::Tag) + "\r\n" + section);
+  int16_t counter = 0;
+  std::string error;
+  auto again = qmx::LogicClipboard::Paste(counter, 0, 0, error);
+  if (!again) {
+    std::fprintf(stderr, "A copied sequence does not paste: %s\n--- copied:\n%s\n", error.c_str(),
+                 section.c_str());
+    __builtin_trap();
+  }
+  return again->Data_Save();
+}
+
+void checkRepastes(const std::string& section) {
+  std::string cur = repaste(section);
+  for (int round = 0; round < 4; ++round) {
+    const std::string next = repaste(cur);
+    if (next == cur) return;
+    if (!qmx::fuzz::ComesToRest(cur, next)) {
+      std::fprintf(stderr, "A copied sequence pastes as another.\n--- copied:\n%s\n--- pasted:\n%s\n",
+                   cur.c_str(), next.c_str());
+      __builtin_trap();
+    }
+    cur = next;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  qmx::HeadlessPlatform& platform = qmx::fuzz::QuietPlatform();
+  if (size == 0) return 0;
+  const std::string record(reinterpret_cast<const char*>(data + 1), size - 1);
+  switch (data[0] % 3) {
+    case 0: {
+      platform.SetClipboardText(std::string(qmx::LogicClipboard::Tag) + "\r\n" + record);
+      int16_t counter = 0;
+      std::string error;
+      auto pasted = qmx::LogicClipboard::Paste(counter, 0, 0, error);
+      if (!pasted) {
+        if (error.empty()) __builtin_trap();  // a refusal says why
+        return 0;
+      }
+      pasted->MyTop = 0;
+      pasted->MyLeft = 0;
+      checkRepastes(pasted->Data_Save());
+      return 0;
+    }
+    case 1:
+    case 2: {
+      qmx::frmObjLogicSeq w;
+      w.Init();
+      w.MyName = "Fuzz";
+      w.SyncToRecord();
+      qmx::LogicDiagram& d = w.Diagram();
+      d.ShowPopup = [] {};
+      d.Form_Load();
+      // A second bubble right of the start bubble.
+      platform.SetClipboardText("BubbleClipboard\r\n" + (data[0] % 3 == 1 ? record : std::string()));
+      click(d, kRight, 334.5f, 134.5f);
+      d.mnuPasteBubble_Click();
+      if (data[0] % 3 == 2) {
+        // A transition from the start bubble to it, filled from the record.
+        platform.SetClipboardText("TransitionClipboard\r\n" + record);
+        click(d, kRight, 144, 144);
+        d.mnuPasteTransition_Click();
+        click(d, kLeft, 344, 144);
+      }
+      d.Form_Unload();
+      checkRepastes(w.Data_Save());
+      return 0;
+    }
+  }
+  return 0;
+}

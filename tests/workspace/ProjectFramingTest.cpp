@@ -1,0 +1,236 @@
+// How the loader frames the sections of a project file: a section must reach
+// its own "End" line with every block in it closed (else the whole file is
+// refused, naming the section and the lines); the blocks without an "End"
+// line (the Always code, the data logger's allocations) may run to the end;
+// text outside every known section is kept and written back in place; the
+// skipped sections are named to the user; and a file that is no project
+// file is refused after its first line only.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include "ProjectTestSupport.h"
+#include "logic/frmObjAlwaysBubble.h"
+#include "workspace/ProjectLoader.h"
+
+namespace qmx::test {
+namespace {
+
+const std::string kFormat = "Save Format v.3.0\r\n\r\n";
+const std::string kMaster = "Begin QMX-710\r\n   .MyName    = P\r\nEnd QMX-710\r\n";
+const std::string kAlways = "Begin Always\r\nEnd Always\r\n";
+const std::string kTerminated = "  Loading will be terminated.";
+
+std::string Refusal(const std::string& what) {
+  return "The file being loaded could not be read: " + what + kTerminated;
+}
+
+TEST(ProjectFraming, SectionsThatStopEarlyOrInsideABlockAreRefused) {
+  FakePlatform fake;
+  struct Case {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      // A channel block that the file's end cuts.
+      {kFormat + "Begin QMX-710\r\n    Begin Digital Input\r\n        .Index    = 0\r\n",
+       Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 5, the end of "
+               "the file, inside the block \"Begin Digital Input\" that begins at line 4.")},
+      // The section's own End line inside a channel block.
+      {kFormat + "Begin QMX-710\r\n    Begin Analog Input\r\n        .Index = 1\r\nEnd QMX-710\r\n" +
+           kAlways,
+       Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 6, its \"End "
+               "QMX-710\" line, inside the block \"Begin Analog Input\" that begins at line 4.")},
+      // A bubble block that the next section cuts.
+      {kFormat + kMaster + kAlways + "Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n" +
+           "Begin QMX-99\r\nEnd QMX-99\r\n",
+       Refusal("The section \"Begin LogicSeq\" that begins at line 8 stops at line 11, where "
+               "\"Begin QMX-99\" begins, inside the block \"Begin Bubble\" that begins at line 9.")},
+      // A transition's description that the file's end cuts.
+      {kFormat + kMaster + kAlways + "Begin LogicSeq\r\n   Begin Transition\r\n" +
+           "      Begin Description\r\n         .Line      = a\r\n",
+       Refusal("The section \"Begin LogicSeq\" that begins at line 8 stops at line 11, the end of "
+               "the file, inside the block \"Begin Description\" that begins at line 10.")},
+      // Whole blocks, but no End line.
+      {kFormat + kMaster + kAlways + "Begin LogicSeq\r\n   .Name = A\r\nBegin QMX-99\r\nEnd QMX-99\r\n",
+       Refusal("The section \"Begin LogicSeq\" that begins at line 8 stops at line 10, where "
+               "\"Begin QMX-99\" begins, without its \"End LogicSeq\" line.")},
+      // A screen of a module kind this tool keeps as read.
+      {kFormat + kMaster + kAlways + "Begin QMX-60\r\n   Begin Screen\r\n      .Line = Hello\r\n",
+       Refusal("The section \"Begin QMX-60\" that begins at line 8 stops at line 10, the end of "
+               "the file, inside the block \"Begin Screen\" that begins at line 9.")},
+      // The Always section stopped before its code.
+      {kFormat + kMaster + "Begin Always\r\n   .Top  = 120\r\n",
+       Refusal("The section \"Begin Always\" that begins at line 6 stops at line 7, the end of "
+               "the file, without its \"End Always\" line.")},
+      // The master stopped before its End line.
+      {kFormat + "Begin QMX-710\r\n   .MyName    = P\r\n" + kAlways,
+       Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 5, where "
+               "\"Begin Always\" begins, without its \"End QMX-710\" line.")},
+  };
+  for (const Case& c : cases) {
+    int16_t counter = 0;
+    LoadResult r = ProjectLoader::Load(c.text, false, counter);
+    EXPECT_EQ(r.Status, LoadStatus::Failed) << c.text;
+    EXPECT_EQ(r.Message, c.message);
+    EXPECT_EQ(r.Doc, nullptr);
+  }
+  EXPECT_TRUE(fake.Messages.empty());
+}
+
+TEST(ProjectFraming, BlocksWithoutAnEndLineAreTakenAsTheyStand) {
+  FakePlatform fake;
+  // The Always code to the end of the file: the lines read are the code.
+  int16_t counter = 0;
+  LoadResult r = ProjectLoader::Load(
+      kFormat + kMaster + "Begin Always\r\n   .Top  = 120\r\n   Begin Always Code\r\n" +
+          "      .Line  = X = 1\r\n      .Line  =   Y = 2\r\n",
+      false, counter);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  auto* always = dynamic_cast<frmObjAlwaysBubble*>(r.Doc->colIcons.Item("Always"));
+  ASSERT_NE(always, nullptr);
+  EXPECT_EQ(always->AlwaysCode, "X = 1\r\n  Y = 2");
+
+  // The data logger's allocations run to the next one or to the section's
+  // end; a logger that the file's end cuts in its last allocation keeps
+  // what was read, and writes it back with its End line.
+  r = ProjectLoader::Load(kFormat + kMaster + kAlways + "Begin QMX-70\r\n   .MyName  = Log\r\n" +
+                              "   Begin Login\r\n      .Index    = 0\r\n   Begin Login\r\n" +
+                              "      .Index    = 1\r\n      .Name     = Second\r\n",
+                          false, counter);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  EXPECT_NE(r.Doc->Build_Save_Text().find("   Begin Login\r\n      .Index    = 1\r\n      .Name     = "
+                                          "Second\r\nEnd QMX-70\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(fake.Messages.empty());
+}
+
+TEST(ProjectFraming, TextOutsideTheKnownSectionsIsWrittenBackInPlace) {
+  FakePlatform fake;
+  // Sections of a newer tool before the master, between two sections and
+  // at the end, blank lines inside them kept, around them not.
+  const std::string text =
+      kFormat + "Begin Notes\r\n   .Author = A\r\nEnd Notes\r\n\r\n" + kMaster + "\r\n\r\n" +
+      "Begin Gadget\r\n   .Size = 3\r\n\r\n   Begin Part\r\n      .Line = End QMX-99\r\n   End Part\r\n" +
+      "End Gadget\r\n\r\n" + kAlways + "\r\n" + "Begin QMX-99\r\n   .MyName  = Sim\r\nEnd QMX-99\r\n" +
+      "   stray line\r\n";
+  int16_t counter = 0;
+  LoadResult r = ProjectLoader::Load(text, false, counter);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  const std::string saved = r.Doc->Build_Save_Text();
+  auto at = [&saved](const std::string& piece) { return saved.find(piece); };
+  const std::string notes = "\r\n\r\nBegin Notes\r\n   .Author = A\r\nEnd Notes\r\n\r\nBegin QMX-710\r\n";
+  const std::string gadget =
+      "End QMX-710\r\n\r\nBegin Gadget\r\n   .Size = 3\r\n\r\n   Begin Part\r\n      .Line = End "
+      "QMX-99\r\n   End Part\r\nEnd Gadget\r\n\r\nBegin Signature\r\n";
+  const std::string stray = "End QMX-99\r\n\r\n   stray line\r\n\r\n";
+  EXPECT_EQ(at("Save Format v.3.0" + notes), 0u) << saved;
+  EXPECT_NE(at(gadget), std::string::npos) << saved;
+  EXPECT_EQ(saved.substr(saved.size() - stray.size()), stray) << saved;
+  EXPECT_EQ(r.Doc->colIcons.Item("QMX99")->MyName, "Sim");
+
+  // Saved and loaded again, the text stays as it is.
+  LoadResult again = ProjectLoader::Load(saved + "\r\n", false, counter);
+  ASSERT_EQ(again.Status, LoadStatus::Loaded) << again.Message;
+  EXPECT_EQ(again.Doc->Build_Save_Text(), saved);
+
+  // The text after a window that is deleted is written after the last
+  // section rather than lost.
+  again.Doc->colIcons.Remove("QMX710");
+  const std::string without = again.Doc->Build_Save_Text();
+  const std::string tail =
+      "End QMX-99\r\n\r\n   stray line\r\n\r\nBegin Gadget\r\n   .Size = 3\r\n\r\n   Begin Part\r\n"
+      "      .Line = End QMX-99\r\n   End Part\r\nEnd Gadget\r\n\r\n";
+  EXPECT_EQ(without.substr(without.size() - tail.size()), tail) << without;
+  EXPECT_TRUE(fake.Messages.empty());
+}
+
+TEST_F(ProjectTest, TheToolKeepsUnknownSectionsAndNamesTheSkippedOnes) {
+  Start();
+  const std::string text = kFormat + kMaster + "\r\nBegin BubbleLogic\r\n   .Old = 1\r\n" +
+                           "   Begin Bubble\r\n   End Bubble\r\nEnd BubbleLogic\r\n\r\n" +
+                           "Begin Gadget\r\n   .Size = 3\r\nEnd Gadget\r\n\r\n" +
+                           "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\n" + kAlways;
+  Load(Put("KEEP.QMX", text));
+  EXPECT_EQ(fake.MessageTexts(),
+            std::vector<std::string>{"This version of the tool does not read the section \"Begin "
+                                     "BubbleLogic\" (line 7) of the project file; the next save "
+                                     "will not keep it."});
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always"}));
+  ASSERT_EQ(p->Save_Project_File(), -1);
+  const std::string saved = ReadBytes(dir / "KEEP.QMX");
+  EXPECT_EQ(saved.find("BubbleLogic"), std::string::npos);
+  EXPECT_NE(saved.find("End QMX-710\r\n\r\nBegin Gadget\r\n   .Size = 3\r\nEnd Gadget\r\n\r\n"
+                       "Begin Signature\r\n"),
+            std::string::npos)
+      << saved;
+  // Nothing changed since the save: the kept text is part of the project.
+  EXPECT_FALSE(p->Doc().Changed());
+}
+
+// A named pipe whose writer sends one line and then waits: a reader that
+// wanted the whole file would wait with it.
+class PipeWriter {
+ public:
+  explicit PipeWriter(const std::string& path) : path_(path) {
+    thread_ = std::thread([this] {
+      FILE* f = std::fopen(path_.c_str(), "wb");
+      if (f == nullptr) return;
+      std::fputs("Not a project file at all\r\nBegin QMX-710\r\n", f);
+      std::fflush(f);
+      std::unique_lock<std::mutex> lock(m_);
+      cv_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; });
+      std::fclose(f);
+    });
+  }
+  ~PipeWriter() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      done_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::string path_;
+  std::thread thread_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool done_ = false;
+};
+
+TEST_F(ProjectTest, AFileThatIsNoProjectFileIsRefusedAfterItsFirstLine) {
+  const std::string pipe = Path("PIPE.QMX");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  Project doc;
+  const auto start = std::chrono::steady_clock::now();
+  LoadResult r;
+  {
+    PipeWriter writer(pipe);
+    r = ProjectLoader::Open(doc, pipe);
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(r.Status, LoadStatus::BadFormat);
+  EXPECT_EQ(r.Message, ProjectLoader::FormatMessage);
+  EXPECT_LT(took, std::chrono::seconds(10));
+
+  // The project window's Open takes the same way.
+  Start();
+  const std::string before = p->Build_Save_Text();
+  {
+    PipeWriter writer(pipe);
+    Load(pipe);
+  }
+  EXPECT_EQ(fake.MessageTexts(), std::vector<std::string>{ProjectLoader::FormatMessage});
+  EXPECT_EQ(p->Build_Save_Text(), before);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+}  // namespace
+}  // namespace qmx::test

@@ -1,0 +1,149 @@
+// A make whose writing fails at one step: every step of both saves and of
+// the outputs (each temporary file written, each replaced file set aside,
+// each rename) fails in turn. Each time the project file, its backup, both
+// images and the listings stay exactly as they were before the make, no
+// temporary or set-aside file is left, and the project counts as it did
+// before. A make that succeeds leaves the backup holding the project file
+// as it was before the make.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "FaultyFiles.h"
+#include "MakeTestSupport.h"
+#include "project/MakeObserver.h"
+#include "project/ProjectFiles.h"
+#include "workspace/ProjectLoader.h"
+
+namespace qmx::test {
+namespace {
+
+class MakeFault : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir = std::filesystem::temp_directory_path() / ("qmxfault_" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+      files[f.path().filename().string()] = ReadBytes(f.path());
+    return files;
+  }
+  void Restore(const std::map<std::string, std::string>& files) const {
+    for (const auto& f : std::filesystem::directory_iterator(dir)) std::filesystem::remove(f.path());
+    for (const auto& [name, bytes] : files) WriteBytes(dir / name, bytes);
+  }
+  // Opens P.QMX and makes it with the file steps given.
+  MakeResult Make(Project& doc, FileOps* files) const {
+    const LoadResult r = ProjectLoader::Open(doc, (dir / "P.QMX").string());
+    EXPECT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+    doc.ListingsOn = true;
+    MakeObserver quiet;
+    MakeDriver maker(doc, quiet);
+    maker.Now = [] { return StampTime(); };
+    maker.Files = files;
+    return maker.Run();
+  }
+
+  FakePlatform fake;
+  std::filesystem::path dir;
+};
+
+TEST_F(MakeFault, AFaultAtAnyWritingStepLeavesEveryFileAsItWas) {
+  // An earlier make left images, listings and a backup; the project has
+  // changed since, so the next make would replace every one of them.
+  const std::string first = Fixture("sections.qmx");
+  WriteBytes(dir / "P.QMX", first);
+  {
+    Project doc;
+    ASSERT_TRUE(Make(doc, nullptr).Ok());
+  }
+  std::string changed = ReadBytes(dir / "P.QMX");
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{".Line  = Limit = 10", ".Line  = Limit = 12"},
+                                 {".MaxVolts      = 4.5", ".MaxVolts      = 4"}}) {
+    ASSERT_NE(changed.find(from), std::string::npos);
+    changed.replace(changed.find(from), from.size(), to);
+  }
+  WriteBytes(dir / "P.QMX", changed);
+  MakeRecord last;
+  {
+    Project doc;
+    ASSERT_EQ(ProjectLoader::Open(doc, (dir / "P.QMX").string()).Status, LoadStatus::Loaded);
+    last = doc.LastMake;
+    ASSERT_NE(last.pgmchecksum, 0);
+  }
+  const auto before = Files();
+  for (const char* name : {"P.QMX", "P.BAK", "P.PGM", "P.MEM", "P.ASM", "P.SRC", "P.HDR", "P.MAP", "P.OBJ"})
+    ASSERT_EQ(before.count(name), 1u) << name;
+
+  // The steps of a make that succeeds.
+  FaultyFiles counted;
+  {
+    Project doc;
+    ASSERT_TRUE(Make(doc, &counted).Ok());
+  }
+  const std::vector<std::string> steps = counted.Steps;
+  // The first save: the backup and the project file; then the nine outputs,
+  // the project file with the new checksums last; each written, set aside
+  // and renamed.
+  const std::vector<std::string> expected = {
+      "write P.BAK", "write P.QMX", "keep P.BAK", "rename P.BAK", "keep P.QMX", "rename P.QMX",
+      "write P.PGM", "write P.MEM", "write P.ASM", "write P.SRC", "write P.HDR", "write P.MAP",
+      "write P.OBJ", "write P.QMX", "keep P.PGM", "rename P.PGM", "keep P.MEM", "rename P.MEM",
+      "keep P.ASM",  "rename P.ASM", "keep P.SRC", "rename P.SRC", "keep P.HDR", "rename P.HDR",
+      "keep P.MAP",  "rename P.MAP", "keep P.OBJ", "rename P.OBJ", "keep P.QMX", "rename P.QMX"};
+  ASSERT_EQ(steps, expected);
+  const auto after = Files();
+  EXPECT_NE(after.at("P.MEM"), before.at("P.MEM"));
+  EXPECT_NE(after.at("P.PGM"), before.at("P.PGM"));
+
+  for (std::size_t i = 1; i <= steps.size(); ++i) {
+    SCOPED_TRACE("fault at step " + std::to_string(i) + ", " + steps[i - 1]);
+    Restore(before);
+    FaultyFiles faulty;
+    faulty.FailAt = static_cast<int>(i);
+    Project doc;
+    const MakeResult r = Make(doc, &faulty);
+    EXPECT_TRUE(faulty.Failed);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_NE(r.Message.find("Error # 61  Disk full"), std::string::npos) << r.Message;
+    EXPECT_EQ(r.Status, i <= 6 ? MakeStatus::SaveFailed : MakeStatus::Failed);
+    // Every file as before, nothing else in the folder.
+    EXPECT_EQ(Files(), before);
+    // The project counts as it did: unchanged since its file, with that
+    // file's make results.
+    EXPECT_FALSE(doc.Changed());
+    EXPECT_EQ(doc.LastMake.pgmchecksum, last.pgmchecksum);
+    EXPECT_EQ(doc.LastMake.memchecksum, last.memchecksum);
+    EXPECT_EQ(doc.LastMake.compiletimestamp, last.compiletimestamp);
+  }
+}
+
+TEST_F(MakeFault, TheBackupOfAMakeHoldsTheFileAsItWasBeforeTheMake) {
+  const std::string before = Fixture("sections.qmx");
+  WriteBytes(dir / "P.QMX", before);
+  WriteBytes(dir / "P.BAK", "an older backup\r\n");
+  Project doc;
+  ASSERT_TRUE(Make(doc, nullptr).Ok());
+  // The backup's lines are the file's before the make (a backup keeps no
+  // empty lines), not the make's own first save.
+  EXPECT_EQ(ReadBytes(dir / "P.BAK"), ProjectFiles::NonEmptyLines(before));
+  const std::string saved = ReadBytes(dir / "P.QMX");
+  EXPECT_NE(saved.find("   .CompileDate = 03/7/2024 9:05:07\r\n"), std::string::npos);
+  EXPECT_EQ(saved.find(".PgmChecksum = 0\r\n"), std::string::npos);
+  EXPECT_FALSE(doc.Changed());
+  // A second make backs up the first make's file.
+  const std::string made = ReadBytes(dir / "P.QMX");
+  Project again;
+  ASSERT_TRUE(Make(again, nullptr).Ok());
+  EXPECT_EQ(ReadBytes(dir / "P.BAK"), ProjectFiles::NonEmptyLines(made));
+}
+
+}  // namespace
+}  // namespace qmx::test
