@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # fuzz/run.sh TARGET [SECONDS] [more libFuzzer options]
 #
-# Runs fuzz/build/TARGET_fuzz on the shipped seeds (fuzz/corpus/TARGET) with
-# the format's dictionary, a time limit per input (-timeout, a hang is a
-# finding) and a memory limit (-rss_limit_mb, a blow-up is a finding), for
-# SECONDS seconds (600 by default). New inputs go to fuzz/build/corpus/TARGET,
-# findings to fuzz/build/findings/TARGET; the shipped seeds stay unchanged.
+# Runs fuzz/build/TARGET_fuzz on the shipped seeds (fuzz/corpus/TARGET; the
+# loader and make targets take fuzz/corpus/projects and the project files of
+# tests/fixtures/projects) with the format's dictionary, a time limit per
+# input (-timeout: a hang is a finding) and a memory limit (-rss_limit_mb: a
+# blow-up is a finding), for SECONDS seconds (600 by default). New inputs go
+# to fuzz/build/corpus/TARGET, findings to fuzz/build/findings/TARGET; the
+# shipped seeds stay unchanged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?usage: fuzz/run.sh TARGET [SECONDS] [options]}
 seconds=${2:-600}
 shift $(( $# >= 2 ? 2 : 1 ))
 mkdir -p "fuzz/build/corpus/$target" "fuzz/build/findings/$target"
+case "$target" in
+  loader | make) seeds=(fuzz/corpus/projects tests/fixtures/projects) ;;
+  *) seeds=("fuzz/corpus/$target") ;;
+esac
 exec "fuzz/build/${target}_fuzz" \
   -dict=fuzz/qmx.dict -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
   -max_total_time="$seconds" -print_final_stats=1 \
   -artifact_prefix="fuzz/build/findings/$target/" \
-  "$@" "fuzz/build/corpus/$target" "fuzz/corpus/$target"
+  "$@" "fuzz/build/corpus/$target" "${seeds[@]}"

@@ -74,7 +74,12 @@ void StandInModule::Data_Load(clsLine& Line) {
     return;
   }
   const std::string first = Line.word(0);
-  if (first == "Begin") {
+  // The data logger's allocation blocks have no End line: they are no
+  // nesting, and the logger's own fields may follow them.
+  const bool allocation = Kind == ModuleKind::QMX70 && first == "Begin" && Line.word(1) == "Login";
+  if (allocation) {
+    depth_ = 0;
+  } else if (first == "Begin") {
     ++depth_;
   } else if (first == "End") {
     if (depth_ > 0) --depth_;
