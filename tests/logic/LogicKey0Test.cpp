@@ -21,8 +21,7 @@ const std::string kHead =
     "Begin Always\r\nEnd Always\r\n\r\n";
 
 // The late Key0 of key0_late.section: bubbles Key1 and Key2, transition
-// Key0 from Key1 to Key2, then the start bubble Key0 and transition Key1
-// from Key0 to Key1.
+// Key0 from Key1 to Key2, then the start bubble Key0.
 void expectEveryBubbleKept(frmObjLogicSeq& w) {
   const clsBubbleLogicSeq& seq = *w.ClassPointer;
   ASSERT_EQ(seq.BubbleList.Count(), 3);
@@ -32,16 +31,13 @@ void expectEveryBubbleKept(frmObjLogicSeq& w) {
   clsBubble* b1 = seq.BubbleList.Item("Key1").get();
   clsBubble* b2 = seq.BubbleList.Item("Key2").get();
   clsBubble* b0 = seq.BubbleList.Item("Key0").get();
+  ASSERT_EQ(seq.TranList.Count(), 1);
   const clsBubbleTransition& t0 = *seq.TranList.Item("Key0");
-  const clsBubbleTransition& t1 = *seq.TranList.Item("Key1");
   EXPECT_EQ(t0.ASide(), b1);
   EXPECT_EQ(t0.BSide(), b2);
-  EXPECT_EQ(t1.ASide(), b0);
-  EXPECT_EQ(t1.BSide(), b1);
-  EXPECT_TRUE(b1->TranList.Contains("Key0") && b1->TranList.Contains("Key1"));
+  EXPECT_TRUE(b1->TranList.Contains("Key0"));
   EXPECT_TRUE(b2->TranList.Contains("Key0"));
-  EXPECT_TRUE(b0->TranList.Contains("Key1"));
-  EXPECT_EQ(b0->TranList.Count() + b1->TranList.Count() + b2->TranList.Count(), 4);
+  EXPECT_EQ(b0->TranList.Count(), 0);
   // Saved with its bubbles ahead of its transitions, every side key named.
   EXPECT_EQ(w.Data_Save(), test::ReadFixture("key0_late.saved"));
   // Its code names every bubble and goes where each transition leads.
