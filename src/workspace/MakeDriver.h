@@ -153,8 +153,8 @@ class MakeDriver {
   };
 
   MakeResult fail(MakeStatus status, const std::string& message);
-  // The first save, keeping what it replaced aside in kept; "" when saved,
-  // else why not.
+  // The first save, keeping what it replaced aside in kept; false (with
+  // why in message) when it was not saved.
   bool save(FileTransaction& kept, std::string& message);
   // Stages one output file; false (with message) when that failed.
   bool stage(FileTransaction& tx, const std::string& target, const std::string& data,

@@ -45,26 +45,8 @@ std::string Join(const std::vector<std::string>& lines, int from, int to) {
   return t;
 }
 
-class CutProject : public ::testing::Test {
+class CutProject : public FolderTest {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("qmxcut_" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-
-  // The files of folder with their bytes.
-  static std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& f : std::filesystem::directory_iterator(folder))
-      files[f.path().filename().string()] = ReadBytes(f.path());
-    return files;
-  }
-
   struct Made {
     bool Loaded = false;
     std::string Message;  // the refusal or the make's failure
@@ -94,9 +76,6 @@ class CutProject : public ::testing::Test {
     m.Mem = ReadBytes(where / "P.MEM");
     return m;
   }
-
-  FakePlatform fake;
-  std::filesystem::path dir;
 };
 
 TEST_F(CutProject, EveryCutIsRefusedOrMakesTheShorterProject) {

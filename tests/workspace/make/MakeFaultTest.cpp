@@ -18,23 +18,9 @@
 namespace qmx::test {
 namespace {
 
-class MakeFault : public ::testing::Test {
+class MakeFault : public FolderTest {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("qmxfault_" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::map<std::string, std::string> Files() const {
-    std::map<std::string, std::string> files;
-    for (const auto& f : std::filesystem::directory_iterator(dir))
-      files[f.path().filename().string()] = ReadBytes(f.path());
-    return files;
-  }
+  std::map<std::string, std::string> Files() const { return FolderTest::Files(dir); }
   void Restore(const std::map<std::string, std::string>& files) const {
     for (const auto& f : std::filesystem::directory_iterator(dir)) std::filesystem::remove(f.path());
     for (const auto& [name, bytes] : files) WriteBytes(dir / name, bytes);
@@ -50,9 +36,6 @@ class MakeFault : public ::testing::Test {
     maker.Files = files;
     return maker.Run();
   }
-
-  FakePlatform fake;
-  std::filesystem::path dir;
 };
 
 TEST_F(MakeFault, AFaultAtAnyWritingStepLeavesEveryFileAsItWas) {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <ctime>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "../ProjectTestSupport.h"
@@ -23,6 +26,31 @@ inline std::tm StampTime() {
   t.tm_sec = 7;
   return t;
 }
+
+// A fresh temporary folder with no project window, removed afterwards.
+class FolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir = std::filesystem::temp_directory_path() /
+          ("qmxfolder_" + std::to_string(rd()) + "_" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  // The files of folder with their bytes.
+  static std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(folder))
+      files[f.path().filename().string()] = ReadBytes(f.path());
+    return files;
+  }
+
+  FakePlatform fake;
+  std::filesystem::path dir;
+};
 
 class MakeTest : public ProjectTest {
  protected:
