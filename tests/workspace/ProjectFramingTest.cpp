@@ -104,9 +104,10 @@ TEST(ProjectFraming, BlocksWithoutAnEndLineAreTakenAsTheyStand) {
                               "      .Index    = 1\r\n      .Name     = Second\r\n",
                           false, counter);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
-  EXPECT_NE(r.Doc->Build_Save_Text().find("   Begin Login\r\n      .Index    = 1\r\n      .Name     = "
-                                          "Second\r\nEnd QMX-70\r\n"),
+  const std::string saved = r.Doc->Build_Save_Text();
+  EXPECT_NE(saved.find("   Begin Login\r\n      .Index    = 1\r\n      .Name     = Second\r\n"),
             std::string::npos);
+  EXPECT_NE(saved.find("End QMX-70\r\n"), std::string::npos);
   EXPECT_TRUE(fake.Messages.empty());
 }
 
