@@ -1,8 +1,11 @@
-// Load, save and make of generated projects: a small one and one ten times
-// larger, so that the make's time per thousand lines of code can be
-// compared between them (it should not grow with the project's size).
+// Load, save and make of generated projects: one of 50,000 lines of code and
+// one ten times larger that holds the same statements padded with comments
+// and CONST declarations (so that it still fits the program space and the
+// memory), so that the time per thousand lines of code can be compared
+// between them (it should not grow with the project's size).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kSmall = 50000;
+constexpr int kLarge = 10 * kSmall;
+
 struct Generated {
   std::string File;
   int Lines = 0;
@@ -33,6 +39,7 @@ const Generated& ProjectOf(int lines) {
   fs::create_directories(dir);
   qmx::bench::GeneratorOptions o;
   o.Lines = lines;
+  o.Scale = std::max(1, lines / kSmall);
   Generated g;
   const std::string text = qmx::bench::GenerateProject(o, g.Lines);
   g.File = (dir / "BENCH.QMX").string();
@@ -98,9 +105,9 @@ void BM_Make(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_Load)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Make)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Make)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

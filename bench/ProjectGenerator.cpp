@@ -24,12 +24,24 @@ class Writer {
     text += s;
     text += kCrLf;
   }
-  void Code(const std::string& s) {
-    Line("         .Line   = " + s);
+  void Code(const std::string& s) { Logic("         .Line   = ", s); }
+  // One line of code behind prefix, then the padding lines of a scaled
+  // project: comments and CONST declarations of names of their own.
+  void Logic(const std::string& prefix, const std::string& s) {
+    Line(prefix + s);
     ++codeLines;
+    ++structureLines;
+    for (int i = 1; i < scale; ++i) {
+      const std::string k = std::to_string(++padding);
+      Line(prefix + (i % 2 ? "' padding line " + k : "Const Pad" + k + " = " + std::to_string(padding % 1000)));
+      ++codeLines;
+    }
   }
   std::string text;
   int codeLines = 0;
+  int structureLines = 0;  // code lines without the padding
+  int scale = 1;
+  int padding = 0;
 };
 
 // One bubble's code, budget lines in all. The controller's program space
@@ -63,8 +75,13 @@ void BubbleCode(Writer& w, int seq, int bubble, int budget) {
 
 }  // namespace
 
-std::string GenerateProject(const GeneratorOptions& o, int& lines) {
+std::string GenerateProject(const GeneratorOptions& options, int& lines) {
+  // A scaled project is the smaller project's structure with padding.
+  GeneratorOptions o = options;
+  o.Scale = std::max(1, options.Scale);
+  o.Lines = options.Lines / o.Scale;
   Writer w;
+  w.scale = o.Scale;
   w.Line("Save Format v.3.0");
   w.Line("");
   w.text += MasterSection();
@@ -77,8 +94,7 @@ std::string GenerateProject(const GeneratorOptions& o, int& lines) {
   w.Line("   .Left = 1200");
   w.Line("   Begin Always Code");
   auto always = [&](const std::string& s) {
-    w.Line("      .Line  = " + s);
-    ++w.codeLines;
+    w.Logic("      .Line  = ", s);
   };
   always("Dim Ticks as Uint");
   always("Dim Blink as Timer");
@@ -102,9 +118,9 @@ std::string GenerateProject(const GeneratorOptions& o, int& lines) {
 
   const int perBubble = 120;
   int seq = 0;
-  while (w.codeLines < o.Lines) {
+  while (w.structureLines < o.Lines) {
     // The last sequence takes only the bubbles the lines still ask for.
-    const int wanted = (o.Lines - w.codeLines) / (perBubble + 1);
+    const int wanted = (o.Lines - w.structureLines) / (perBubble + 1);
     const int bubbles = std::max(2, std::min(o.BubblesPerSequence, wanted));
     const int n = seq + 1;
     const int group = o.GroupEvery > 0 && (seq % o.GroupEvery) != 0 ? 1 + (seq % 9) : 0;
@@ -168,6 +184,7 @@ std::string GenerateProject(const GeneratorOptions& o, int& lines) {
       w.Line("   End Transition");
       w.Line("");
       ++w.codeLines;
+      ++w.structureLines;
     }
     w.Line("End LogicSeq");
     w.Line("");
@@ -175,6 +192,58 @@ std::string GenerateProject(const GeneratorOptions& o, int& lines) {
   }
   lines = w.codeLines;
   return w.text;
+}
+
+namespace {
+
+// One instruction in both assembly languages: the controller's and PIC18's,
+// alike in what they do and in the operands they name.
+struct Twin {
+  const char* Ours;
+  const char* Peer;
+};
+
+constexpr Twin kTwins[] = {
+    {"MOVI COUNTA, #5", "movlw 0x05"},         {"ADD COUNTA, COUNTB", "addwf CountA, f, a"},
+    {"INC COUNTA", "incf CountA, f, a"},      {"CLR COUNTB", "clrf CountB, a"},
+    {"MOV COUNTB, COUNTA", "movff CountA, CountB"}, {"BSET BITS, #3", "bsf Bits, 3, a"},
+    {"SUBI COUNTA, #2", "sublw 0x02"},         {"NOP", "nop"},
+};
+
+}  // namespace
+
+std::string GenerateAsmProject(int n, std::string& peer) {
+  const std::string& t = frmProject::NewProjectTemplate();
+  const std::size_t code = t.find("   Begin Always Code");
+  const std::size_t end = t.find("End Always", code + 20);
+  std::string project = t.substr(0, t.find(kCrLf, code) + 2);
+  for (const char* d : {"Dim CountA as Uint", "Dim CountB as Uint", "Dim Bits as Uint"})
+    project += std::string("      .Line  = ") + d + kCrLf;
+  peer = "\tprocessor 18f67k22\r\n"
+         "CountA\tequ 0x20\r\nCountB\tequ 0x21\r\nBits\tequ 0x22\r\n"
+         "\torg 0\r\n";
+  // Every hundredth line holds a label, and the line before the next label
+  // jumps back to it: both assemblers resolve labels forwards and backwards.
+  for (int i = 0; i < n; ++i) {
+    std::string label;
+    std::string ours;
+    std::string theirs;
+    if (i % 100 == 0) label = "L" + std::to_string(i / 100) + ":";
+    if (i % 100 == 99) {
+      ours = "JMP L" + std::to_string(i / 100);
+      theirs = "goto L" + std::to_string(i / 100);
+    } else {
+      const Twin& twin = kTwins[i % std::size(kTwins)];
+      ours = twin.Ours;
+      theirs = twin.Peer;
+    }
+    project += "      .Line  = #ASM    " + label + (label.empty() ? "" : " ") + ours + kCrLf;
+    peer += label + "\t" + theirs + "\r\n";
+  }
+  peer += "\tend\r\n";
+  project += "   End Always Code" + kCrLf;
+  project += t.substr(t.rfind(kCrLf, end) + 2);
+  return project;
 }
 
 }  // namespace qmx::bench

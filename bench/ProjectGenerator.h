@@ -14,9 +14,19 @@ struct GeneratorOptions {
   int BubblesPerSequence = 10;
   // Sequences per logic group (0: none grouped).
   int GroupEvery = 4;
+  // Above 1, the project holds the statements of a project of Lines / Scale
+  // lines, each code line followed by Scale - 1 lines of comments and CONST
+  // declarations: as many lines, the same program, so that it still fits
+  // the controller's program space and memory.
+  int Scale = 1;
 };
 
 // The project file text; lines is set to the number of code lines written.
 std::string GenerateProject(const GeneratorOptions& options, int& lines);
+
+// A new project whose Always code is a few declarations and then n lines of
+// the controller's instructions ("#ASM" lines); peer is set to a PIC18
+// assembly file of n equivalent instruction lines for a general assembler.
+std::string GenerateAsmProject(int n, std::string& peer);
 
 }  // namespace qmx::bench

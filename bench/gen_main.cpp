@@ -1,26 +1,55 @@
-// qmxgen LINES FILE.QMX: writes a generated project of about LINES lines of
-// logic code.
+// qmxgen [--scale K] LINES FILE.QMX: writes a generated project of about
+// LINES lines of logic code (with --scale, the statements of LINES / K lines
+// padded with comments and CONST declarations to LINES lines).
+// qmxgen --asm N FILE.QMX PEER.ASM: writes a project whose Always code holds
+// N instruction lines, and a PIC18 file of N equivalent lines for gpasm.
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "ProjectGenerator.h"
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: qmxgen LINES FILE.QMX\n";
-    return 2;
-  }
-  qmx::bench::GeneratorOptions o;
-  o.Lines = std::stoi(argv[1]);
-  int lines = 0;
-  const std::string text = qmx::bench::GenerateProject(o, lines);
-  std::ofstream out(argv[2], std::ios::binary);
+namespace {
+
+int usage() {
+  std::cerr << "usage: qmxgen [--scale K] LINES FILE.QMX\n"
+               "       qmxgen --asm N FILE.QMX PEER.ASM\n";
+  return 2;
+}
+
+bool write(const std::string& name, const std::string& text) {
+  std::ofstream out(name, std::ios::binary);
   out << text;
-  if (!out) {
-    std::cerr << "cannot write " << argv[2] << "\n";
-    return 1;
+  if (out) return true;
+  std::cerr << "cannot write " << name << "\n";
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    if (args.size() == 4 && args[0] == "--asm") {
+      std::string peer;
+      const std::string project = qmx::bench::GenerateAsmProject(std::stoi(args[1]), peer);
+      if (!write(args[2], project) || !write(args[3], peer)) return 1;
+      std::cout << args[1] << " instruction lines\n";
+      return 0;
+    }
+    qmx::bench::GeneratorOptions o;
+    if (args.size() == 4 && args[0] == "--scale") {
+      o.Scale = std::stoi(args[1]);
+      args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() != 2) return usage();
+    o.Lines = std::stoi(args[0]);
+    int lines = 0;
+    if (!write(args[1], qmx::bench::GenerateProject(o, lines))) return 1;
+    std::cout << lines << " lines of code\n";
+    return 0;
+  } catch (const std::exception&) {
+    return usage();
   }
-  std::cout << lines << " lines of code\n";
-  return 0;
 }

@@ -1,38 +1,68 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in release mode, generates the projects and runs
-# load, save and make on a small and a ten-times-larger project; prints the
-# make's time per thousand lines of code for both and their ratio.
+# Builds the benchmarks in release mode, generates a project of 50,000 lines
+# of code and one ten times larger (the same statements padded with comments
+# and CONST declarations), runs load, save and make on both in-process and
+# prints their times, the make's time per thousand lines and the ratio of
+# the two; then makes both with the headless make (qmxmake) as separate
+# processes and prints their peak memory against the project file's size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! dpkg -s libbenchmark-dev >/dev/null 2>&1; then apt-get install -y libbenchmark-dev; fi
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQMX_BUILD_BENCH=ON \
       -DQMX_BUILD_TESTS=OFF >/dev/null
-cmake --build build/bench --target qmxbench qmxgen -j"${JOBS:-3}"
+cmake --build build/bench --target qmxbench qmxgen qmxmake -j"${JOBS:-3}"
 out=build/bench/results.json
 build/bench/bench/qmxbench --benchmark_format=console --benchmark_out="$out" \
     --benchmark_out_format=json "$@"
-python3 - "$out" <<'PY'
-import json, sys
+
+mem=build/bench/memory
+rm -rf "$mem"
+mkdir -p "$mem/small" "$mem/large"
+build/bench/bench/qmxgen 50000 "$mem/small/SMALL.QMX" >/dev/null
+build/bench/bench/qmxgen --scale 10 500000 "$mem/large/LARGE.QMX" >/dev/null
+
+python3 - "$out" "$mem" <<'PY'
+import json, os, subprocess, sys
+
 data = json.load(open(sys.argv[1]))
-make = {}
+mem = sys.argv[2]
+figures = {}
 for b in data["benchmarks"]:
-    if b["name"].startswith("BM_Make/") and "error_occurred" not in b:
-        make[int(b["name"].split("/")[1])] = b
-if not make:
-    print("no make figures (the make failed or was skipped)")
-    sys.exit(0)
-# Both the processor time of the make (what the make itself costs) and the
-# wall time (which includes waiting on a busy machine) are shown.
-for size in sorted(make):
-    b = make[size]
-    lines = b["lines"]
-    cpu, real = b["cpu_time"], b["real_time"]
-    print(f"make of {int(lines)} lines: {cpu:.1f} ms processor time ({real:.1f} ms wall),"
-          f" {cpu / (lines / 1000):.2f} ms per thousand lines")
+    if "error_occurred" in b or b.get("run_type") == "aggregate":
+        continue
+    kind, size = b["name"].split("/")[:2]
+    figures.setdefault(kind, {})[int(size)] = b
+
+# Processor time (what the work itself costs) and wall time (which includes
+# waiting on a busy machine).
+for kind, label in (("BM_Load", "load"), ("BM_Save", "save"), ("BM_Make", "make")):
+    for size in sorted(figures.get(kind, {})):
+        b = figures[kind][size]
+        lines = b["lines"]
+        print(f"{label} of {int(lines)} lines: {b['cpu_time']:.1f} ms processor time"
+              f" ({b['real_time']:.1f} ms wall), {b['cpu_time'] / (lines / 1000):.3f} ms per thousand lines")
+make = figures.get("BM_Make", {})
 if len(make) == 2:
     small, large = (make[k] for k in sorted(make))
     per = lambda b, t: b[t] / (b["lines"] / 1000)
-    print(f"large/small time per thousand lines: {per(large, 'cpu_time') / per(small, 'cpu_time'):.2f}"
+    print(f"make, large/small time per thousand lines: {per(large, 'cpu_time') / per(small, 'cpu_time'):.2f}"
           f" processor time, {per(large, 'real_time') / per(small, 'real_time'):.2f} wall"
           f" ({large['lines'] / small['lines']:.1f} times the lines)")
+elif not make:
+    print("no make figures (the make failed or was skipped)")
+
+qmxmake = os.path.abspath("build/bench/bench/qmxmake")
+for folder, name in (("small", "SMALL.QMX"), ("large", "LARGE.QMX")):
+    cwd = os.path.join(mem, folder)
+    size = os.path.getsize(os.path.join(cwd, name))
+    p = subprocess.Popen([qmxmake, "--stamp", "01/1/2024 0:00:00", name], cwd=cwd,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    _, status, usage = os.wait4(p.pid, 0)
+    err = p.stderr.read().decode(errors="replace").strip()
+    if os.waitstatus_to_exitcode(status) != 0:
+        print(f"qmxmake {name} failed: {err}")
+        continue
+    peak = usage.ru_maxrss * 1024
+    print(f"qmxmake {name} ({size / 1e6:.1f} MB): {usage.ru_utime + usage.ru_stime:.2f} s processor,"
+          f" peak memory {peak / 1e6:.1f} MB = {peak / size:.1f} times the file")
 PY
