@@ -6,6 +6,7 @@
 
 #include "compiler/Tokenizer.h"
 #include "base/text/TextConv.h"
+#include "base/text/WordSplit.h"
 
 namespace qmx {
 
@@ -13,9 +14,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsDeclarationWord(const std::string& f) {
+bool IsDeclarationWord(std::string_view f) {
   return f == "#BIT" || f == "CONST" || f == "#DEFINE" || f == "DIM" || f == "UNSIGNED" || f == "STRING" ||
          f == "PRIVATE";
+}
+
+// Calls line(std::string_view) for each line of text as a clsFile splits it:
+// at every CR LF, a final piece only when it is not empty.
+template <class F>
+void ForEachLine(std::string_view text, F&& line) {
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t hit = text.find("\r\n", pos);
+    if (hit == std::string_view::npos) break;
+    line(text.substr(pos, hit - pos));
+    pos = hit + 2;
+  }
+  if (pos < text.size()) line(text.substr(pos));
 }
 
 // Splits a file's bytes into lines ended by CR LF or LF.
@@ -34,14 +49,48 @@ std::vector<std::string> SplitFileLines(const std::string& bytes) {
   return lines;
 }
 
+// The whole file in one read; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& out) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file.is_open()) return false;
+  const std::streamoff size = file.tellg();
+  if (size < 0) return false;
+  out.resize(static_cast<std::size_t>(size));
+  file.seekg(0);
+  if (size > 0 && !file.read(out.data(), size)) return false;
+  return true;
+}
+
 std::string FailureKey(const std::string& line) { return TextConv::UCase(TextConv::Trim(line)); }
 
-// Whether the first token of line is "#INCLUDE". Most lines hold no "#" at
-// all, so they are not tokenized.
-bool IsIncludeLine(const std::string& line, TokenList& tokens) {
-  if (line.find('#') == std::string::npos) return false;
-  Tokenize_Line(tokens, line);
-  return tokens.front() == "#INCLUDE";
+// Whether the first token of line is "#INCLUDE", without tokenizing it.
+bool IsIncludeLine(std::string_view line) { return FirstTokenIs(line, "#INCLUDE"); }
+
+bool HasIncludeLine(std::string_view code) {
+  if (code.find('#') == std::string_view::npos) return false;
+  bool found = false;
+  ForEachLine(code, [&found](std::string_view line) {
+    if (!found) found = IsIncludeLine(line);
+  });
+  return found;
+}
+
+// The words of a code line as a line with operator spacing splits them.
+WordSplit::Mode CodeWordMode(std::string_view line) {
+  return WordSplit::ContainsNoCase(line, "PRIVATE ") || WordSplit::ContainsNoCase(line, "DIM ")
+             ? WordSplit::Mode::Blanks
+             : WordSplit::Mode::Operators;
+}
+
+// Whether a word of line might be one of the private names. A word is a
+// piece of the line except where a blank between ">", "<" and "=" or ">"
+// was dropped, so a name holding "<" or ">" is always looked for.
+bool MayHoldName(std::string_view line, const clsStack& privateNames) {
+  for (int n = 0; n < privateNames.ListCount(); ++n) {
+    const std::string name = privateNames.List(n);
+    if (name.find_first_of("<>") != std::string::npos || WordSplit::ContainsNoCase(line, name)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -51,6 +100,7 @@ void SourceStreams::Init_Code_Streams() {
   DeclarationStream = clsFile();
   EEMEMStream = clsFile();
   includeFailures_.clear();
+  expansions_.clear();
 }
 
 void SourceStreams::RecordFailure(const std::string& line, const std::string& message) {
@@ -107,35 +157,32 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
   clsFile in;
   in.SetFile(code);
   clsFile out;
-  TokenList tokens;
-  while (!in.Eof()) {
-    const std::string line = in.GetLine().Line();
-    if (!IsIncludeLine(line, tokens)) {
-      out.AddLine(line);
+  std::string bytes;
+  // The lines of code and the empty line that reading past its end yields.
+  for (int i = 0; i <= in.linecount(); ++i) {
+    const std::string_view line = in.LineText(i);
+    if (!IsIncludeLine(line)) {
+      out.AddLineText(line);
       continue;
     }
     const std::size_t open = line.find('"');
     const std::size_t close = open == std::string::npos ? std::string::npos : line.find('"', open + 1);
     if (close == std::string::npos) {
-      RecordFailure(line, "#INCLUDE file name without closing quote: " + TextConv::Trim(line));
-      out.AddLine(line);
+      RecordFailure(std::string(line), "#INCLUDE file name without closing quote: " + TextConv::Trim(line));
+      out.AddLineText(line);
       continue;
     }
-    const std::string name = line.substr(open + 1, close - open - 1);
+    const std::string name(line.substr(open + 1, close - open - 1));
     const std::string path = ResolveInclude(name);
-    std::ifstream file;
-    if (!path.empty()) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
-      RecordFailure(line, "Cannot read #INCLUDE file \"" + name + "\"");
-      out.AddLine(line);
+    if (path.empty() || !ReadWholeFile(path, bytes)) {
+      RecordFailure(std::string(line), "Cannot read #INCLUDE file \"" + name + "\"");
+      out.AddLineText(line);
       continue;
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    for (const std::string& included : SplitFileLines(bytes.str())) {
+    for (const std::string& included : SplitFileLines(bytes)) {
       // Included lines are copied as they are: one level only. An #INCLUDE
       // among them is not expanded, and the compiler stops at it.
-      if (IsIncludeLine(included, tokens))
+      if (IsIncludeLine(included))
         RecordFailure(included, "#INCLUDE inside the included file \"" + name + "\" is not allowed");
       out.AddLine(included);
     }
@@ -143,28 +190,54 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
   return out;
 }
 
-void SourceStreams::Collect_Private_Names(const std::string& code, clsStack& privateNames) {
-  clsFile lines;
-  lines.SetFile(Expand_Includes(code).File());
-  while (!lines.Eof()) {
-    const clsLine& line = lines.GetLine();
-    if (TextConv::UCase(line.word(0)) == "PRIVATE" && TextConv::UCase(line.word(2)) == "AS" &&
-        TextConv::UCase(line.word(3)) != "EEMEM")
-      privateNames.AddItem(TextConv::UCase(line.word(1)));
+template <class F>
+void SourceStreams::forEachExpandedLine(const std::string& code, F&& line) {
+  // Code without an #INCLUDE line expands to itself and one empty line;
+  // other code is expanded once per make.
+  if (!HasIncludeLine(code)) {
+    ForEachLine(code, line);
+    line(std::string_view());
+  } else {
+    auto it = expansions_.find(code);
+    if (it == expansions_.end()) it = expansions_.emplace(code, Expand_Includes(code).File()).first;
+    ForEachLine(it->second, line);
   }
+  // Reading the expansion line by line ends with one more, empty line.
+  line(std::string_view());
+}
+
+void SourceStreams::Collect_Private_Names(const std::string& code, clsStack& privateNames) {
+  forEachExpandedLine(code, [&privateNames](std::string_view text) {
+    if (!WordSplit::ContainsNoCase(text, "PRIVATE")) return;
+    std::string_view words[4];
+    int n = 0;
+    WordSplit::ForEach(text, WordSplit::Mode::Blanks, [&](std::string_view w) {
+      words[n++] = w;
+      return n < 4;
+    });
+    if (TextConv::EqualsNoCase(words[0], "PRIVATE") && TextConv::EqualsNoCase(words[2], "AS") &&
+        !TextConv::EqualsNoCase(words[3], "EEMEM"))
+      privateNames.AddItem(TextConv::UCase(words[1]));
+  });
 }
 
 void SourceStreams::Add_Code_To_Streams(const std::string& code, int16_t entryCode, clsStack& privateNames,
                                         const std::string& prefix) {
-  clsFile lines;
-  lines.SetFile(Expand_Includes(code).File());
-  const std::string indent = entryCode == -1 ? "        " : "    ";
-  while (!lines.Eof()) {
+  const std::string_view indent = entryCode == -1 ? "        " : "    ";
+  std::string out;
+  forEachExpandedLine(code, [&](std::string_view text) {
+    const std::string first = TextConv::UCase(WordSplit::WordAt(text, CodeWordMode(text), 0));
+    if (!IsDeclarationWord(first) && !MayHoldName(text, privateNames)) {
+      // Nothing to sort out or prefix: the line goes on as it was written.
+      out.assign(indent);
+      out += text;
+      CodeStream.AddLineText(out);
+      return;
+    }
+
     clsLine line;
     line.privateuse = -1;
-    line.SetLine(lines.GetLine().Line());
-
-    const std::string first = TextConv::UCase(line.word(0));
+    line.SetLine(text);
     if (IsDeclarationWord(first)) {
       if (first == "PRIVATE") {
         line.SetWord(0, "DIM");
@@ -185,10 +258,11 @@ void SourceStreams::Add_Code_To_Streams(const std::string& code, int16_t entryCo
         if (TextConv::UCase(w) == name) line.SetWord(i, prefix + name);
       }
     }
-    CodeStream.AddLine(indent + line.Line());
-  }
+    out.assign(indent);
+    out += line.Line();
+    CodeStream.AddLineText(out);
+  });
 }
-
 std::string SourceStreams::Prefix_Private_Names(const std::string& text, const clsStack& privateNames,
                                                 const std::string& prefix) {
   clsLine line;

@@ -64,7 +64,15 @@ class SourceStreams {
 
  private:
   void RecordFailure(const std::string& line, const std::string& message);
+  // Calls line(std::string_view) for each line that reading the expansion
+  // of code line by line gives, the two empty lines at its end included.
+  template <class F>
+  void forEachExpandedLine(const std::string& code, F&& line);
+
   std::unordered_map<std::string, std::string> includeFailures_;
+  // The expansions of the code blocks holding #INCLUDE lines in this make,
+  // by their code: each block is expanded once.
+  std::unordered_map<std::string, std::string> expansions_;
 };
 
 }  // namespace qmx

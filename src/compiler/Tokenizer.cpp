@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/text/TextConv.h"
+#include "base/text/WordSplit.h"
 
 namespace qmx {
 
@@ -10,54 +11,72 @@ namespace {
 
 // Tokens after which an opening bracket stands as written; after any other
 // token an implicit multiplication is put in front of it.
-bool KeepsBracket(const std::string& last) {
-  static const std::array<const char*, 19> words = {
+bool KeepsBracket(std::string_view last) {
+  static constexpr std::array<std::string_view, 19> words = {
       "XOR", "OR", "AND", "NOT", "=", ">", "<", ">=", "<=", "<>", "!=",
       "-",   "+",  "*",   "/",   "IF", "\"", "ELSEIF", "TRANSITION"};
-  for (const char* w : words)
+  for (std::string_view w : words)
     if (last == w) return true;
   return false;
+}
+
+// The line up to its comment: everything from the first apostrophe on goes,
+// inside double quotes too.
+std::string_view WithoutComment(std::string_view line) {
+  const std::size_t quote = line.find('\'');
+  return quote == std::string_view::npos ? line : line.substr(0, quote);
+}
+
+void AppendUpper(std::string& out, std::string_view word) {
+  out.resize(word.size());
+  for (std::size_t i = 0; i < word.size(); ++i) out[i] = TextConv::UpperChar(word[i]);
 }
 
 }  // namespace
 
 void Tokenize_Line(TokenList& tokens, std::string_view line) {
-  std::size_t quote = line.find('\'');
-  std::string text = TextConv::UCase(quote == std::string_view::npos ? line : line.substr(0, quote));
-
-  // The order matters: the comparison passes rejoin what the single
-  // character passes pulled apart.
-  static const std::array<std::pair<const char*, const char*>, 18> steps = {{
-      {"\"", " \" "}, {"=", " = "},   {">", " > "},   {"<", " < "},   {">   =", ">="},
-      {"<   =", "<="},  {"<   >", "<>"}, {"! =", "!="},   {">  =", ">="},  {"<  =", "<="},
-      {"<  >", "<>"},   {"(", " ( "},   {")", " ) "},   {"/", " / "},   {"+", " + "},
-      {"-", " - "},     {"*", " * "},   {"\t", "  "},
-  }};
-  for (const auto& [from, to] : steps) text = TextConv::ReplaceAll(text, from, to);
-
-  // Runs of spaces become one space; outer spaces go.
-  std::string collapsed;
-  collapsed.reserve(text.size());
-  for (char c : text) {
-    if (c == ' ' && !collapsed.empty() && collapsed.back() == ' ') continue;
-    collapsed.push_back(c);
-  }
-  std::size_t b = collapsed.find_first_not_of(' ');
-  std::size_t e = collapsed.find_last_not_of(' ');
-  std::string_view rest = b == std::string::npos ? std::string_view() : std::string_view(collapsed).substr(b, e - b + 1);
-
-  tokens.clear();
-  std::size_t space;
-  while ((space = rest.find(' ')) != std::string_view::npos) {
-    std::string token(rest.substr(0, space));
-    if (token == "(") {
-      const std::string& last = tokens.empty() ? std::string() : tokens.back();
-      if (!KeepsBracket(last)) tokens.emplace_back("*");
+  // Each token is added once the next one is known, so that the last token
+  // of the line, which never gets an implicit "*", can be told apart.
+  std::size_t count = 0;
+  std::string pending;
+  bool havePending = false;
+  auto add = [&tokens, &count](std::string&& token) {
+    if (count < tokens.size())
+      tokens[count].swap(token);
+    else
+      tokens.push_back(std::move(token));
+    ++count;
+  };
+  WordSplit::ForEach(WithoutComment(line), WordSplit::Mode::Operators, [&](std::string_view word) {
+    if (havePending) {
+      if (pending == "(" && !KeepsBracket(count == 0 ? std::string_view() : std::string_view(tokens[count - 1])))
+        add("*");
+      add(std::move(pending));
+      pending.clear();
     }
-    tokens.push_back(std::move(token));
-    rest = rest.substr(space + 1);
-  }
-  tokens.emplace_back(rest);
+    AppendUpper(pending, word);
+    havePending = true;
+    return true;
+  });
+  // The last token is added as it stands; a line without any gives one
+  // empty token.
+  add(std::move(pending));
+  tokens.resize(count);
+}
+
+bool FirstTokenIs(std::string_view line, std::string_view token) {
+  const std::string_view text = WithoutComment(line);
+  const std::size_t first = text.find_first_not_of(" \t");
+  // A token begins with the line's first character that is no blank.
+  if (first == std::string_view::npos || token.empty()) return first == std::string_view::npos && token.empty();
+  if (TextConv::UpperChar(text[first]) != token[0]) return false;
+  bool same = false;
+  WordSplit::ForEach(text, WordSplit::Mode::Operators, [&](std::string_view word) {
+    same = word.size() == token.size();
+    for (std::size_t k = 0; same && k < word.size(); ++k) same = TextConv::UpperChar(word[k]) == token[k];
+    return false;
+  });
+  return same;
 }
 
 }  // namespace qmx

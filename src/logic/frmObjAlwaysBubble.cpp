@@ -163,15 +163,27 @@ void frmObjAlwaysBubble::Data_Load(clsLine& Line) {
     MyTop = LogicText::ReadSingle(key, Line.RightStr());
   } else if (key == ".Left") {
     MyLeft = LogicText::ReadSingle(key, Line.RightStr());
-  } else if (Line.word(0) == ".Code" || key == "Begin Always Code") {
-    LoadBuffer = std::make_unique<clsFile>();
   } else if (key == ".Line") {
-    // Files the tool writes open the code before its first line; a line
-    // that comes earlier starts the code rather than being lost.
+    // (Tested before ".Code": a line keyed ".Line" never has ".Code" as its
+    // first word.) Files the tool writes open the code before its first
+    // line; a line that comes earlier starts the code rather than being lost.
     if (!LoadBuffer) LoadBuffer = std::make_unique<clsFile>();
-    LoadBuffer->AddLine(Line.RightLine());
-    const std::string& t = LoadBuffer->File();
-    AlwaysCode = t.substr(0, t.size() - 2);
+    const std::string& code = Line.RightLine();
+    // The code is the buffer's lines joined by CR LF: each line is appended
+    // to it, never the whole code copied again.
+    const std::size_t before = LoadBuffer->File().size();
+    LoadBuffer->AddLine(code);
+    if (before == 0) {
+      AlwaysCode = code;
+    } else if (AlwaysCode.size() + 2 == before) {
+      AlwaysCode += "\r\n";
+      AlwaysCode += code;
+    } else {
+      const std::string& t = LoadBuffer->File();
+      AlwaysCode = t.substr(0, t.size() - 2);
+    }
+  } else if (key == "Begin Always Code" || Line.word(0) == ".Code") {
+    LoadBuffer = std::make_unique<clsFile>();
   }
 }
 

@@ -21,18 +21,21 @@ std::string CrLfToLf(std::string_view text) {
 
 std::string ToCrLf(std::string_view text) {
   std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\r') {
-      out += "\r\n";
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if (c == '\n') {
-      out += "\r\n";
-    } else {
-      out += c;
+  out.reserve(text.size() + 2);
+  const std::size_t n = text.size();
+  std::size_t run = 0;  // the start of the characters not yet copied
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    if (c == '\r' && i + 1 < n && text[i + 1] == '\n') {
+      ++i;  // CR LF stays as it is
+      continue;
     }
+    out.append(text, run, i - run);
+    out += "\r\n";
+    run = i + 1;
   }
+  out.append(text, run, n - run);
   return out;
 }
 

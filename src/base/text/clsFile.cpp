@@ -6,35 +6,119 @@
 namespace qmx {
 
 namespace {
+
 constexpr int kLinesPerReport = 601;
+
+const std::string& emptyText() {
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
+
+clsFile::clsFile() = default;
+clsFile::~clsFile() = default;
+clsFile::clsFile(clsFile&& other) noexcept = default;
+clsFile& clsFile::operator=(clsFile&& other) noexcept = default;
+
+clsFile::clsFile(const clsFile& other)
+    : showProgress(other.showProgress),
+      text_(other.text_ ? std::make_unique<std::string>(*other.text_) : nullptr),
+      spans_(other.spans_),
+      madeIndex_(other.madeIndex_),
+      lastRead_(other.lastRead_),
+      cursor_(other.cursor_),
+      eof_(other.eof_) {
+  // Lines still viewing the other file's text view this copy's text.
+  for (const clsLine& line : other.made_) {
+    clsLine& copy = made_.emplace_back(line);
+    if (line.src_ != nullptr) {
+      copy.s_.reset();
+      copy.src_ = text_.get();
+      copy.off_ = line.off_;
+      copy.len_ = line.len_;
+    }
+  }
+}
+
+clsFile& clsFile::operator=(const clsFile& other) {
+  if (this != &other) {
+    clsFile copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+const std::string& clsFile::File() const { return text_ ? *text_ : emptyText(); }
+
+std::string& clsFile::text() {
+  if (!text_) text_ = std::make_unique<std::string>();
+  return *text_;
 }
 
 void clsFile::SetFile(const std::string& text) {
-  lines_.clear();
-  file_ = text;
-  GotoStart();
+  made_.clear();
+  text_ = std::make_unique<std::string>(text);
+  split(showProgress == -1);
+}
 
-  const bool report = showProgress == -1;
+void clsFile::SetFile(std::string&& text) {
+  made_.clear();
+  text_ = std::make_unique<std::string>(std::move(text));
+  split(showProgress == -1);
+}
+
+void clsFile::appendSpan(std::size_t start, std::size_t length) {
+  spans_.push_back(Span{start, static_cast<uint32_t>(length)});
+}
+
+void clsFile::split(bool report) {
+  spans_.clear();
+  madeIndex_.clear();
+  lastRead_ = -1;
+  GotoStart();
   if (report && LoadProgress::Begin) LoadProgress::Begin();
 
-  const double total = static_cast<double>(file_.size());
+  const std::string_view t = *text_;
+  const double total = static_cast<double>(t.size());
   std::size_t pos = 0;
   int sinceReport = 0;
   while (true) {
-    std::size_t hit = file_.find("\r\n", pos);
-    if (hit == std::string::npos) break;
-    lines_.emplace_back().SetLine(file_.substr(pos, hit - pos));
+    const std::size_t hit = t.find("\r\n", pos);
+    if (hit == std::string_view::npos) break;
+    appendSpan(pos, hit - pos);
     pos = hit + 2;
     if (++sinceReport == kLinesPerReport) {
       sinceReport = 0;
-      double remaining = static_cast<double>(file_.size() - pos);
-      double percent = TextConv::RoundHalfEven(100.0 - remaining * 100.0 / total);
+      const double remaining = static_cast<double>(t.size() - pos);
+      const double percent = TextConv::RoundHalfEven(100.0 - remaining * 100.0 / total);
       // 100 would tell the progress window that a make has ended; the
       // caller finishes the display itself.
       if (report && percent < 100 && LoadProgress::Report) LoadProgress::Report(percent);
     }
   }
-  if (pos < file_.size()) lines_.emplace_back().SetLine(file_.substr(pos));
+  if (pos < t.size()) appendSpan(pos, t.size() - pos);
+}
+
+clsLine& clsFile::made(int index) {
+  const auto i = static_cast<std::size_t>(index);
+  if (madeIndex_.size() < spans_.size()) madeIndex_.resize(spans_.size(), -1);
+  if (madeIndex_[i] < 0) {
+    clsLine& line = made_.emplace_back();
+    line.src_ = text_.get();
+    line.off_ = spans_[i].start;
+    line.len_ = spans_[i].length;
+    madeIndex_[i] = static_cast<int32_t>(made_.size() - 1);
+  }
+  return made_[static_cast<std::size_t>(madeIndex_[i])];
+}
+
+void clsFile::release(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= madeIndex_.size() || madeIndex_[static_cast<std::size_t>(index)] < 0)
+    return;
+  clsLine& line = made_[static_cast<std::size_t>(madeIndex_[static_cast<std::size_t>(index)])];
+  // A line somebody changed holds its own text and keeps it.
+  if (line.src_ != nullptr && line.s_) spare_ = std::move(line.s_);
 }
 
 clsLine& clsFile::blank() {
@@ -44,7 +128,17 @@ clsLine& clsFile::blank() {
 
 clsLine& clsFile::Line(int index) {
   if (index < 0 || index >= linecount()) return blank();
-  return lines_[static_cast<std::size_t>(index)];
+  return made(index);
+}
+
+std::string_view clsFile::LineText(int index) const {
+  if (index < 0 || index >= linecount()) return {};
+  const auto i = static_cast<std::size_t>(index);
+  if (i < madeIndex_.size() && madeIndex_[i] >= 0) {
+    const clsLine& line = made_[static_cast<std::size_t>(madeIndex_[i])];
+    if (line.src_ == nullptr) return line.Line();
+  }
+  return std::string_view(*text_).substr(spans_[i].start, spans_[i].length);
 }
 
 void clsFile::GotoStart() {
@@ -54,22 +148,47 @@ void clsFile::GotoStart() {
 
 clsLine& clsFile::GetLine() {
   ++cursor_;
+  const int index = cursor_ - 1;
+  if (lastRead_ >= 0 && lastRead_ != index) release(lastRead_);
+  lastRead_ = -1;
   if (cursor_ > linecount()) {
     eof_ = true;
     return blank();
   }
-  return lines_[static_cast<std::size_t>(cursor_ - 1)];
+  clsLine& line = made(index);
+  if (!line.s_ && line.src_ != nullptr && spare_) {
+    // The texts of the line read before take this line's, without new memory.
+    line.s_ = std::move(spare_);
+    line.s_->words.clear();
+    line.s_->Assign(std::string_view(*text_).substr(line.off_, line.len_), 0);
+  }
+  lastRead_ = index;
+  return line;
 }
 
 void clsFile::AddLine(std::string& inLine) {
   if (inLine.find("\r\n") == std::string::npos) inLine += "\r\n";
-  lines_.emplace_back().SetLine(inLine);
-  file_ += inLine;
+  std::string& t = text();
+  appendSpan(t.size(), inLine.find("\r\n"));
+  t += inLine;
 }
 
 void clsFile::AddLine(const std::string& inLine) {
-  std::string copy = inLine;
-  AddLine(copy);
+  const std::size_t crlf = inLine.find("\r\n");
+  if (crlf == std::string::npos) {
+    AddLineText(inLine);
+    return;
+  }
+  std::string& t = text();
+  appendSpan(t.size(), crlf);
+  t += inLine;
+}
+
+void clsFile::AddLineText(std::string_view text) {
+  std::string& t = this->text();
+  appendSpan(t.size(), text.size());
+  t += text;
+  t += "\r\n";
 }
 
 }  // namespace qmx

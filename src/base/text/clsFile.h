@@ -1,14 +1,25 @@
-// A whole text, held both as one string (File) and as a list of parsed lines
-// with a read cursor; it also builds texts line by line (AddLine).
+// A whole text (File), read as a list of lines with a read cursor; it also
+// builds texts line by line (AddLine).
+//
+// The file keeps the text and where each line starts; a line object is made
+// only when Line or GetLine asks for it, and it parses only the parts its
+// reader asks for. Building a text with AddLine is appending to one buffer.
 //
 // Reading: GotoStart, then GetLine until Eof(). A loop that takes GetLine
 // until Eof() is true sees every stored line and then one more, empty line
-// (WordCount 0), as the section readers expect.
+// (WordCount 0), as the section readers expect. A line that GetLine handed
+// out and that nobody changed gives back its parsed texts when the next
+// GetLine moves on (asking it again parses it again): the references that
+// its Line(), LeftStr() and the like gave are valid until then, so a reader
+// copies what it keeps longer.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/text/clsLine.h"
 
@@ -20,16 +31,27 @@ class clsFile {
   // LoadProgress; set it before SetFile.
   int16_t showProgress = 0;
 
-  const std::string& File() const { return file_; }
+  clsFile();
+  ~clsFile();
+  clsFile(const clsFile& other);
+  clsFile& operator=(const clsFile& other);
+  clsFile(clsFile&& other) noexcept;
+  clsFile& operator=(clsFile&& other) noexcept;
+
+  const std::string& File() const;
   // Replaces the text, splits it at every CR LF into lines (a lone CR or LF
   // does not end a line; a final CR LF gives no empty last line) and resets
   // the cursor.
   void SetFile(const std::string& text);
+  void SetFile(std::string&& text);
 
   // The stored line at index (0-based), the object itself; a new, never
   // assigned line when index names no stored line.
   clsLine& Line(int index);
-  int linecount() const { return static_cast<int>(lines_.size()); }
+  int linecount() const { return static_cast<int>(spans_.size()); }
+  // The text of line index as Line(index).Line() gives it, without making
+  // a line object for it; "" when index names no stored line.
+  std::string_view LineText(int index) const;
   // The 1-based number of the line GetLine returned last (0 at the start).
   int CurrentLine() const { return cursor_; }
   // True once GetLine has gone past the last line.
@@ -46,12 +68,29 @@ class clsFile {
   void AddLine(std::string& inLine);
   // The same for a text the caller does not keep.
   void AddLine(const std::string& inLine);
+  // The same for a text that holds no CR LF, followed by CR LF.
+  void AddLineText(std::string_view text);
 
  private:
+  struct Span {
+    std::size_t start;
+    uint32_t length;  // of the line, without its CR LF
+  };
+
+  std::string& text();
+  void split(bool report);
+  void appendSpan(std::size_t start, std::size_t length);
+  clsLine& made(int index);
+  void release(int index);
   clsLine& blank();
 
-  std::string file_;
-  std::deque<clsLine> lines_;  // a deque keeps references to lines valid while lines are added
+  // On the heap, so that the lines' views stay valid when the file moves.
+  std::unique_ptr<std::string> text_;
+  std::vector<Span> spans_;
+  std::deque<clsLine> made_;           // the line objects handed out, at stable places
+  std::vector<int32_t> madeIndex_;     // per line: its object in made_, or -1
+  std::unique_ptr<clsLine::State> spare_;  // parsed texts given back, for the next line read
+  int lastRead_ = -1;                  // the line GetLine handed out last
   clsLine blank_;
   int cursor_ = 0;
   bool eof_ = false;

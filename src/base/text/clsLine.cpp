@@ -1,94 +1,190 @@
 #include "base/text/clsLine.h"
 
-#include "base/text/TextConv.h"
+#include <functional>
+
+#include "base/text/WordSplit.h"
 
 namespace qmx {
 
-using TextConv::ReplaceAll;
-using TextConv::Trim;
+namespace {
 
-void clsLine::SetLine(const std::string& text) { parse(text); }
+const std::string& emptyText() {
+  static const std::string empty;
+  return empty;
+}
+
+std::string_view trimBlanks(std::string_view t) {
+  const std::size_t b = t.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  return t.substr(b, t.find_last_not_of(' ') - b + 1);
+}
+
+// How the words of a line are split: at operators too only with operator
+// spacing switched on and neither "PRIVATE " nor "DIM " anywhere in it.
+WordSplit::Mode modeOf(std::string_view line, int16_t privateUse) {
+  if (privateUse == -1 && !WordSplit::ContainsNoCase(line, "PRIVATE ") &&
+      !WordSplit::ContainsNoCase(line, "DIM "))
+    return WordSplit::Mode::Operators;
+  return WordSplit::Mode::Blanks;
+}
+
+}  // namespace
+
+void clsLine::State::Assign(std::string_view text, int16_t privateUse) {
+  const std::size_t crlf = text.find("\r\n");
+  if (crlf != std::string_view::npos) text = text.substr(0, crlf);
+  line.assign(text);
+  leftReady = rightReady = rightLineReady = false;
+  wordsPending = true;
+  pendingPrivate = privateUse;
+}
+
+clsLine::clsLine() = default;
+clsLine::~clsLine() = default;
+clsLine::clsLine(clsLine&& other) noexcept = default;
+clsLine& clsLine::operator=(clsLine&& other) noexcept = default;
+
+clsLine::clsLine(const clsLine& other) : privateuse(other.privateuse) {
+  if (const State* s = other.state()) s_ = std::make_unique<State>(*s);
+}
+
+clsLine& clsLine::operator=(const clsLine& other) {
+  if (this == &other) return *this;
+  const State* s = other.state();
+  std::unique_ptr<State> copy = s ? std::make_unique<State>(*s) : nullptr;
+  privateuse = other.privateuse;
+  src_ = nullptr;
+  s_ = std::move(copy);
+  return *this;
+}
+
+clsLine::State* clsLine::state() const {
+  if (!s_ && src_ != nullptr) {
+    s_ = std::make_unique<State>();
+    // A file's lines are assigned when the file is split, with privateuse 0.
+    s_->Assign(std::string_view(*src_).substr(off_, len_), 0);
+  }
+  return s_.get();
+}
+
+clsLine::State& clsLine::own() {
+  State* s = state();
+  if (s == nullptr) {
+    s_ = std::make_unique<State>();
+    s = s_.get();
+  }
+  src_ = nullptr;
+  return *s;
+}
+
+const std::string& clsLine::Line() const {
+  const State* s = state();
+  return s ? s->line : emptyText();
+}
+
+void clsLine::SetLine(std::string_view text) {
+  State& s = own();
+  // The words of an earlier assignment come first.
+  if (s.wordsPending) splitWords(s);
+  const std::less_equal<const char*> le;
+  if (le(s.line.data(), text.data()) && le(text.data(), s.line.data() + s.line.size())) {
+    const std::string copy(text);  // the line's own text assigned again
+    s.Assign(copy, privateuse);
+  } else {
+    s.Assign(text, privateuse);
+  }
+}
+
+void clsLine::splitWords(State& s) {
+  s.wordsPending = false;
+  const int n = WordSplit::ForEach(s.line, modeOf(s.line, s.pendingPrivate), [&s](std::string_view w) {
+    s.words.emplace_back(w);
+    return true;
+  });
+  // What is left after the last blank is always a word, so a line without
+  // any word gives the one word "".
+  if (n == 0) s.words.emplace_back();
+}
 
 std::string clsLine::word(int index) const {
-  if (index < 0 || index >= WordCount()) return "";
-  return words_[static_cast<std::size_t>(index)];
+  if (index < 0) return "";
+  State* s = state();
+  if (s == nullptr) return "";
+  if (s->wordsPending && s->words.empty())
+    return WordSplit::WordAt(s->line, modeOf(s->line, s->pendingPrivate), index);
+  if (s->wordsPending) splitWords(*s);
+  if (index >= static_cast<int>(s->words.size())) return "";
+  return s->words[static_cast<std::size_t>(index)];
 }
+
+const std::vector<std::string>& clsLine::Words() const {
+  static const std::vector<std::string> none;
+  State* s = state();
+  if (s == nullptr) return none;
+  if (s->wordsPending) splitWords(*s);
+  return s->words;
+}
+
+int clsLine::WordCount() const { return static_cast<int>(Words().size()); }
 
 void clsLine::SetWord(int index, const std::string& value) {
-  if (wordsPending_) splitWords();
-  std::string s;
-  for (int k = 0; k < WordCount(); ++k) {
-    s += ' ';
-    s += k == index ? value : words_[static_cast<std::size_t>(k)];
+  const std::vector<std::string>& words = Words();
+  std::string joined;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    joined += ' ';
+    joined += static_cast<int>(k) == index ? value : words[k];
   }
-  words_.clear();
-  parse(s);
+  State& s = own();
+  s.words.clear();
+  s.Assign(joined, privateuse);
 }
 
-void clsLine::parse(std::string t) {
-  // The words of an earlier assignment come first.
-  if (wordsPending_) splitWords();
-  std::size_t crlf = t.find("\r\n");
-  if (crlf != std::string::npos) t.erase(crlf);
-
-  std::size_t eq = t.find('=');
-  if (eq != std::string::npos) {
-    left_ = Trim(std::string_view(t).substr(0, eq));
-    right_ = Trim(std::string_view(t).substr(eq + 1));
-    // The free text skips the one character after "=" (the blank of "= ").
-    rightLine_ = eq + 2 <= t.size() ? t.substr(eq + 2) : std::string();
-  } else {
-    left_ = Trim(t);
-    right_.clear();
-    rightLine_.clear();
+// The parts around the first "=": the key (LeftStr), the value (RightStr)
+// and the free text after the one character that follows the "="
+// (RightLine); without "=" the key is the whole line and the others "".
+void clsLine::splitKey(State& s) {
+  const std::string_view t = s.line;
+  const std::size_t eq = t.find('=');
+  if (!s.leftReady) s.left.assign(trimBlanks(eq == std::string_view::npos ? t : t.substr(0, eq)));
+  if (!s.rightReady) {
+    if (eq == std::string_view::npos)
+      s.right.clear();
+    else
+      s.right.assign(trimBlanks(t.substr(eq + 1)));
   }
-  line_ = t;
-  pendingPrivate_ = privateuse;
-  wordsPending_ = true;
+  s.leftReady = s.rightReady = true;
 }
 
-void clsLine::splitWords() const {
-  wordsPending_ = false;
-  std::string t = line_;
-  if (pendingPrivate_ == -1) {
-    std::string upper = TextConv::UCase(t);
-    if (upper.find("PRIVATE ") == std::string::npos && upper.find("DIM ") == std::string::npos) {
-      t = ReplaceAll(t, "\"", " \" ");
-      t = ReplaceAll(t, "=", " = ");
-      t = ReplaceAll(t, ">", " > ");
-      t = ReplaceAll(t, "<", " < ");
-      // Put back the two-character operators that the steps above pulled apart.
-      t = ReplaceAll(t, ">   =", ">=");
-      t = ReplaceAll(t, "<   =", "<=");
-      t = ReplaceAll(t, "<   >", "<>");
-      t = ReplaceAll(t, "! =", "!=");
-      t = ReplaceAll(t, ">  =", ">=");
-      t = ReplaceAll(t, "<  =", "<=");
-      t = ReplaceAll(t, "<  >", "<>");
-      t = ReplaceAll(t, "(", " ( ");
-      t = ReplaceAll(t, ")", " ) ");
-      t = ReplaceAll(t, "/", " / ");
-      t = ReplaceAll(t, "+", " + ");
-      t = ReplaceAll(t, "-", " - ");
-      t = ReplaceAll(t, "*", " * ");
-      t = ReplaceAll(t, "\t", "  ");
-      while (t.find("  ") != std::string::npos) t = ReplaceAll(t, "  ", " ");
-    }
-  }
+void clsLine::splitFreeText(State& s) {
+  const std::string_view t = s.line;
+  const std::size_t eq = t.find('=');
+  // The free text skips the one character after "=" (the blank of "= ").
+  if (eq != std::string_view::npos && eq + 2 <= t.size())
+    s.rightLine.assign(t.substr(eq + 2));
+  else
+    s.rightLine.clear();
+  s.rightLineReady = true;
+}
 
-  t = ReplaceAll(t, "\t", "  ");
-  t = Trim(t);
+const std::string& clsLine::LeftStr() const {
+  State* s = state();
+  if (s == nullptr) return emptyText();
+  if (!s->leftReady) splitKey(*s);
+  return s->left;
+}
 
-  // Runs of blanks separate words without producing empty words; what is
-  // left after the last blank is always a word, so an empty line gives "".
-  std::size_t pos = 0;
-  while (true) {
-    std::size_t blank = t.find(' ', pos);
-    if (blank == std::string::npos) break;
-    if (blank > pos) words_.push_back(t.substr(pos, blank - pos));
-    pos = blank + 1;
-  }
-  words_.push_back(t.substr(pos));
+const std::string& clsLine::RightStr() const {
+  State* s = state();
+  if (s == nullptr) return emptyText();
+  if (!s->rightReady) splitKey(*s);
+  return s->right;
+}
+
+const std::string& clsLine::RightLine() const {
+  State* s = state();
+  if (s == nullptr) return emptyText();
+  if (!s->rightLineReady) splitFreeText(*s);
+  return s->rightLine;
 }
 
 }  // namespace qmx
