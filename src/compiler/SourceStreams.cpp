@@ -75,13 +75,6 @@ bool HasIncludeLine(std::string_view code) {
   return found;
 }
 
-// The words of a code line as a line with operator spacing splits them.
-WordSplit::Mode CodeWordMode(std::string_view line) {
-  return WordSplit::ContainsNoCase(line, "PRIVATE ") || WordSplit::ContainsNoCase(line, "DIM ")
-             ? WordSplit::Mode::Blanks
-             : WordSplit::Mode::Operators;
-}
-
 // Whether a word of line might be one of the private names. A word is a
 // piece of the line except where a blank between ">", "<" and "=" or ">"
 // was dropped, so a name holding "<" or ">" is always looked for.
@@ -226,7 +219,7 @@ void SourceStreams::Add_Code_To_Streams(const std::string& code, int16_t entryCo
   const std::string_view indent = entryCode == -1 ? "        " : "    ";
   std::string out;
   forEachExpandedLine(code, [&](std::string_view text) {
-    const std::string first = TextConv::UCase(WordSplit::WordAt(text, CodeWordMode(text), 0));
+    const std::string first = TextConv::UCase(WordSplit::WordAt(text, WordSplit::ModeOf(text, true), 0));
     if (!IsDeclarationWord(first) && !MayHoldName(text, privateNames)) {
       // Nothing to sort out or prefix: the line goes on as it was written.
       out.assign(indent);

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ReferenceText.h"
 #include "compiler/SourceStreams.h"
+#include "base/text/TextConv.h"
 #include "base/text/clsStack.h"
 
 namespace qmx {
@@ -118,6 +120,113 @@ TEST_F(SourceStreamTest, IncludedFilesMayEndLinesWithCrLfOrLf) {
   s.IncludeFolder = dir.string();
   EXPECT_EQ(s.Expand_Includes("#INCLUDE \"crlf.txt\"").File(), "A = 1\r\nB = 2\r\n\r\n");
   EXPECT_EQ(s.Expand_Includes("#INCLUDE \"lf.txt\"").File(), "A = 1\r\nB = 2\r\n\r\n");
+  fs::remove_all(dir);
+}
+
+// The streams as the rules build them, line by line through line objects:
+// every line parsed with operator spacing, declarations sorted out, every
+// word compared with every private name.
+struct ReferenceStreams {
+  clsFile code, declarations, eemem;
+
+  void Add(SourceStreams& s, const std::string& text, int16_t entryCode, clsStack& names,
+           const std::string& prefix) {
+    clsFile lines;
+    lines.SetFile(s.Expand_Includes(text).File());
+    while (!lines.Eof()) {
+      clsLine line;
+      line.privateuse = -1;
+      line.SetLine(lines.GetLine().Line());
+      const std::string first = TextConv::UCase(line.word(0));
+      if (first == "#BIT" || first == "CONST" || first == "#DEFINE" || first == "DIM" || first == "UNSIGNED" ||
+          first == "STRING" || first == "PRIVATE") {
+        if (first == "PRIVATE") {
+          line.SetWord(0, "DIM");
+          line.SetWord(1, prefix + line.word(1));
+        }
+        if (first == "DIM" && TextConv::UCase(line.word(3)) == "EEMEM")
+          eemem.AddLine(line.Line());
+        else
+          declarations.AddLine(line.Line());
+      }
+      for (int n = 0; n < names.ListCount(); ++n) {
+        for (int i = 0; i < line.WordCount(); ++i) {
+          const std::string w = line.word(i);
+          if (!w.empty() && w[0] == '\'') break;
+          if (TextConv::UCase(w) == names.List(n)) line.SetWord(i, prefix + names.List(n));
+        }
+      }
+      code.AddLine((entryCode == -1 ? "        " : "    ") + line.Line());
+    }
+  }
+
+  static void Collect(SourceStreams& s, const std::string& text, clsStack& names) {
+    clsFile lines;
+    lines.SetFile(s.Expand_Includes(text).File());
+    while (!lines.Eof()) {
+      const clsLine& line = lines.GetLine();
+      if (TextConv::UCase(line.word(0)) == "PRIVATE" && TextConv::UCase(line.word(2)) == "AS" &&
+          TextConv::UCase(line.word(3)) != "EEMEM")
+        names.AddItem(TextConv::UCase(line.word(1)));
+    }
+  }
+};
+
+// Lines that need nothing done go through untouched and unparsed; the
+// streams come out as the line-by-line rules make them, for code full of
+// operators, declarations, private names (also ones that only a rejoined
+// operator could match) and comments.
+TEST_F(SourceStreamTest, SameStreamsAsTheLineByLineRules) {
+  std::vector<std::string> lines = test::GeneratedLines();
+  const std::vector<std::string> fixtures = test::FixtureLines();
+  lines.insert(lines.end(), fixtures.begin(), fixtures.end());
+  const char* const declarations[] = {"PRIVATE count AS UINT", "private Big as EEMEM", "Dim e AS eemem",
+                                      "CONST K = 2", "PRIVATE x<y AS UINT", "#bit F W.1", "DIM  AS"};
+  const std::string seeds[] = {"count = count + 1 ' count", "X=count*2", "IF (x<y >= 3) THEN", "x< y=1"};
+  std::size_t next = 0;
+  for (int block = 0; next < lines.size(); ++block) {
+    std::string code = std::string(declarations[block % std::size(declarations)]) + "\r\n" +
+                       seeds[block % std::size(seeds)];
+    for (int i = 0; i < 40 && next < lines.size(); ++i) code += "\r\n" + lines[next++];
+    if (block % 3 == 0) code += "\r\n";
+
+    SourceStreams fast;
+    fast.Init_Code_Streams();
+    SourceStreams plain;
+    plain.Init_Code_Streams();
+    clsStack fastNames, plainNames;
+    fast.Collect_Private_Names(code, fastNames);
+    ReferenceStreams::Collect(plain, code, plainNames);
+    ASSERT_EQ(fastNames.ListCount(), plainNames.ListCount()) << code;
+    for (int n = 0; n < fastNames.ListCount(); ++n) ASSERT_EQ(fastNames.List(n), plainNames.List(n));
+
+    ReferenceStreams expected;
+    const int16_t entry = block % 2 ? -1 : 0;
+    fast.Add_Code_To_Streams(code, entry, fastNames, "Pump.");
+    expected.Add(plain, code, entry, plainNames, "Pump.");
+    ASSERT_EQ(fast.CodeStream.File(), expected.code.File()) << code;
+    ASSERT_EQ(fast.DeclarationStream.File(), expected.declarations.File()) << code;
+    ASSERT_EQ(fast.EEMEMStream.File(), expected.eemem.File()) << code;
+  }
+}
+
+// A block is expanded once in a make: the private names and the code come
+// from the same reading of an included file, which the next make reads anew.
+TEST_F(SourceStreamTest, IncludesAreReadOncePerMake) {
+  const fs::path dir = fs::temp_directory_path() / "qmx_include_once";
+  fs::create_directories(dir);
+  std::ofstream(dir / "part.txt", std::ios::binary) << "PRIVATE n AS UINT\r\nn = 1\r\n";
+  s.IncludeFolder = dir.string();
+  const std::string code = "#INCLUDE \"part.txt\"\r\nn = n + 1";
+  s.Collect_Private_Names(code, names);
+  std::ofstream(dir / "part.txt", std::ios::binary) << "m = 2\r\n";
+  s.Add_Code_To_Streams(code, 0, names, "P.");
+  EXPECT_EQ(s.CodeStream.File(),
+            "     DIM P.n AS UINT\r\n     P.N = 1\r\n     P.N = P.N + 1\r\n    \r\n    \r\n");
+
+  s.Init_Code_Streams();
+  s.Add_Code_To_Streams(code, 0, names, "P.");
+  EXPECT_EQ(s.CodeStream.File(), "    m = 2\r\n     P.N = P.N + 1\r\n    \r\n    \r\n");
   fs::remove_all(dir);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CompilerTestSupport.h"
+#include "ReferenceText.h"
 #include "compiler/Tokenizer.h"
 
 namespace qmx {
@@ -61,6 +64,49 @@ TEST(TokenizerTest, EmptyBlankAndCommentLinesGiveOneEmptyToken) {
 
 TEST(TokenizerTest, ApostropheInsideQuotesStillStartsTheComment) {
   EXPECT_EQ(Tokens("S = \"it's\""), "S · = · \" · IT");
+}
+
+// The one-pass tokenizer gives exactly the tokens of the replacements made
+// one after the other, on every line of the fixtures and on generated lines
+// full of operators, blanks, tabs, quotes and comments.
+TEST(TokenizerTest, SameTokensAsTheReplacementsInTurn) {
+  const std::vector<std::string> fixtures = test::FixtureLines();
+  ASSERT_NE(std::find(fixtures.begin(), fixtures.end(), "IF (Speed >= Half) THEN"), fixtures.end());
+  TokenList tokens{"stale", "tokens", "left", "over", "from", "before"};
+  for (const auto& lines : {fixtures, test::GeneratedLines()}) {
+    for (const std::string& line : lines) {
+      Tokenize_Line(tokens, line);
+      ASSERT_EQ(tokens, test::ReferenceTokens(line)) << "line: [" << line << "]";
+    }
+  }
+}
+
+TEST(TokenizerTest, OddOperatorRunsAsTheRulesGiveThem) {
+  const TokenCase cases[] = {
+      {"A<>=B", "A · <>= · B"},        // both pairs rejoin into one token
+      {"A< >=B", "A · <>= · B"},
+      {"A>>=B", "A · > · >= · B"},
+      {"A=>=B", "A · = · >= · B"},
+      {"A!==B", "A!= · = · B"},
+      {"A >\t= B", "A · > · = · B"},  // a tab keeps them apart
+      {"A ! = B", "A · ! · = · B"},
+      {"X = Y(", "X · = · Y · ("},     // the last token gets no "*"
+      {"((", "* · ( · ("},
+      {"#include\"f.txt\"", "#INCLUDE · \" · F.TXT · \""},
+  };
+  for (const TokenCase& c : cases) EXPECT_EQ(Tokens(c.line), c.tokens) << c.line;
+}
+
+TEST(TokenizerTest, FirstTokenWithoutTokenizing) {
+  for (const auto& lines : {test::FixtureLines(), test::GeneratedLines()}) {
+    for (std::string line : lines) {
+      for (const std::string& candidate : {line, "\t#include" + line}) {
+        TokenList t;
+        Tokenize_Line(t, candidate);
+        ASSERT_EQ(FirstTokenIs(candidate, "#INCLUDE"), t.front() == "#INCLUDE") << "[" << candidate << "]";
+      }
+    }
+  }
 }
 
 TEST(TokenizerTest, TokenAtGivesEmptyTextPastTheEnd) {

@@ -238,6 +238,34 @@ TEST(AlwaysSection, ReaderEdgeCases) {
   EXPECT_EQ(w.DiagramName(), "");
 }
 
+// The code grows line by line as the section is read; a reading that
+// starts the code again, or code changed between lines, still gives the
+// lines read since the code was last opened.
+TEST(AlwaysSection, CodeIsGatheredLineByLine) {
+  std::string section = "Begin Always\r\n   Begin Always Code\r\n";
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string line = (i % 7 ? "  X" : "\tY = ") + std::to_string(i) + (i % 5 ? "" : " = z");
+    section += "      .Line  = " + line + "\r\n";
+    expected += (i ? "\r\n" : "") + line;
+  }
+  frmObjAlwaysBubble w;
+  w.Init();
+  FeedSection(w, section + "   End Always Code\r\nEnd Always\r\n");
+  EXPECT_EQ(w.AlwaysCode, expected);
+
+  // The older ".Code" opening, a line before any opening, and code set by
+  // hand between two lines.
+  w.Init();
+  FeedSection(w, "Begin Always\r\n      .Line  = early\r\n   .Code\r\n      .Line  = a\r\n");
+  EXPECT_EQ(w.AlwaysCode, "a");
+  w.AlwaysCode = "typed";
+  FeedSection(w, "Begin Always\r\n      .Line  = b\r\n");
+  EXPECT_EQ(w.AlwaysCode, "a\r\nb");
+  FeedSection(w, "Begin Always\r\n   Begin Always Code\r\n");
+  EXPECT_EQ(w.AlwaysCode, "a\r\nb");  // an opening without lines keeps the code
+}
+
 TEST(AlwaysSection, CodeListing) {
   frmObjAlwaysBubble w;
   w.Init();

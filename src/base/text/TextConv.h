@@ -8,12 +8,42 @@
 // counts as white space for trimming; tabs are kept.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace qmx::TextConv {
+
+namespace detail {
+
+// Upper and lower case of Windows-1252: the ASCII letters, the accented
+// block (but the signs 0xD7 and 0xF7) and the few letters in 0x80..0x9F.
+constexpr unsigned char UpperOf(unsigned char u) {
+  if (u >= 'a' && u <= 'z') return static_cast<unsigned char>(u - 32);
+  if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<unsigned char>(u - 32);
+  if (u == 0x9A || u == 0x9C || u == 0x9E) return static_cast<unsigned char>(u - 16);
+  if (u == 0xFF) return 0x9F;
+  return u;
+}
+constexpr unsigned char LowerOf(unsigned char u) {
+  if (u >= 'A' && u <= 'Z') return static_cast<unsigned char>(u + 32);
+  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<unsigned char>(u + 32);
+  if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<unsigned char>(u + 16);
+  if (u == 0x9F) return 0xFF;
+  return u;
+}
+template <unsigned char (*F)(unsigned char)>
+constexpr std::array<unsigned char, 256> CaseTable() {
+  std::array<unsigned char, 256> t{};
+  for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = F(static_cast<unsigned char>(i));
+  return t;
+}
+inline constexpr std::array<unsigned char, 256> kUpper = CaseTable<UpperOf>();
+inline constexpr std::array<unsigned char, 256> kLower = CaseTable<LowerOf>();
+
+}  // namespace detail
 
 // ---- line ends -----------------------------------------------------------
 
@@ -31,8 +61,9 @@ std::string EnsureCrLf(std::string_view text);
 std::string Trim(std::string_view text);   // leading and trailing blanks removed (tabs stay)
 std::string LTrim(std::string_view text);  // leading blanks removed
 std::string RTrim(std::string_view text);  // trailing blanks removed
-char UpperChar(char c);                    // upper case of one Windows-1252 character
-char LowerChar(char c);                    // lower case of one Windows-1252 character
+// Upper and lower case of one Windows-1252 character.
+inline char UpperChar(char c) { return static_cast<char>(detail::kUpper[static_cast<unsigned char>(c)]); }
+inline char LowerChar(char c) { return static_cast<char>(detail::kLower[static_cast<unsigned char>(c)]); }
 std::string UCase(std::string_view text);  // upper case (ASCII and Windows-1252 letters)
 std::string LCase(std::string_view text);  // lower case (ASCII and Windows-1252 letters)
 bool EqualsNoCase(std::string_view a, std::string_view b);  // equal without regard to letter case

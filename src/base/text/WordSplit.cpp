@@ -19,12 +19,23 @@ std::string WordAt(std::string_view text, Mode mode, int index) {
 bool ContainsNoCase(std::string_view text, std::string_view what) {
   if (what.empty()) return true;
   if (what.size() > text.size()) return false;
-  const char first = TextConv::UpperChar(what[0]);
-  for (std::size_t i = 0; i + what.size() <= text.size(); ++i) {
-    if (TextConv::UpperChar(text[i]) != first) continue;
+  const char upper = TextConv::UpperChar(what[0]);
+  const char lower = TextConv::LowerChar(what[0]);
+  const std::size_t last = text.size() - what.size();
+  for (std::size_t i = 0; i <= last; ++i) {
+    if (text[i] != upper && text[i] != lower && TextConv::UpperChar(text[i]) != upper) continue;
     std::size_t k = 1;
     while (k < what.size() && TextConv::UpperChar(text[i + k]) == TextConv::UpperChar(what[k])) ++k;
     if (k == what.size()) return true;
+  }
+  return false;
+}
+
+bool DeclaresNames(std::string_view line) {
+  // Look at the blanks: "DIM" or "PRIVATE" must end right before one.
+  for (std::size_t i = line.find(' '); i != std::string_view::npos; i = line.find(' ', i + 1)) {
+    if (i >= 3 && TextConv::EqualsNoCase(line.substr(i - 3, 3), "DIM")) return true;
+    if (i >= 7 && TextConv::EqualsNoCase(line.substr(i - 7, 7), "PRIVATE")) return true;
   }
   return false;
 }

@@ -125,4 +125,14 @@ std::string WordAt(std::string_view text, Mode mode, int index);
 // Whether text contains what, letters compared without regard to case.
 bool ContainsNoCase(std::string_view text, std::string_view what);
 
+// Whether a code line is split at blanks only even with operator spacing
+// switched on: it holds "PRIVATE " or "DIM " anywhere, in any case.
+bool DeclaresNames(std::string_view line);
+
+// How a line with operator spacing switched on (privateuse -1) or off is
+// split into words.
+inline Mode ModeOf(std::string_view line, bool operatorSpacing) {
+  return operatorSpacing && !DeclaresNames(line) ? Mode::Operators : Mode::Blanks;
+}
+
 }  // namespace qmx::WordSplit

@@ -22,10 +22,7 @@ std::string_view trimBlanks(std::string_view t) {
 // How the words of a line are split: at operators too only with operator
 // spacing switched on and neither "PRIVATE " nor "DIM " anywhere in it.
 WordSplit::Mode modeOf(std::string_view line, int16_t privateUse) {
-  if (privateUse == -1 && !WordSplit::ContainsNoCase(line, "PRIVATE ") &&
-      !WordSplit::ContainsNoCase(line, "DIM "))
-    return WordSplit::Mode::Operators;
-  return WordSplit::Mode::Blanks;
+  return WordSplit::ModeOf(line, privateUse == -1);
 }
 
 }  // namespace

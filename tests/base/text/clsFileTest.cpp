@@ -184,6 +184,70 @@ TEST(clsFile, ProgressRoundsHalvesToEven) {
   EXPECT_EQ(hooks.reports, (std::vector<double>{62}));
 }
 
+TEST(clsFile, LinesReadOneAfterAnotherStayWhole) {
+  clsFile f;
+  f.SetFile("   .Key = Key1\r\n   .Line  = a = b\r\nEnd Bubble\r\n");
+  clsLine& first = f.GetLine();
+  EXPECT_EQ(first.LeftStr(), ".Key");
+  clsLine& second = f.GetLine();
+  EXPECT_EQ(second.RightLine(), "a = b");
+  // The first line gave its parsed texts back when the cursor moved on;
+  // asked again, it gives the same.
+  EXPECT_EQ(first.Line(), "   .Key = Key1");
+  EXPECT_EQ(first.RightStr(), "Key1");
+  EXPECT_EQ(&f.Line(0), &first);
+
+  // A line somebody changed keeps its own text whatever is read after it.
+  second.SetLine("changed = 1");
+  EXPECT_EQ(f.GetLine().Words(), (Texts{"End", "Bubble"}));
+  f.GetLine();
+  EXPECT_TRUE(f.Eof());
+  EXPECT_EQ(second.Line(), "changed = 1");
+  EXPECT_EQ(f.Line(1).Words(), (Texts{".Line", "=", "a", "=", "b", "changed", "=", "1"}));
+  EXPECT_EQ(f.File(), "   .Key = Key1\r\n   .Line  = a = b\r\nEnd Bubble\r\n");
+
+  f.GotoStart();
+  EXPECT_EQ(f.GetLine().Line(), "   .Key = Key1");
+  EXPECT_EQ(f.GetLine().Line(), "changed = 1");
+}
+
+TEST(clsFile, CopiesAndMovesKeepTheirLines) {
+  clsFile f;
+  f.SetFile(std::string("A = 1\r\nB = 2\r\nC"));
+  clsLine& b = f.Line(1);
+  f.Line(2).SetLine("Z");
+  clsFile copy = f;
+  f.Line(0).SetLine("changed");
+  EXPECT_EQ(copy.Line(0).Line(), "A = 1");
+  EXPECT_EQ(copy.Line(1).RightStr(), "2");
+  EXPECT_EQ(copy.Line(2).Line(), "Z");
+  EXPECT_EQ(copy.File(), "A = 1\r\nB = 2\r\nC");
+
+  clsFile moved = std::move(f);
+  EXPECT_EQ(&moved.Line(1), &b);  // the line object itself, still reading its text
+  EXPECT_EQ(b.LeftStr(), "B");
+  EXPECT_EQ(moved.Line(0).Line(), "changed");
+  moved.AddLine(std::string("D"));
+  EXPECT_EQ(b.Line(), "B = 2");
+  EXPECT_EQ(moved.Line(3).Line(), "D");
+}
+
+TEST(clsFile, LineTextReadsALineWithoutMakingIt) {
+  clsFile f;
+  f.AddLineText("first");
+  f.AddLine(std::string("second\r\nrest"));
+  f.AddLineText("");
+  EXPECT_EQ(f.File(), "first\r\nsecond\r\nrest\r\n");
+  EXPECT_EQ(f.linecount(), 3);
+  EXPECT_EQ(f.LineText(0), "first");
+  EXPECT_EQ(f.LineText(1), "second");
+  EXPECT_EQ(f.LineText(2), "");
+  EXPECT_EQ(f.LineText(3), "");
+  EXPECT_EQ(f.LineText(-1), "");
+  f.Line(0).SetLine("other");
+  EXPECT_EQ(f.LineText(0), "other");
+}
+
 TEST(clsStack, AddsAtBothEndsAndReadsByPosition) {
   clsStack s;
   s.AddItem("a");

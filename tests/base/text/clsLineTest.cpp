@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ReferenceText.h"
 #include "base/text/clsLine.h"
 
 using namespace qmx;
@@ -119,6 +120,47 @@ TEST(clsLine, SettingAWordRebuildsTheLine) {
   EXPECT_EQ(k.RightStr(), "1 B C");
   EXPECT_EQ(k.RightLine(), " B C");
   EXPECT_EQ(k.Words(), (Words{"X", "=1", "B", "C"}));
+}
+
+// The one-pass split gives the words of the replacements made one after the
+// other, with operator spacing and without, for lines of the fixtures and
+// generated lines; a word asked for alone is the same word.
+TEST(clsLine, WordsAsTheReplacementsInTurnGiveThem) {
+  for (const auto& lines : {test::FixtureLines(), test::GeneratedLines()}) {
+    for (const std::string& text : lines) {
+      for (int16_t privateuse : {int16_t{0}, int16_t{-1}}) {
+        clsLine alone;
+        alone.privateuse = privateuse;
+        alone.SetLine(text);
+        const Words expected = test::ReferenceWords(text, privateuse == -1);
+        ASSERT_EQ(alone.word(1), expected.size() > 1 ? expected[1] : "") << "[" << text << "]";
+        clsLine l;
+        l.privateuse = privateuse;
+        l.SetLine(text);
+        ASSERT_EQ(l.Words(), expected) << "[" << text << "] privateuse " << privateuse;
+      }
+    }
+  }
+}
+
+TEST(clsLine, PartsAreWorkedOutOnlyAsAskedAndCopiesStandAlone) {
+  clsLine l;
+  l.SetLine("   .Line  = x = y + 1");
+  EXPECT_EQ(l.RightLine(), "x = y + 1");  // the free text first, the key later
+  EXPECT_EQ(l.LeftStr(), ".Line");
+  EXPECT_EQ(l.word(4), "y");              // one word before the others
+  clsLine copy = l;
+  l.SetLine("B");
+  EXPECT_EQ(copy.Line(), "   .Line  = x = y + 1");
+  EXPECT_EQ(copy.Words(), (Words{".Line", "=", "x", "=", "y", "+", "1"}));
+  EXPECT_EQ(l.Words(), (Words{".Line", "=", "x", "=", "y", "+", "1", "B"}));
+
+  // Assigning a line its own text.
+  clsLine self;
+  self.SetLine("A = 1");
+  self.SetLine(self.Line());
+  EXPECT_EQ(self.Line(), "A = 1");
+  EXPECT_EQ(self.RightStr(), "1");
 }
 
 }  // namespace
