@@ -19,6 +19,21 @@ bool IsDeclarationWord(std::string_view f) {
          f == "PRIVATE";
 }
 
+// Whether the first word of a code line, upper-cased, is a declaration word.
+bool StartsWithDeclaration(std::string_view line) {
+  bool found = false;
+  WordSplit::ForEach(line, WordSplit::ModeOf(line, true), [&found](std::string_view word) {
+    // No declaration word is longer than eight letters.
+    if (word.size() <= 8) {
+      char upper[8];
+      for (std::size_t i = 0; i < word.size(); ++i) upper[i] = TextConv::UpperChar(word[i]);
+      found = IsDeclarationWord(std::string_view(upper, word.size()));
+    }
+    return false;
+  });
+  return found;
+}
+
 // Calls line(std::string_view) for each line of text as a clsFile splits it:
 // at every CR LF, a final piece only when it is not empty.
 template <class F>
@@ -219,8 +234,8 @@ void SourceStreams::Add_Code_To_Streams(const std::string& code, int16_t entryCo
   const std::string_view indent = entryCode == -1 ? "        " : "    ";
   std::string out;
   forEachExpandedLine(code, [&](std::string_view text) {
-    const std::string first = TextConv::UCase(WordSplit::WordAt(text, WordSplit::ModeOf(text, true), 0));
-    if (!IsDeclarationWord(first) && !MayHoldName(text, privateNames)) {
+    const bool declaration = StartsWithDeclaration(text);
+    if (!declaration && !MayHoldName(text, privateNames)) {
       // Nothing to sort out or prefix: the line goes on as it was written.
       out.assign(indent);
       out += text;
@@ -231,7 +246,8 @@ void SourceStreams::Add_Code_To_Streams(const std::string& code, int16_t entryCo
     clsLine line;
     line.privateuse = -1;
     line.SetLine(text);
-    if (IsDeclarationWord(first)) {
+    const std::string first = TextConv::UCase(line.word(0));
+    if (declaration) {
       if (first == "PRIVATE") {
         line.SetWord(0, "DIM");
         line.SetWord(1, prefix + line.word(1));

@@ -27,40 +27,35 @@ std::string_view WithoutComment(std::string_view line) {
   return quote == std::string_view::npos ? line : line.substr(0, quote);
 }
 
-void AppendUpper(std::string& out, std::string_view word) {
-  out.resize(word.size());
-  for (std::size_t i = 0; i < word.size(); ++i) out[i] = TextConv::UpperChar(word[i]);
-}
-
 }  // namespace
 
 void Tokenize_Line(TokenList& tokens, std::string_view line) {
-  // Each token is added once the next one is known, so that the last token
-  // of the line, which never gets an implicit "*", can be told apart.
+  // Tokens are written over the list's earlier ones, keeping their memory.
   std::size_t count = 0;
-  std::string pending;
-  bool havePending = false;
-  auto add = [&tokens, &count](std::string&& token) {
-    if (count < tokens.size())
-      tokens[count].swap(token);
-    else
-      tokens.push_back(std::move(token));
-    ++count;
+  auto next = [&tokens, &count]() -> std::string& {
+    if (count == tokens.size()) tokens.emplace_back();
+    return tokens[count++];
   };
+  // Where an implicit "*" was put before a "(": it goes again should that
+  // "(" be the line's last token, which is added as it stands.
+  std::size_t starAt = std::string::npos;
   WordSplit::ForEach(WithoutComment(line), WordSplit::Mode::Operators, [&](std::string_view word) {
-    if (havePending) {
-      if (pending == "(" && !KeepsBracket(count == 0 ? std::string_view() : std::string_view(tokens[count - 1])))
-        add("*");
-      add(std::move(pending));
-      pending.clear();
+    starAt = std::string::npos;
+    if (word == "(" && !KeepsBracket(count == 0 ? std::string_view() : std::string_view(tokens[count - 1]))) {
+      starAt = count;
+      next() = "*";
     }
-    AppendUpper(pending, word);
-    havePending = true;
+    std::string& token = next();
+    token.resize(word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) token[i] = TextConv::UpperChar(word[i]);
     return true;
   });
-  // The last token is added as it stands; a line without any gives one
-  // empty token.
-  add(std::move(pending));
+  if (starAt != std::string::npos) {
+    tokens[starAt].swap(tokens[starAt + 1]);
+    --count;
+  }
+  // A line without any token gives one empty token.
+  if (count == 0) next().clear();
   tokens.resize(count);
 }
 

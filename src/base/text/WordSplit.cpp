@@ -5,8 +5,19 @@
 namespace qmx::WordSplit {
 
 std::string WordAt(std::string_view text, Mode mode, int index) {
+  if (index < 0) return {};
+  if (mode == Mode::Blanks) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (int k = 0;; ++k) {
+      while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+      if (i == n) return {};
+      const std::size_t b = i;
+      while (i < n && text[i] != ' ' && text[i] != '\t') ++i;
+      if (k == index) return std::string(text.substr(b, i - b));
+    }
+  }
   std::string found;
-  if (index < 0) return found;
   int at = 0;
   ForEach(text, mode, [&](std::string_view w) {
     if (at++ < index) return true;
@@ -34,8 +45,10 @@ bool ContainsNoCase(std::string_view text, std::string_view what) {
 bool DeclaresNames(std::string_view line) {
   // Look at the blanks: "DIM" or "PRIVATE" must end right before one.
   for (std::size_t i = line.find(' '); i != std::string_view::npos; i = line.find(' ', i + 1)) {
-    if (i >= 3 && TextConv::EqualsNoCase(line.substr(i - 3, 3), "DIM")) return true;
-    if (i >= 7 && TextConv::EqualsNoCase(line.substr(i - 7, 7), "PRIVATE")) return true;
+    if (i < 3) continue;
+    const char last = TextConv::UpperChar(line[i - 1]);
+    if (last == 'M' && TextConv::EqualsNoCase(line.substr(i - 3, 3), "DIM")) return true;
+    if (last == 'E' && i >= 7 && TextConv::EqualsNoCase(line.substr(i - 7, 7), "PRIVATE")) return true;
   }
   return false;
 }

@@ -18,6 +18,7 @@
 // the line classes then give their one empty word themselves.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -25,16 +26,25 @@ namespace qmx::WordSplit {
 
 enum class Mode { Blanks, Operators };
 
-// Characters that a blank is put around.
-inline bool StandsApart(char c) {
-  switch (c) {
-    case '"': case '=': case '<': case '>':
-    case '(': case ')': case '/': case '+': case '-': case '*':
-      return true;
-    default:
-      return false;
-  }
+namespace detail {
+
+enum Kind : unsigned char { Ordinary, Blank, Tab, Apart };
+
+constexpr std::array<unsigned char, 256> KindTable() {
+  std::array<unsigned char, 256> t{};
+  t[static_cast<unsigned char>(' ')] = Blank;
+  t[static_cast<unsigned char>('\t')] = Tab;
+  for (char c : {'"', '=', '<', '>', '(', ')', '/', '+', '-', '*'}) t[static_cast<unsigned char>(c)] = Apart;
+  return t;
 }
+inline constexpr std::array<unsigned char, 256> kKind = KindTable();
+
+inline Kind KindOf(char c) { return static_cast<Kind>(kKind[static_cast<unsigned char>(c)]); }
+
+}  // namespace detail
+
+// Characters that a blank is put around.
+inline bool StandsApart(char c) { return detail::KindOf(c) == detail::Apart; }
 
 // Whether a and b, with only blanks (blanks of them) between them, are read
 // as one comparison operator.
@@ -48,6 +58,7 @@ inline bool Rejoins(char a, char b, int blanks) {
 // returns false; returns the number of words handed over.
 template <class F>
 int ForEach(std::string_view text, Mode mode, F&& word) {
+  using detail::KindOf;
   int count = 0;
   const std::size_t n = text.size();
   if (mode == Mode::Blanks) {
@@ -78,11 +89,12 @@ int ForEach(std::string_view text, Mode mode, F&& word) {
   };
   for (std::size_t i = 0; i < n; ++i) {
     const char c = text[i];
-    if (c == ' ') {
+    const detail::Kind kind = KindOf(c);
+    if (kind == detail::Blank) {
       ++blanks;
       continue;
     }
-    if (c == '\t') {
+    if (kind == detail::Tab) {
       tab = true;
       continue;
     }
@@ -94,7 +106,7 @@ int ForEach(std::string_view text, Mode mode, F&& word) {
       else if (Rejoins(prev, c, blanks))
         glue = true;
       else
-        glue = blanks == 0 && !StandsApart(prev) && !StandsApart(c);
+        glue = blanks == 0 && kind == detail::Ordinary && KindOf(prev) == detail::Ordinary;
       if (glue && blanks == 0 && !useJoined) {
         end = i + 1;
       } else if (glue) {
@@ -114,6 +126,11 @@ int ForEach(std::string_view text, Mode mode, F&& word) {
     }
     blanks = 0;
     tab = false;
+    // A run of ordinary characters after an ordinary one stays in the word.
+    if (kind == detail::Ordinary && !useJoined) {
+      while (end < n && KindOf(text[end]) == detail::Ordinary) ++end;
+      i = end - 1;
+    }
   }
   if (open) emit();
   return count;

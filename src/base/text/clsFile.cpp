@@ -24,7 +24,8 @@ clsFile& clsFile::operator=(clsFile&& other) noexcept = default;
 clsFile::clsFile(const clsFile& other)
     : showProgress(other.showProgress),
       text_(other.text_ ? std::make_unique<std::string>(*other.text_) : nullptr),
-      spans_(other.spans_),
+      starts_(other.starts_),
+      indexed_(other.indexed_),
       madeIndex_(other.madeIndex_),
       lastRead_(other.lastRead_),
       cursor_(other.cursor_),
@@ -68,12 +69,9 @@ void clsFile::SetFile(std::string&& text) {
   split(showProgress == -1);
 }
 
-void clsFile::appendSpan(std::size_t start, std::size_t length) {
-  spans_.push_back(Span{start, static_cast<uint32_t>(length)});
-}
-
 void clsFile::split(bool report) {
-  spans_.clear();
+  starts_.clear();
+  indexed_ = true;
   madeIndex_.clear();
   lastRead_ = -1;
   GotoStart();
@@ -86,7 +84,7 @@ void clsFile::split(bool report) {
   while (true) {
     const std::size_t hit = t.find("\r\n", pos);
     if (hit == std::string_view::npos) break;
-    appendSpan(pos, hit - pos);
+    starts_.push_back(pos);
     pos = hit + 2;
     if (++sinceReport == kLinesPerReport) {
       sinceReport = 0;
@@ -97,17 +95,43 @@ void clsFile::split(bool report) {
       if (report && percent < 100 && LoadProgress::Report) LoadProgress::Report(percent);
     }
   }
-  if (pos < t.size()) appendSpan(pos, t.size() - pos);
+  if (pos < t.size()) starts_.push_back(pos);
+}
+
+void clsFile::index() const {
+  if (indexed_) return;
+  indexed_ = true;
+  starts_.clear();
+  // Every line of such a text ends with CR LF.
+  const std::string_view t = File();
+  for (std::size_t pos = 0; pos < t.size();) {
+    starts_.push_back(pos);
+    const std::size_t hit = t.find("\r\n", pos);
+    pos = hit == std::string_view::npos ? t.size() : hit + 2;
+  }
+}
+
+int clsFile::linecount() const {
+  index();
+  return static_cast<int>(starts_.size());
+}
+
+std::string_view clsFile::lineAt(std::size_t index) const {
+  const std::string_view t = *text_;
+  const std::size_t start = starts_[index];
+  const std::size_t end = t.find("\r\n", start);
+  return t.substr(start, (end == std::string_view::npos ? t.size() : end) - start);
 }
 
 clsLine& clsFile::made(int index) {
   const auto i = static_cast<std::size_t>(index);
-  if (madeIndex_.size() < spans_.size()) madeIndex_.resize(spans_.size(), -1);
+  if (madeIndex_.size() < starts_.size()) madeIndex_.resize(starts_.size(), -1);
   if (madeIndex_[i] < 0) {
     clsLine& line = made_.emplace_back();
+    const std::string_view text = lineAt(i);
     line.src_ = text_.get();
-    line.off_ = spans_[i].start;
-    line.len_ = spans_[i].length;
+    line.off_ = starts_[i];
+    line.len_ = static_cast<uint32_t>(text.size());
     madeIndex_[i] = static_cast<int32_t>(made_.size() - 1);
   }
   return made_[static_cast<std::size_t>(madeIndex_[i])];
@@ -138,7 +162,7 @@ std::string_view clsFile::LineText(int index) const {
     const clsLine& line = made_[static_cast<std::size_t>(madeIndex_[i])];
     if (line.src_ == nullptr) return line.Line();
   }
-  return std::string_view(*text_).substr(spans_[i].start, spans_[i].length);
+  return lineAt(i);
 }
 
 void clsFile::GotoStart() {
@@ -168,9 +192,7 @@ clsLine& clsFile::GetLine() {
 
 void clsFile::AddLine(std::string& inLine) {
   if (inLine.find("\r\n") == std::string::npos) inLine += "\r\n";
-  std::string& t = text();
-  appendSpan(t.size(), inLine.find("\r\n"));
-  t += inLine;
+  AddLine(static_cast<const std::string&>(inLine));
 }
 
 void clsFile::AddLine(const std::string& inLine) {
@@ -179,14 +201,18 @@ void clsFile::AddLine(const std::string& inLine) {
     AddLineText(inLine);
     return;
   }
+  // A text with more than its one line: the line is its first, and the
+  // lines can no longer be told from the text alone.
+  if (crlf + 2 != inLine.size()) index();
   std::string& t = text();
-  appendSpan(t.size(), crlf);
+  if (indexed_) starts_.push_back(t.size());
   t += inLine;
 }
 
 void clsFile::AddLineText(std::string_view text) {
   std::string& t = this->text();
-  appendSpan(t.size(), text.size());
+  if (indexed_) starts_.push_back(t.size());
+  t.reserve(t.size() + text.size() + 2);
   t += text;
   t += "\r\n";
 }

@@ -48,7 +48,7 @@ class clsFile {
   // The stored line at index (0-based), the object itself; a new, never
   // assigned line when index names no stored line.
   clsLine& Line(int index);
-  int linecount() const { return static_cast<int>(spans_.size()); }
+  int linecount() const;
   // The text of line index as Line(index).Line() gives it, without making
   // a line object for it; "" when index names no stored line.
   std::string_view LineText(int index) const;
@@ -72,21 +72,22 @@ class clsFile {
   void AddLineText(std::string_view text);
 
  private:
-  struct Span {
-    std::size_t start;
-    uint32_t length;  // of the line, without its CR LF
-  };
-
   std::string& text();
   void split(bool report);
-  void appendSpan(std::size_t start, std::size_t length);
+  // Makes starts_ hold every line's start (a text built only of whole lines
+  // is not indexed until its lines are asked for).
+  void index() const;
+  std::string_view lineAt(std::size_t index) const;
   clsLine& made(int index);
   void release(int index);
   clsLine& blank();
 
   // On the heap, so that the lines' views stay valid when the file moves.
   std::unique_ptr<std::string> text_;
-  std::vector<Span> spans_;
+  // Where each line starts; a line runs to the first CR LF from there (or
+  // to the end of the text).
+  mutable std::vector<std::size_t> starts_;
+  mutable bool indexed_ = false;
   std::deque<clsLine> made_;           // the line objects handed out, at stable places
   std::vector<int32_t> madeIndex_;     // per line: its object in made_, or -1
   std::unique_ptr<clsLine::State> spare_;  // parsed texts given back, for the next line read
