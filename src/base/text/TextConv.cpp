@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace qmx::TextConv {
@@ -23,17 +24,30 @@ std::string ToCrLf(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
   const std::size_t n = text.size();
+  const char* const data = text.data();
   std::size_t run = 0;  // the start of the characters not yet copied
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    if (c == '\r' && i + 1 < n && text[i + 1] == '\n') {
-      ++i;  // CR LF stays as it is
-      continue;
-    }
-    out.append(text, run, i - run);
+  std::size_t pos = 0;
+  auto lineEnd = [&](std::size_t at) {  // the CR or LF at is a line end of its own
+    out.append(text, run, at - run);
     out += "\r\n";
-    run = i + 1;
+    run = at + 1;
+  };
+  while (pos < n) {
+    const void* hit = std::memchr(data + pos, '\n', n - pos);
+    const std::size_t lf = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : n;
+    const bool crlf = lf < n && lf > pos && data[lf - 1] == '\r';
+    // Lone CRs before the line feed (or the end).
+    const std::size_t scanEnd = crlf ? lf - 1 : lf;
+    for (std::size_t cr = pos; cr < scanEnd;) {
+      const void* c = std::memchr(data + cr, '\r', scanEnd - cr);
+      if (c == nullptr) break;
+      cr = static_cast<std::size_t>(static_cast<const char*>(c) - data);
+      lineEnd(cr);
+      ++cr;
+    }
+    if (lf == n) break;
+    if (!crlf) lineEnd(lf);  // CR LF stays as it is
+    pos = lf + 1;
   }
   out.append(text, run, n - run);
   return out;

@@ -1,5 +1,7 @@
 #include "base/text/clsFile.h"
 
+#include <cstring>
+
 #include "base/text/LoadProgress.h"
 #include "base/text/TextConv.h"
 
@@ -69,6 +71,22 @@ void clsFile::SetFile(std::string&& text) {
   split(showProgress == -1);
 }
 
+namespace {
+
+// The position of the first CR LF at or after pos, or npos.
+std::size_t findCrLf(std::string_view t, std::size_t pos) {
+  while (pos < t.size()) {
+    const void* hit = std::memchr(t.data() + pos, '\n', t.size() - pos);
+    if (hit == nullptr) return std::string_view::npos;
+    const auto lf = static_cast<std::size_t>(static_cast<const char*>(hit) - t.data());
+    if (lf > pos && t[lf - 1] == '\r') return lf - 1;
+    pos = lf + 1;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 void clsFile::split(bool report) {
   starts_.clear();
   indexed_ = true;
@@ -78,11 +96,18 @@ void clsFile::split(bool report) {
   if (report && LoadProgress::Begin) LoadProgress::Begin();
 
   const std::string_view t = *text_;
+  // Room for every line at once: there are no more lines than line feeds.
+  std::size_t feeds = 0;
+  for (const char* p = t.data(); (p = static_cast<const char*>(std::memchr(p, '\n', t.data() + t.size() - p)));
+       ++p)
+    ++feeds;
+  starts_.reserve(feeds + 1);
+
   const double total = static_cast<double>(t.size());
   std::size_t pos = 0;
   int sinceReport = 0;
   while (true) {
-    const std::size_t hit = t.find("\r\n", pos);
+    const std::size_t hit = findCrLf(t, pos);
     if (hit == std::string_view::npos) break;
     starts_.push_back(pos);
     pos = hit + 2;
@@ -106,7 +131,7 @@ void clsFile::index() const {
   const std::string_view t = File();
   for (std::size_t pos = 0; pos < t.size();) {
     starts_.push_back(pos);
-    const std::size_t hit = t.find("\r\n", pos);
+    const std::size_t hit = findCrLf(t, pos);
     pos = hit == std::string_view::npos ? t.size() : hit + 2;
   }
 }
@@ -119,7 +144,7 @@ int clsFile::linecount() const {
 std::string_view clsFile::lineAt(std::size_t index) const {
   const std::string_view t = *text_;
   const std::size_t start = starts_[index];
-  const std::size_t end = t.find("\r\n", start);
+  const std::size_t end = findCrLf(t, start);
   return t.substr(start, (end == std::string_view::npos ? t.size() : end) - start);
 }
 

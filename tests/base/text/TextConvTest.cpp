@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/text/TextConv.h"
 
@@ -146,6 +147,26 @@ TEST(TextConv, TrimCaseAndLineEnds) {
   EXPECT_EQ(CompareNoCase("abc", "ABC"), 0);
   EXPECT_EQ(CrLfToLf("a\r\nb\rc\n"), "a\nb\rc\n");
   EXPECT_EQ(ToCrLf("a\nb\rc\r\nd"), "a\r\nb\r\nc\r\nd");
+  // Every text of up to seven CRs, LFs and letters: each lone CR and lone
+  // LF becomes CR LF, each CR LF stays.
+  std::vector<std::string> texts{""};
+  for (std::size_t k = 0; k < texts.size(); ++k)
+    if (texts[k].size() < 7)
+      for (char c : {'\r', '\n', 'a'}) texts.push_back(texts[k] + c);
+  for (const std::string& t : texts) {
+    std::string expected;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') {
+        expected += "\r\n";
+        ++i;
+      } else if (t[i] == '\r' || t[i] == '\n') {
+        expected += "\r\n";
+      } else {
+        expected += t[i];
+      }
+    }
+    ASSERT_EQ(ToCrLf(t), expected);
+  }
   EXPECT_EQ(EnsureCrLf("x"), "x\r\n");
   EXPECT_EQ(EnsureCrLf("x\r\n"), "x\r\n");
   EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");

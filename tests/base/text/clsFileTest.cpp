@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileSplit,
                                            SplitCase{"", {}},
                                            SplitCase{"\r\n", {""}},
                                            SplitCase{"A\rB\nC\r\nD", {"A\rB\nC", "D"}},
+                                           SplitCase{"A\r\r\nB\n\r\n\n", {"A\r", "B\n", "\n"}},
                                            SplitCase{"X = 1\r\n  Y=2  ", {"X = 1", "  Y=2  "}}),
                          [](const ::testing::TestParamInfo<SplitCase>& info) {
                            return "Case" + std::to_string(info.index);
