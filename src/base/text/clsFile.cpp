@@ -32,9 +32,11 @@ clsFile::clsFile(const clsFile& other)
       lastRead_(other.lastRead_),
       cursor_(other.cursor_),
       eof_(other.eof_) {
+  if (!other.made_) return;
+  made_ = std::make_unique<std::deque<clsLine>>();
   // Lines still viewing the other file's text view this copy's text.
-  for (const clsLine& line : other.made_) {
-    clsLine& copy = made_.emplace_back(line);
+  for (const clsLine& line : *other.made_) {
+    clsLine& copy = made_->emplace_back(line);
     if (line.src_ != nullptr) {
       copy.s_.reset();
       copy.src_ = text_.get();
@@ -60,13 +62,13 @@ std::string& clsFile::text() {
 }
 
 void clsFile::SetFile(const std::string& text) {
-  made_.clear();
+  made_.reset();
   text_ = std::make_unique<std::string>(text);
   split(showProgress == -1);
 }
 
 void clsFile::SetFile(std::string&& text) {
-  made_.clear();
+  made_.reset();
   text_ = std::make_unique<std::string>(std::move(text));
   split(showProgress == -1);
 }
@@ -152,20 +154,21 @@ clsLine& clsFile::made(int index) {
   const auto i = static_cast<std::size_t>(index);
   if (madeIndex_.size() < starts_.size()) madeIndex_.resize(starts_.size(), -1);
   if (madeIndex_[i] < 0) {
-    clsLine& line = made_.emplace_back();
+    if (!made_) made_ = std::make_unique<std::deque<clsLine>>();
+    clsLine& line = made_->emplace_back();
     const std::string_view text = lineAt(i);
     line.src_ = text_.get();
     line.off_ = starts_[i];
     line.len_ = static_cast<uint32_t>(text.size());
-    madeIndex_[i] = static_cast<int32_t>(made_.size() - 1);
+    madeIndex_[i] = static_cast<int32_t>(made_->size() - 1);
   }
-  return made_[static_cast<std::size_t>(madeIndex_[i])];
+  return (*made_)[static_cast<std::size_t>(madeIndex_[i])];
 }
 
 void clsFile::release(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= madeIndex_.size() || madeIndex_[static_cast<std::size_t>(index)] < 0)
     return;
-  clsLine& line = made_[static_cast<std::size_t>(madeIndex_[static_cast<std::size_t>(index)])];
+  clsLine& line = (*made_)[static_cast<std::size_t>(madeIndex_[static_cast<std::size_t>(index)])];
   // A line somebody changed holds its own text and keeps it.
   if (line.src_ != nullptr && line.s_) spare_ = std::move(line.s_);
 }
@@ -184,7 +187,7 @@ std::string_view clsFile::LineText(int index) const {
   if (index < 0 || index >= linecount()) return {};
   const auto i = static_cast<std::size_t>(index);
   if (i < madeIndex_.size() && madeIndex_[i] >= 0) {
-    const clsLine& line = made_[static_cast<std::size_t>(madeIndex_[i])];
+    const clsLine& line = (*made_)[static_cast<std::size_t>(madeIndex_[i])];
     if (line.src_ == nullptr) return line.Line();
   }
   return lineAt(i);

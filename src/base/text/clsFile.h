@@ -88,7 +88,8 @@ class clsFile {
   // to the end of the text).
   mutable std::vector<std::size_t> starts_;
   mutable bool indexed_ = false;
-  std::deque<clsLine> made_;           // the line objects handed out, at stable places
+  // The line objects handed out, at stable places; made with the first.
+  std::unique_ptr<std::deque<clsLine>> made_;
   std::vector<int32_t> madeIndex_;     // per line: its object in made_, or -1
   std::unique_ptr<clsLine::State> spare_;  // parsed texts given back, for the next line read
   int lastRead_ = -1;                  // the line GetLine handed out last
