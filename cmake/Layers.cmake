@@ -13,9 +13,9 @@ set(QMX_LAYERS
   channels/inputs
   channels/outputs
   logic
-  modules/comms
   modules/textdisplays
   modules/graphicdisplays
+  modules/comms
   modules/expansion
   modules/master
   workspace
