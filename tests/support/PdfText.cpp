@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <string>
+#include <utility>
 
 namespace qmx::test {
 
@@ -58,6 +61,61 @@ std::vector<std::string> PdfPages(const std::string& path) {
   std::size_t from = 0;
   for (std::size_t ff; (ff = text.find('\f', from)) != std::string::npos; from = ff + 1)
     pages.push_back(text.substr(from, ff - from));
+  return pages;
+}
+
+namespace {
+
+// The value of attribute name="..." in an element's text, 0 when missing.
+double attribute(const std::string& element, const std::string& name) {
+  const std::string key = name + "=\"";
+  const std::size_t at = element.find(key);
+  double value = 0;
+  if (at != std::string::npos)  // the C locale's point, whatever the process's locale
+    std::from_chars(element.data() + at + key.size(), element.data() + element.size(), value);
+  return value;
+}
+
+// The text of an element's content with the XML escapes pdftotext writes
+// undone.
+std::string unescaped(const std::string& text) {
+  static const std::pair<const char*, char> escapes[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool done = false;
+    for (const auto& [from, to] : escapes)
+      if (text.compare(i, std::char_traits<char>::length(from), from) == 0) {
+        out += to;
+        i += std::char_traits<char>::length(from);
+        done = true;
+        break;
+      }
+    if (!done) out += text[i++];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<PdfPageWords> PdfWords(const std::string& path) {
+  const std::string xml = run({"pdftotext", "-bbox", "-enc", "Latin1", path, "-"});
+  std::vector<PdfPageWords> pages;
+  for (std::size_t at = 0; (at = xml.find('<', at)) != std::string::npos;) {
+    const std::size_t end = xml.find('>', at);
+    if (end == std::string::npos) break;
+    const std::string element = xml.substr(at, end - at + 1);
+    if (element.rfind("<page ", 0) == 0) {
+      pages.push_back({attribute(element, "width"), attribute(element, "height"), {}});
+    } else if (element.rfind("<word ", 0) == 0 && !pages.empty()) {
+      const std::size_t close = xml.find("</word>", end);
+      if (close == std::string::npos) break;
+      pages.back().Words.push_back({unescaped(xml.substr(end + 1, close - end - 1)),
+                                    attribute(element, "xMin"), attribute(element, "yMin"),
+                                    attribute(element, "xMax"), attribute(element, "yMax")});
+    }
+    at = end + 1;
+  }
   return pages;
 }
 

@@ -39,6 +39,11 @@ QPointF QtPrinter::toDevice(double x, double y) const { return QPointF(x * sx(),
 
 QFont QtPrinter::font() const {
   QFont f(TextCodec::ToQt(FontName));
+  // The face is the one named, or the system's stand-in for that name
+  // ("Arial" and "Courier New" have metric-compatible faces): the painter
+  // would otherwise take the application font's sans-serif hint, which makes
+  // every printer font the default sans, wider than Arial and not fixed-pitch.
+  f.setStyleHint(QFont::AnyStyle);
   f.setPointSizeF(FontSize > 0 ? FontSize : 10);
   f.setBold(FontBold);
   f.setItalic(FontItalic);

@@ -156,3 +156,40 @@ TEST(QtPlatform, APrintRunPutsEveryJobIntoOneDocument) {
   alone->EndDoc();
   EXPECT_EQ(test::PdfPages(platform.PdfOutput).size(), 1u);
 }
+
+// The printer draws in the faces a printout names, whatever the
+// application's own font, and draws text as wide as it measures it:
+// "Courier New" fixed-pitch, so listings line up in columns, and "Arial"
+// with Arial's widths (an "M" 0.833 em, an "i" 0.222 em), so sheets laid
+// out for Arial stay on the page.
+TEST(QtPlatform, PrinterDrawsTheNamedFacesAsItMeasuresThem) {
+  ASSERT_EQ(QApplication::font().styleHint(), QFont::SansSerif);  // the tool's font is in force
+  QtPlatform platform;
+  QTemporaryDir dir;
+  platform.PdfOutput = (dir.path() + "/fonts.pdf").toStdString();
+  PrinterSurface* p = platform.StartPrintJob("Fonts");
+  ASSERT_NE(p, nullptr);
+  p->FontSize = 20;
+  const std::vector<std::pair<std::string, std::vector<std::string>>> faces = {
+      {"Courier New", {"iiiiiiiiii", "MMMMMMMMMM"}}, {"Arial", {"iiiiiiiiii", "MMMMMMMMMM"}}};
+  std::vector<double> measured;
+  for (const auto& [face, words] : faces) {
+    p->FontName = face;
+    for (const auto& w : words) {
+      measured.push_back(p->TextWidth(w));
+      p->Print(w);
+    }
+  }
+  p->EndDoc();
+  const auto pages = test::PdfWords(platform.PdfOutput);
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].Words.size(), 4u);
+  std::vector<double> drawn;
+  for (const auto& w : pages[0].Words) drawn.push_back(w.XMax - w.XMin);
+  // Fixed pitch as drawn; Arial's proportions as drawn.
+  EXPECT_NEAR(drawn[0], drawn[1], 0.5);
+  EXPECT_NEAR(drawn[3] / drawn[2], 1706.0 / 455.0, 0.05);
+  // The words' widths in the proportions the printout measured them.
+  for (std::size_t i = 1; i < drawn.size(); ++i)
+    EXPECT_NEAR(drawn[i] / drawn[0], measured[i] / measured[0], 0.02) << i;
+}

@@ -237,11 +237,18 @@ TEST_F(ProjectWindowTest, PrintSelectionPrintsEverySheetIntoOnePdf) {
   EXPECT_TRUE(has(page[1], "1. (0, 0) 2. (20, 20)"));
   EXPECT_TRUE(has(page[1], "7. (80, 80) 8. (100, 100)"));
   // 3: its pinout sheet.
-  // The title's last letter stands at the page's right edge inside a print
-  // run and is not read back; the pinout sheet's own test reads it whole.
-  for (const char* t : {"Pump_Line_v2", "QMX710 Connector Pinout", "front of the QMX710",
+  for (const char* t : {"Pump_Line_v2", "QMX710 Connector Pinouts", "front of the QMX710",
                         "30 PIN Metri-Pak (P1)", "F1 Dig1 Start_Btn", "A3 PWM1 Boom"})
     EXPECT_NE(collapsed(pages[2]).find(t), std::string::npos) << t;
+  // Every word of every sheet stands whole on its page: the sheets print in
+  // the faces they name, as wide as they were laid out.
+  const std::vector<test::PdfPageWords> words = test::PdfWords(pdf.toStdString());
+  ASSERT_EQ(words.size(), pages.size());
+  for (std::size_t n = 0; n < words.size(); ++n)
+    for (const auto& w : words[n].Words)
+      EXPECT_TRUE(w.XMin >= 0 && w.YMin >= 0 && w.XMax <= words[n].Width &&
+                  w.YMax <= words[n].Height)
+          << "page " << n + 1 << ": \"" << w.Text << "\" at " << w.XMin << ".." << w.XMax;
   // 4: the Always code.
   EXPECT_EQ(page[3], (std::vector<std::string>{"Program Name: Pump_Line_v2 Always Bubble:",
                                                "Begin Always Code", "DIM Cycles AS UINT",
