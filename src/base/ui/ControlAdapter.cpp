@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
@@ -468,6 +470,21 @@ class ComboBoxAdapter : public ControlAdapter {
   }
 };
 
+// List rows as the forms are laid out for them: the font's pixel size and
+// two pixels (13 pixels, the 195 twips of a row in the designs, for the
+// tool's 11-pixel font). The style's own rows are taller and would hide the
+// last items of a list drawn to hold them all, and make a scroll bar that
+// narrows the items.
+class DesignRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(std::min(s.height(), QFontInfo(option.font).pixelSize() + 2));
+    return s;
+  }
+};
+
 // A list box: single or multiple selection, a check box per item with
 // Style 1 (ItemCheck with the item's row in Value); a double click on an
 // item is DblClick.
@@ -481,6 +498,7 @@ class ListBoxAdapter : public ControlAdapter {
  protected:
   QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
     auto* l = new QListWidget(view);
+    l->setItemDelegate(new DesignRowDelegate(l));
     QObject::connect(l, &QListWidget::itemSelectionChanged, view, [this, site] {
       if (!site->Live()) return;
       auto& lw = widget<QListWidget>();

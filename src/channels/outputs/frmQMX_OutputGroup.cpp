@@ -19,24 +19,25 @@ struct BoxSpec {
   bool kept;
   double step;
   int digits;
+  const char* unit;  // shown after the value, a space between
 };
 
 const BoxSpec kBoxes[] = {
-    {"txtMinACur", &clsQMXOutGroup::MinACur, "Min Cur", 0, 3, true, 0.01, 3},
-    {"txtMaxACur", &clsQMXOutGroup::MaxACur, "Max Cur", 0, 3, true, 0.01, 3},
-    {"txtMinBCur", &clsQMXOutGroup::MinBCur, "Min Cur", 0, 3, true, 0.01, 3},
-    {"txtMaxBCur", &clsQMXOutGroup::MaxBCur, "Max Cur", 0, 3, true, 0.01, 3},
-    {"txtDitherAmp", &clsQMXOutGroup::DitherAmp, "Dither Amp", 0, 100, true, 1, 1},
-    {"txtDitherHz", &clsQMXOutGroup::DitherHz, "Dither Hz", 1, 500, true, 1, 2},
-    {"txtCurrentP", &clsQMXOutGroup::CurrentP, "Current P", 0, 100, false, 1, 0},
-    {"txtCurrentI", &clsQMXOutGroup::CurrentI, "Current I", 0, 100, false, 1, 0},
-    {"txtProcessP", &clsQMXOutGroup::ProcessP, "Process P", 0, 100, false, 1, 0},
-    {"txtProcessI", &clsQMXOutGroup::ProcessI, "Process I", 0, 100, false, 1, 0},
-    {"txtProcessITime", &clsQMXOutGroup::ProcessITime, "Process I Time", 10, 2550, false, 1, 0},
-    {"txtRampADown", &clsQMXOutGroup::RampADown, "Ramp Down", 0, 65, true, 1, 1},
-    {"txtRampAUp", &clsQMXOutGroup::RampAUp, "Ramp Up", 0, 65, true, 1, 1},
-    {"txtRampBDown", &clsQMXOutGroup::RampBDown, "Ramp Down", 0, 65, true, 1, 1},
-    {"txtRampBUp", &clsQMXOutGroup::RampBUp, "Ramp Up", 0, 65, true, 1, 1},
+    {"txtMinACur", &clsQMXOutGroup::MinACur, "Min Cur", 0, 3, true, 0.01, 3, "A"},
+    {"txtMaxACur", &clsQMXOutGroup::MaxACur, "Max Cur", 0, 3, true, 0.01, 3, "A"},
+    {"txtMinBCur", &clsQMXOutGroup::MinBCur, "Min Cur", 0, 3, true, 0.01, 3, "A"},
+    {"txtMaxBCur", &clsQMXOutGroup::MaxBCur, "Max Cur", 0, 3, true, 0.01, 3, "A"},
+    {"txtDitherAmp", &clsQMXOutGroup::DitherAmp, "Dither Amp", 0, 100, true, 1, 1, "%"},
+    {"txtDitherHz", &clsQMXOutGroup::DitherHz, "Dither Hz", 1, 500, true, 1, 2, ""},
+    {"txtCurrentP", &clsQMXOutGroup::CurrentP, "Current P", 0, 100, false, 1, 0, ""},
+    {"txtCurrentI", &clsQMXOutGroup::CurrentI, "Current I", 0, 100, false, 1, 0, ""},
+    {"txtProcessP", &clsQMXOutGroup::ProcessP, "Process P", 0, 100, false, 1, 0, ""},
+    {"txtProcessI", &clsQMXOutGroup::ProcessI, "Process I", 0, 100, false, 1, 0, ""},
+    {"txtProcessITime", &clsQMXOutGroup::ProcessITime, "Process I Time", 10, 2550, false, 1, 0, "ms"},
+    {"txtRampADown", &clsQMXOutGroup::RampADown, "Ramp Down", 0, 65, true, 1, 1, "s"},
+    {"txtRampAUp", &clsQMXOutGroup::RampAUp, "Ramp Up", 0, 65, true, 1, 1, "s"},
+    {"txtRampBDown", &clsQMXOutGroup::RampBDown, "Ramp Down", 0, 65, true, 1, 1, "s"},
+    {"txtRampBUp", &clsQMXOutGroup::RampBUp, "Ramp Up", 0, 65, true, 1, 1, "s"},
 };
 
 const BoxSpec& spec(const std::string& box) {
@@ -136,6 +137,7 @@ void frmQMX_OutputGroup::buildControls() {
     Control& c = Add(ControlKind::NumEdit, box);
     c.Left = l, c.Top = t, c.Width = 975, c.Height = 315;
     c.Min = s.min, c.Max = s.max, c.Increment = s.step, c.Digits = s.digits;
+    if (*s.unit) c.Suffix = std::string(" ") + s.unit;
     c.Container = container;
     c.TabIndex = tab++;
     return &c;

@@ -1,21 +1,26 @@
 // Every form the tool creates, rendered offscreen in each project type as
 // the tool renders it, shows its captions whole: the caption of a label,
 // check box, option button or command button fits the widget's contents
-// (measured with the widget's own font), and every control lies inside its
-// form or its container.
+// (measured with the widget's own font), every item of a list box fits the
+// list's text area and every item of a combo box the box's field, a list
+// that could hold all its items shows them all, and every control lies
+// inside its form or its container.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -122,6 +127,47 @@ std::string CaptionCut(QWidget& w) {
   return why.str();
 }
 
+// Why items of a list box or a combo box do not show whole, or "".
+std::string ItemsCut(QWidget& w) {
+  std::ostringstream why;
+  QStyle& style = *w.style();
+  const QFontMetrics fm(w.font());
+  auto check = [&](const QString& item, int room) {
+    const int need = fm.horizontalAdvance(item);
+    if (need > room)
+      why << " \"" << item.toStdString() << "\" needs " << need << ", has " << room << ";";
+  };
+  if (auto* l = qobject_cast<QListWidget*>(&w)) {
+    if (l->count() == 0) return "";
+    const QRect area = l->contentsRect();
+    int height = 0;
+    for (int i = 0; i < l->count(); ++i) height += l->sizeHintForRow(i);
+    const bool scrolls = height > area.height();
+    // An item's text stands inside a margin on either side of its row.
+    const int margin = 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+    const int room = area.width() - margin -
+                     (scrolls ? style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l) : 0);
+    for (int i = 0; i < l->count(); ++i) check(l->item(i)->text(), room);
+    // A list drawn to hold its items in rows of the designs' 195 twips
+    // (13 pixels) shows them all, without scrolling.
+    if (scrolls && l->count() * 13 <= area.height())
+      why << " its " << l->count() << " items need " << height << " of its " << area.height()
+          << " high area;";
+  } else if (auto* b = qobject_cast<QComboBox*>(&w)) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(b);
+    opt.editable = b->isEditable();
+    opt.frame = b->hasFrame();
+    opt.rect = b->rect();
+    opt.subControls = QStyle::SC_All;
+    const QRect field = style.subControlRect(QStyle::CC_ComboBox, &opt,
+                                             QStyle::SC_ComboBoxEditField, b);
+    // Any item may be the one the closed box shows.
+    for (int i = 0; i < b->count(); ++i) check(b->itemText(i), field.width() - 4);
+  }
+  return why.str();
+}
+
 // The kinds a user reads or fills in; pictures, lines and custom areas may
 // reach past the edge as the form's design draws them.
 bool Boxed(ControlKind kind) {
@@ -186,6 +232,12 @@ TEST_P(CaptionsFit, EveryCaptionWholeAndEveryControlInsideItsForm) {
         std::string cut = CaptionCut(*w);
         if (!cut.empty())
           faults << "\n  " << name << " \"" << control->Caption << "\" is cut: " << cut;
+        break;
+      }
+      case ControlKind::ListBox:
+      case ControlKind::ComboBox: {
+        std::string cut = ItemsCut(*w);
+        if (!cut.empty()) faults << "\n  " << name << " items are cut:" << cut;
         break;
       }
       case ControlKind::NumEdit:

@@ -56,6 +56,7 @@ TEST(OutputDialogsView, OutputGroupDialogRendersItsControls) {
   rec.OutBName = "HS2";
   rec.DitherEnabled = 1;
   rec.DitherAmp = 20;
+  rec.RampAUp = 2.5f;
   frmQMX_OutputGroup dlg;
   dlg.ClassPointer = &rec;
   dlg.FormPointer = &owner;
@@ -72,6 +73,17 @@ TEST(OutputDialogsView, OutputGroupDialogRendersItsControls) {
   auto* maxA = find<QDoubleSpinBox>(view, "txtMaxACur");
   ASSERT_NE(maxA, nullptr);
   EXPECT_DOUBLE_EQ(maxA->value(), 0.5);
+  // Each box shows its value in its form, with its unit.
+  const std::pair<const char*, const char*> shown[] = {
+      {"txtMinACur", "0.000 A"},     {"txtMaxACur", "0.500 A"},  {"txtMinBCur", "0.000 A"},
+      {"txtMaxBCur", "0.500 A"},     {"txtDitherAmp", "20.0 %"}, {"txtDitherHz", "100.00"},
+      {"txtProcessITime", "10 ms"},  {"txtRampADown", "0.0 s"},  {"txtRampAUp", "2.5 s"},
+      {"txtRampBDown", "0.0 s"},     {"txtRampBUp", "0.0 s"}};
+  for (const auto& [box, text] : shown) {
+    auto* b = find<QDoubleSpinBox>(view, box);
+    ASSERT_NE(b, nullptr) << box;
+    EXPECT_EQ(b->text().toStdString(), text) << box;
+  }
   auto* pin = find<QLabel>(view, "lblPinHS1", 0);
   ASSERT_NE(pin, nullptr);
   EXPECT_EQ(pin->text(), "(P2B1)HS1");
