@@ -3,7 +3,6 @@
 // are kept there for looking at; otherwise they go to a temporary folder.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -20,21 +19,6 @@
 
 namespace qmx::test {
 namespace {
-
-class QtApp : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_modules_master_ui";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
-[[maybe_unused]] auto* const kApp = ::testing::AddGlobalTestEnvironment(new QtApp);
 
 // A new project of a type whose master holds sample settings. The master
 // answers for its project while the project lives.
