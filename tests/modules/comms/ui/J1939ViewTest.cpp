@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <random>
 
+#include "PdfText.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "modules/comms/clsQMX80.h"
@@ -260,9 +262,12 @@ TEST_F(J1939ViewTest, AddEditCloseAndReopenAMessage) {
 
   // The module window closed and opened again keeps the messages; its
   // closing closes the setup window.
+  QPointer<QWidget> open(setup);
   module->close();
   QApplication::processEvents();
-  EXPECT_FALSE(setup->isVisible());
+  EXPECT_TRUE(!open || !open->isVisible());
+  EXPECT_TRUE(j1939->OpenSetups().empty());
+  EXPECT_EQ(j1939->Message(0).FormPointer, nullptr);
   module = OpenModule();
   ASSERT_NE(module, nullptr);
   EXPECT_EQ(j1939->Ctl("IconLbl", 1).Caption, "Brake");
@@ -272,6 +277,26 @@ TEST_F(J1939ViewTest, AddEditCloseAndReopenAMessage) {
   EXPECT_EQ(Widget<QLineEdit>(setup, "txtName")->text(), "Msg2");
   EXPECT_FALSE(Widget<QDoubleSpinBox>(setup, "txtByteDefault", 0)->isVisible());
   setup->close();
+  QApplication::processEvents();
+
+  // The data sheet, printed to a PDF from the window's hidden Print item.
+  qp.PdfOutput = (dir / "sheet.pdf").string();
+  j1939->Raise("mnuPrint_Click");
+  const std::vector<std::string> pages = PdfPages(qp.PdfOutput);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<std::string> lines = PdfLines(pages[0]);
+  const std::vector<std::string> expected = {
+      "Program Name: ProgramName_v000 J1939:", "Mac ID: 8", "Source Address: 21", "J1939 Message Name: Brake",
+      "Control Type: Send", "Max Time: 0.29", "PDU Format: 240", "PDU Specific: 4",
+      "Specific Source Address: 21", "Disable Selected: 0", "CAN2 Selected: 0",
+      "Data Length: 2", "Byte 0 Name: Pedal", "J1939 Message Name: Msg2",
+      "Control Type: Receive", "Max Time: 1", "PDU Format: 0", "PDU Specific: 0",
+      "Specific Source Address: -1", "Disable Selected: 0", "CAN2 Selected: 0",
+      "Data Length: 0"};
+  EXPECT_EQ(lines, expected);
+  if (const char* shots = std::getenv("QMX_SCREENSHOT_DIR"))
+    std::filesystem::copy_file(qp.PdfOutput, std::filesystem::path(shots) / "j1939_datasheet.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
