@@ -21,7 +21,9 @@
 #include <functional>
 #include <random>
 
+#include "../../graphicdisplays/ui/GuiEvents.h"
 #include "PdfText.h"
+#include "ui/Screenshot.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "modules/comms/clsQMX80.h"
@@ -39,56 +41,11 @@ namespace {
 
 using ui::FormView;
 
-void Screenshot(QWidget* w, const char* name) {
-  const char* dir = std::getenv("QMX_SCREENSHOT_DIR");
-  if (!dir || !w) return;
-  QDir().mkpath(dir);
-  w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
-}
-
 template <class W = QWidget>
 W* Widget(QWidget* window, const char* name, int index = -1) {
   auto* w = qobject_cast<W*>(FormView::FindControl(window, name, index));
   EXPECT_NE(w, nullptr) << name;
   return w;
-}
-
-void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-  const Qt::MouseButtons held =
-      type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
-  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-
-void click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-  mouse(w, QEvent::MouseButtonPress, at, button);
-  mouse(w, QEvent::MouseButtonRelease, at, button);
-}
-
-void doubleClick(QWidget* w, QPoint at) {
-  click(w, at);
-  mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-  mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton);
-  QApplication::processEvents();
-}
-
-// Runs pick on the pop-up menu as soon as it shows, then closes it.
-void WhenMenuShows(std::function<void(QMenu&)> pick) {
-  QTimer::singleShot(0, [pick] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) {
-      ADD_FAILURE() << "no pop-up menu";
-      return;
-    }
-    pick(*menu);
-    menu->hide();
-  });
-}
-
-QAction* ActionOf(QMenu& menu, const QString& text) {
-  for (QAction* a : menu.actions())
-    if (a->text() == text) return a;
-  return nullptr;
 }
 
 // Clicks into a line edit, takes back what it holds and types text.
@@ -142,7 +99,7 @@ class J1939ViewTest : public ::testing::Test {
     for (const auto& [i, tag] : project->IconTag)
       if (tag == "J1939" && project->Ctl("IconObj", i).Visible) icon = i;
     EXPECT_GE(icon, 0);
-    doubleClick(view->WorkArea(), view->WorkArea()->IconRect(icon).center());
+    DoubleClick(view->WorkArea(), view->WorkArea()->IconRect(icon).center());
     QWidget* window = qp.WindowOf(*j1939);
     EXPECT_TRUE(window && window->isVisible());
     return window;
@@ -153,7 +110,7 @@ class J1939ViewTest : public ::testing::Test {
     auto* work = module->findChild<ui::IconWorkAreaWidget*>("WorkArea");
     EXPECT_NE(work, nullptr);
     if (!work) return nullptr;
-    doubleClick(work, work->IconRect(icon).center());
+    DoubleClick(work, work->IconRect(icon).center());
     clsQMX80& m = j1939->Message(icon - 1);
     EXPECT_NE(m.FormPointer, nullptr);
     if (!m.FormPointer) return nullptr;
@@ -183,14 +140,14 @@ TEST_F(J1939ViewTest, AddEditCloseAndReopenAMessage) {
     ASSERT_NE(ActionOf(menu, "Add Message"), nullptr);
     ActionOf(menu, "Add Message")->trigger();
   });
-  click(work, QPoint(300, 200), Qt::RightButton);
+  Click(work, QPoint(300, 200), Qt::RightButton);
   QApplication::processEvents();
   ASSERT_EQ(j1939->MessageCount(), 1);
   EXPECT_EQ(j1939->Message(0).MyName, "Msg1");
   EXPECT_EQ(j1939->Message(0).Top, 3000 - 180);
   EXPECT_EQ(j1939->Message(0).Left, 4500 - 532.5f);
   WhenMenuShows([](QMenu& menu) { ActionOf(menu, "Add Message")->trigger(); });
-  click(work, QPoint(300, 120), Qt::RightButton);
+  Click(work, QPoint(300, 120), Qt::RightButton);
   QApplication::processEvents();
   ASSERT_EQ(j1939->MessageCount(), 2);
   Screenshot(module, "j1939_window");
