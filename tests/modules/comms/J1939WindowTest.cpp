@@ -136,6 +136,12 @@ TEST_F(J1939Window, AddNamesPlacesAndIndexesMessages) {
   EXPECT_EQ(W().Message(0).MsgIndex, 0);
   EXPECT_EQ(W().Message(1).MsgIndex, 1);
   EXPECT_EQ(Add().MyName, "Msg4");
+  // Dragged to the top left corner: no settings strip keeps it below.
+  W().IconObj_MouseDown(2, 1, 0, 0);
+  W().IconObj_MouseMove(2, 1, -9000, -9000);
+  W().IconObj_MouseUp(2, 1, -9000, -9000);
+  EXPECT_EQ(W().Message(0).Top, 0);
+  EXPECT_EQ(W().Message(0).Left, 0);
 }
 
 TEST_F(J1939Window, NegativeStoredTopIsRaisedWhenTheIconsAreBuilt) {
@@ -307,6 +313,22 @@ TEST_F(J1939Window, DuplicateNames) {
   auto [d4, m4, f4] = check({{"Eng", {"Rpm\r", " Rpm"}}});
   EXPECT_TRUE(d4);
   EXPECT_EQ(m4, std::vector<std::string>{"Eng.Rpm is a duplicate Name"});
+  // A copied message (its IconIndex cleared) still opens its own window.
+  {
+    J1939Project p;
+    p.window->Show();
+    for (int i = 0; i < 2; ++i) p.window->Raise("mnuAddScreen_Click");
+    p.window->Message(1).MyName = "Msg1";
+    p.window->SelectedIcon = 2;
+    p.window->Raise("mnuCopyScreen_Click");
+    EXPECT_EQ(p.window->Message(1).IconIndex, 0);
+    Init_Dupe_Check();
+    EXPECT_TRUE(p.window->DupeNameCheck());
+    EXPECT_EQ(p.window->Message(0).FormPointer, nullptr);
+    ASSERT_NE(p.window->Message(1).FormPointer, nullptr);
+    EXPECT_EQ(p.window->Message(1).FormPointer->Focus(),
+              p.window->Message(1).FormPointer->Find("txtName"));
+  }
   // A name past the data length is not registered.
   Init_Dupe_Check();
   J1939Project p;
