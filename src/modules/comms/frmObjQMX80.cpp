@@ -102,6 +102,16 @@ void frmObjQMX80::buildControls() {
   border.Width = Width - 255;
   border.Height = Height - 660;
   BuildWorkspaceControls();
+  // The bars as the window's design draws them, upright and across; the
+  // layout moves and sizes them with the window.
+  Control& vbar = Ctl("VScroll");
+  vbar.Left = border.Width;
+  vbar.Width = 255;
+  vbar.Height = border.Height;
+  Control& hbar = Ctl("HScroll");
+  hbar.Top = border.Height;
+  hbar.Width = border.Width;
+  hbar.Height = 255;
   auto place = [this](K kind, const std::string& name, int left, int top, int width, int height,
                       const std::string& caption = "") -> Control& {
     return LoggerControls::Place(*this, kind, name, -1, left, top, width, height, caption,

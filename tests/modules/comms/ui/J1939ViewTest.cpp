@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -150,6 +151,14 @@ TEST_F(J1939ViewTest, AddEditCloseAndReopenAMessage) {
   Click(work, QPoint(300, 120), Qt::RightButton);
   QApplication::processEvents();
   ASSERT_EQ(j1939->MessageCount(), 2);
+  // The work area is larger than the window: both bars show, each its way.
+  QApplication::processEvents();
+  auto* vbar = Widget<QScrollBar>(module, "VScroll");
+  auto* hbar = Widget<QScrollBar>(module, "HScroll");
+  ASSERT_TRUE(vbar && hbar);
+  EXPECT_TRUE(vbar->isVisible());
+  EXPECT_EQ(vbar->orientation(), Qt::Vertical);
+  EXPECT_EQ(hbar->orientation(), Qt::Horizontal);
   Screenshot(module, "j1939_window");
 
   // The setup window of the first message: name, send, PDU format and
