@@ -11,6 +11,7 @@
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
 #include "channels/outputs/ui/OutputViews.h"
+#include "modules/comms/ui/J1939Views.h"
 #include "modules/comms/ui/LoggerViews.h"
 #include "modules/expansion/ui/ExpansionViews.h"
 #include "base/ui/QtPlatform.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   qmx::ui::OutputViews::Register();
   qmx::ui::LogicViews::Register();
   qmx::ui::LoggerViews::Register();
+  qmx::ui::J1939Views::Register();
   qmx::ui::ExpansionViews::Register();
   qmx::ui::TextDisplayViews::Register();
   qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());

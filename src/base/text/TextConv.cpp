@@ -356,6 +356,34 @@ int32_t RoundToWord(double value) {
   return static_cast<int32_t>(m);
 }
 
+double ScaleDecimalHalfEven(double value, int powerOfTen) {
+  if (!std::isfinite(value) || value == 0) return value;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", value);
+  const std::string s(buf);
+  const std::size_t epos = s.find('e');
+  const bool neg = s[0] == '-';
+  std::string digits;
+  for (std::size_t i = 0; i < epos; ++i)
+    if (isDigit(s[i])) digits += s[i];
+  // digits[0] has weight 10^(exp + powerOfTen) once scaled; the first
+  // `whole` digits form the whole part.
+  const int whole = std::atoi(s.c_str() + epos + 1) + powerOfTen + 1;
+  double r = 0;
+  for (int i = 0; i < whole; ++i)
+    r = r * 10 + (i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] - '0' : 0);
+  // A scaled value below 0.1 rounds to 0; otherwise the fraction's first
+  // digit and whether any digit after it is set decide.
+  if (whole >= 0 && whole < static_cast<int>(digits.size())) {
+    const int first = digits[static_cast<std::size_t>(whole)] - '0';
+    bool rest = false;
+    for (int i = whole + 1; i < static_cast<int>(digits.size()); ++i)
+      rest = rest || digits[static_cast<std::size_t>(i)] != '0';
+    if (first > 5 || (first == 5 && rest) || (first == 5 && std::fmod(r, 2.0) != 0)) r += 1;
+  }
+  return neg ? -r : r;
+}
+
 // ---- number to text ------------------------------------------------------
 
 std::string IntToText(long long value) { return std::to_string(value); }

@@ -136,6 +136,11 @@ int16_t RoundToInt16(double value);
 bool TryRoundToWord(double value, int32_t& out);
 // Rounds half to even and keeps the low 16 bits as 0..65535 (-1 gives 65535), as memory words are stored.
 int32_t RoundToWord(double value);
+// value times 10^powerOfTen, rounded half to even, reckoned on the value's
+// 15 significant decimal digits rather than on its binary neighbour: 2.675
+// entered in a box shown in hundredths scales to 267.5 and rounds to 268,
+// 0.125 to 12.5 and 12. A value that is no finite number is returned as is.
+double ScaleDecimalHalfEven(double value, int powerOfTen);
 
 // ---- number to text ------------------------------------------------------
 

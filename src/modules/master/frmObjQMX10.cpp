@@ -9,6 +9,7 @@
 #include "channels/outputs/frmQMX_OutputGroup.h"
 #include "image/MemImage.h"
 #include "image/ModuleBlock.h"
+#include "modules/comms/frmObjQMX80.h"
 #include "modules/master/MasterPasswords.h"
 #include "modules/master/frmPrintQMX10.h"
 #include "modules/master/frmPrintQMX7.h"
@@ -25,6 +26,16 @@
 namespace qmx {
 
 namespace {
+
+// The J1939 messages' names in list order: the reader the caller gave the
+// master, else the messages of the project's J1939 window.
+std::vector<std::string> j1939Names(const frmObjQMX10& master) {
+  if (master.J1939MessageNames) return master.J1939MessageNames();
+  for (const auto& entry : master.Doc().colIcons)
+    if (const auto* j1939 = dynamic_cast<const frmObjQMX80*>(entry.Window.get()))
+      return j1939->MessageNames();
+  return {};
+}
 
 const std::string kCrLf = "\r\n";
 constexpr int kBackspace = 8;
@@ -889,8 +900,8 @@ void frmObjQMX10::Compile_Runtime_Block(MemImage& Mem, std::string& Hdr, bool j1
 
   // J1939 source address table: one entry per message, at least 15.
   int k = 1;
-  if (j1939InProject && J1939MessageNames) {
-    for (const std::string& name : J1939MessageNames()) {
+  if (j1939InProject) {
+    for (const std::string& name : j1939Names(*this)) {
       Hdr += decl("Unsigned Int " + name + ".srcaddr" + " @", Mem.NextWord());
       word(0);
       Hdr += decl("Unsigned Int " + name + ".disable" + " @", Mem.NextWord());

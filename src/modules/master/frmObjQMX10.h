@@ -91,8 +91,9 @@ class frmObjQMX10 : public ModuleWindow,
   std::string OGHSAName(int16_t i) { return OutGroup(i).OutAName; }
   std::string OGHSBName(int16_t i) { return OutGroup(i).OutBName; }
 
-  // The J1939 window's message names in list order; the make gives the
-  // master this reader. Unset means the project holds no J1939 messages.
+  // The J1939 window's message names in list order, when a caller gives
+  // the master its own reader; unset, the master reads the project's J1939
+  // window.
   std::function<std::vector<std::string>()> J1939MessageNames;
 
   // ---- module protocol ----------------------------------------------------
