@@ -12,6 +12,7 @@
 #include "workspace/frmProject.h"
 #include "channels/outputs/ui/OutputViews.h"
 #include "modules/comms/ui/LoggerViews.h"
+#include "modules/comms/ui/Rs232Window.h"
 #include "modules/expansion/ui/ExpansionViews.h"
 #include "base/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   qmx::ui::OutputViews::Register();
   qmx::ui::LogicViews::Register();
   qmx::ui::LoggerViews::Register();
+  qmx::ui::Rs232Window::Register();
   qmx::ui::ExpansionViews::Register();
   qmx::ui::TextDisplayViews::Register();
   qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());

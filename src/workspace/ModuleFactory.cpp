@@ -2,7 +2,9 @@
 
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
+#include "modules/comms/frmObjNMEA.h"
 #include "modules/comms/frmObjQMX70.h"
+#include "modules/comms/frmObjQMX90.h"
 #include "modules/expansion/frmObjQMX10to10.h"
 #include "modules/expansion/frmObjQMX21.h"
 #include "modules/expansion/frmObjQMX41.h"
@@ -46,6 +48,8 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX65: return std::make_shared<frmObjQMX65>();
     case ModuleKind::QMX66: return std::make_shared<frmObjQMX66>();
     case ModuleKind::QMX70: return std::make_shared<frmObjQMX70>();
+    case ModuleKind::RS232: return std::make_shared<frmObjNMEA>();
+    case ModuleKind::DeviceNet: return std::make_shared<frmObjQMX90>();
     case ModuleKind::Link: return expansion(std::make_shared<frmObjQMX10to10>());
     case ModuleKind::QMX721:
     case ModuleKind::QMX722:
@@ -55,11 +59,9 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX750: return expansion(std::make_shared<frmObjQMX750>());
     // Kinds still served by a stand-in that keeps their section text.
     case ModuleKind::QMX80:
-    case ModuleKind::RS232:
     case ModuleKind::QMX61:
     case ModuleKind::QMX62:
     case ModuleKind::GraphicalDisplay:
-    case ModuleKind::DeviceNet:
       break;
   }
   return std::make_shared<StandInModule>(kind);
