@@ -65,7 +65,7 @@ const frmObjQMX90::Side frmObjQMX90::kProduce{"produce",    "txtRecvBytes", "lbl
 frmObjQMX90::frmObjQMX90() : ModuleWindow(ModuleKind::DeviceNet) {
   Caption = "DeviceNet Module";
   Width = 7800;
-  Height = 5640;
+  Height = 5880;
   Border = FormBorder::FixedSingle;
   MaxButton = false;
   buildControls();
