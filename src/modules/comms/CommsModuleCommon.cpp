@@ -6,6 +6,7 @@
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "modules/comms/LoggerControls.h"
+#include "project/ModuleWindow.h"
 
 namespace qmx::CommsModule {
 
@@ -23,6 +24,19 @@ float ReadSingle(const clsLine& Line) {
   if (!TextConv::TryTextToSingle(Line.RightStr(), v))
     throw LoggerControls::BadValue(Line.LeftStr(), Line.RightStr(), "a number");
   return v;
+}
+
+bool ReadNameAndPlace(ModuleWindow& w, const clsLine& Line) {
+  const std::string& key = Line.LeftStr();
+  if (key == ".MyName")
+    w.MyName = Line.RightStr();
+  else if (key == ".MyTop")
+    w.MyTop = ReadSingle(Line);
+  else if (key == ".MyLeft")
+    w.MyLeft = ReadSingle(Line);
+  else
+    return false;
+  return true;
 }
 
 void CheckDeclaredName(const std::string& module, const std::string& field,

@@ -12,6 +12,7 @@
 namespace qmx {
 
 class clsLine;
+class ModuleWindow;
 class PrinterSurface;
 
 namespace CommsModule {
@@ -23,6 +24,11 @@ namespace CommsModule {
 int32_t ReadWhole(const clsLine& Line, int32_t min, int32_t max);
 // The line's value as a single-precision number, or the same error.
 float ReadSingle(const clsLine& Line);
+
+// Takes a section's ".MyName", ".MyTop" or ".MyLeft" line into the window
+// (a place that is no number throws as ReadSingle does); false for any
+// other line.
+bool ReadNameAndPlace(ModuleWindow& w, const clsLine& Line);
 
 // Refuses a make (throws std::runtime_error) when a name that a declaration
 // will hold contains a space: the header line would not read back as one

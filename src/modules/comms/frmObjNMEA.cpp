@@ -101,13 +101,8 @@ std::string frmObjNMEA::Data_Save() {
 
 void frmObjNMEA::Data_Load(clsLine& Line) {
   const std::string& key = Line.LeftStr();
-  if (key == ".MyName")
-    MyName = Line.RightStr();
-  else if (key == ".MyTop")
-    MyTop = CommsModule::ReadSingle(Line);
-  else if (key == ".MyLeft")
-    MyLeft = CommsModule::ReadSingle(Line);
-  else if (key == ".MyBus")
+  if (CommsModule::ReadNameAndPlace(*this, Line)) return;
+  if (key == ".MyBus")
     MyBus = CommsModule::ReadSingle(Line);
   else if (key == ".Node")
     Node = CommsModule::ReadWhole(Line, INT32_MIN, INT32_MAX);

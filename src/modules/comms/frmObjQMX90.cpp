@@ -1,6 +1,7 @@
 #include "modules/comms/frmObjQMX90.h"
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "base/forms/Control.h"
@@ -151,11 +152,15 @@ void frmObjQMX90::Init() {
   mPollRate = 20;
   mXmitBytes = 8;
   mRecvBytes = 8;
+  defaultNames();
+  Tag = "Count";
+}
+
+void frmObjQMX90::defaultNames() {
   for (int i = 0; i < kSlots; ++i) {
     mConsumeName[i] = "Consume" + num(i + 1);
     mProduceName[i] = "Produce" + num(i + 1);
   }
-  Tag = "Count";
 }
 
 // ---- the window ----------------------------------------------------------------------
@@ -264,13 +269,12 @@ void frmObjQMX90::rowChanged(const Side& side, int row) {
 
 // ---- presets --------------------------------------------------------------------------
 
-bool frmObjQMX90::confirmPreset() {
-  return platform().MsgBox("This action will overwrite all names", MsgButtons::YesNo, "PreLoad") ==
-         MsgResult::Yes;
-}
-
-void frmObjQMX90::applyPreset(const std::string& name, int32_t consume, int32_t produce,
-                              bool setMacID) {
+void frmObjQMX90::preset(const std::string& name, int32_t consume, int32_t produce, bool setMacID,
+                         const std::function<void()>& names) {
+  if (platform().MsgBox("This action will overwrite all names", MsgButtons::YesNo, "PreLoad") !=
+      MsgResult::Yes)
+    return;
+  // The boxes store the name and the counts through their change handlers.
   Ctl("txtName").SetText(name);
   Ctl("txtXmitBytes").SetValue(consume);
   Ctl("txtRecvBytes").SetValue(produce);
@@ -278,44 +282,32 @@ void frmObjQMX90::applyPreset(const std::string& name, int32_t consume, int32_t 
     mMacID = 23;
     Ctl("txtNode").SetValue(mMacID);
   }
+  names();
+  for (bool side : {true, false}) {
+    FillPages(side);
+    ShowRows(side);
+  }
 }
 
 void frmObjQMX90::preRadio_Click() {
-  if (!confirmPreset()) return;
-  applyPreset("Radio", 0, 14, true);
-  mConsumeName.fill("");
-  mProduceName.fill("");
-  for (int i = 0; i < 14; ++i) mProduceName[i] = kRadioProduce[i];
-  for (bool consume : {true, false}) {
-    FillPages(consume);
-    ShowRows(consume);
-  }
+  preset("Radio", 0, 14, true, [this] {
+    mConsumeName.fill("");
+    mProduceName.fill("");
+    for (int i = 0; i < 14; ++i) mProduceName[i] = kRadioProduce[i];
+  });
 }
 
 void frmObjQMX90::preQMX50_Click() {
-  if (!confirmPreset()) return;
-  applyPreset("DNET50", 18, 40, true);
-  mConsumeName.fill("");
-  mProduceName.fill("");
-  for (int i = 0; i < 18; ++i) mConsumeName[i] = kQMX50Consume[i];
-  for (int i = 0; i < 40; ++i) mProduceName[i] = kQMX50Produce[i];
-  for (bool consume : {true, false}) {
-    FillPages(consume);
-    ShowRows(consume);
-  }
+  preset("DNET50", 18, 40, true, [this] {
+    mConsumeName.fill("");
+    mProduceName.fill("");
+    for (int i = 0; i < 18; ++i) mConsumeName[i] = kQMX50Consume[i];
+    for (int i = 0; i < 40; ++i) mProduceName[i] = kQMX50Produce[i];
+  });
 }
 
 void frmObjQMX90::preGeneric_Click() {
-  if (!confirmPreset()) return;
-  applyPreset("DeviceNet", 8, 8, false);
-  for (int i = 0; i < kSlots; ++i) {
-    mConsumeName[i] = "Consume" + num(i + 1);
-    mProduceName[i] = "Produce" + num(i + 1);
-  }
-  for (bool consume : {true, false}) {
-    FillPages(consume);
-    ShowRows(consume);
-  }
+  preset("DeviceNet", 8, 8, false, [this] { defaultNames(); });
 }
 
 // ---- project file ----------------------------------------------------------------------
@@ -350,13 +342,8 @@ void frmObjQMX90::Data_Load(clsLine& Line) {
                                " byte: the byte names are numbered 0 to " + num(kSlots - 1));
     return i;
   };
-  if (key == ".MyName")
-    MyName = Line.RightStr();
-  else if (key == ".MyTop")
-    MyTop = CommsModule::ReadSingle(Line);
-  else if (key == ".MyLeft")
-    MyLeft = CommsModule::ReadSingle(Line);
-  else if (key == ".MyAddress")
+  if (CommsModule::ReadNameAndPlace(*this, Line)) return;
+  if (key == ".MyAddress")
     mMacID = CommsModule::ReadWhole(Line, 0, kMaxMacID);
   else if (key == ".PollRate")
     mPollRate = CommsModule::ReadWhole(Line, kMinPollRate, kMaxPollRate);

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,9 +125,12 @@ class frmObjQMX90 : public ModuleWindow {
   int32_t bytesOf(const Side& side) const;
   // The slot that row r of the side's selected page shows.
   int slotOfRow(const Side& side, int row) const;
-  // Asks before a preset overwrites the names; true on Yes.
-  bool confirmPreset();
-  void applyPreset(const std::string& name, int32_t consume, int32_t produce, bool setMacID);
+  // Byte n named "Consume" n and "Produce" n, as Init leaves them.
+  void defaultNames();
+  // A preset: asks first; on Yes sets the name, the counts and (setMacID)
+  // the MAC ID through their boxes, then the names, and shows both sides.
+  void preset(const std::string& name, int32_t consume, int32_t produce, bool setMacID,
+              const std::function<void()>& names);
 
   bool loaded_ = false;
 };

@@ -14,18 +14,11 @@
 namespace qmx::test {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A fixture's header lines with every "@" address and every "#DEFINE"
 // value moved by delta words.
 std::string Moved(const std::string& fixture, int32_t delta) {
   std::string out;
-  for (std::string line : CrLfLines(fixture)) {
+  for (std::string line : Lines(fixture)) {
     if (const std::size_t at = line.find('@'); at != std::string::npos) {
       char hex[8];
       std::snprintf(hex, sizeof hex, "%04X",
@@ -58,7 +51,7 @@ TEST(DeviceNetMake, BothBlocksAreChainedDeclaredAndUsableInCode) {
                "      .Line  = Dnet1.Level.Bit3 = Dnet1.Cmd.Bit0\r\n"
                "      .Line  = LCS.J = LCS.A + LCS.B + Dnet1.STATUS\r\n"
                "   End Always Code\r\nEnd Always\r\n");
-  text += CommsFixture("devnet", "dnet1.section") + "\r\n" + CommsFixture("rs232", "lcs.section");
+  text += DevnetFixture("dnet1.section") + "\r\n" + Rs232Fixture("lcs.section");
   std::ofstream(dir / "NET.QMX", std::ios::binary) << text;
 
   frmProject project;
@@ -68,8 +61,8 @@ TEST(DeviceNetMake, BothBlocksAreChainedDeclaredAndUsableInCode) {
   const MakeResult result = project.Maker->Run();
   ASSERT_TRUE(result.Ok()) << result.Message;
 
-  const std::string mem = ReadAll(dir / "NET.MEM");
-  const std::string hdr = ReadAll(dir / "NET.HDR");
+  const std::string mem = ReadFile(dir / "NET.MEM");
+  const std::string hdr = ReadFile(dir / "NET.HDR");
   int32_t at = Read_Mem_Word(1, mem), s90 = -1, s81 = -1;
   for (int guard = 0; at != 0 && guard < 100; ++guard) {
     if (Read_Mem_Word(at + 1, mem) == 90) s90 = at;
@@ -82,8 +75,8 @@ TEST(DeviceNetMake, BothBlocksAreChainedDeclaredAndUsableInCode) {
   EXPECT_EQ(Read_Mem_Word(s90 + 2, mem), 12);
   EXPECT_EQ(Read_Mem_Word(s81 + 2, mem), 64);
   EXPECT_EQ(Read_Mem_Word(s81 + 3, mem), 1);
-  for (const auto& [fixture, delta] : {std::pair{CommsFixture("devnet", "dnet1.hdr"), s90 - 0x120},
-                                       {CommsFixture("rs232", "lcs_at100.hdr"), s81 - 100}}) {
+  for (const auto& [fixture, delta] : {std::pair{DevnetFixture("dnet1.hdr"), s90 - 0x120},
+                                       {Rs232Fixture("lcs_at100.hdr"), s81 - 100}}) {
     const std::string want = Moved(fixture, delta);
     EXPECT_NE(hdr.find(want), std::string::npos) << want << "\nin\n" << hdr;
   }

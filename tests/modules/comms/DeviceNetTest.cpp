@@ -11,7 +11,6 @@
 namespace qmx::test {
 namespace {
 
-std::string Fixture(const std::string& name) { return CommsFixture("devnet", name); }
 
 // The name a header line declares: the word after "Unsigned Int " or "#Bit ".
 std::string DeclaredNameOf(const std::string& line) {
@@ -35,7 +34,7 @@ class DeviceNet : public ::testing::Test {
     return shown;
   }
   std::string Compiled(int32_t at, MemImage* keep = nullptr) {
-    MemImage image = ImageStartingAt(at);
+    MemImage image = ImageAt(at);
     std::string hdr;
     w.Compile_Block(image, hdr);
     if (keep) *keep = image;
@@ -50,26 +49,26 @@ TEST_F(DeviceNet, NewModuleSavesEveryDefault) {
   EXPECT_EQ(w.MyType(), "DeviceNet");
   EXPECT_EQ(w.Tag, "Count");
   EXPECT_EQ(w.DiagramName(), "");
-  EXPECT_EQ(w.Data_Save(), Fixture("new.section"));
+  EXPECT_EQ(w.Data_Save(), DevnetFixture("new.section"));
 }
 
 TEST_F(DeviceNet, SectionComesBackWhole) {
-  FeedSection(w, Fixture("dnet1.section"));
+  LoadSection(w, DevnetFixture("dnet1.section"));
   EXPECT_EQ(w.MyName, "Dnet1");
   EXPECT_EQ(w.mMacID, 12);
   // A rate read from a file stays as read until the window is opened.
   EXPECT_EQ(w.mPollRate, 35);
   EXPECT_EQ(w.mConsumeName[3], "Spare4");
-  EXPECT_EQ(w.Data_Save(), Fixture("dnet1.section"));
+  EXPECT_EQ(w.Data_Save(), DevnetFixture("dnet1.section"));
 }
 
 TEST_F(DeviceNet, BlockHoldsAWordForEveryByteAndDeclaresTheNamedOnes) {
-  FeedSection(w, Fixture("dnet1.section"));
+  LoadSection(w, DevnetFixture("dnet1.section"));
   MemImage image;
-  EXPECT_EQ(Compiled(0x120, &image), Fixture("dnet1.hdr"));
+  EXPECT_EQ(Compiled(0x120, &image), DevnetFixture("dnet1.hdr"));
   // Link, type, MAC ID, status, 35 ms / 10 = 3.5 to the even 4, the two
   // counts, three zero words, three consume and two produce words.
-  EXPECT_EQ(WordsOf(image, 0x120, 15),
+  EXPECT_EQ(Words(image, 0x120, 15),
             (std::vector<int32_t>{0, 90, 12, 0, 4, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(image.NextWord(), 0x120 + 15);
   EXPECT_EQ(image.Read_Mem_Word(1), 0x120);
@@ -88,7 +87,7 @@ TEST_F(DeviceNet, NoBytesAndAllBytes) {
   w.mXmitBytes = 0;
   w.mRecvBytes = 128;
   MemImage image;
-  const std::vector<std::string> lines = CrLfLines(Compiled(0x300, &image));
+  const std::vector<std::string> lines = Lines(Compiled(0x300, &image));
   EXPECT_EQ(image.NextWord(), 0x300 + 10 + 128);
   ASSERT_EQ(lines.size(), 1u + 128 * 9);
   EXPECT_EQ(lines[1], "Unsigned Int D.Produce1 @030A");
@@ -96,7 +95,7 @@ TEST_F(DeviceNet, NoBytesAndAllBytes) {
   // An empty module name leaves every declared name beginning with ".".
   w.MyName.clear();
   w.mRecvBytes = 1;
-  EXPECT_EQ(CrLfLines(Compiled(0x300))[0], "Unsigned Int .STATUS @0303");
+  EXPECT_EQ(Lines(Compiled(0x300))[0], "Unsigned Int .STATUS @0303");
 }
 
 TEST_F(DeviceNet, PresetsSetNamesCountsAndMacIdThroughTheirBoxes) {
@@ -140,7 +139,7 @@ TEST_F(DeviceNet, PresetsSetNamesCountsAndMacIdThroughTheirBoxes) {
   }
   MemImage image;
   EXPECT_EQ(Compiled(0x200, &image), hdr);
-  EXPECT_EQ(WordsOf(image, 0x200, 7), (std::vector<int32_t>{0, 90, 23, 0, 12, 0, 14}));
+  EXPECT_EQ(Words(image, 0x200, 7), (std::vector<int32_t>{0, 90, 23, 0, 12, 0, 14}));
   EXPECT_EQ(w.mConsumeName[0], "");
 
   // "QMX 50": produce byte 2 keeps its word but is not declared.
@@ -149,7 +148,7 @@ TEST_F(DeviceNet, PresetsSetNamesCountsAndMacIdThroughTheirBoxes) {
   EXPECT_EQ(w.MyName, "DNET50");
   EXPECT_EQ(w.mXmitBytes, 18);
   EXPECT_EQ(w.mRecvBytes, 40);
-  const std::vector<std::string> lines = CrLfLines(Compiled(0x200));
+  const std::vector<std::string> lines = Lines(Compiled(0x200));
   ASSERT_EQ(lines.size(), 1u + (18 + 39) * 9);
   EXPECT_EQ(lines[1], "Unsigned Int DNET50.CommandsA @020A");
   EXPECT_EQ(lines[1 + 17 * 9], "Unsigned Int DNET50.Mail_Input8H @021B");
@@ -164,7 +163,7 @@ TEST_F(DeviceNet, PresetsSetNamesCountsAndMacIdThroughTheirBoxes) {
   w.Ctl("txtName").SetText("");
   w.MyTop = 0;
   w.MyLeft = 0;
-  std::string generic = Fixture("new.section");
+  std::string generic = DevnetFixture("new.section");
   generic.replace(generic.find("   .MyAddress  = 23"), 19, "   .MyAddress  = 7");
   generic.replace(generic.find("   .PollRate = 20"), 17, "   .PollRate = 120");
   EXPECT_EQ(w.Data_Save(), generic);
@@ -267,7 +266,7 @@ TEST_F(DeviceNet, NameBoxesStoreIntoTheirPageAndLoseSpaces) {
 }
 
 TEST_F(DeviceNet, NameCheckRegistersExactlyWhatIsDeclared) {
-  FeedSection(w, Fixture("dnet1.section"));
+  LoadSection(w, DevnetFixture("dnet1.section"));
   // Blanks around a name read from a file are not part of the declared name.
   w.mProduceName[1] = "  Level ";
   const std::vector<std::string> before = Dupe_Declared_Names();
@@ -276,7 +275,7 @@ TEST_F(DeviceNet, NameCheckRegistersExactlyWhatIsDeclared) {
                                       Dupe_Declared_Names().end());
   // The module's name, then every name the header declares.
   std::vector<std::string> declared{"Dnet1"};
-  for (const std::string& line : CrLfLines(Compiled(0x120)))
+  for (const std::string& line : Lines(Compiled(0x120)))
     declared.push_back(DeclaredNameOf(line));
   EXPECT_EQ(declared.size(), 1u + 1 + 4 * 9);
   EXPECT_EQ(declared[2 + 3 * 9], "Dnet1.Level");
@@ -316,9 +315,9 @@ TEST_F(DeviceNet, DuplicateIsShownOnItsPage) {
 }
 
 TEST_F(DeviceNet, NameWithASpaceStopsTheMake) {
-  FeedSection(w, Fixture("dnet1.section"));
+  LoadSection(w, DevnetFixture("dnet1.section"));
   w.mProduceName[1] = "Tank Level";
-  MemImage image = ImageStartingAt(0x120);
+  MemImage image = ImageAt(0x120);
   std::string hdr;
   try {
     w.Compile_Block(image, hdr);
@@ -336,10 +335,8 @@ TEST_F(DeviceNet, NameWithASpaceStopsTheMake) {
 }
 
 TEST_F(DeviceNet, SectionValuesOutsideTheModelRefuseTheFile) {
-  const std::string section = Fixture("dnet1.section");
-  struct Case {
-    std::string from, to, says;
-  } cases[] = {
+  const std::string section = DevnetFixture("dnet1.section");
+  ExpectEachRefused(section, {
       {"   .XmitBytes = 3", "   .XmitBytes = 129", "\".XmitBytes\" needs a whole number from 0 to 128, not \"129\""},
       {"   .RecvBytes = 2", "   .RecvBytes = -1", "\".RecvBytes\" needs a whole number from 0 to 128, not \"-1\""},
       {"   .MyAddress  = 12", "   .MyAddress  = 64", "\".MyAddress\" needs a whole number from 0 to 63"},
@@ -349,19 +346,9 @@ TEST_F(DeviceNet, SectionValuesOutsideTheModelRefuseTheFile) {
       {"   .Consume3 = Spare4", "   .Consume129 = Spare4", "\".Consume129\" names no consume byte"},
       {"   .Produce2 = Old", "   .ProduceX = Old", "\".ProduceX\" names no produce byte"},
       {"   .Produce2 = Old", "   .Produce = Old", "\".Produce\" names no produce byte"},
-  };
-  for (const auto& c : cases) {
-    std::string s = section;
-    s.replace(s.find(c.from + "\r\n"), c.from.size(), c.to);
-    const std::string text = frmProject::NewProjectTemplate() + s;
-    LoadResult r = LoadProjectWith(s);
-    EXPECT_EQ(r.Doc, nullptr) << c.to;
-    EXPECT_NE(r.Message.find("at line " + std::to_string(LineNumberIn(text, c.to)) + ": " + c.says),
-              std::string::npos)
-        << r.Message;
-  }
+  });
   // The whole section as written loads.
-  LoadResult r = LoadProjectWith(section);
+  LoadResult r = LoadProject(ProjectWith(section));
   ASSERT_NE(r.Doc, nullptr) << r.Message;
   auto* loaded = dynamic_cast<frmObjQMX90*>(r.Doc->colIcons.Item("L0"));
   ASSERT_NE(loaded, nullptr);
@@ -369,7 +356,7 @@ TEST_F(DeviceNet, SectionValuesOutsideTheModelRefuseTheFile) {
 }
 
 TEST_F(DeviceNet, DataSheetListsTheNamedBytes) {
-  FeedSection(w, Fixture("dnet1.section"));
+  LoadSection(w, DevnetFixture("dnet1.section"));
   EXPECT_EQ(w.PrintName(), "DeviceNet: Dnet1, Data");
   RecordingPrinter p;
   w.Print_Data_Sheet(p);

@@ -8,7 +8,6 @@
 namespace qmx::test {
 namespace {
 
-std::string Fixture(const std::string& name) { return CommsFixture("rs232", name); }
 
 class Rs232 : public ::testing::Test {
  protected:
@@ -17,7 +16,7 @@ class Rs232 : public ::testing::Test {
     w.Init();
   }
   std::string Compiled(int32_t at, MemImage* keep = nullptr) {
-    MemImage image = ImageStartingAt(at);
+    MemImage image = ImageAt(at);
     std::string hdr;
     w.Compile_Block(image, hdr);
     if (keep) *keep = image;
@@ -46,11 +45,11 @@ TEST_F(Rs232, SectionOfANewModuleAndOfARead) {
   // nested lines change nothing, and the save writes MyBus 1.
   frmObjNMEA read;
   read.Init();
-  FeedSection(read, "Begin RS232\r\n   .MyName  = LCS\r\n   .Node    = 5\r\n   .MyBus   = 0\r\n"
+  LoadSection(read, "Begin RS232\r\n   .MyName  = LCS\r\n   .Node    = 5\r\n   .MyBus   = 0\r\n"
                     "   Begin Screen\r\n      .Name = Other\r\n      .Top = 99\r\n   End Screen\r\n"
                     "   .Index = 3\r\n   .MyTop   = 2400\r\n   .MyLeft  = 3600\r\nEnd RS232\r\n");
   EXPECT_EQ(read.MyBus, 0);
-  std::string expected = Fixture("lcs.section");
+  std::string expected = Rs232Fixture("lcs.section");
   expected.replace(expected.find(".Node    = 81"), 13, ".Node    = 5");
   EXPECT_EQ(read.Data_Save(), expected);
   EXPECT_EQ(read.MyBus, 1);
@@ -70,14 +69,14 @@ TEST_F(Rs232, EachInputTypeHasItsBlockAndDeclarations) {
     w.MyName = c.name;
     EXPECT_EQ(w.InputType(), c.type) << c.name;
     MemImage image;
-    EXPECT_EQ(Compiled(100, &image), Fixture(c.hdr)) << c.name;
+    EXPECT_EQ(Compiled(100, &image), Rs232Fixture(c.hdr)) << c.name;
     EXPECT_EQ(image.NextWord(), 100 + c.words) << c.name;
     EXPECT_EQ(image.Read_Mem_Word(1), 100);
     std::vector<int32_t> block(static_cast<std::size_t>(c.words), 0);
     block[1] = 81;
     block[2] = 64;
     block[3] = c.type;
-    EXPECT_EQ(WordsOf(image, 100, c.words), block) << c.name;
+    EXPECT_EQ(Words(image, 100, c.words), block) << c.name;
   }
 }
 
@@ -85,7 +84,7 @@ TEST_F(Rs232, ANewModuleCompilesAsNmeaBufferUnderItsName) {
   // Added from the menu and never opened; the case of the name counts.
   for (const char* name : {"RS232Input", "lcs", "nmea"}) {
     w.MyName = name;
-    const std::vector<std::string> lines = CrLfLines(Compiled(100));
+    const std::vector<std::string> lines = Lines(Compiled(100));
     ASSERT_EQ(lines.size(), 86u) << name;
     EXPECT_EQ(lines[1], "Unsigned Int " + std::string(name) + ".Status @0068");
     EXPECT_EQ(lines[4], "Unsigned Int " + std::string(name) + ".1  @006B");
@@ -157,33 +156,21 @@ TEST_F(Rs232, DataSheetIsItsHeading) {
 }
 
 TEST_F(Rs232, BadSectionValuesRefuseTheFileAndSpacesStopTheMake) {
-  const std::string section = Fixture("lcs.section");
-  struct Case {
-    std::string from, to, says;
-  } cases[] = {
+  const std::string section = Rs232Fixture("lcs.section");
+  ExpectEachRefused(section, {
       {"   .Node    = 81", "   .Node    = eighty", "\".Node\" needs a whole number"},
       {"   .Node    = 81", "   .Node    = 4294967295", "\".Node\" needs a whole number"},
       {"   .MyLeft  = 3600", "   .MyLeft  = 1e40", "\".MyLeft\" needs a number"},
       {"   .MyBus   = 1", "   .MyBus   = bus", "\".MyBus\" needs a number"},
-  };
-  for (const auto& c : cases) {
-    std::string s = section;
-    s.replace(s.find(c.from + "\r\n"), c.from.size(), c.to);
-    const std::string text = frmProject::NewProjectTemplate() + s;
-    LoadResult r = LoadProjectWith(s);
-    EXPECT_EQ(r.Doc, nullptr) << c.to;
-    EXPECT_NE(r.Message.find("at line " + std::to_string(LineNumberIn(text, c.to)) + ": " + c.says),
-              std::string::npos)
-        << r.Message;
-  }
-  LoadResult r = LoadProjectWith(section);
+  });
+  LoadResult r = LoadProject(ProjectWith(section));
   ASSERT_NE(r.Doc, nullptr) << r.Message;
   auto* loaded = dynamic_cast<frmObjNMEA*>(r.Doc->colIcons.Item("RS232"));
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Data_Save(), section);
 
   w.MyName = "My Port";
-  MemImage image = ImageStartingAt(100);
+  MemImage image = ImageAt(100);
   std::string hdr;
   EXPECT_THROW(w.Compile_Block(image, hdr), std::runtime_error);
   EXPECT_EQ(image.NextWord(), 100);

@@ -8,12 +8,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,18 +21,12 @@
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "modules/comms/ui/Rs232Window.h"
+#include "ui/Screenshot.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
 
 namespace qmx::test {
-
-inline void Screenshot(QWidget* w, const char* name) {
-  const char* dir = std::getenv("QMX_SCREENSHOT_DIR");
-  if (!dir || !w) return;
-  QDir().mkpath(dir);
-  w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
-}
 
 template <class W = QWidget>
 W* Widget(QWidget* window, const char* name, int index = -1) {
