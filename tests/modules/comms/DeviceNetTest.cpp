@@ -18,12 +18,8 @@ std::string DeclaredNameOf(const std::string& line) {
   return line.substr(from, line.find(' ', from) - from);
 }
 
-class DeviceNet : public ::testing::Test {
+class DeviceNet : public ModuleTest<frmObjQMX90> {
  protected:
-  void SetUp() override {
-    Init_Dupe_Check();
-    w.Init();
-  }
   // The page list entries of one side.
   std::vector<std::string> Pages(const char* list) { return w.Ctl(list).Items; }
   // The captions of the rows shown on one side.
@@ -33,16 +29,6 @@ class DeviceNet : public ::testing::Test {
       if (w.Ctl(label, r).Visible) shown.push_back(w.Ctl(label, r).Caption);
     return shown;
   }
-  std::string Compiled(int32_t at, MemImage* keep = nullptr) {
-    MemImage image = ImageAt(at);
-    std::string hdr;
-    w.Compile_Block(image, hdr);
-    if (keep) *keep = image;
-    return hdr;
-  }
-
-  FakePlatform fake;
-  frmObjQMX90 w;
 };
 
 TEST_F(DeviceNet, NewModuleSavesEveryDefault) {

@@ -19,6 +19,29 @@ inline std::string Rs232Fixture(const std::string& name) {
   return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "rs232" / name);
 }
 
+// A window's test fixture: a fresh name registry and an initialised window,
+// whose block and declarations can be made on an image at any word.
+template <class Window>
+class ModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Init_Dupe_Check();
+    w.Init();
+  }
+  // The header lines of the window's block made at word `at`; the image,
+  // when keep is given, lands there.
+  std::string Compiled(int32_t at, MemImage* keep = nullptr) {
+    MemImage image = ImageAt(at);
+    std::string hdr;
+    w.Compile_Block(image, hdr);
+    if (keep) *keep = image;
+    return hdr;
+  }
+
+  FakePlatform fake;
+  Window w;
+};
+
 // The section with its line `from` replaced by `to`, loaded in a project:
 // the file is refused with a message naming that line and saying `says`.
 struct BadLine {

@@ -9,23 +9,7 @@ namespace qmx::test {
 namespace {
 
 
-class Rs232 : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Init_Dupe_Check();
-    w.Init();
-  }
-  std::string Compiled(int32_t at, MemImage* keep = nullptr) {
-    MemImage image = ImageAt(at);
-    std::string hdr;
-    w.Compile_Block(image, hdr);
-    if (keep) *keep = image;
-    return hdr;
-  }
-
-  FakePlatform fake;
-  frmObjNMEA w;
-};
+using Rs232 = ModuleTest<frmObjNMEA>;
 
 TEST_F(Rs232, SectionOfANewModuleAndOfARead) {
   EXPECT_EQ(w.MyType(), "RS232");
