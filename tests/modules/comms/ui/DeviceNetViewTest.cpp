@@ -3,6 +3,7 @@
 // widgets the renderer made, a preset refused with No and taken with Yes,
 // closed with its close box and opened again. With QMX_SCREENSHOT_DIR set a
 // picture of the window is kept there.
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -99,6 +100,31 @@ TEST_F(DeviceNetView, EditsStayWhenTheWindowIsOpenedAgain) {
   EXPECT_EQ(ShownRows(w, "lblConsume"), (std::vector<std::string>{"9", "10"}));
   Retype(Widget<QLineEdit>(w, "txtConsume", 1), "Speed");
   EXPECT_EQ(dnet->mConsumeName[9], "Speed");
+
+  // Pasted text: a count box takes no letters; a name pasted with a space
+  // loses it, with the message, when the box is left.
+  QApplication::clipboard()->setText("abc");
+  QLineEdit* count = Widget<QDoubleSpinBox>(w, "txtRecvBytes")->findChild<QLineEdit*>();
+  QTest::mouseClick(count, Qt::LeftButton);
+  QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(count, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(count, Qt::Key_Return);
+  EXPECT_EQ(dnet->mRecvBytes, 2);
+  QApplication::clipboard()->setText("Tank Level");
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  auto* level = Widget<QLineEdit>(w, "txtProduce", 1);
+  QTest::mouseClick(level, Qt::LeftButton);
+  QTest::keyClick(level, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(level, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(dnet->mProduceName[1], "Tank Level");
+  {
+    MessageAnswers ok(QMessageBox::Ok);
+    QTest::keyClick(level, Qt::Key_Tab);
+    EXPECT_EQ(ok.Texts, (std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."}));
+  }
+  EXPECT_EQ(dnet->mProduceName[1], "TankLevel");
+  EXPECT_EQ(level->text(), "TankLevel");
   Screenshot(w, "devicenet_window");
 
   w->close();
