@@ -13,6 +13,7 @@
 #include "channels/outputs/ui/OutputViews.h"
 #include "modules/comms/ui/J1939Views.h"
 #include "modules/comms/ui/LoggerViews.h"
+#include "modules/comms/ui/Rs232Window.h"
 #include "modules/expansion/ui/ExpansionViews.h"
 #include "base/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   qmx::ui::LogicViews::Register();
   qmx::ui::LoggerViews::Register();
   qmx::ui::J1939Views::Register();
+  qmx::ui::Rs232Window::Register();
   qmx::ui::ExpansionViews::Register();
   qmx::ui::TextDisplayViews::Register();
   qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());

@@ -2,8 +2,10 @@
 
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
+#include "modules/comms/frmObjNMEA.h"
 #include "modules/comms/frmObjQMX70.h"
 #include "modules/comms/frmObjQMX80.h"
+#include "modules/comms/frmObjQMX90.h"
 #include "modules/expansion/frmObjQMX10to10.h"
 #include "modules/expansion/frmObjQMX21.h"
 #include "modules/expansion/frmObjQMX41.h"
@@ -48,6 +50,8 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX66: return std::make_shared<frmObjQMX66>();
     case ModuleKind::QMX70: return std::make_shared<frmObjQMX70>();
     case ModuleKind::QMX80: return std::make_shared<frmObjQMX80>();
+    case ModuleKind::RS232: return std::make_shared<frmObjNMEA>();
+    case ModuleKind::DeviceNet: return std::make_shared<frmObjQMX90>();
     case ModuleKind::Link: return expansion(std::make_shared<frmObjQMX10to10>());
     case ModuleKind::QMX721:
     case ModuleKind::QMX722:
@@ -56,11 +60,9 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX745: return expansion(std::make_shared<frmObjQMX41>(kind));
     case ModuleKind::QMX750: return expansion(std::make_shared<frmObjQMX750>());
     // Kinds still served by a stand-in that keeps their section text.
-    case ModuleKind::RS232:
     case ModuleKind::QMX61:
     case ModuleKind::QMX62:
     case ModuleKind::GraphicalDisplay:
-    case ModuleKind::DeviceNet:
       break;
   }
   return std::make_shared<StandInModule>(kind);

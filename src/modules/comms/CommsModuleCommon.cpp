@@ -1,0 +1,86 @@
+#include "modules/comms/CommsModuleCommon.h"
+
+#include <stdexcept>
+
+#include "base/forms/PrinterSurface.h"
+#include "base/text/TextConv.h"
+#include "base/text/clsLine.h"
+#include "modules/comms/LoggerControls.h"
+#include "project/ModuleWindow.h"
+
+namespace qmx::CommsModule {
+
+int32_t ReadWhole(const clsLine& Line, int32_t min, int32_t max) {
+  int32_t v = 0;
+  if (!TextConv::TryTextToInt32(Line.RightStr(), v) || v < min || v > max)
+    throw LoggerControls::BadValue(Line.LeftStr(), Line.RightStr(),
+                                   "a whole number from " + std::to_string(min) + " to " +
+                                       std::to_string(max));
+  return v;
+}
+
+float ReadSingle(const clsLine& Line) {
+  float v = 0;
+  if (!TextConv::TryTextToSingle(Line.RightStr(), v))
+    throw LoggerControls::BadValue(Line.LeftStr(), Line.RightStr(), "a number");
+  return v;
+}
+
+bool ReadNameAndPlace(ModuleWindow& w, const clsLine& Line) {
+  const std::string& key = Line.LeftStr();
+  if (key == ".MyName")
+    w.MyName = Line.RightStr();
+  else if (key == ".MyTop")
+    w.MyTop = ReadSingle(Line);
+  else if (key == ".MyLeft")
+    w.MyLeft = ReadSingle(Line);
+  else
+    return false;
+  return true;
+}
+
+void CheckDeclaredName(const std::string& module, const std::string& field,
+                       const std::string& declared) {
+  if (declared.find(' ') == std::string::npos) return;
+  throw std::runtime_error(module + ": its " + field + " \"" + declared +
+                           "\" holds a space, which a declared name may not hold. Remove the "
+                           "space and make again.");
+}
+
+namespace {
+
+void printLines(PrinterSurface& Printer, const std::string& text) {
+  auto line = [&Printer](const std::string& one) {
+    if (Printer.CurrentY + Printer.TextHeight(one) > Printer.ScaleHeight()) {
+      Printer.NewPage();
+      Printer.CurrentX = 0;
+      Printer.CurrentY = 0;
+    }
+    Printer.Print(one);
+  };
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+    line(text.substr(from, at - from));
+  line(text.substr(from));
+}
+
+}  // namespace
+
+void PrintDataSheet(PrinterSurface& Printer, const std::string& heading,
+                    const std::vector<std::string>& prints) {
+  Printer.Print("");
+  Printer.SetScaleWidth(850);
+  Printer.SetScaleHeight(1100);
+  Printer.FontName = "Courier New";
+  Printer.FontSize = 12;
+  Printer.Print("");
+  Printer.CurrentX = 0;
+  Printer.CurrentY = 0;
+  Printer.Print(heading);
+  Printer.Print("");
+  Printer.FontSize = 8;
+  for (const std::string& text : prints) printLines(Printer, text);
+  Printer.EndDoc();
+}
+
+}  // namespace qmx::CommsModule

@@ -1,0 +1,49 @@
+// What the DeviceNet slave and the RS232 input windows share: reading a
+// whole number of a section line within the range its field holds, the
+// check that a name a make declares holds no space, and the frame of their
+// data sheets (heading at the top, body lines in "Courier New" 8 that turn
+// the page when it is full).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qmx {
+
+class clsLine;
+class ModuleWindow;
+class PrinterSurface;
+
+namespace CommsModule {
+
+// The line's value as a whole number from min to max; anything else
+// (no number, a fraction that does not round into the range, too large)
+// throws std::runtime_error naming the key and the range, so that the
+// project loader refuses the file at that line.
+int32_t ReadWhole(const clsLine& Line, int32_t min, int32_t max);
+// The line's value as a single-precision number, or the same error.
+float ReadSingle(const clsLine& Line);
+
+// Takes a section's ".MyName", ".MyTop" or ".MyLeft" line into the window
+// (a place that is no number throws as ReadSingle does); false for any
+// other line.
+bool ReadNameAndPlace(ModuleWindow& w, const clsLine& Line);
+
+// Refuses a make (throws std::runtime_error) when a name that a declaration
+// will hold contains a space: the header line would not read back as one
+// name. module names the module ("The DeviceNet module \"Dnet1\""), field
+// what the name is ("consume byte 3 name").
+void CheckDeclaredName(const std::string& module, const std::string& field,
+                       const std::string& declared);
+
+// A data sheet: an empty line, the page scaled to 850 by 1100, "Courier
+// New" 12, an empty line, the heading from the top left corner, an empty
+// line, then in size 8 each print of the body (its CR LF lines one after
+// the other, a line that would run off the page starting a new page), and
+// the end of the document.
+void PrintDataSheet(PrinterSurface& Printer, const std::string& heading,
+                    const std::vector<std::string>& prints);
+
+}  // namespace CommsModule
+}  // namespace qmx

@@ -1,0 +1,137 @@
+// Shared set-up of the DeviceNet slave and RS232 input window tests: a
+// project read from a file holding both modules and shown in its window,
+// opening a module with a double click on its icon, retyping a line edit,
+// answering message boxes, and screenshots kept in QMX_SCREENSHOT_DIR.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "base/ui/FormView.h"
+#include "base/ui/QtPlatform.h"
+#include "modules/comms/ui/Rs232Window.h"
+#include "ui/Screenshot.h"
+#include "workspace/frmProject.h"
+#include "workspace/ui/WorkAreaWidget.h"
+#include "workspace/ui/frmProjectView.h"
+
+namespace qmx::test {
+
+template <class W = QWidget>
+W* Widget(QWidget* window, const char* name, int index = -1) {
+  auto* w = qobject_cast<W*>(ui::FormView::FindControl(window, name, index));
+  EXPECT_NE(w, nullptr) << name << "(" << index << ")";
+  return w;
+}
+
+// Clicks into a line edit, takes back what it holds and types text.
+inline void Retype(QLineEdit* edit, const QString& text) {
+  ASSERT_NE(edit, nullptr);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QTest::keyClick(edit, Qt::Key_End);
+  for (qsizetype i = edit->text().size(); i > 0; --i) QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+// Answers each message box that comes up by clicking the given button,
+// keeping the texts.
+class MessageAnswers {
+ public:
+  explicit MessageAnswers(QMessageBox::StandardButton answer) : answer_(answer) {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      Texts.push_back(box->text().toStdString());
+      Titles.push_back(box->windowTitle().toStdString());
+      if (QAbstractButton* b = box->button(answer_)) QTest::mouseClick(b, Qt::LeftButton);
+    });
+    timer_.start();
+  }
+  std::vector<std::string> Texts;
+  std::vector<std::string> Titles;
+
+ private:
+  QMessageBox::StandardButton answer_;
+  QTimer timer_;
+};
+
+// The project window over a file holding the given sections.
+class CommsWindowTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& sections) {
+    ui::frmProjectView::Register();
+    ui::Rs232Window::Register();
+    std::random_device rd;
+    dir = std::filesystem::temp_directory_path() / ("qmxcomms_" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "NET.QMX").string();
+    std::ofstream(file, std::ios::binary) << frmProject::NewProjectTemplate() + sections;
+    project = std::make_unique<frmProject>();
+    project->HomeFolder = dir.string();
+    project->ProgramFolder = (dir / "program").string();
+    project->Form_Load("");
+    project->DialogFileName = file;
+    std::string mode = "All";
+    project->Load_Project_File(mode);
+    project->Show(false);
+    main = platform.WindowOf(*project);
+    ASSERT_NE(main, nullptr);
+    main->resize(900, 600);
+  }
+  void TearDown() override {
+    project.reset();
+    QApplication::processEvents();
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+  // The icon of the module under key on the work area.
+  QRect IconRect(const std::string& key) {
+    auto* work = main->findChild<ui::WorkAreaWidget*>("WorkArea");
+    EXPECT_NE(work, nullptr);
+    int icon = -1;
+    for (const auto& [index, tag] : project->IconTag)
+      if (tag == key) icon = index;
+    EXPECT_GE(icon, 0) << key;
+    return work ? work->IconRect(icon) : QRect();
+  }
+  // Double-clicks the module's icon; returns the window that opened.
+  QWidget* OpenFromIcon(const std::string& key) {
+    auto* work = main->findChild<ui::WorkAreaWidget*>("WorkArea");
+    QTest::mouseDClick(work, Qt::LeftButton, Qt::NoModifier, IconRect(key).center());
+    ModuleWindow* w = project->colIcons.Item(key);
+    QWidget* window = w ? platform.WindowOf(*w) : nullptr;
+    EXPECT_TRUE(window && window->isVisible()) << key;
+    return window;
+  }
+  // The caption under the module's icon.
+  std::string IconCaption(const std::string& key) {
+    for (const auto& [index, tag] : project->IconTag)
+      if (tag == key) return project->Ctl("IconLbl", index).Caption;
+    return "";
+  }
+
+  ui::QtPlatform platform;
+  std::filesystem::path dir;
+  std::unique_ptr<frmProject> project;
+  QWidget* main = nullptr;
+};
+
+inline std::string CommsFixtureText(const std::string& folder, const std::string& name) {
+  std::ifstream in(std::filesystem::path(QMX_FIXTURES_DIR) / folder / name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace qmx::test
