@@ -1,0 +1,61 @@
+// Shared helpers of the graphical display tests: fixture files, lines fed
+// to a record, hex text of bytes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/text/clsFile.h"
+#include "base/text/clsLine.h"
+
+namespace qmx::test {
+
+inline std::string Qmx64Fixture(const std::string& name) {
+  std::ifstream in(std::string(QMX_FIXTURES_DIR) + "/qmx64/" + name, std::ios::binary);
+  EXPECT_TRUE(in.good()) << name;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// One line to record's Data_Load.
+template <class Record>
+void Feed(Record& record, const std::string& text) {
+  clsLine l;
+  l.SetLine(text);
+  record.Data_Load(l);
+}
+
+// Every line of text, in order, to record's Data_Load.
+template <class Record>
+void LoadBlock(Record& record, const std::string& text) {
+  clsFile f;
+  f.SetFile(text);
+  while (!f.Eof()) record.Data_Load(f.GetLine());
+}
+
+// Bytes as two-digit hex numbers, 16 a line, for readable comparisons.
+inline std::string Hex(const std::string& bytes) {
+  std::string out;
+  char buf[4];
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    std::snprintf(buf, sizeof buf, "%02x", static_cast<unsigned char>(bytes[i]));
+    out += buf;
+    out += (i % 16 == 15) ? '\n' : ' ';
+  }
+  return out;
+}
+
+// Bytes from hex numbers separated by white space.
+inline std::string FromHex(const std::string& text) {
+  std::istringstream in(text);
+  std::string out;
+  for (std::string h; in >> h;) out += static_cast<char>(std::stoi(h, nullptr, 16));
+  return out;
+}
+
+}  // namespace qmx::test
