@@ -932,6 +932,10 @@ class CustomAdapter : public ControlAdapter {
       : made_(widget), kind_(std::move(kind)) {}
   bool Graphical() const override { return kind_->Graphical(); }
   bool FillsBackground() const override { return kind_->FillsBackground(); }
+  QWidget* Content() const override {
+    auto* cw = dynamic_cast<ControlWidget*>(Widget());
+    return cw ? cw->Content() : nullptr;
+  }
 
  protected:
   QWidget* Make(Control&, QWidget*, const SitePtr&) override { return made_; }

@@ -65,10 +65,32 @@ void printLines(PrinterSurface& printer, const std::string& text) {
   }
 }
 
+// The text displays' screens on the icon workspace: the work area lies in the
+// grey frame, icons keep a negative left and are not held below a settings
+// strip, and a stored negative top is raised to 0 when the icons are made.
+IconWorkspaceSettings workspaceSettings(const DisplayFamily& f) {
+  IconWorkspaceSettings s;
+  s.ClipboardTag = f.ClipboardTag;
+  s.IconPicture = std::string("imgScreen") + (f.TagWord + 3);
+  s.IconWidth = f.IconWidth;
+  s.IconHeight = f.IconHeight;
+  s.Container = "BorderPic";
+  s.SettingsStripRule = false;
+  s.ScrollLayout = true;
+  s.RaiseNegativeLeftOnAdd = false;
+  s.RaiseNegativeTopOnLoad = true;
+  return s;
+}
+
 }  // namespace
 
 frmObjTextDisplay::frmObjTextDisplay(ModuleKind kind, DisplayKind display)
-    : ModuleWindow(kind), family_(&DisplayFamily::Of(display)) {
+    : ModuleWindow(kind),
+      ScreenIconWorkspace<clsScreen>(*this, workspaceSettings(DisplayFamily::Of(display))),
+      family_(&DisplayFamily::Of(display)) {
+  NewItem = [this] { return newScreen(); };
+  OpenEditor = [this](clsScreen& r, Control& label) { editors_.Open(r, &label); };
+  EditorsClosed = [this] { editors_.Prune(); };
   Caption = family_->Caption;
   Width = 9600;
   Height = 7200;
@@ -97,14 +119,7 @@ void frmObjTextDisplay::buildControls() {
   border.BackColor = 0x808080;
   border.Width = Width - 120;
   border.Height = Height - 450;
-  Control& work = Add(K::Custom, "WorkArea");
-  work.Container = "BorderPic";
-  work.Width = kWorkWidth;
-  work.Height = kWorkHeight;
-  Control& v = Add(K::ScrollBar, "VScroll");
-  v.Vertical = true;
-  v.Visible = false;
-  Add(K::ScrollBar, "HScroll").Visible = false;
+  BuildWorkspaceControls();
 
   // The node box sits at the work area's top left; it scrolls with it.
   Control& frame = Add(K::Frame, "Frame1");
@@ -123,76 +138,13 @@ void frmObjTextDisplay::buildControls() {
   node.Max = 255;
   node.Increment = 1;
 
-  // The templates of the screen icons and their name labels.
-  Control& icon = Add(K::Image, "IconObj", 0);
-  icon.Container = "WorkArea";
-  icon.Visible = false;
-  icon.Width = family_->IconWidth;
-  icon.Height = family_->IconHeight;
-  icon.Picture = std::string("imgScreen") + (family_->TagWord + 3);
-  Control& label = Add(K::Label, "IconLbl", 0);
-  label.Container = "WorkArea";
-  label.Visible = false;
-  label.Caption = "Label1";
-  label.FontName = "Arial";
-  label.FontSize = 9.75;
-
-  Add(K::MenuItem, "mnuIconRightClick").Caption = "Icon Right Click";
-  Ctl("mnuIconRightClick").Visible = false;
-  for (auto [name, caption] : {std::pair{"mnuCopyScreen", "Copy"}, {"mnuDeleteIcon", "Delete"}}) {
-    Control& m = Add(K::MenuItem, name);
-    m.Caption = caption;
-    m.Container = "mnuIconRightClick";
-  }
-  Add(K::MenuItem, "mnuRightClick").Caption = "Right Click";
-  Ctl("mnuRightClick").Visible = false;
-  for (auto [name, caption] :
-       {std::pair{"mnuAddScreen", "Add Screen"}, {"mnuDash", "-"}, {"mnuPasteScreen", "Paste Screen"}}) {
-    Control& m = Add(K::MenuItem, name);
-    m.Caption = caption;
-    m.Container = "mnuRightClick";
-  }
 }
 
 void frmObjTextDisplay::registerHandlers() {
   On("Form_Load", [this](EventArgs&) { Form_Load(); });
   On("Form_Unload", [this](EventArgs&) { Form_Unload(); });
-  On("Form_Resize", [this](EventArgs& e) {
-    Form_Resize(static_cast<int>(e.X), static_cast<int>(e.Y));
-  });
-  for (const char* h : {"VScroll_Change", "VScroll_Scroll"})
-    On(h, [this](EventArgs&) { VScroll_Work_Area(*this); });
-  for (const char* h : {"HScroll_Change", "HScroll_Scroll"})
-    On(h, [this](EventArgs&) { HScroll_Work_Area(*this); });
-  On("WorkArea_MouseUp", [this](EventArgs& e) {
-    WorkArea_MouseUp(e.Button, static_cast<float>(e.X), static_cast<float>(e.Y));
-  });
-  On("IconObj_MouseDown", [this](EventArgs& e) {
-    IconObj_MouseDown(static_cast<int16_t>(e.Index), e.Button, static_cast<float>(e.X),
-                      static_cast<float>(e.Y));
-  });
-  On("IconObj_MouseMove", [this](EventArgs& e) {
-    IconObj_MouseMove(static_cast<int16_t>(e.Index), e.Button, static_cast<float>(e.X),
-                      static_cast<float>(e.Y));
-  });
-  On("IconObj_MouseUp", [this](EventArgs& e) {
-    IconObj_MouseUp(static_cast<int16_t>(e.Index), e.Button, static_cast<float>(e.X),
-                    static_cast<float>(e.Y));
-  });
-  On("IconObj_DblClick", [this](EventArgs& e) { Open_Screen_Editor(static_cast<int16_t>(e.Index)); });
-  On("IconLbl_Change", [this](EventArgs& e) { Center_Icon_Label(static_cast<int16_t>(e.Index)); });
-  On("mnuAddScreen_Click", [this](EventArgs&) { mnuAddScreen_Click(); });
-  On("mnuPasteScreen_Click", [this](EventArgs&) { mnuPasteScreen_Click(); });
-  On("mnuCopyScreen_Click", [this](EventArgs&) { mnuCopyScreen_Click(); });
-  On("mnuDeleteIcon_Click", [this](EventArgs&) { mnuDeleteIcon_Click(); });
+  RegisterWorkspaceHandlers();
   On("txtNode_ValueChanged", [this](EventArgs&) { txtNode_ValueChanged(); });
-}
-
-clsScreen* frmObjTextDisplay::ScreenByKey(const std::string& key) {
-  if (key.empty()) return nullptr;
-  for (auto& e : screens_)
-    if (e.Key == key) return e.Screen.get();
-  return nullptr;
 }
 
 // ---- Init, the project file ------------------------------------------------------
@@ -200,7 +152,7 @@ clsScreen* frmObjTextDisplay::ScreenByKey(const std::string& key) {
 void frmObjTextDisplay::Init() {
   if (loaded_) Form_Unload();
   editors_.CloseAll();
-  screens_.clear();
+  ClearItems();
   Node = family_->DefaultNode;
   // Setting the window's Tag loads it, hidden.
   Tag = family_->TagWord;
@@ -217,8 +169,8 @@ std::string frmObjTextDisplay::Data_Save() {
   line("   .MyTop   = " + TextConv::SingleToText(MyTop));
   line("   .MyLeft  = " + TextConv::SingleToText(MyLeft));
   line("");
-  for (const auto& e : screens_) {
-    s += e.Screen->Data_Save();
+  for (int i = 0; i < ScreenCount(); ++i) {
+    s += Screen(i).Data_Save();
     line("");
   }
   line(std::string("End ") + family_->Section);
@@ -227,8 +179,7 @@ std::string frmObjTextDisplay::Data_Save() {
 
 void frmObjTextDisplay::Data_Load(clsLine& Line) {
   if (Line.word(0) == "Begin" && Line.word(1) == "Screen") {
-    screens_.push_back({"", newScreen()});
-    current_ = screens_.back().Screen.get();
+    current_ = &AppendUnkeyed();
     return;
   }
   const std::string& key = Line.LeftStr();
@@ -257,8 +208,8 @@ void frmObjTextDisplay::Data_Load(clsLine& Line) {
 // ---- the make --------------------------------------------------------------------
 
 std::string frmObjTextDisplay::makeRefusal() {
-  for (auto& e : screens_) {
-    clsScreen& r = *e.Screen;
+  for (int i = 0; i < ScreenCount(); ++i) {
+    clsScreen& r = Screen(i);
     std::string why;
     if (r.MyName.empty())
       why = "A screen of the " + std::string(family_->Caption) +
@@ -270,8 +221,8 @@ std::string frmObjTextDisplay::makeRefusal() {
     if (frmScreenSetup* editor = OpenEditorFor(r)) editor->HighLightName();
     return why;
   }
-  for (auto& e : screens_) {
-    const std::string fault = e.Screen->PositionFault(family_->Caption);
+  for (int i = 0; i < ScreenCount(); ++i) {
+    const std::string fault = Screen(i).PositionFault(family_->Caption);
     if (!fault.empty()) return fault;
   }
   return "";
@@ -312,8 +263,8 @@ void frmObjTextDisplay::CompileData(MakeContext& ctx) {
     for (const char* line : kKeyConstants) Hdr += std::string(line) + kCrLf;
   }
 
-  for (auto& e : screens_) {
-    clsScreen& r = *e.Screen;
+  for (int i = 0; i < ScreenCount(); ++i) {
+    clsScreen& r = Screen(i);
     const int32_t at = Mem.NextWord();
     if (!Mem.Check_Address(at, "the screen " + r.MyName)) return;
     Hdr += "#DEFINE " + r.MyName + " " + std::to_string(at) + kCrLf;
@@ -322,8 +273,8 @@ void frmObjTextDisplay::CompileData(MakeContext& ctx) {
 }
 
 bool frmObjTextDisplay::DupeNameCheck() {
-  for (auto& e : screens_) {
-    clsScreen& r = *e.Screen;
+  for (int i = 0; i < ScreenCount(); ++i) {
+    clsScreen& r = Screen(i);
     if (!Check_Dupe_Name(r.MyName)) continue;
     if (frmScreenSetup* editor = OpenEditorFor(r)) editor->HighLightName();
     return true;
@@ -365,7 +316,7 @@ void frmObjTextDisplay::Print_Data_Sheet(PrinterSurface& Printer) {
   Printer.Print("");
   Printer.FontSize = 8;
   printLines(Printer, "Mac ID: " + TextConv::IntToText(Node) + kCrLf + kCrLf);
-  for (const auto& e : screens_) printLines(Printer, e.Screen->Data_Print());
+  for (int i = 0; i < ScreenCount(); ++i) printLines(Printer, Screen(i).Data_Print());
   Printer.EndDoc();
 }
 
@@ -379,13 +330,8 @@ void frmObjTextDisplay::Show(bool modal) {
 void frmObjTextDisplay::Form_Load() {
   loaded_ = true;
   editors_.Prune();
-  NextIconIndex = 1;
-  removeIcons();
   // The screens keep their order; their icons and keys are numbered afresh.
-  for (auto& e : screens_) {
-    if (e.Screen->Top < 0) e.Screen->Top = 0;
-    buildIcon(e, NextIconIndex);
-  }
+  Load_Icons();
   filling_ = true;
   Ctl("txtNode").SetValue(Node);
   filling_ = false;
@@ -397,86 +343,15 @@ void frmObjTextDisplay::Form_Load() {
 }
 
 void frmObjTextDisplay::Form_Unload() {
-  for (auto& e : screens_) e.Screen->UnloadForm();
-  editors_.Prune();
-  removeIcons();
+  Unload_Editors();
+  RemoveIcons();
   loaded_ = false;
 }
 
-void frmObjTextDisplay::removeIcons() {
-  for (int i : ArrayIndexes("IconObj"))
-    if (i > 0) Remove("IconObj", i);
-  for (int i : ArrayIndexes("IconLbl"))
-    if (i > 0) Remove("IconLbl", i);
-}
-
-void frmObjTextDisplay::buildIcon(ScreenEntry& entry, int16_t n) {
-  clsScreen& r = *entry.Screen;
-  const Control& tplIcon = Ctl("IconObj", 0);
-  const Control& tplLabel = Ctl("IconLbl", 0);
-  Control& icon = Add(ControlKind::Image, "IconObj", n);
-  icon.Container = tplIcon.Container;
-  icon.Picture = tplIcon.Picture;
-  icon.Width = tplIcon.Width;
-  icon.Height = tplIcon.Height;
-  Control& label = Add(ControlKind::Label, "IconLbl", n);
-  label.Container = tplLabel.Container;
-  label.FontName = tplLabel.FontName;
-  label.FontSize = tplLabel.FontSize;
-  r.IconIndex = n;
-  icon.Top = static_cast<int>(std::lround(r.Top));
-  icon.Left = static_cast<int>(std::lround(r.Left));
-  label.Caption = r.MyName;
-  Center_Icon_Label(n);
-  entry.Key = iconKey(n);
-  ++NextIconIndex;
-}
-
-void frmObjTextDisplay::Center_Icon_Label(int16_t Index) {
-  Control* label = Find("IconLbl", Index);
-  const Control* icon = Find("IconObj", Index);
-  if (!label || !icon) return;
-  // The label sizes itself to its caption.
-  Platform& p = platform();
-  label->Width = static_cast<int>(std::ceil(p.TextWidthTwips(label->Caption, label->FontName, label->FontSize, false)));
-  label->Height = static_cast<int>(std::ceil(p.TextHeightTwips(label->FontName, label->FontSize)));
-  label->Left = icon->Left + icon->Width / 2 - label->Width / 2;
-  label->Top = icon->Top + icon->Height + 30;
-}
-
-void frmObjTextDisplay::Form_Resize(int ScaleWidth, int ScaleHeight) {
-  Set_Scroll_Bars(*this, ScaleWidth, ScaleHeight);
-  // The bars' values stay within their new ranges.
-  for (const char* bar : {"VScroll", "HScroll"}) {
-    Control& b = Ctl(bar);
-    const double max = b.Max < 0 ? 0 : b.Max;
-    if (b.Value() > max) b.SetValue(max);
-    if (!b.Visible && b.Value() != 0) b.SetValue(0);
-  }
-  VScroll_Work_Area(*this);
-  HScroll_Work_Area(*this);
-}
-
-int16_t frmObjTextDisplay::IconOf(const clsScreen& screen) const {
-  for (const auto& e : screens_) {
-    if (e.Screen.get() != &screen || e.Key.empty()) continue;
-    const int16_t n = static_cast<int16_t>(std::stoi(e.Key.substr(3)));
-    return Has("IconObj", n) ? n : -1;
-  }
-  return -1;
-}
-
-void frmObjTextDisplay::Open_Screen_Editor(int16_t Index) {
-  if (Index <= 0 || !Has("IconObj", Index)) return;
-  clsScreen* r = ScreenByKey(iconKey(Index));
-  if (!r) return;
-  editors_.Open(*r, &Ctl("IconLbl", Index));
-}
+void frmObjTextDisplay::Form_Resize(int ScaleWidth, int ScaleHeight) { Resize(ScaleWidth, ScaleHeight); }
 
 frmScreenSetup* frmObjTextDisplay::OpenEditorFor(clsScreen& screen) {
-  bool ours = false;
-  for (const auto& e : screens_) ours = ours || e.Screen.get() == &screen;
-  if (!ours) return nullptr;
+  if (!Owns(screen)) return nullptr;
   Show(false);
   int16_t n = IconOf(screen);
   if (n < 0) {
@@ -489,128 +364,6 @@ frmScreenSetup* frmObjTextDisplay::OpenEditorFor(clsScreen& screen) {
   if (n < 0) return nullptr;
   Open_Screen_Editor(n);
   return screen.FormPointer;
-}
-
-// ---- the work area ---------------------------------------------------------------
-
-void frmObjTextDisplay::WorkArea_MouseUp(int Button, float X, float Y) {
-  ClickX = X;
-  ClickY = Y;
-  if (Button != 2) return;
-  const bool paste = !Get_Clipboard_Data(family_->ClipboardTag).empty();
-  Ctl("mnuPasteScreen").Visible = paste;
-  Ctl("mnuDash").Visible = paste;
-  platform().PopupMenu(*this, "mnuRightClick");
-}
-
-void frmObjTextDisplay::IconObj_MouseDown(int16_t Index, int Button, float X, float Y) {
-  (void)Button;
-  DragIcon = Index;
-  GrabX = X;
-  GrabY = Y;
-  Dragging = true;
-}
-
-void frmObjTextDisplay::IconObj_MouseMove(int16_t Index, int Button, float X, float Y) {
-  (void)Button;
-  if (Index != DragIcon || !Dragging) return;
-  Control* icon = Find("IconObj", Index);
-  if (!icon) return;
-  auto snap = [](double v) { return std::floor(v / kGrid) * kGrid; };
-  double top = snap(icon->Top + Y - GrabY);
-  double left = snap(icon->Left + X - GrabX);
-  if (top < 0) top = 0;
-  if (top > kWorkHeight - icon->Height) top = kWorkHeight - icon->Height;
-  if (left < 0) left = 0;
-  if (left > kWorkWidth - icon->Width) left = kWorkWidth - icon->Width;
-  icon->Top = static_cast<int>(top);
-  icon->Left = static_cast<int>(left);
-  Center_Icon_Label(Index);
-  if (clsScreen* r = ScreenByKey(iconKey(Index))) {
-    r->Top = static_cast<float>(top);
-    r->Left = static_cast<float>(left);
-  }
-  NotifyChanged();
-}
-
-void frmObjTextDisplay::IconObj_MouseUp(int16_t Index, int Button, float X, float Y) {
-  (void)X;
-  (void)Y;
-  DragIcon = -1;
-  if (Button == 2) {
-    SelectedIcon = Index;
-    platform().PopupMenu(*this, "mnuIconRightClick");
-  }
-  Dragging = false;
-}
-
-void frmObjTextDisplay::mnuAddScreen_Click() {
-  const Control& tpl = Ctl("IconObj", 0);
-  ScreenEntry e{"", newScreen()};
-  clsScreen& r = *e.Screen;
-  r.Top = ClickY - tpl.Height / 2.0f;
-  r.Left = ClickX - tpl.Width / 2.0f;
-  r.MyName = "Screen" + std::to_string(NextIconIndex);
-  r.IconIndex = NextIconIndex;
-  if (r.Top < 0) r.Top = 0;
-  screens_.push_back(std::move(e));
-  buildIcon(screens_.back(), NextIconIndex);
-  NotifyChanged();
-}
-
-void frmObjTextDisplay::mnuPasteScreen_Click() {
-  const std::string text = Get_Clipboard_Data(family_->ClipboardTag);
-  if (text.empty()) return;
-  ScreenEntry e{"", newScreen()};
-  clsScreen& r = *e.Screen;
-  clsFile lines;
-  lines.SetFile(text);
-  bool begun = false, ended = false;
-  try {
-    while (!lines.Eof()) {
-      clsLine& line = lines.GetLine();
-      if (line.word(0) == "Begin" && line.word(1) == "Screen") begun = true;
-      if (line.word(0) == "End" && line.word(1) == "Screen") ended = true;
-      r.Data_Load(line);
-    }
-    if (!begun || !ended) throw std::runtime_error("it does not hold a whole screen block");
-  } catch (const std::exception& ex) {
-    // Nothing of a malformed record is pasted.
-    platform().MsgBox("The clipboard does not hold a screen that can be pasted: " +
-                          std::string(ex.what()) + ".",
-                      MsgButtons::OK);
-    return;
-  }
-  r.Top = ClickY < 0 ? 0 : ClickY;
-  r.Left = ClickX < 0 ? 0 : ClickX;
-  r.IconIndex = NextIconIndex;
-  screens_.push_back(std::move(e));
-  buildIcon(screens_.back(), NextIconIndex);
-  NotifyChanged();
-}
-
-void frmObjTextDisplay::mnuCopyScreen_Click() {
-  clsScreen* r = ScreenByKey(iconKey(SelectedIcon));
-  if (!r) return;
-  r->UnloadForm();
-  editors_.Prune();
-  Put_Clipboard_Data(family_->ClipboardTag, r->Data_Save());
-}
-
-void frmObjTextDisplay::mnuDeleteIcon_Click() {
-  const std::string key = iconKey(SelectedIcon);
-  clsScreen* r = ScreenByKey(key);
-  if (!r) return;
-  r->UnloadForm();
-  editors_.Prune();
-  for (auto it = screens_.begin(); it != screens_.end(); ++it)
-    if (it->Key == key) {
-      screens_.erase(it);
-      break;
-    }
-  Remove("IconObj", SelectedIcon);
-  Remove("IconLbl", SelectedIcon);
-  NotifyChanged();
 }
 
 void frmObjTextDisplay::txtNode_ValueChanged() {

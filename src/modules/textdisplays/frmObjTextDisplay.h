@@ -10,12 +10,13 @@
 // the header, checks the screen names at the make and prints the data
 // sheet.
 //
-// Its work area shows a screen as an icon with its name beneath: the
-// work-area menu adds and pastes screens, the icon menu copies and deletes
-// them, icons are dragged on a 120-twip grid, and a double click opens the
-// screen's editor. The window object outlives its loads: opening it from the
-// project window unloads it (closing the screen editors) and loads it again,
-// which rebuilds the icons from the screens, numbering them 1 to N.
+// Its work area is the screen icon workspace (ScreenIconWorkspace): a screen
+// shows as an icon with its name beneath; the work-area menu adds and pastes
+// screens, the icon menu copies and deletes them, icons are dragged on a
+// 120-twip grid, and a double click opens the screen's editor. The window
+// object outlives its loads: opening it from the project window unloads it
+// (closing the screen editors) and loads it again, which rebuilds the icons
+// from the screens, numbering them 1 to N.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@
 
 #include "modules/textdisplays/DisplayFamily.h"
 #include "modules/textdisplays/ScreenEditors.h"
+#include "modules/textdisplays/ScreenIconWorkspace.h"
 #include "modules/textdisplays/clsScreen.h"
 #include "project/ModuleWindow.h"
 
@@ -33,7 +35,7 @@ namespace qmx {
 class PrinterSurface;
 class frmScreenSetup;
 
-class frmObjTextDisplay : public ModuleWindow {
+class frmObjTextDisplay : public ModuleWindow, public ScreenIconWorkspace<clsScreen> {
  public:
   ~frmObjTextDisplay() override;
 
@@ -56,13 +58,13 @@ class frmObjTextDisplay : public ModuleWindow {
   void Print_Data_Sheet(PrinterSurface& Printer);
 
   // ---- screens --------------------------------------------------------------
-  int ScreenCount() const { return static_cast<int>(screens_.size()); }
+  int ScreenCount() const { return ItemCount(); }
   // Screen i (0-based) in project order.
-  clsScreen& Screen(int i) { return *screens_.at(static_cast<std::size_t>(i)).Screen; }
+  clsScreen& Screen(int i) { return ItemAt(i); }
   // The key screen i is kept under ("Key3"), "" for a screen read from the
   // section whose icon has not been made yet.
-  const std::string& ScreenKey(int i) const { return screens_.at(static_cast<std::size_t>(i)).Key; }
-  clsScreen* ScreenByKey(const std::string& key);
+  const std::string& ScreenKey(int i) const { return ItemKey(i); }
+  clsScreen* ScreenByKey(const std::string& key) { return ItemByKey(key); }
   // The record that receives the section's screen lines.
   clsScreen* CurrentScreen() const { return current_; }
   // The open screen editors.
@@ -70,12 +72,6 @@ class frmObjTextDisplay : public ModuleWindow {
 
   // ---- state ------------------------------------------------------------------
   int32_t Node = 5;            // node address: the block's third word
-  int16_t NextIconIndex = 1;   // the index the next icon takes
-  float ClickX = 0, ClickY = 0;  // the last button release on the work area, twips
-  int16_t SelectedIcon = 0;    // the icon the icon menu acts on
-  int16_t DragIcon = -1;       // the icon under a pressed button
-  bool Dragging = false;
-  float GrabX = 0, GrabY = 0;  // where the dragged icon was grabbed, twips inside it
 
   // ---- the window ---------------------------------------------------------------
   // Showing loads the window first when it is not loaded.
@@ -88,56 +84,28 @@ class frmObjTextDisplay : public ModuleWindow {
   // The window's inner size changed (pixels): the scroll bars follow.
   void Form_Resize(int ScaleWidth, int ScaleHeight);
   // Places label Index centred 30 twips under icon Index.
-  void Center_Icon_Label(int16_t Index);
+  void Center_Icon_Label(int16_t Index) { Place_Icon_Label(Index); }
   // Opens (or brings forward) the editor of the screen of icon Index.
-  void Open_Screen_Editor(int16_t Index);
+  void Open_Screen_Editor(int16_t Index) { Open_Item(Index); }
   // Opens the editor of screen, making the icons first when the screen has
   // none (the window not opened since the screen was read); the window is
   // shown. nullptr when screen is not one of this window's.
   frmScreenSetup* OpenEditorFor(clsScreen& screen);
-  // The icon showing screen, -1 when it has none.
-  int16_t IconOf(const clsScreen& screen) const;
-
-  // Mouse actions (twips; X and Y inside the icon for the icon's events).
-  void WorkArea_MouseUp(int Button, float X, float Y);
-  void IconObj_MouseDown(int16_t Index, int Button, float X, float Y);
-  void IconObj_MouseMove(int16_t Index, int Button, float X, float Y);
-  void IconObj_MouseUp(int16_t Index, int Button, float X, float Y);
-  // Menu commands.
-  void mnuAddScreen_Click();
-  void mnuPasteScreen_Click();
-  void mnuCopyScreen_Click();
-  void mnuDeleteIcon_Click();
   void txtNode_ValueChanged();
-
-  // Work-area size, twips.
-  static constexpr int kWorkWidth = 19200;
-  static constexpr int kWorkHeight = 14400;
-  static constexpr int kGrid = 120;
 
  protected:
   frmObjTextDisplay(ModuleKind kind, DisplayKind display);
 
  private:
-  struct ScreenEntry {
-    std::string Key;
-    std::unique_ptr<clsScreen> Screen;
-  };
-
   void buildControls();
   void registerHandlers();
   std::unique_ptr<clsScreen> newScreen() const;
-  static std::string iconKey(int16_t index) { return "Key" + std::to_string(index); }
-  // Makes icon and label n for the entry's screen and keys the entry.
-  void buildIcon(ScreenEntry& entry, int16_t n);
-  void removeIcons();
   // The make's checks of names and positions; "" when the screens can be
   // made, else the refusal (the screen's editor is opened on a bad name).
   std::string makeRefusal();
   std::string masterProgramName() const;
 
   const DisplayFamily* family_;
-  std::vector<ScreenEntry> screens_;
   std::unique_ptr<clsScreen> loose_;  // the CurrentScreen of no screen
   clsScreen* current_ = nullptr;
   // Declared after the screens: the editors go first.

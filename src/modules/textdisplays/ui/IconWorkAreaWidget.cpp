@@ -1,0 +1,174 @@
+#include "modules/textdisplays/ui/IconWorkAreaWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "base/forms/Form.h"
+#include "base/ui/TextCodec.h"
+#include "base/ui/ViewRegistry.h"
+#include "modules/textdisplays/ScreenIconWorkspace.h"
+#include "modules/textdisplays/ui/FormWatch.h"
+#include "modules/textdisplays/ui/ScreenPictures.h"
+
+namespace qmx::ui {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+int buttonCode(Qt::MouseButtons b) {
+  int code = 0;
+  if (b & Qt::LeftButton) code |= 1;
+  if (b & Qt::RightButton) code |= 2;
+  if (b & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+const QColor kBackground(250, 250, 247);
+const QColor kGridDot(214, 218, 224);
+
+QFont fontOf(const Control& c) {
+  QFont f(TextCodec::ToQt(c.FontName.empty() ? std::string("Arial") : c.FontName));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSizeF(c.FontSize > 0 ? c.FontSize : 9.75);
+  return f;
+}
+
+}  // namespace
+
+IconWorkAreaWidget::IconWorkAreaWidget(Form& window, QWidget* parent) : QWidget(parent), window_(&window) {
+  setObjectName("WorkArea");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
+  WhenFormGoes(this, window_, [this] { Detach(); });
+}
+
+IconWorkAreaWidget::~IconWorkAreaWidget() = default;
+
+void IconWorkAreaWidget::Register(const std::string& formName) {
+  ViewRegistry::RegisterControlWidget(formName, "WorkArea", [](Control& c, QWidget* parent) -> QWidget* {
+    return c.Owner() ? new IconWorkAreaWidget(*c.Owner(), parent) : nullptr;
+  });
+}
+
+void IconWorkAreaWidget::Detach() { window_ = nullptr; }
+
+void IconWorkAreaWidget::Refresh(Control&) { Refresh(); }
+
+void IconWorkAreaWidget::Refresh() {
+  if (!window_) return;
+  const Control& work = window_->Ctl("WorkArea");
+  const QSize size(px(work.Width), px(work.Height));
+  if (this->size() != size) resize(size);
+  update();
+}
+
+QRect IconWorkAreaWidget::IconRect(int index) const {
+  const Control* c = window_ ? window_->Find("IconObj", index) : nullptr;
+  if (!c) return QRect();
+  return QRect(px(c->Left), px(c->Top), px(c->Width), px(c->Height));
+}
+
+QRect IconWorkAreaWidget::LabelRect(int index) const {
+  const Control* c = window_ ? window_->Find("IconLbl", index) : nullptr;
+  if (!c) return QRect();
+  return QRect(px(c->Left), px(c->Top), std::max(px(c->Width), 1), std::max(px(c->Height), 1));
+}
+
+int IconWorkAreaWidget::IconAt(const QPoint& point) const {
+  if (!window_) return -1;
+  const std::vector<int> indexes = window_->ArrayIndexes("IconObj");
+  for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) {
+    if (*it == 0) continue;  // the hidden template
+    if (IconRect(*it).contains(point)) return *it;
+  }
+  return -1;
+}
+
+void IconWorkAreaWidget::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.fillRect(event->rect(), kBackground);
+  if (!window_) return;
+  // A faint dot every fourth grid point (120 twips) helps placing icons.
+  const int step = 4 * IconWorkspace::kGrid / 15;
+  const QRect r = event->rect();
+  p.setPen(kGridDot);
+  for (int y = (r.top() / step) * step; y <= r.bottom(); y += step)
+    for (int x = (r.left() / step) * step; x <= r.right(); x += step) p.drawPoint(x, y);
+
+  for (int i : window_->ArrayIndexes("IconObj")) {
+    if (i == 0) continue;
+    const Control& c = window_->Ctl("IconObj", i);
+    QPixmap pm = ViewRegistry::Picture(c.Picture);
+    if (pm.isNull()) pm = ScreenPictures::Picture(c.Picture);
+    if (!pm.isNull()) {
+      p.drawPixmap(IconRect(i), pm);
+    } else {
+      p.setPen(QColor(60, 60, 60));
+      p.setBrush(QColor(220, 226, 236));
+      p.drawRect(IconRect(i).adjusted(0, 0, -1, -1));
+    }
+  }
+  for (int i : window_->ArrayIndexes("IconLbl")) {
+    if (i == 0) continue;
+    const Control& l = window_->Ctl("IconLbl", i);
+    if (l.Caption.empty()) continue;
+    p.setFont(fontOf(l));
+    p.setPen(QColor(20, 20, 20));
+    const QRect box = LabelRect(i);
+    p.drawText(box.adjusted(-20, 0, 20, 4), Qt::AlignHCenter | Qt::AlignTop, TextCodec::ToQt(l.Caption));
+  }
+}
+
+void IconWorkAreaWidget::iconEvent(const char* event, int index, int buttons, const QPointF& pos) {
+  const QRect rect = IconRect(index);
+  EventArgs args;
+  args.Index = index;
+  args.Button = buttons;
+  args.X = (pos.x() - rect.left()) * kTwipsPerPixel;
+  args.Y = (pos.y() - rect.top()) * kTwipsPerPixel;
+  window_->Raise(std::string("IconObj_") + event, args);
+}
+
+void IconWorkAreaWidget::mousePressEvent(QMouseEvent* event) {
+  if (!window_) return;
+  pressedIcon_ = IconAt(event->position().toPoint());
+  if (pressedIcon_ > 0) iconEvent("MouseDown", pressedIcon_, buttonCode(event->button()), event->position());
+}
+
+void IconWorkAreaWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!window_ || pressedIcon_ <= 0 || !window_->Has("IconObj", pressedIcon_)) return;
+  iconEvent("MouseMove", pressedIcon_, buttonCode(event->buttons()), event->position());
+}
+
+void IconWorkAreaWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (!window_) return;
+  const int icon = pressedIcon_;
+  pressedIcon_ = -1;
+  if (icon > 0) {
+    if (window_->Has("IconObj", icon))
+      iconEvent("MouseUp", icon, buttonCode(event->button()), event->position());
+    return;
+  }
+  EventArgs args;
+  args.Button = buttonCode(event->button());
+  args.X = event->position().x() * kTwipsPerPixel;
+  args.Y = event->position().y() * kTwipsPerPixel;
+  window_->Raise("WorkArea_MouseUp", args);
+}
+
+void IconWorkAreaWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!window_) return;
+  const int icon = IconAt(event->position().toPoint());
+  // The release that follows goes to the same icon, or to the work area.
+  pressedIcon_ = icon;
+  if (icon <= 0 || event->button() != Qt::LeftButton) return;
+  EventArgs args;
+  args.Index = icon;
+  window_->Raise("IconObj_DblClick", args);
+}
+
+}  // namespace qmx::ui

@@ -1,0 +1,88 @@
+// Real mouse and key events for the display windows' GUI tests, and the
+// pop-up menu and message-box helpers they share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+namespace qmx::test {
+
+inline void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                  Qt::MouseButtons held = Qt::NoButton) {
+  if (type != QEvent::MouseButtonRelease && held == Qt::NoButton) held = button;
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+inline void Click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  Mouse(w, QEvent::MouseButtonPress, at, button);
+  Mouse(w, QEvent::MouseButtonRelease, at, button);
+  QApplication::processEvents();
+}
+
+inline void DoubleClick(QWidget* w, QPoint at) {
+  Click(w, at);
+  Mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+  Mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+inline void Drag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+  Mouse(w, QEvent::MouseButtonPress, from, button);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), w->mapToGlobal(QPointF(to)), Qt::NoButton, button,
+                   Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+  Mouse(w, QEvent::MouseButtonRelease, to, button);
+  QApplication::processEvents();
+}
+
+// Runs pick on the pop-up menu as soon as it shows, then closes it.
+inline void WhenMenuShows(std::function<void(QMenu&)> pick) {
+  QTimer::singleShot(0, [pick] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+      ADD_FAILURE() << "no pop-up menu";
+      return;
+    }
+    pick(*menu);
+    menu->hide();
+  });
+}
+
+inline QAction* ActionOf(QMenu& menu, const QString& text) {
+  for (QAction* a : menu.actions())
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+// Right-clicks at a point of the work area and chooses a menu entry.
+inline void ChooseFromMenu(QWidget* area, QPoint at, const QString& entry) {
+  WhenMenuShows([entry](QMenu& m) {
+    QAction* a = ActionOf(m, entry);
+    ASSERT_NE(a, nullptr) << entry.toStdString();
+    EXPECT_TRUE(a->isVisible()) << entry.toStdString();
+    a->trigger();
+  });
+  Click(area, at, Qt::RightButton);
+}
+
+template <class T>
+T* Child(const QWidget* root, const char* name, int index = -1) {
+  for (T* w : root->findChildren<T*>(name)) {
+    const QVariant v = w->property("index");
+    if (!v.isValid() || v.toInt() == index) return w;
+  }
+  return nullptr;
+}
+
+}  // namespace qmx::test
