@@ -7,6 +7,7 @@
 #include "base/text/clsLine.h"
 #include "base/text/mPublicFunctions.h"
 #include "modules/graphicdisplays/frmQMX64Setup.h"
+#include "modules/textdisplays/clsScreen.h"
 
 namespace qmx {
 
@@ -53,15 +54,6 @@ std::string fit(const std::string& text, std::size_t width) {
   std::string s = text.substr(0, width);
   s.resize(width, ' ');
   return s;
-}
-
-std::vector<std::string> lines(const std::string& message) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  for (std::size_t at; (at = message.find(kCrLf, from)) != std::string::npos; from = at + 2)
-    out.push_back(message.substr(from, at - from));
-  out.push_back(message.substr(from));
-  return out;
 }
 
 }  // namespace
@@ -124,7 +116,7 @@ std::string clsQMX64::Data_Save() const {
   line("      .Left      = " + TextConv::SingleToText(Left));
   line("      .Message");
   if (!Message.empty()) {
-    std::vector<std::string> script = lines(Message);
+    std::vector<std::string> script = clsScreen::MessageLines(Message);
     // A line break at the very end starts no further line.
     if (script.back().empty()) script.pop_back();
     for (std::size_t n = 0; n < script.size(); ++n)
@@ -223,7 +215,7 @@ std::string clsQMX64::Data_Print() const {
   line("Screen: " + MyName);
   line("");
   line("               Message");
-  const std::vector<std::string> script = lines(Message);
+  const std::vector<std::string> script = clsScreen::MessageLines(Message);
   for (std::size_t k = 0; k < 4; ++k)
     line("     \"" + fit(k < script.size() ? script[k] : "", 20) + "\"");
   line("");

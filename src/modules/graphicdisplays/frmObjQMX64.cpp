@@ -88,8 +88,9 @@ frmObjQMX64::frmObjQMX64()
   Caption = "QMX64";
   Width = 9600;
   Height = 7200;
-  Border = FormBorder::FixedSingle;
-  MaxButton = false;
+  // The work area is far larger than the window: a sizable window keeps
+  // the designed size (a resize leaves the bars where they are).
+  Border = FormBorder::Sizable;
   buildControls();
   registerHandlers();
 }

@@ -43,7 +43,7 @@ void frmQMX64Setup::buildControls() {
   using K = ControlKind;
   Caption = "Graphical Display Screen";
   Width = 11400;
-  Height = 10500;
+  Height = 11100;
   Border = FormBorder::FixedSingle;
   MaxButton = false;
 
@@ -69,17 +69,17 @@ void frmQMX64Setup::buildControls() {
 
   place(Add(K::Label, "lblEdit"), 120, 540, 2400, 255).Caption = "Edit Display Script";
   place(Add(K::Label, "error"), 2640, 540, 8400, 255).Caption = "No Errors";
-  Control& edit = place(Add(K::Custom, "txtmessage"), 120, 810, 11040, 2580);
+  Control& edit = place(Add(K::Custom, "txtmessage"), 120, 810, 11040, 2160);
   edit.MultiLine = true;
   edit.TabIndex = 1;
-  place(Add(K::Label, "lblDisplay"), 120, 3480, 2400, 255).Caption = "Display Script";
-  Control& shown = place(Add(K::Custom, "Script"), 120, 3750, 11040, 2100);
+  place(Add(K::Label, "lblDisplay"), 120, 3060, 2400, 255).Caption = "Display Script";
+  Control& shown = place(Add(K::Custom, "Script"), 120, 3330, 11040, 1800);
   shown.MultiLine = true;
   shown.TabIndex = 2;
 
   // Two frames of twelve variable rows each.
   for (int f = 0; f < 2; ++f) {
-    Control& frame = place(Add(K::Frame, "Frame1", f), 120 + f * 5580, 5940, 5460, 4860 - 360);
+    Control& frame = place(Add(K::Frame, "Frame1", f), 120 + f * 5580, 5250, 5460, 4860);
     frame.Caption = f == 0 ? "V1 - V12" : "V13 - V24";
     Control& field = place(Add(K::Label, "lblField", f), 3000, 210, 900, 255);
     field.Caption = "Field";

@@ -16,18 +16,6 @@
 namespace qmx::test {
 namespace {
 
-// The screen of the worked example: a label, an empty line and a numeric
-// whose value field (field 3 of line 3) variable 1 fills as a 5-digit word.
-void MakeSpeed(clsQMX64& r) {
-  r.MyName = "Speed";
-  r.Top = 1822.5f;
-  r.Left = 1440;
-  r.Message = "1-Label,x/5/,y/5/,txt/Speed/\r\n2-\r\n3-Numeric,x/5/,y/30/,val/0/";
-  r.VarType(0) = 2;
-  r.x(0) = 3;
-  r.y(0) = 3;
-}
-
 TEST(Qmx64Record, NewRecordSavesDefaults) {
   clsQMX64 r;
   r.MyName = "Screen1";

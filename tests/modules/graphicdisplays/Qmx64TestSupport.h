@@ -11,6 +11,7 @@
 
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
+#include "modules/graphicdisplays/clsQMX64.h"
 
 namespace qmx::test {
 
@@ -36,6 +37,18 @@ void LoadBlock(Record& record, const std::string& text) {
   clsFile f;
   f.SetFile(text);
   while (!f.Eof()) record.Data_Load(f.GetLine());
+}
+
+// The screen of the worked example: a label, an empty line and a numeric
+// whose value field (field 3 of line 3) variable 1 fills as a 5-digit word.
+inline void MakeSpeed(clsQMX64& r) {
+  r.MyName = "Speed";
+  r.Top = 1822.5f;
+  r.Left = 1440;
+  r.Message = "1-Label,x/5/,y/5/,txt/Speed/\r\n2-\r\n3-Numeric,x/5/,y/30/,val/0/";
+  r.VarType(0) = 2;
+  r.x(0) = 3;
+  r.y(0) = 3;
 }
 
 // Bytes as two-digit hex numbers, 16 a line, for readable comparisons.

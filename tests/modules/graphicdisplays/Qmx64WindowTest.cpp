@@ -49,16 +49,7 @@ class Qmx64Window : public ::testing::Test {
     f.GetLine();  // "Begin GraphicalDisplay" is the loader's
     while (!f.Eof()) w.Data_Load(f.GetLine());
   }
-  void AddSpeed() {
-    clsQMX64& s = w.AppendUnkeyed();
-    s.MyName = "Speed";
-    s.Top = 1822.5f;
-    s.Left = 1440;
-    s.Message = "1-Label,x/5/,y/5/,txt/Speed/\r\n2-\r\n3-Numeric,x/5/,y/30/,val/0/";
-    s.VarType(0) = 2;
-    s.x(0) = 3;
-    s.y(0) = 3;
-  }
+  void AddSpeed() { MakeSpeed(w.AppendUnkeyed()); }
   // Makes the module into an image whose next block starts at word 0x200.
   std::string Make(std::string& hdr) {
     MemImage mem = MemImage::Start(544);
