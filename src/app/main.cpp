@@ -15,6 +15,7 @@
 #include "modules/comms/ui/LoggerViews.h"
 #include "modules/comms/ui/Rs232Window.h"
 #include "modules/expansion/ui/ExpansionViews.h"
+#include "modules/graphicdisplays/ui/frmObjQMX64View.h"
 #include "base/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
 #include "modules/textdisplays/ui/TextDisplayViews.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   qmx::ui::Rs232Window::Register();
   qmx::ui::ExpansionViews::Register();
   qmx::ui::TextDisplayViews::Register();
+  qmx::ui::frmObjQMX64View::Register();
   qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());
 
   // The command line as one text: a file name may hold blanks.

@@ -10,6 +10,7 @@
 #include "modules/expansion/frmObjQMX21.h"
 #include "modules/expansion/frmObjQMX41.h"
 #include "modules/expansion/frmObjQMX750.h"
+#include "modules/graphicdisplays/frmObjQMX64.h"
 #include "modules/master/frmObjQMX10.h"
 #include "modules/master/frmObjQMX99.h"
 #include "modules/textdisplays/frmObjQMX60.h"
@@ -59,10 +60,10 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX741:
     case ModuleKind::QMX745: return expansion(std::make_shared<frmObjQMX41>(kind));
     case ModuleKind::QMX750: return expansion(std::make_shared<frmObjQMX750>());
+    case ModuleKind::GraphicalDisplay: return std::make_shared<frmObjQMX64>();
     // Kinds still served by a stand-in that keeps their section text.
     case ModuleKind::QMX61:
     case ModuleKind::QMX62:
-    case ModuleKind::GraphicalDisplay:
       break;
   }
   return std::make_shared<StandInModule>(kind);

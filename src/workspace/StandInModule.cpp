@@ -27,7 +27,6 @@ void StandInModule::Init() {
     MyTop = 120;
     MyLeft = 1200;
   }
-  if (Kind == ModuleKind::GraphicalDisplay) Doc().DisplayType = 1;
   if (Kind == ModuleKind::QMX80) Caption = Tag;
 }
 
