@@ -7,6 +7,8 @@
 #include "modules/expansion/frmObjQMX21.h"
 #include "modules/expansion/frmObjQMX41.h"
 #include "modules/expansion/frmObjQMX750.h"
+#include "modules/graphicdisplays/frmObjQMX61.h"
+#include "modules/graphicdisplays/frmObjQMX62.h"
 #include "modules/master/frmObjQMX10.h"
 #include "modules/master/frmObjQMX99.h"
 #include "modules/textdisplays/frmObjQMX60.h"
@@ -46,6 +48,8 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX65: return std::make_shared<frmObjQMX65>();
     case ModuleKind::QMX66: return std::make_shared<frmObjQMX66>();
     case ModuleKind::QMX70: return std::make_shared<frmObjQMX70>();
+    case ModuleKind::QMX61: return std::make_shared<frmObjQMX61>();
+    case ModuleKind::QMX62: return std::make_shared<frmObjQMX62>();
     case ModuleKind::Link: return expansion(std::make_shared<frmObjQMX10to10>());
     case ModuleKind::QMX721:
     case ModuleKind::QMX722:
@@ -56,8 +60,6 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     // Kinds still served by a stand-in that keeps their section text.
     case ModuleKind::QMX80:
     case ModuleKind::RS232:
-    case ModuleKind::QMX61:
-    case ModuleKind::QMX62:
     case ModuleKind::GraphicalDisplay:
     case ModuleKind::DeviceNet:
       break;
