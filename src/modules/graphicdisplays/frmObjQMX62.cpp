@@ -11,6 +11,7 @@ namespace {
 
 IconWorkspaceSettings workspaceSettings() {
   IconWorkspaceSettings s;
+  s.Container = "BorderPic";
   s.ScrollLayout = false;
   return s;
 }
@@ -25,30 +26,35 @@ frmObjQMX62::frmObjQMX62()
   Height = 7290;
   Border = FormBorder::FixedSingle;
   MaxButton = false;
+  // The work area shows through a frame the size of the window, less the
+  // bars at its right and bottom edges, which keep their places.
+  const int clientWidth = (Width / 15 - 8) * 15, clientHeight = (Height / 15 - 30) * 15;
+  const int bar = 255;
+  Control& border = Add(ControlKind::PictureBox, "BorderPic");
+  border.Width = clientWidth - bar;
+  border.Height = clientHeight - bar;
   BuildWorkspaceControls();
   RegisterWorkspaceHandlers();
-  // The work area lies on the window, its bars at the window's edges.
-  const int clientWidth = (Width / 15 - 8) * 15, clientHeight = (Height / 15 - 30) * 15;
   Control& v = Ctl("VScroll");
-  v.Left = clientWidth - 255;
+  v.Left = clientWidth - bar;
   v.Top = 0;
-  v.Width = 255;
-  v.Height = clientHeight - 255;
-  v.Max = (kWorkHeight - (clientHeight - 255)) / 15;
+  v.Width = bar;
+  v.Height = clientHeight - bar;
+  v.Max = (kWorkHeight - border.Height) / 15;
   v.Visible = true;
   Control& h = Ctl("HScroll");
   h.Left = 0;
-  h.Top = clientHeight - 255;
-  h.Width = clientWidth - 255;
-  h.Height = 255;
-  h.Max = (kWorkWidth - (clientWidth - 255)) / 15;
+  h.Top = clientHeight - bar;
+  h.Width = clientWidth - bar;
+  h.Height = bar;
+  h.Max = (kWorkWidth - border.Width) / 15;
   h.Visible = true;
 
   AddNameBox(120, 120);
   AddAt(ControlKind::Label, "lblNode", 2880, 150, 2055, 255, "RS232 Connected Pendant");
   Control& node = AddAt(ControlKind::NumEdit, "txtNode", 4980, 120, 855, 285);
   node.Min = 0;
-  node.Max = 255;
+  node.Max = 65535;
   node.Increment = 1;
   Init();
 }

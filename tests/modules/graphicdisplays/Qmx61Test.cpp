@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../textdisplays/TextDisplayTestSupport.h"
+#include "PendantTestSupport.h"
 #include "FakePlatform.h"
 #include "base/forms/RecordingPrinter.h"
 #include "base/text/clsFile.h"
@@ -23,33 +23,6 @@
 
 namespace qmx::test {
 namespace {
-
-const std::string kCrLf = "\r\n";
-
-std::string DisplayFixture(const std::string& name) {
-  std::ifstream in(std::string(QMX_FIXTURES_DIR) + "/" + name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  EXPECT_FALSE(ss.str().empty()) << name;
-  return ss.str();
-}
-
-// Every line after the section's first, as the project loader hands them on.
-void LoadSection(ModuleWindow& w, const std::string& section) {
-  clsFile f;
-  f.SetFile(section);
-  f.GetLine();
-  while (!f.Eof()) w.Data_Load(f.GetLine());
-}
-
-// The words of an image from word `from` on.
-std::vector<int> WordsFrom(const MemImage& mem, int from, int count) {
-  std::vector<int> out;
-  const std::string& b = mem.Bytes();
-  for (int n = from; n < from + count; ++n)
-    out.push_back(static_cast<unsigned char>(b.at(2 * n)) + 256 * static_cast<unsigned char>(b.at(2 * n + 1)));
-  return out;
-}
 
 class Qmx61Test : public ::testing::Test {
  protected:
