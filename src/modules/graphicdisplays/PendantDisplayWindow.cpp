@@ -10,7 +10,8 @@
 #include "base/text/mPublicFunctions.h"
 #include "image/MemImage.h"
 #include "image/ModuleBlock.h"
-#include "modules/graphicdisplays/DisplayNameBox.h"
+#include "modules/graphicdisplays/DisplayControls.h"
+#include "modules/textdisplays/ScreenDataSheet.h"
 #include "modules/textdisplays/frmScreenSetup.h"
 #include "project/MakeContext.h"
 #include "project/Project.h"
@@ -20,24 +21,6 @@ namespace qmx {
 namespace {
 
 const std::string kCrLf = "\r\n";
-
-// Prints text line by line (a CR LF ends a line), starting a new page where
-// a line would run past the bottom.
-void printLines(PrinterSurface& printer, const std::string& text) {
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t at = text.find(kCrLf, from);
-    const std::string line = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
-    if (printer.CurrentY + printer.TextHeight(line) > printer.ScaleHeight()) {
-      printer.NewPage();
-      printer.CurrentX = 0;
-      printer.CurrentY = 0;
-    }
-    printer.Print(line);
-    if (at == std::string::npos) break;
-    from = at + 2;
-  }
-}
 
 }  // namespace
 
@@ -66,14 +49,7 @@ PendantDisplayWindow::~PendantDisplayWindow() = default;
 
 Control& PendantDisplayWindow::AddAt(ControlKind kind, const std::string& name, int left, int top, int width,
                                      int height, const std::string& caption, const std::string& container) {
-  Control& c = Add(kind, name);
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-  c.Caption = caption;
-  c.Container = container;
-  return c;
+  return PlaceControl(*this, kind, name, -1, left, top, width, height, caption, container);
 }
 
 void PendantDisplayWindow::AddNameBox(int left, int top) {
@@ -122,20 +98,17 @@ void PendantDisplayWindow::txtNode_ValueChanged() {
   Node = TextConv::RoundToInt32(Ctl("txtNode").Value());
 }
 
+bool PendantDisplayWindow::ReadNameAndPlace(const clsLine& Line) {
+  const std::string& key = Line.LeftStr();
+  if (key == ".MyName") MyName = Line.RightStr();
+  else if (key == ".MyTop") MyTop = ReadSingle(Line);
+  else if (key == ".MyLeft") MyLeft = ReadSingle(Line);
+  else return false;
+  return true;
+}
+
 frmScreenSetup* PendantDisplayWindow::OpenEditorFor(clsQMX60& screen) {
-  if (!Owns(screen)) return nullptr;
-  Show(false);
-  int16_t n = IconOf(screen);
-  if (n < 0) {
-    // The screen has no icon yet: the window is opened afresh, which makes
-    // one for every screen.
-    Unload(1);
-    Show(false);
-    n = IconOf(screen);
-  }
-  if (n < 0) return nullptr;
-  Open_Item(n);
-  return screen.FormPointer;
+  return OpenItemEditor(screen) ? screen.FormPointer : nullptr;
 }
 
 void PendantDisplayWindow::ForgetScreens() {
@@ -232,20 +205,10 @@ void PendantDisplayWindow::Data_Print() {
 }
 
 void PendantDisplayWindow::Print_Data_Sheet(PrinterSurface& Printer) {
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
-  Printer.FontName = "Courier New";
-  Printer.FontSize = 12;
-  Printer.Print("");
-  Printer.CurrentX = 0;
-  Printer.CurrentY = 0;
-  Printer.Print("Program Name: " + ProgramNameOf(Doc()) + "          " + text_.Prefix);
-  Printer.Print("");
-  Printer.FontSize = 8;
-  printLines(Printer, "Mac ID: " + TextConv::IntToText(Node) + kCrLf + kCrLf);
-  for (int i = 0; i < ItemCount(); ++i) printLines(Printer, ItemAt(i).Data_Print());
-  Printer.EndDoc();
+  std::vector<std::string> listings;
+  for (int i = 0; i < ItemCount(); ++i) listings.push_back(ItemAt(i).Data_Print());
+  PrintScreenDataSheet(Printer, "Program Name: " + ProgramNameOf(Doc()) + "          " + text_.Prefix, Node,
+                       listings);
 }
 
 }  // namespace qmx

@@ -100,6 +100,8 @@ class PendantDisplayWindow : public ModuleWindow, public ScreenIconWorkspace<cls
   // Declares each screen with "#DEFINE" and appends its record.
   void AppendScreens(MakeContext& ctx);
 
+  // Reads a ".MyName", ".MyTop" or ".MyLeft" line; false for another line.
+  bool ReadNameAndPlace(const clsLine& Line);
   // A number of a section line; a text that is no number is refused.
   static float ReadSingle(const clsLine& line);
   // A whole number of a section line within min to max; anything else is refused.

@@ -100,12 +100,8 @@ void frmObjQMX61::Data_Load(clsLine& Line) {
   if (Line.word(0) == "Begin" && Line.word(1) == "Screen") {
     BeginScreen();
     mode_ = "Screen";
-  } else if (key == ".MyName") {
-    MyName = Line.RightStr();
-  } else if (key == ".MyTop") {
-    MyTop = ReadSingle(Line);
-  } else if (key == ".MyLeft") {
-    MyLeft = ReadSingle(Line);
+  } else if (ReadNameAndPlace(Line)) {
+    // the name and the icon's place
   } else if (key == ".MyBus") {
     // The window knows two buses: 0 the CAN bus, 1 RS232.
     MyBus = static_cast<float>(ReadWhole(Line, 0, 1));

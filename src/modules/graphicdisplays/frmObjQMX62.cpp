@@ -78,12 +78,8 @@ void frmObjQMX62::Data_Load(clsLine& Line) {
   if (Line.word(0) == "Begin" && Line.word(1) == "Screen") {
     BeginScreen();
     inScreen_ = true;
-  } else if (key == ".MyName") {
-    MyName = Line.RightStr();
-  } else if (key == ".MyTop") {
-    MyTop = ReadSingle(Line);
-  } else if (key == ".MyLeft") {
-    MyLeft = ReadSingle(Line);
+  } else if (ReadNameAndPlace(Line)) {
+    // the name and the icon's place
   } else if (key == ".MyBus") {
     MyBus = ReadSingle(Line);
   } else if (key == ".Node") {

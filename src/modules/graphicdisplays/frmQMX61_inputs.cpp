@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/text/TextConv.h"
-#include "modules/graphicdisplays/DisplayNameBox.h"
+#include "modules/graphicdisplays/DisplayControls.h"
 #include "modules/graphicdisplays/frmObjQMX61.h"
 
 namespace qmx {
@@ -48,13 +48,7 @@ void frmQMX61_inputs::buildControls() {
   using K = ControlKind;
   auto at = [this](K kind, const std::string& name, int index, int left, int top, int width, int height,
                    const std::string& caption, const std::string& container) -> Control& {
-    Control& c = Add(kind, name, index);
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-    c.Caption = caption;
-    c.Container = container;
+    Control& c = PlaceControl(*this, kind, name, index, left, top, width, height, caption, container);
     c.FontSize = kLabelPoints;
     return c;
   };
@@ -114,13 +108,7 @@ void frmQMX61_inputs::addPicture(int index, const char* name, bool a, bool b) {
     l.BorderWidth = 2;
   };
   auto label = [&](const std::string& lname, int lindex, int left, int top, int width, const std::string& caption) {
-    Control& l = Add(ControlKind::Label, lname, lindex);
-    l.Container = container;
-    l.Left = left;
-    l.Top = top;
-    l.Width = width;
-    l.Height = 255;
-    l.Caption = caption;
+    Control& l = PlaceControl(*this, ControlKind::Label, lname, lindex, left, top, width, 255, caption, container);
     l.FontSize = kLabelPoints;
     l.BackColor = 0xFFFFFF;
     return &l;

@@ -12,7 +12,12 @@
 #include "../textdisplays/TextDisplayTestSupport.h"
 #include "base/text/clsFile.h"
 #include "image/MemImage.h"
+#include "modules/graphicdisplays/PendantDisplayWindow.h"
+#include "modules/master/frmObjQMX10.h"
 #include "project/ModuleWindow.h"
+#include "project/Project.h"
+#include "workspace/ProjectLoader.h"
+#include "workspace/frmProject.h"
 
 namespace qmx::test {
 
@@ -40,6 +45,38 @@ inline std::vector<int> WordsFrom(const MemImage& mem, int from, int count) {
   for (int n = from; n < from + count; ++n)
     out.push_back(static_cast<unsigned char>(b.at(2 * n)) + 256 * static_cast<unsigned char>(b.at(2 * n + 1)));
   return out;
+}
+
+// A new project with a section added, its master's program name set.
+inline LoadResult ProjectWith(const std::string& section, const std::string& programName) {
+  int16_t counter = 0;
+  LoadResult r = ProjectLoader::Load(frmProject::NewProjectTemplate() + section, true, counter);
+  EXPECT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  if (r.Doc)
+    if (auto* master = dynamic_cast<frmObjQMX10*>(r.Doc->Master())) master->ProgramName = programName;
+  return r;
+}
+
+// The first window of class W in a loaded project, nullptr when none.
+template <class W>
+W* FirstWindow(const LoadResult& r) {
+  if (!r.Doc) return nullptr;
+  for (const auto& e : r.Doc->colIcons)
+    if (auto* w = dynamic_cast<W*>(e.Window.get())) return w;
+  return nullptr;
+}
+
+// The texts of a display's data sheet: the head line, the node and each
+// screen's listing line by line.
+inline std::vector<std::string> SheetTexts(const std::string& head, int node, PendantDisplayWindow& w) {
+  std::vector<std::string> want = {"", "", head, "", "Mac ID: " + std::to_string(node), "", ""};
+  for (int s = 0; s < w.ScreenCount(); ++s) {
+    clsFile listing;
+    listing.SetFile(w.Screen(s).Data_Print());
+    for (int i = 0; i < listing.linecount(); ++i) want.push_back(listing.Line(i).Line());
+    want.push_back("");
+  }
+  return want;
 }
 
 }  // namespace qmx::test

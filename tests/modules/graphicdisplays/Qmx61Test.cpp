@@ -188,26 +188,13 @@ TEST_F(Qmx61Test, ItsNameAndItsScreensTakePartInTheNameCheck) {
 }
 
 TEST_F(Qmx61Test, DataSheet) {
-  const std::string text = frmProject::NewProjectTemplate() + DisplayFixture("qmx61_panel.sec");
-  int16_t counter = 0;
-  LoadResult r = ProjectLoader::Load(text, true, counter);
-  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
-  auto* master = dynamic_cast<frmObjQMX10*>(r.Doc->Master());
-  ASSERT_NE(master, nullptr);
-  master->ProgramName = "Crane_v2";
-  frmObjQMX61* w = nullptr;
-  for (const auto& e : r.Doc->colIcons)
-    if (!w) w = dynamic_cast<frmObjQMX61*>(e.Window.get());
+  LoadResult r = ProjectWith(DisplayFixture("qmx61_panel.sec"), "Crane_v2");
+  auto* w = FirstWindow<frmObjQMX61>(r);
   ASSERT_NE(w, nullptr);
-
+  ASSERT_EQ(w->ScreenCount(), 1);
   RecordingPrinter p;
   w->Print_Data_Sheet(p);
-  std::vector<std::string> want = {"", "", "Program Name: Crane_v2          QMX61: ", "", "Mac ID: 12", "", ""};
-  clsFile listing;
-  listing.SetFile(w->Screen(0).Data_Print());
-  for (int i = 0; i < listing.linecount(); ++i) want.push_back(listing.Line(i).Line());
-  want.push_back("");
-  EXPECT_EQ(p.Texts, want);
+  EXPECT_EQ(p.Texts, SheetTexts("Program Name: Crane_v2          QMX61: ", 12, *w));
   EXPECT_TRUE(p.Ended);
   EXPECT_EQ(p.ScaleWidth(), 850);
   EXPECT_EQ(p.ScaleHeight(), 1100);

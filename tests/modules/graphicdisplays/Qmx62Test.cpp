@@ -110,23 +110,13 @@ TEST_F(Qmx62Test, TwoScreensOfOneNameStopTheMakeAtTheSecond) {
 }
 
 TEST_F(Qmx62Test, DataSheetAndNameBox) {
-  const std::string text = frmProject::NewProjectTemplate() + DisplayFixture("qmx62_pendant.sec");
-  int16_t counter = 0;
-  LoadResult r = ProjectLoader::Load(text, true, counter);
-  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
-  dynamic_cast<frmObjQMX10*>(r.Doc->Master())->ProgramName = "Crane_v2";
-  frmObjQMX62* w = nullptr;
-  for (const auto& e : r.Doc->colIcons)
-    if (!w) w = dynamic_cast<frmObjQMX62*>(e.Window.get());
+  LoadResult r = ProjectWith(DisplayFixture("qmx62_pendant.sec"), "Crane_v2");
+  auto* w = FirstWindow<frmObjQMX62>(r);
   ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->ScreenCount(), 1);
   RecordingPrinter p;
   w->Print_Data_Sheet(p);
-  std::vector<std::string> want = {"", "", "Program Name: Crane_v2          QMX62: ", "", "Mac ID: 7", "", ""};
-  clsFile listing;
-  listing.SetFile(w->Screen(0).Data_Print());
-  for (int i = 0; i < listing.linecount(); ++i) want.push_back(listing.Line(i).Line());
-  want.push_back("");
-  EXPECT_EQ(p.Texts, want);
+  EXPECT_EQ(p.Texts, SheetTexts("Program Name: Crane_v2          QMX62: ", 7, *w));
   EXPECT_TRUE(p.Ended);
 
   // The window: screens read from the file appear as icons when opened.

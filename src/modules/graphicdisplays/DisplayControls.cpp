@@ -1,10 +1,22 @@
-#include "modules/graphicdisplays/DisplayNameBox.h"
+#include "modules/graphicdisplays/DisplayControls.h"
 
 #include "base/controls/ctlTextInput.h"
 #include "base/forms/Form.h"
 #include "base/text/mPublicFunctions.h"
 
 namespace qmx {
+
+Control& PlaceControl(Form& form, ControlKind kind, const std::string& name, int index, int left, int top,
+                      int width, int height, const std::string& caption, const std::string& container) {
+  Control& c = form.Add(kind, name, index);
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  c.Caption = caption;
+  c.Container = container;
+  return c;
+}
 
 void NameBoxHandlers(Form& form, const std::string& box) {
   form.On(box + "_KeyPress", [&form, box](EventArgs& e) {
