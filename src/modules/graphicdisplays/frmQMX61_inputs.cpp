@@ -33,8 +33,10 @@ frmQMX61_inputs::frmQMX61_inputs() : Form("frmQMX61_inputs") {
 frmQMX61_inputs::~frmQMX61_inputs() = default;
 
 frmQMX61_inputs& frmQMX61_inputs::Instance() {
-  static frmQMX61_inputs dialog;
-  return dialog;
+  // Made on first use and kept to the end of the run: no window or platform
+  // is left to tell when it would go at the program's exit.
+  static frmQMX61_inputs* const dialog = new frmQMX61_inputs();
+  return *dialog;
 }
 
 const char* frmQMX61_inputs::PinOf(int tab) {
