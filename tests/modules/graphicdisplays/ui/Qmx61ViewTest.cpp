@@ -4,8 +4,8 @@
 // editor opened with a double click, a field typed, the editor closed and
 // opened again with the value kept; the QMX61's input dialog with Cancel
 // dropping and OK keeping what was typed. With QMX_SCREENSHOT_DIR set, the
-// windows are saved as pictures; with QMX_PRINT_PDF set to a file, the
-// QMX61's pinout sheet is printed there and read back.
+// windows are saved as pictures. The QMX61's pinout sheet is printed to a
+// PDF (the file QMX_PRINT_PDF names, if set) and read back.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -219,24 +219,27 @@ TEST_F(PendantViewTest, QMX61WindowScreensAndInputDialog) {
   EXPECT_EQ(w->Input(0).MyName, "Start");
   EXPECT_EQ(w->Input(5).MyName, "Horn");
 
-  // The pinout sheet as a PDF, read back.
-  if (const char* pdf = std::getenv("QMX_PRINT_PDF")) {
-    std::filesystem::remove(pdf);
-    w->Diagram_Print();
-    const std::vector<std::string> pages = PdfPages(pdf);
-    ASSERT_EQ(pages.size(), 1u);
-    const std::vector<std::string> lines = PdfLines(pages[0]);
-    auto has = [&](const std::string& text) {
-      for (const auto& l : lines)
-        if (l.find(text) != std::string::npos) return true;
-      return false;
-    };
-    for (const char* text : {"Program Name: Crane_v2", "QMX-61 Connector Pinouts", "Connector as seen from",
-                             "the back of the QMX-61", "DT15-12PA", "Pin Assignments",
-                             "1 Input 1A/1B Start (Sourcing)/ Input1B (Sinking)", "7 RS-232 (TXD)",
-                             "10 INPUT 3A/3B Input3A (Sourcing)/ Horn (Sinking)", "12 INPUT 5A/5B"})
-      EXPECT_TRUE(has(text)) << text << "\n" << pages[0];
-  }
+  // The pinout sheet as a PDF (the file QMX_PRINT_PDF names, else one of
+  // the test's own), read back.
+  const char* named = std::getenv("QMX_PRINT_PDF");
+  const std::string pdf = named ? std::string(named) : (dir / "QMX61_PINOUT.PDF").string();
+  std::filesystem::remove(pdf);
+  qp.PdfOutput = pdf;
+  w->Diagram_Print();
+  qp.PdfOutput.clear();
+  const std::vector<std::string> pages = PdfPages(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<std::string> lines = PdfLines(pages[0]);
+  auto has = [&](const std::string& text) {
+    for (const auto& l : lines)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  };
+  for (const char* text : {"Program Name: Crane_v2", "QMX-61 Connector Pinouts", "Connector as seen from",
+                           "the back of the QMX-61", "DT15-12PA", "Pin Assignments",
+                           "1 Input 1A/1B Start (Sourcing)/ Input1B (Sinking)", "7 RS-232 (TXD)",
+                           "10 INPUT 3A/3B Input3A (Sourcing)/ Horn (Sinking)", "12 INPUT 5A/5B"})
+    EXPECT_TRUE(has(text)) << text << "\n" << pages[0];
   module->close();
   QApplication::processEvents();
 }
