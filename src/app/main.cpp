@@ -19,6 +19,7 @@
 #include "base/ui/QtPlatform.h"
 #include "workspace/ui/frmProjectView.h"
 #include "modules/textdisplays/ui/TextDisplayViews.h"
+#include "modules/graphicdisplays/ui/PendantDisplayViews.h"
 
 int main(int argc, char** argv) {
   // A write beyond the file-size limit fails and is reported like any
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   qmx::ui::ExpansionViews::Register();
   qmx::ui::TextDisplayViews::Register();
   qmx::ui::frmObjQMX64View::Register();
+  qmx::ui::PendantDisplayViews::Register();
   qmx::frmProgress::InstallLoadProgressHooks(qmx::frmProgress::Instance());
 
   // The command line as one text: a file name may hold blanks.

@@ -11,6 +11,8 @@
 #include "modules/expansion/frmObjQMX41.h"
 #include "modules/expansion/frmObjQMX750.h"
 #include "modules/graphicdisplays/frmObjQMX64.h"
+#include "modules/graphicdisplays/frmObjQMX61.h"
+#include "modules/graphicdisplays/frmObjQMX62.h"
 #include "modules/master/frmObjQMX10.h"
 #include "modules/master/frmObjQMX99.h"
 #include "modules/textdisplays/frmObjQMX60.h"
@@ -53,6 +55,8 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX80: return std::make_shared<frmObjQMX80>();
     case ModuleKind::RS232: return std::make_shared<frmObjNMEA>();
     case ModuleKind::DeviceNet: return std::make_shared<frmObjQMX90>();
+    case ModuleKind::QMX61: return std::make_shared<frmObjQMX61>();
+    case ModuleKind::QMX62: return std::make_shared<frmObjQMX62>();
     case ModuleKind::Link: return expansion(std::make_shared<frmObjQMX10to10>());
     case ModuleKind::QMX721:
     case ModuleKind::QMX722:
@@ -61,10 +65,6 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX745: return expansion(std::make_shared<frmObjQMX41>(kind));
     case ModuleKind::QMX750: return expansion(std::make_shared<frmObjQMX750>());
     case ModuleKind::GraphicalDisplay: return std::make_shared<frmObjQMX64>();
-    // Kinds still served by a stand-in that keeps their section text.
-    case ModuleKind::QMX61:
-    case ModuleKind::QMX62:
-      break;
   }
   return std::make_shared<StandInModule>(kind);
 }

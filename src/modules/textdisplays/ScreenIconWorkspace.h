@@ -39,6 +39,7 @@
 //   IconObj_MouseDown/Move/Up   drag on the 120-twip grid; right release: icon menu
 //   Place_Icon_Label            centres label n 30 twips under icon n
 //   Open_Item                   the item's editor (the OpenEditor hook)
+//   OpenItemEditor              the same for an item, showing the window first
 //   WorkArea_MouseUp            remembers the click point; right: work-area menu
 //   Resize                      lays out the scroll bars (settings.ScrollLayout)
 //   Unload_Editors              UnloadForm of every item
@@ -316,6 +317,24 @@ class ScreenIconWorkspace : public IconWorkspace {
     Item* item = ItemByKey(IconKey(Index));
     if (!item || !OpenEditor) return;
     OpenEditor(*item, window_.Ctl("IconLbl", Index));
+  }
+
+  // Opens item's editor as a double click on its icon does, showing the
+  // window first; a window whose icons do not show the item yet (read from
+  // the file since the last load) is loaded afresh. False when the item is
+  // not one of this window's.
+  bool OpenItemEditor(Item& item) {
+    if (!Owns(item)) return false;
+    window_.Show(false);
+    int16_t n = IconOf(item);
+    if (n < 0) {
+      window_.Unload(1);
+      window_.Show(false);
+      n = IconOf(item);
+    }
+    if (n < 0) return false;
+    Open_Item(n);
+    return true;
   }
 
   void Unload_Editors() override {

@@ -12,6 +12,7 @@
 #include "base/text/mPublicFunctions.h"
 #include "image/MemImage.h"
 #include "image/ModuleBlock.h"
+#include "modules/textdisplays/ScreenDataSheet.h"
 #include "modules/textdisplays/clsQMX60.h"
 #include "modules/textdisplays/clsQMX65.h"
 #include "modules/textdisplays/clsQMX66.h"
@@ -45,24 +46,6 @@ float readSingle(const clsLine& line) {
     throw std::runtime_error("\"" + line.LeftStr() + "\" needs a number, not \"" + line.RightStr() +
                              "\"");
   return static_cast<float>(v);
-}
-
-// Prints text line by line (a CR LF ends a line), each at the left, starting
-// a new page where a line would run past the bottom.
-void printLines(PrinterSurface& printer, const std::string& text) {
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t at = text.find(kCrLf, from);
-    const std::string line = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
-    if (printer.CurrentY + printer.TextHeight(line) > printer.ScaleHeight()) {
-      printer.NewPage();
-      printer.CurrentX = 0;
-      printer.CurrentY = 0;
-    }
-    printer.Print(line);
-    if (at == std::string::npos) break;
-    from = at + 2;
-  }
 }
 
 // The text displays' screens on the icon workspace: the work area lies in the
@@ -304,20 +287,9 @@ void frmObjTextDisplay::Data_Print() {
 }
 
 void frmObjTextDisplay::Print_Data_Sheet(PrinterSurface& Printer) {
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
-  Printer.FontName = "Courier New";
-  Printer.FontSize = 12;
-  Printer.Print("");
-  Printer.CurrentX = 0;
-  Printer.CurrentY = 0;
-  Printer.Print("Program Name: " + masterProgramName() + family_->SheetLabel);
-  Printer.Print("");
-  Printer.FontSize = 8;
-  printLines(Printer, "Mac ID: " + TextConv::IntToText(Node) + kCrLf + kCrLf);
-  for (int i = 0; i < ScreenCount(); ++i) printLines(Printer, Screen(i).Data_Print());
-  Printer.EndDoc();
+  std::vector<std::string> listings;
+  for (int i = 0; i < ScreenCount(); ++i) listings.push_back(Screen(i).Data_Print());
+  PrintScreenDataSheet(Printer, "Program Name: " + masterProgramName() + family_->SheetLabel, Node, listings);
 }
 
 // ---- the window ------------------------------------------------------------------
@@ -351,19 +323,7 @@ void frmObjTextDisplay::Form_Unload() {
 void frmObjTextDisplay::Form_Resize(int ScaleWidth, int ScaleHeight) { Resize(ScaleWidth, ScaleHeight); }
 
 frmScreenSetup* frmObjTextDisplay::OpenEditorFor(clsScreen& screen) {
-  if (!Owns(screen)) return nullptr;
-  Show(false);
-  int16_t n = IconOf(screen);
-  if (n < 0) {
-    // The screen has no icon yet: the window is opened afresh, which makes
-    // one for every screen.
-    Unload(1);
-    Show(false);
-    n = IconOf(screen);
-  }
-  if (n < 0) return nullptr;
-  Open_Screen_Editor(n);
-  return screen.FormPointer;
+  return OpenItemEditor(screen) ? screen.FormPointer : nullptr;
 }
 
 void frmObjTextDisplay::txtNode_ValueChanged() {

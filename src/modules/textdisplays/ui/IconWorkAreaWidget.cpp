@@ -1,5 +1,6 @@
 #include "modules/textdisplays/ui/IconWorkAreaWidget.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -43,6 +44,16 @@ IconWorkAreaWidget::IconWorkAreaWidget(Form& window, QWidget* parent) : QWidget(
   setObjectName("WorkArea");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
+  // The boxes of a settings strip take the application's colours, not the
+  // grey of the frame the work area lies in.
+  const QPalette app = QApplication::palette();
+  QPalette own = palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const auto role = static_cast<QPalette::ColorRole>(r);
+      own.setColor(g, role, app.color(g, role));
+    }
+  setPalette(own);
   WhenFormGoes(this, window_, [this] { Detach(); });
 }
 

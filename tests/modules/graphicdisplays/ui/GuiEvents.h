@@ -46,6 +46,27 @@ inline void Drag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button = Qt
   QApplication::processEvents();
 }
 
+inline void Key(QWidget* w, int k, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, k, mods, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+  QApplication::sendEvent(w, &release);
+}
+
+inline void TypeText(QWidget* w, const QString& text) {
+  for (QChar ch : text) Key(w, ch.toUpper().unicode(), QString(ch));
+}
+
+// Gives a widget of an active window the keyboard focus, as a click does.
+inline void Focus(QWidget* w) {
+  w->window()->activateWindow();
+  QApplication::setActiveWindow(w->window());
+  QApplication::processEvents();
+  if (w->hasFocus()) w->clearFocus();
+  w->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+}
+
 // Runs pick on the pop-up menu as soon as it shows, then closes it.
 inline void WhenMenuShows(std::function<void(QMenu&)> pick) {
   QTimer::singleShot(0, [pick] {
