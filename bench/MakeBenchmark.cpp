@@ -85,13 +85,6 @@ void BM_Make(benchmark::State& state) {
   Quiet();
   const Generated& g = ProjectOf(static_cast<int>(state.range(0)));
   auto p = Loaded(g);
-  const std::string refusal = p->StandInRefusal();
-  if (!refusal.empty()) {
-    state.SkipWithError(refusal.c_str());
-    for (auto _ : state) {
-    }
-    return;
-  }
   for (auto _ : state) {
     qmx::MakeResult r = p->Maker->Run();
     if (!r.Ok()) {

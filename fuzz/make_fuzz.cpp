@@ -11,7 +11,6 @@
 #include "FuzzSupport.h"
 #include "project/MakeObserver.h"
 #include "workspace/MakeDriver.h"
-#include "workspace/StandInModule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qmx::fuzz::QuietPlatform();
@@ -21,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qmx::LoadResult r = qmx::ProjectLoader::Load(text, false, counter);
   if (r.Status != qmx::LoadStatus::Loaded) return 0;
   project.AdoptLoaded(*r.Doc);
-  if (!qmx::StandInModule::RefusalFor(project).empty()) return 0;
 
   // A folder that does not exist: include files are not found, and nothing
   // on disk is read as an earlier project file.

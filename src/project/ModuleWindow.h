@@ -80,7 +80,6 @@ class ModuleWindow : public Form {
   virtual void FindNodeShow(clsFindNode& FindNode) { (void)FindNode; }
   // True for the placeholder that keeps a section of a kind this build
   // cannot handle yet; such a project can be loaded and saved, not made.
-  virtual bool IsStandIn() const { return false; }
 
   // The module kind; decisions about kinds compare it.
   const ModuleKind Kind;

@@ -1,5 +1,8 @@
 #include "workspace/ModuleFactory.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
 #include "modules/comms/frmObjNMEA.h"
@@ -20,7 +23,6 @@
 #include "modules/textdisplays/frmObjQMX66.h"
 #include "project/ModuleWindow.h"
 #include "project/Project.h"
-#include "workspace/StandInModule.h"
 
 namespace qmx {
 
@@ -39,9 +41,8 @@ std::shared_ptr<ModuleWindow> expansion(std::shared_ptr<ExpansionModule> window)
 
 }  // namespace
 
-// Each module kind's own window class replaces its stand-in here: move the
-// kind's case out of the list below to a line of its own that returns the
-// class, e.g. `case ModuleKind::QMX60: return std::make_shared<frmObjQMX60>();`.
+// Every module kind returns its own window class; a value outside the kinds
+// is a programming error.
 std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
   switch (kind) {
     case ModuleKind::Master: return std::make_shared<frmObjQMX10>();
@@ -66,7 +67,8 @@ std::shared_ptr<ModuleWindow> CreateModuleWindow(ModuleKind kind) {
     case ModuleKind::QMX750: return expansion(std::make_shared<frmObjQMX750>());
     case ModuleKind::GraphicalDisplay: return std::make_shared<frmObjQMX64>();
   }
-  return std::make_shared<StandInModule>(kind);
+  throw std::invalid_argument("no window class for module kind " +
+                              std::to_string(static_cast<int>(kind)));
 }
 
 }  // namespace qmx

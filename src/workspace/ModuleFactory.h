@@ -1,8 +1,5 @@
-// The one function that makes a module window object of a kind.
-//
-// A module kind whose window class is not built yet is served by a
-// StandInModule that keeps its section text. Replacing it is one line in
-// CreateModuleWindow (ModuleFactory.cpp): return the kind's own class.
+// The one function that makes a module window object of a kind: each kind's
+// line in CreateModuleWindow (ModuleFactory.cpp) returns its window class.
 #pragma once
 
 #include <memory>

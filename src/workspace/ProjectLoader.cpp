@@ -11,7 +11,6 @@
 #include "modules/master/frmObjQMX10.h"
 #include "project/ModuleWindow.h"
 #include "project/ProjectFiles.h"
-#include "workspace/StandInModule.h"
 
 namespace qmx {
 
@@ -216,7 +215,6 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
       if (t == ".Project   = 7" || t == ".Project   = 101") {
         doc.Type = t == ".Project   = 7" ? ProjectType::Qmx707 : ProjectType::Qmx710;
         result.TypeLineRead = true;
-        if (auto* standIn = dynamic_cast<StandInModule*>(current)) standIn->MarkProjectTypeLine();
         if (doc.Type == ProjectType::Qmx707)
           if (auto* m = dynamic_cast<frmObjQMX10*>(current)) m->clearnames();
         continue;

@@ -17,7 +17,6 @@
 #include "workspace/ProjectLoader.h"
 #include "workspace/ProjectMakeHost.h"
 #include "workspace/RecentFiles.h"
-#include "workspace/StandInModule.h"
 #include "base/forms/Platform.h"
 #include "workspace/frmAbout.h"
 #include "workspace/frmFind.h"
@@ -1332,8 +1331,6 @@ void frmProject::Update_Recent_Files() {
 
 // ---- make ---------------------------------------------------------------
 
-std::string frmProject::StandInRefusal() const { return StandInModule::RefusalFor(doc_); }
-
 void frmProject::wireMake() {
   makeHost_ = std::make_unique<ProjectMakeHost>(*this);
   Maker = std::make_unique<MakeDriver>(doc_, frmProgress::Instance(), makeHost_.get());
@@ -1372,11 +1369,6 @@ void frmProject::SetFindReplaceAllowed(bool allowed) {
 }
 
 void frmProject::mnuMakeCompile_Click() {
-  const std::string refusal = StandInRefusal();
-  if (!refusal.empty()) {
-    platform().MsgBox(refusal, MsgButtons::OK);
-    return;
-  }
   if (Make) Make();
 }
 

@@ -232,12 +232,10 @@ class frmProject : public Form {
   bool ToolEnded = false;
 
   // ---- make -------------------------------------------------------------
-  // The make's entry point: refuses a project that holds a stand-in module.
+  // The make's entry point (Make > Compile).
   void mnuMakeCompile_Click();
   // The make itself (set by the make driver).
   std::function<void()> Make;
-  // The message that refuses to make this project, "" when it can be made.
-  std::string StandInRefusal() const;
   // The make driver behind Make, the listings menu, and the find and print
   // dialogs (created with the window, the dialogs on first use).
   std::unique_ptr<MakeDriver> Maker;

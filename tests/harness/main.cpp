@@ -19,7 +19,6 @@
 #include "project/Project.h"
 #include "workspace/MakeDriver.h"
 #include "workspace/ProjectLoader.h"
-#include "workspace/StandInModule.h"
 
 namespace {
 
@@ -106,17 +105,11 @@ int main(int argc, char** argv) {
       qmx::MakeObserver quiet;  // reports nowhere: the result says how it ended
       qmx::MakeDriver maker(project, quiet);
       if (fixedStamp) maker.Now = [stamp] { return stamp; };
-      const std::string refusal = qmx::StandInModule::RefusalFor(project);
-      if (!refusal.empty()) {
-        printMessages(platform, refusal);
+      const qmx::MakeResult result = maker.Run();
+      if (!result.Ok()) {
+        printMessages(platform, result.Message.empty() ? std::string("The make failed.")
+                                                       : result.Message);
         rc = 1;
-      } else {
-        const qmx::MakeResult result = maker.Run();
-        if (!result.Ok()) {
-          printMessages(platform, result.Message.empty() ? std::string("The make failed.")
-                                                         : result.Message);
-          rc = 1;
-        }
       }
     }
   }

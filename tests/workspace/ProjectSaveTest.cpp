@@ -3,7 +3,7 @@
 #include "ProjectTestSupport.h"
 #include "project/ProjectFiles.h"
 #include "workspace/RecentFiles.h"
-#include "workspace/StandInModule.h"
+#include "modules/comms/frmObjQMX70.h"
 
 using namespace qmx;
 using qmx::test::Fixture;
@@ -14,9 +14,8 @@ using qmx::test::ReadBytes;
 namespace {
 
 // A data logger whose allocation text is known.
-class FakeLogger : public StandInModule, public LoggerInfoSource {
+class FakeLogger : public frmObjQMX70 {
  public:
-  FakeLogger() : StandInModule(ModuleKind::QMX70) {}
   std::string QMX70Info() override {
     return "ProgramName= Logger\r\nName= Trend1\r\nLogType= Trend\r\n";
   }
@@ -96,7 +95,7 @@ TEST_F(ProjectTest, Type707ProjectComesBackByteForByte) {
   EXPECT_FALSE(std::filesystem::exists(Path("CRANE.inf")));
 }
 
-TEST_F(ProjectTest, MovedIconsKeepTheirPlaceInStandInSections) {
+TEST_F(ProjectTest, MovedIconsKeepTheirPlaceInTheirSections) {
   Start();
   Load(Put("ALL.QMX", Fixture("all_kinds.qmx")));
   p->colIcons.Item("L7")->MyTop = 6000;

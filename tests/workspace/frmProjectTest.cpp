@@ -4,7 +4,6 @@
 #include "image/MemImage.h"
 #include "workspace/ModuleFactory.h"
 #include "MakeScratch.h"
-#include "workspace/StandInModule.h"
 #include "workspace/frmAbout.h"
 
 using namespace qmx;
@@ -158,34 +157,6 @@ TEST_F(ProjectTest, KeysKeepCountingAcrossLoads) {
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "L3", "L4", "L5"}));
   p->Raise("mnuAddLogic_Click");
   EXPECT_EQ(p->colIcons.Item("L6")->MyName, "Logic6");
-}
-
-TEST_F(ProjectTest, MakeRefusesAProjectHoldingAStandIn) {
-  Start();
-  bool made = false;
-  p->Make = [&] { made = true; };
-  auto display = std::make_shared<StandInModule>(ModuleKind::QMX60);
-  display->Init();
-  p->colIcons.Add(display, "QMX60");
-  p->Raise("mnuMakeCompile_Click");
-  ASSERT_EQ(fake.Messages.size(), 1u);
-  EXPECT_EQ(fake.Messages[0].Text,
-            "The project cannot be made: this version of the tool cannot compile the module "
-            "QMX-60.");
-  EXPECT_FALSE(made);
-
-  StandInModule logic(ModuleKind::QMX62);
-  logic.Init();
-  logic.MyName = "Hoist";
-  test::MakeScratch make;
-  try {
-    logic.CompileData(make.Ctx);
-    FAIL() << "a stand-in must not compile";
-  } catch (const StandInError& e) {
-    EXPECT_STREQ(e.what(),
-                 "The project cannot be made: this version of the tool cannot compile the module "
-                 "QMX-62 \"Hoist\".");
-  }
 }
 
 TEST_F(ProjectTest, SwitchingTheTypeChangesOnlyTypeTitleAndMasterPicture) {

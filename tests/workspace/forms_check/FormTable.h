@@ -216,11 +216,9 @@ inline const std::vector<FormRow>& Rows() {
         PinoutRow<frmPrintQMX710>("frmPrintQMX710"),
         PinoutRow<frmPrintQMX10>("frmPrintQMX10"),
     };
-    // Every module window the factory makes (a kind without a window of its
-    // own yet is a stand-in that keeps its section text and shows nothing).
+    // Every module window the factory makes.
     for (int i = 0; i < kModuleKindCount; ++i) {
       const auto kind = static_cast<ModuleKind>(i);
-      if (CreateModuleWindow(kind)->IsStandIn()) continue;
       r.push_back({KindInfo(kind).ClassName, [kind](Tool& t) -> Form& { return t.Module(kind); }});
     }
     return r;
