@@ -1,5 +1,7 @@
 #include "logic/frmObjAlwaysBubble.h"
 
+#include <algorithm>
+
 #include "image/MemImage.h"
 #include "logic/CodeBoxEditing.h"
 #include "logic/LogicFind.h"
@@ -140,21 +142,24 @@ void frmObjAlwaysBubble::FindNodeShow(clsFindNode& FindNode) {
 
 std::string frmObjAlwaysBubble::Data_Save() {
   const MakeRecord& last = Doc().LastMake;
-  clsFile f;
-  f.AddLine("Begin Signature");
-  f.AddLine("   .CompileTS  = " + last.compiletimestamp);
-  f.AddLine("   .MemCS = " + TextConv::IntToText(last.memchecksum));
-  f.AddLine("   .PgmCS = " + TextConv::IntToText(last.pgmchecksum));
-  f.AddLine("End Signature");
-  f.AddLine(" ");
-  f.AddLine("Begin Always");
-  f.AddLine("   .Top  = " + TextConv::SingleToText(MyTop));
-  f.AddLine("   .Left = " + TextConv::SingleToText(MyLeft));
-  f.AddLine("   Begin Always Code");
-  for (const std::string& line : LogicText::Lines(AlwaysCode)) f.AddLine("      .Line  = " + line);
-  f.AddLine("   End Always Code");
-  f.AddLine("End Always");
-  return f.File();
+  // Built in one buffer, each line as clsFile::AddLine would add it.
+  std::string s;
+  s.reserve(AlwaysCode.size() + 17 * static_cast<std::size_t>(std::count(AlwaysCode.begin(), AlwaysCode.end(), '\n') + 1) + 256);
+  const auto line = [&s](std::string_view a, std::string_view b = {}) { clsFile::AppendLine(s, a, b); };
+  line("Begin Signature");
+  line("   .CompileTS  = ", last.compiletimestamp);
+  line("   .MemCS = ", TextConv::IntToText(last.memchecksum));
+  line("   .PgmCS = ", TextConv::IntToText(last.pgmchecksum));
+  line("End Signature");
+  line(" ");
+  line("Begin Always");
+  line("   .Top  = ", TextConv::SingleToText(MyTop));
+  line("   .Left = ", TextConv::SingleToText(MyLeft));
+  line("   Begin Always Code");
+  LogicText::AppendLines(s, "      .Line  = ", AlwaysCode);
+  line("   End Always Code");
+  line("End Always");
+  return s;
 }
 
 void frmObjAlwaysBubble::Data_Load(clsLine& Line) {

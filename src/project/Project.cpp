@@ -138,21 +138,38 @@ std::string Project::OutputBase(const std::string& fileName) {
 
 // ---- text ---------------------------------------------------------------------
 
+namespace {
+
+// Appends text to out, with CR LF after it unless it ends with one.
+void appendEnsured(std::string& out, const std::string& text) {
+  out += text;
+  if (text.size() < 2 || text.compare(text.size() - 2, 2, kCrLf) != 0) out += kCrLf;
+}
+
+}  // namespace
+
 std::string Project::Build_Save_Text() const {
   std::string t = "Save Format v.3.0" + kCrLf + kCrLf;
-  if (!KeptBeforeSections.empty()) t += TextConv::EnsureCrLf(KeptBeforeSections) + kCrLf;
+  if (!KeptBeforeSections.empty()) {
+    appendEnsured(t, KeptBeforeSections);
+    t += kCrLf;
+  }
   std::vector<bool> written(KeptAfter.size(), false);
   for (const auto& entry : colIcons) {
-    t += TextConv::EnsureCrLf(entry.Window->Data_Save());
+    appendEnsured(t, entry.Window->Data_Save());
     t += kCrLf;
     for (std::size_t i = 0; i < KeptAfter.size(); ++i)
       if (!written[i] && KeptAfter[i].After.lock() == entry.Window) {
-        t += TextConv::EnsureCrLf(KeptAfter[i].Text) + kCrLf;
+        appendEnsured(t, KeptAfter[i].Text);
+        t += kCrLf;
         written[i] = true;
       }
   }
   for (std::size_t i = 0; i < KeptAfter.size(); ++i)
-    if (!written[i]) t += TextConv::EnsureCrLf(KeptAfter[i].Text) + kCrLf;
+    if (!written[i]) {
+      appendEnsured(t, KeptAfter[i].Text);
+      t += kCrLf;
+    }
   return t;
 }
 
@@ -224,8 +241,12 @@ SaveResult Project::stageFiles(const SaveNames& names, bool exists, const StageO
     if (FileError e = tx.Stage(names.Backup, ProjectFiles::NonEmptyLines(old))) return failed(e);
   }
 
+  // The file is the text and a final CR LF, written from the one buffer.
   text = Build_Save_Text();
-  if (FileError e = tx.Stage(names.Project, text + kCrLf)) return failed(e);
+  text += kCrLf;
+  const FileError e = tx.Stage(names.Project, text);
+  text.resize(text.size() - kCrLf.size());
+  if (e) return failed(e);
   if (loggerWindow() == nullptr) return {};
   if (FileError e = tx.Stage(names.Info, Build_Log_Info_Text() + kCrLf)) return failed(e);
   return {};

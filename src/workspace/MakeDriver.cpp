@@ -119,7 +119,10 @@ std::string MakeDriver::projectFolder() const {
 
 bool MakeDriver::stage(FileTransaction& tx, const std::string& target, const std::string& data,
                        std::string& message) {
-  if (FileError e = tx.Stage(target, data)) {
+  // The images and listings are not flushed one by one: a crash soon after
+  // a make can cost them, never the project file (flushed before it
+  // replaces the old one), and the next make writes them again.
+  if (FileError e = tx.Stage(target, data, FileTransaction::Durability::Rebuildable)) {
     message = writeFailure(target, e);
     return false;
   }

@@ -156,7 +156,8 @@ class MakeDriver {
   // The first save, keeping what it replaced aside in kept; false (with
   // why in message) when it was not saved.
   bool save(FileTransaction& kept, std::string& message);
-  // Stages one output file; false (with message) when that failed.
+  // Stages one output file (an image or a listing, left to the system's
+  // write-back); false (with message) when that failed.
   bool stage(FileTransaction& tx, const std::string& target, const std::string& data,
              std::string& message);
   bool stageListings(FileTransaction& tx, std::string& message);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/forms/HeadlessPlatform.h"
+#include "base/text/HeapTuning.h"
 #include "project/MakeObserver.h"
 #include "project/Project.h"
 #include "workspace/MakeDriver.h"
@@ -51,6 +52,7 @@ void printMessages(const HarnessPlatform& p, const std::string& also) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qmx::TuneHeap();
   // A write beyond the file-size limit fails and is reported like any
   // failed write, rather than ending the process with SIGXFSZ.
   std::signal(SIGXFSZ, SIG_IGN);
