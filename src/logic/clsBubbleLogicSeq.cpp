@@ -120,8 +120,13 @@ void clsBubbleLogicSeq::Finish() const {
 void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
   // What follows the section's own End line belongs to no sequence.
   if (ended_) return;
-  const std::string w0 = Line.word(0);
-  const std::string w1 = Line.word(1);
+  // Only the lines that frame a block begin with "Begin" or "End": the
+  // words of every other line (its code and fields) are never split here.
+  const std::string_view text = Line.Line();
+  const std::size_t first = text.find_first_not_of(" \t");
+  const bool framing = first != std::string_view::npos && (text[first] == 'B' || text[first] == 'E');
+  const std::string w0 = framing ? Line.word(0) : std::string();
+  const std::string w1 = framing ? Line.word(1) : std::string();
 
   if (reading_ == Reading::Bubble) {
     if (w0 == "End" && w1 == "Bubble") {
