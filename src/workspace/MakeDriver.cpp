@@ -453,7 +453,7 @@ MakeResult MakeDriver::Run() {
   project_.LastMake.pgmchecksum = pgmSum;
   std::string savedText;
   if (staged) {
-    const SaveResult r = project_.StageSave(outputs, savedText);
+    const SaveResult r = project_.StageSave(outputs, savedText, SecondSaveFromFirst);
     if (!r.Ok()) {
       staged = false;
       message = writeFailure(project_.DialogFileName, r.Error);
@@ -470,7 +470,7 @@ MakeResult MakeDriver::Run() {
   }
   outputs.Finish();
   firstSave.Finish();
-  project_.SaveCommitted(savedText);
+  project_.SaveCommitted(std::move(savedText));
 
   // 21. Open listing windows show the new files.
   if (AfterWrite) AfterWrite();

@@ -139,6 +139,13 @@ class MakeDriver {
   // Run after a make has written its files (the listing windows refresh).
   std::function<void()> AfterWrite;
 
+  // The second save takes the first save's text, each window's section as
+  // its Data_Save_After_Make gives it (the make's record written anew),
+  // instead of building the whole text again. Only for a make during which
+  // no window can be edited (the headless make): nothing but the make may
+  // run between the two saves.
+  bool SecondSaveFromFirst = false;
+
   // The file steps of the make's saves and outputs (the real file system
   // when null); a test makes them fail, a fuzz target keeps them in memory.
   FileOps* Files = nullptr;

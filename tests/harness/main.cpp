@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
       qmx::MakeObserver quiet;  // reports nowhere: the result says how it ended
       qmx::MakeDriver maker(project, quiet);
       if (fixedStamp) maker.Now = [stamp] { return stamp; };
+      maker.SecondSaveFromFirst = true;  // no window here that a user could edit
       const std::string refusal = qmx::StandInModule::RefusalFor(project);
       if (!refusal.empty()) {
         printMessages(platform, refusal);
