@@ -10,12 +10,12 @@ bool SymbolCollection::Add(clsVariable record) {
 }
 
 const clsVariable* SymbolCollection::Find(std::string_view key) const {
-  auto it = index_.find(key);
+  auto it = index_.find(std::string(key));
   return it == index_.end() ? nullptr : &records_[it->second];
 }
 
 clsVariable* SymbolCollection::Find(std::string_view key) {
-  auto it = index_.find(key);
+  auto it = index_.find(std::string(key));
   return it == index_.end() ? nullptr : &records_[it->second];
 }
 

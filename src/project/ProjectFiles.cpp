@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,29 +30,39 @@ std::string ProjectFiles::Native(const std::string& name) {
 
 namespace {
 
-// Reads from fd up to its end into out after what out holds: the file's
-// size first, so that a whole regular file comes in one read call into a
-// buffer of its size; whatever comes beyond that size (a growing file, a
-// pipe) is appended as it arrives.
+// Reads from fd up to its end into out after what out holds: the rest of a
+// regular file comes in one read call into a buffer of its size, then one
+// more read finds the end; whatever comes beyond that size (a growing file,
+// a pipe) is appended as it arrives.
 bool readToEnd(int fd, std::string& out) {
   struct stat st {};
-  std::size_t want = 65536;
+  std::size_t want = 0;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     const off_t at = ::lseek(fd, 0, SEEK_CUR);
-    if (at >= 0 && st.st_size >= at)
-      want = static_cast<std::size_t>(st.st_size - at) + 1;  // + 1 sees the end at once
+    if (at >= 0 && st.st_size > at) want = static_cast<std::size_t>(st.st_size - at);
   }
   for (;;) {
-    const std::size_t have = out.size();
-    out.resize(have + want);
-    const ssize_t got = ::read(fd, out.data() + have, want);
+    if (want > 0) {
+      const std::size_t have = out.size();
+      out.resize(have + want);
+      const ssize_t got = ::read(fd, out.data() + have, want);
+      out.resize(have + static_cast<std::size_t>(got < 0 ? 0 : got));
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (got == 0) return true;
+    }
+    // The end is seen by a read that returns nothing; what still comes
+    // (a file that grew, a pipe) is taken in growing steps.
+    char probe[4096];
+    const ssize_t got = ::read(fd, probe, sizeof probe);
     if (got < 0) {
-      out.resize(have);
       if (errno == EINTR) continue;
       return false;
     }
-    out.resize(have + static_cast<std::size_t>(got));
     if (got == 0) return true;
+    out.append(probe, static_cast<std::size_t>(got));
     want = std::max<std::size_t>(65536, out.size() / 2);
   }
 }

@@ -73,14 +73,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 // Hash and equality for unordered containers keyed without regard to case:
 // std::unordered_map<std::string, T, NoCaseHash, NoCaseEqual>.
-// Both take any text, so that a look-up by a std::string_view makes no
-// std::string.
 struct NoCaseHash {
-  using is_transparent = void;
   std::size_t operator()(std::string_view s) const noexcept;
 };
 struct NoCaseEqual {
-  using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const noexcept { return EqualsNoCase(a, b); }
 };
 
