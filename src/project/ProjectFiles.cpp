@@ -12,7 +12,6 @@
 #include <functional>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "base/text/TextConv.h"
