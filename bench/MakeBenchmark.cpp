@@ -16,6 +16,7 @@
 #include "workspace/MakeDriver.h"
 #include "base/forms/HeadlessPlatform.h"
 #include "base/forms/Platform.h"
+#include "base/text/HeapTuning.h"
 #include "workspace/frmProject.h"
 
 namespace {
@@ -104,4 +105,12 @@ BENCHMARK(BM_Make)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The allocator is set up as the tool and the headless make set it up.
+int main(int argc, char** argv) {
+  qmx::TuneHeap();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

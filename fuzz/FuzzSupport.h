@@ -31,7 +31,8 @@ class MemoryFiles : public FileOps {
  public:
   std::map<std::string, std::string> Files;
 
-  FileError WriteNew(const std::string& path, const std::string& data, const std::string&) override {
+  FileError WriteNew(const std::string& path, const std::string& data, const std::string&,
+                     bool) override {
     if (Files.count(path)) return FileError{58, "File already exists"};
     Files[path] = data;
     return {};

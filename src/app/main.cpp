@@ -7,6 +7,7 @@
 
 #include "logic/ui/LogicViews.h"
 #include "base/forms/Platform.h"
+#include "base/text/HeapTuning.h"
 #include "base/ui/AppFont.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
@@ -22,6 +23,7 @@
 #include "modules/graphicdisplays/ui/PendantDisplayViews.h"
 
 int main(int argc, char** argv) {
+  qmx::TuneHeap();
   // A write beyond the file-size limit fails and is reported like any
   // failed write (the save's and the make's messages), rather than ending
   // the tool with SIGXFSZ and the user's work with it.

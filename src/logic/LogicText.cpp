@@ -23,6 +23,33 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+void AppendLines(std::string& out, std::string_view prefix, std::string_view text) {
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t end = text.find("\r\n", from);
+    if (end == std::string_view::npos) end = text.size();
+    out += prefix;
+    out.append(text.data() + from, end - from);
+    out += "\r\n";
+    from = end + 2;
+  }
+}
+
+void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_view text) {
+  // Most texts have no lone CR or LF: they are split as they stand.
+  bool lone = false;
+  for (std::size_t i = 0; i < text.size() && !lone; ++i) {
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      else lone = true;
+    } else if (text[i] == '\n') {
+      lone = true;
+    }
+  }
+  if (lone) AppendLines(out, prefix, TextConv::ToCrLf(text));
+  else AppendLines(out, prefix, text);
+}
+
 namespace {
 
 [[noreturn]] void bad(const std::string& key, const std::string& value, const char* expected) {

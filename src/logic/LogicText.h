@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qmx::LogicText {
@@ -14,6 +15,13 @@ namespace qmx::LogicText {
 // final piece only when it is not empty ("" has none, "a" and "a" CR LF one,
 // CR LF alone one empty line).
 std::vector<std::string> Lines(const std::string& text);
+// Appends, for each of those lines, prefix, the line and CR LF to out: the
+// text a clsFile builds by adding prefix + line for each of Lines(text).
+// prefix must hold no line break.
+void AppendLines(std::string& out, std::string_view prefix, std::string_view text);
+// The same for the lines of text with its lone CRs and LFs first made
+// CR LF (TextConv::ToCrLf).
+void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_view text);
 
 // The value of a section line read as a number of a kind; key names the line
 // in the failure's text.

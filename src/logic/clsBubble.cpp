@@ -5,6 +5,7 @@
 #include "logic/ScreenSize.h"
 #include "base/forms/Form.h"
 #include "base/text/TextConv.h"
+#include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
 
 namespace qmx {
@@ -17,31 +18,34 @@ void clsBubble::UnloadForm() {
 }
 
 std::string clsBubble::Data_Save() const {
-  clsFile f;
-  // Every line of a text is a line of the block, also where a lone CR or
-  // LF (from a pasted record) breaks it: written raw, it would break the
-  // block's line and not read back.
-  const auto text = [&f](const std::string& prefix, const std::string& value) {
-    for (const std::string& line : LogicText::Lines(TextConv::ToCrLf(value))) f.AddLine(prefix + line);
-  };
-  f.AddLine("   Begin Bubble");
-  f.AddLine("      .Key         = " + Key);
-  f.AddLine("      .Start       = " + TextConv::BoolToText(StartPoint));
-  f.AddLine("      .Caption     = " + LogicText::OneLine(OnlyBubbleCaption));
-  f.AddLine("      .Top         = " + TextConv::SingleToText(mTop));
-  f.AddLine("      .Left        = " + TextConv::SingleToText(mLeft));
-  f.AddLine("      .ShowDesc    = " + TextConv::IntToText(ShowDesc));
-  f.AddLine("      Begin Description");
-  text("         .Line      = ", BubbleDesc);
-  f.AddLine("      End Description");
-  f.AddLine("      Begin Entry Code");
-  text("         .Line   = ", BubbleEntryCode);
-  f.AddLine("      End Entry Code");
-  f.AddLine("      Begin Repeat Code");
-  text("         .Line   = ", BubbleAlwaysCode);
-  f.AddLine("      End Repeat Code");
-  f.AddLine("   End Bubble");
-  return f.File();
+  std::string s;
+  AppendSave(s);
+  return s;
+}
+
+void clsBubble::AppendSave(std::string& s) const {
+  // Each line as clsFile::AddLine would add it. Every line of a text is a
+  // line of the block, also where a lone CR or LF (from a pasted record)
+  // breaks it: written raw, it would break the block's line and not read
+  // back.
+  const auto line = [&s](std::string_view a, std::string_view b = {}) { clsFile::AppendLine(s, a, b); };
+  line("   Begin Bubble");
+  line("      .Key         = ", Key);
+  line("      .Start       = ", TextConv::BoolToText(StartPoint));
+  line("      .Caption     = ", LogicText::OneLine(OnlyBubbleCaption));
+  line("      .Top         = ", TextConv::SingleToText(mTop));
+  line("      .Left        = ", TextConv::SingleToText(mLeft));
+  line("      .ShowDesc    = ", TextConv::IntToText(ShowDesc));
+  line("      Begin Description");
+  LogicText::AppendLinesToCrLf(s, "         .Line      = ", BubbleDesc);
+  line("      End Description");
+  line("      Begin Entry Code");
+  LogicText::AppendLinesToCrLf(s, "         .Line   = ", BubbleEntryCode);
+  line("      End Entry Code");
+  line("      Begin Repeat Code");
+  LogicText::AppendLinesToCrLf(s, "         .Line   = ", BubbleAlwaysCode);
+  line("      End Repeat Code");
+  line("   End Bubble");
 }
 
 void clsBubble::Data_Load(clsLine& Line) {

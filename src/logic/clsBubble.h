@@ -53,6 +53,8 @@ class clsBubble {
 
   // The bubble block, CR LF lines from "   Begin Bubble" to "   End Bubble".
   std::string Data_Save() const;
+  // Appends the text Data_Save gives to out.
+  void AppendSave(std::string& out) const;
   // One line of a bubble block. Throws LogicLoadError for a value it cannot
   // read or a text line outside a text block.
   void Data_Load(clsLine& Line);

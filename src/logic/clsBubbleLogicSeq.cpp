@@ -50,29 +50,32 @@ int clsBubbleLogicSeq::StartBubbleCount() const {
 }
 
 std::string clsBubbleLogicSeq::Data_Save() const {
-  clsFile f;
-  f.AddLine("Begin LogicSeq");
-  f.AddLine(std::string());
-  f.AddLine("   .Name           = " + MyName);
-  f.AddLine("   .Group          = " + TextConv::IntToText(MyGroup));
-  f.AddLine("   .Top            = " + TextConv::SingleToText(MyTop));
-  f.AddLine("   .Left           = " + TextConv::SingleToText(MyLeft));
-  f.AddLine("   .LastBubble     = " + TextConv::IntToText(LastBubbleMade));
-  f.AddLine("   .LastTransition = " + TextConv::IntToText(LastTranMade));
-  f.AddLine("   .CurrentBubbleEnable = " + TextConv::IntToText(CurrentBubbleEnable));
-  f.AddLine("   .CurrentBubbleStringType = " + TextConv::IntToText(CurrentBubbleStringType));
-  f.AddLine("   .CurrentBubbleStringLength = " + TextConv::IntToText(CurrentBubbleStringLength));
-  f.AddLine(std::string());
+  // Built in one buffer, each line as clsFile::AddLine would add it; a
+  // bubble's or transition's block ends with CR LF and is added as it is.
+  std::string s;
+  const auto line = [&s](std::string_view a, std::string_view b = {}) { clsFile::AppendLine(s, a, b); };
+  line("Begin LogicSeq");
+  line("");
+  line("   .Name           = ", MyName);
+  line("   .Group          = ", TextConv::IntToText(MyGroup));
+  line("   .Top            = ", TextConv::SingleToText(MyTop));
+  line("   .Left           = ", TextConv::SingleToText(MyLeft));
+  line("   .LastBubble     = ", TextConv::IntToText(LastBubbleMade));
+  line("   .LastTransition = ", TextConv::IntToText(LastTranMade));
+  line("   .CurrentBubbleEnable = ", TextConv::IntToText(CurrentBubbleEnable));
+  line("   .CurrentBubbleStringType = ", TextConv::IntToText(CurrentBubbleStringType));
+  line("   .CurrentBubbleStringLength = ", TextConv::IntToText(CurrentBubbleStringLength));
+  line("");
   for (const auto& [key, b] : BubbleList) {
-    f.AddLine(b->Data_Save());
-    f.AddLine(std::string());
+    b->AppendSave(s);
+    line("");
   }
   for (const auto& [key, t] : TranList) {
-    f.AddLine(t->Data_Save());
-    f.AddLine(std::string());
+    line(t->Data_Save());
+    line("");
   }
-  f.AddLine("End LogicSeq");
-  return f.File();
+  line("End LogicSeq");
+  return s;
 }
 
 namespace {
@@ -117,8 +120,13 @@ void clsBubbleLogicSeq::Finish() const {
 void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
   // What follows the section's own End line belongs to no sequence.
   if (ended_) return;
-  const std::string w0 = Line.word(0);
-  const std::string w1 = Line.word(1);
+  // Only the lines that frame a block begin with "Begin" or "End": the
+  // words of every other line (its code and fields) are never split here.
+  const std::string_view text = Line.Line();
+  const std::size_t first = text.find_first_not_of(" \t");
+  const bool framing = first != std::string_view::npos && (text[first] == 'B' || text[first] == 'E');
+  const std::string w0 = framing ? Line.word(0) : std::string();
+  const std::string w1 = framing ? Line.word(1) : std::string();
 
   if (reading_ == Reading::Bubble) {
     if (w0 == "End" && w1 == "Bubble") {

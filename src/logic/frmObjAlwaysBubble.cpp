@@ -1,5 +1,7 @@
 #include "logic/frmObjAlwaysBubble.h"
 
+#include <algorithm>
+
 #include "image/MemImage.h"
 #include "logic/CodeBoxEditing.h"
 #include "logic/LogicFind.h"
@@ -138,23 +140,57 @@ void frmObjAlwaysBubble::FindNodeShow(clsFindNode& FindNode) {
   LogicFind::ShowInAlways(*this, h);
 }
 
+namespace {
+
+constexpr int kSignatureLines = 6;
+
+// The signature block before the Always section: the results of the last
+// make, each line as clsFile::AddLine would add it.
+void appendSignature(std::string& s, const MakeRecord& last) {
+  const auto line = [&s](std::string_view a, std::string_view b = {}) { clsFile::AppendLine(s, a, b); };
+  line("Begin Signature");
+  line("   .CompileTS  = ", last.compiletimestamp);
+  line("   .MemCS = ", TextConv::IntToText(last.memchecksum));
+  line("   .PgmCS = ", TextConv::IntToText(last.pgmchecksum));
+  line("End Signature");
+  line(" ");
+}
+
+}  // namespace
+
+std::string frmObjAlwaysBubble::Data_Save_After_Make(std::string_view saved) {
+  // saved as the last save wrote it: the signature's lines, then the
+  // section. A stamp that broke a line would leave more lines than that
+  // before "Begin Always": then the whole section is written afresh.
+  std::size_t rest = 0;
+  for (int i = 0; i < kSignatureLines && rest != std::string_view::npos; ++i) {
+    rest = saved.find("\r\n", rest);
+    if (rest != std::string_view::npos) rest += 2;
+  }
+  if (rest == std::string_view::npos || saved.compare(rest, 14, "Begin Always\r\n") != 0 ||
+      saved.compare(0, 17, "Begin Signature\r\n") != 0)
+    return Data_Save();
+  std::string s;
+  s.reserve(saved.size() + 64);
+  appendSignature(s, Doc().LastMake);
+  s.append(saved.substr(rest));
+  return s;
+}
+
 std::string frmObjAlwaysBubble::Data_Save() {
-  const MakeRecord& last = Doc().LastMake;
-  clsFile f;
-  f.AddLine("Begin Signature");
-  f.AddLine("   .CompileTS  = " + last.compiletimestamp);
-  f.AddLine("   .MemCS = " + TextConv::IntToText(last.memchecksum));
-  f.AddLine("   .PgmCS = " + TextConv::IntToText(last.pgmchecksum));
-  f.AddLine("End Signature");
-  f.AddLine(" ");
-  f.AddLine("Begin Always");
-  f.AddLine("   .Top  = " + TextConv::SingleToText(MyTop));
-  f.AddLine("   .Left = " + TextConv::SingleToText(MyLeft));
-  f.AddLine("   Begin Always Code");
-  for (const std::string& line : LogicText::Lines(AlwaysCode)) f.AddLine("      .Line  = " + line);
-  f.AddLine("   End Always Code");
-  f.AddLine("End Always");
-  return f.File();
+  // Built in one buffer, each line as clsFile::AddLine would add it.
+  std::string s;
+  s.reserve(AlwaysCode.size() + 17 * static_cast<std::size_t>(std::count(AlwaysCode.begin(), AlwaysCode.end(), '\n') + 1) + 256);
+  const auto line = [&s](std::string_view a, std::string_view b = {}) { clsFile::AppendLine(s, a, b); };
+  appendSignature(s, Doc().LastMake);
+  line("Begin Always");
+  line("   .Top  = ", TextConv::SingleToText(MyTop));
+  line("   .Left = ", TextConv::SingleToText(MyLeft));
+  line("   Begin Always Code");
+  LogicText::AppendLines(s, "      .Line  = ", AlwaysCode);
+  line("   End Always Code");
+  line("End Always");
+  return s;
 }
 
 void frmObjAlwaysBubble::Data_Load(clsLine& Line) {

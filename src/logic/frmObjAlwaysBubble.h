@@ -41,6 +41,9 @@ class frmObjAlwaysBubble : public ModuleWindow {
 
   void Init() override;
   std::string Data_Save() override;
+  // The signature block written anew before the rest of saved: the make
+  // reads the code and changes nothing the section holds.
+  std::string Data_Save_After_Make(std::string_view saved) override;
   void Data_Load(clsLine& Line) override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override { return false; }

@@ -64,6 +64,10 @@ std::string frmObjLogicSeq::Data_Save() {
   return ClassPointer->Data_Save();
 }
 
+std::string frmObjLogicSeq::Data_Save_After_Make(std::string_view saved) {
+  return std::string(saved);
+}
+
 void frmObjLogicSeq::Data_Load(clsLine& Line) {
   SyncToRecord();
   ClassPointer->Data_Load(Line);

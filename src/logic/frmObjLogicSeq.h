@@ -55,6 +55,9 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
     if (ClassPointer) ClassPointer->MyGroup = group;
   }
   std::string Data_Save() override;
+  // saved itself: the section holds nothing of the make's record, and the
+  // make only reads the sequence.
+  std::string Data_Save_After_Make(std::string_view saved) override;
   void Data_Load(clsLine& Line) override;
   void CompileData(MakeContext& ctx) override;
   // Registers no names. A sequence that cannot be made (see MakeRefusal)

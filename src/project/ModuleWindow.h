@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/forms/Form.h"
@@ -43,6 +44,16 @@ class ModuleWindow : public Form {
   virtual void Init() = 0;
   // The window's whole section text, "Begin ..." to "End ...", CR LF lines.
   virtual std::string Data_Save() = 0;
+  // The section for the make's second save, given the section this window
+  // wrote in the first save of the same make (saved). Asked only when
+  // nothing but the make itself ran in between; a window may then return
+  // saved with just the make's record (Doc().LastMake) written anew, when
+  // its CompileData changes nothing it saves. By default the section is
+  // written afresh.
+  virtual std::string Data_Save_After_Make(std::string_view saved) {
+    (void)saved;
+    return Data_Save();
+  }
   // One parsed line of the window's section, in file order.
   virtual void Data_Load(clsLine& Line) = 0;
   // The fixed type word of the kind ("QMX710", "Always", "Logic", "QMX60"...).

@@ -138,21 +138,87 @@ std::string Project::OutputBase(const std::string& fileName) {
 
 // ---- text ---------------------------------------------------------------------
 
-std::string Project::Build_Save_Text() const {
-  std::string t = "Save Format v.3.0" + kCrLf + kCrLf;
-  if (!KeptBeforeSections.empty()) t += TextConv::EnsureCrLf(KeptBeforeSections) + kCrLf;
-  std::vector<bool> written(KeptAfter.size(), false);
+namespace {
+
+// Appends text to out, with CR LF after it unless it ends with one.
+void appendEnsured(std::string& out, const std::string& text) {
+  out += text;
+  if (text.size() < 2 || text.compare(text.size() - 2, 2, kCrLf) != 0) out += kCrLf;
+}
+
+}  // namespace
+
+std::string Project::Build_Save_Text() const { return buildSaveText(nullptr); }
+
+std::string Project::buildSaveText(std::vector<SectionSpan>* spans) const {
+  // The sections first, so that the text is built in one buffer of its size.
+  std::vector<std::string> sections;
+  sections.reserve(colIcons.Count());
+  std::size_t size = 64 + KeptBeforeSections.size();
   for (const auto& entry : colIcons) {
-    t += TextConv::EnsureCrLf(entry.Window->Data_Save());
+    sections.push_back(entry.Window->Data_Save());
+    size += sections.back().size() + 2 * kCrLf.size();
+  }
+  for (const KeptText& kept : KeptAfter) size += kept.Text.size() + 2 * kCrLf.size();
+
+  std::string t;
+  t.reserve(size);
+  t += "Save Format v.3.0" + kCrLf + kCrLf;
+  if (!KeptBeforeSections.empty()) {
+    appendEnsured(t, KeptBeforeSections);
+    t += kCrLf;
+  }
+  if (spans) spans->clear();
+  std::vector<bool> written(KeptAfter.size(), false);
+  std::size_t k = 0;
+  for (const auto& entry : colIcons) {
+    const std::size_t begin = t.size();
+    appendEnsured(t, sections[k]);
+    std::string().swap(sections[k++]);
+    if (spans) spans->push_back({entry.Window, begin, t.size()});
     t += kCrLf;
     for (std::size_t i = 0; i < KeptAfter.size(); ++i)
       if (!written[i] && KeptAfter[i].After.lock() == entry.Window) {
-        t += TextConv::EnsureCrLf(KeptAfter[i].Text) + kCrLf;
+        appendEnsured(t, KeptAfter[i].Text);
+        t += kCrLf;
         written[i] = true;
       }
   }
   for (std::size_t i = 0; i < KeptAfter.size(); ++i)
-    if (!written[i]) t += TextConv::EnsureCrLf(KeptAfter[i].Text) + kCrLf;
+    if (!written[i]) {
+      appendEnsured(t, KeptAfter[i].Text);
+      t += kCrLf;
+    }
+  return t;
+}
+
+std::string Project::textAfterMake() {
+  // The first save's text stands in ChangeSnapshot, its sections where the
+  // spans say, as long as the same windows stand in the same order.
+  const std::string& first = ChangeSnapshot;
+  bool same = firstSaveSize_ == first.size() && firstSaveData_ == first.data() &&
+              firstSaveSections_.size() == colIcons.Count();
+  std::size_t i = 0;
+  for (auto it = colIcons.begin(); same && it != colIcons.end(); ++it, ++i)
+    same = firstSaveSections_[i].Window.lock() == it->Window &&
+           firstSaveSections_[i].End <= first.size();
+  if (!same) return buildSaveText(&firstSaveSections_);
+
+  std::string t;
+  t.reserve(first.size() + 256);
+  std::size_t done = 0;
+  std::vector<SectionSpan> spans;
+  spans.reserve(firstSaveSections_.size());
+  for (const SectionSpan& span : firstSaveSections_) {
+    t.append(first, done, span.Begin - done);  // the text between the sections, as it was
+    const std::size_t begin = t.size();
+    const std::string_view saved = std::string_view(first).substr(span.Begin, span.End - span.Begin);
+    appendEnsured(t, span.Window.lock()->Data_Save_After_Make(saved));
+    spans.push_back({span.Window, begin, t.size()});
+    done = span.End;
+  }
+  t.append(first, done, std::string::npos);
+  firstSaveSections_ = std::move(spans);
   return t;
 }
 
@@ -187,7 +253,7 @@ SaveResult Project::SaveProjectFiles(
   if (FileError e = tx.Commit()) return SaveResult{false, e};
   if (KeepReplaced) KeepReplaced->Adopt(tx);
   else tx.Finish();
-  SaveCommitted(text);
+  SaveCommitted(std::move(text));
   // The data logger's message list follows the project to its name once the
   // project's own files are in place.
   if (ModuleWindow* logger = loggerWindow())
@@ -196,17 +262,20 @@ SaveResult Project::SaveProjectFiles(
   return {};
 }
 
-SaveResult Project::StageSave(FileTransaction& tx, std::string& text) {
+SaveResult Project::StageSave(FileTransaction& tx, std::string& text, bool reuseFirstSave) {
   if (DialogFileName.empty()) return SaveResult{false, FileError{52, "Bad file name or number"}};
   const SaveNames names = NamesFor(DialogFileName);
   StageOptions options;
   options.Backup = false;
+  options.ReuseLastSave = reuseFirstSave;
   return stageFiles(names, false, options, tx, text);
 }
 
-void Project::SaveCommitted(const std::string& text) {
+void Project::SaveCommitted(std::string text) {
   ProjectFileName = NamesFor(DialogFileName).Project;
-  ChangeSnapshot = text;
+  ChangeSnapshot = std::move(text);
+  firstSaveSize_ = ChangeSnapshot.size();
+  firstSaveData_ = ChangeSnapshot.data();
 }
 
 ModuleWindow* Project::loggerWindow() const {
@@ -224,8 +293,13 @@ SaveResult Project::stageFiles(const SaveNames& names, bool exists, const StageO
     if (FileError e = tx.Stage(names.Backup, ProjectFiles::NonEmptyLines(old))) return failed(e);
   }
 
-  text = Build_Save_Text();
-  if (FileError e = tx.Stage(names.Project, text + kCrLf)) return failed(e);
+  // The file is the text and a final CR LF, written from the one buffer.
+  text = options.ReuseLastSave ? textAfterMake() : buildSaveText(&firstSaveSections_);
+  firstSaveSize_ = static_cast<std::size_t>(-1);  // valid again once committed
+  text += kCrLf;
+  const FileError e = tx.Stage(names.Project, text);
+  text.resize(text.size() - kCrLf.size());
+  if (e) return failed(e);
   if (loggerWindow() == nullptr) return {};
   if (FileError e = tx.Stage(names.Info, Build_Log_Info_Text() + kCrLf)) return failed(e);
   return {};

@@ -195,13 +195,36 @@ class Project {
   // name (and the data logger's info file) in tx without a backup, so that
   // the .BAK keeps the file as it was before the make. text receives the
   // project text; after tx is committed, SaveCommitted(text) records it.
-  SaveResult StageSave(FileTransaction& tx, std::string& text);
-  void SaveCommitted(const std::string& text);
+  // With reuseFirstSave, which the make asks for only when nothing but the
+  // make ran since its first save (no window could be edited), the text is
+  // the first save's with each window's section as Data_Save_After_Make
+  // gives it; the text is built afresh when the first save's text is not
+  // at hand (the windows changed, or ChangeSnapshot is another text).
+  SaveResult StageSave(FileTransaction& tx, std::string& text, bool reuseFirstSave = false);
+  void SaveCommitted(std::string text);
 
  private:
   struct StageOptions {
-    bool Backup = true;  // the earlier file to the .BAK
+    bool Backup = true;          // the earlier file to the .BAK
+    bool ReuseLastSave = false;  // the text from the last save's (see StageSave)
   };
+  // Where a window's section stands in a project text.
+  struct SectionSpan {
+    std::weak_ptr<ModuleWindow> Window;
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+  };
+  // The project text; spans, when given, receive where each window's
+  // section stands in it.
+  std::string buildSaveText(std::vector<SectionSpan>* spans) const;
+  // The text of the make's second save from the first's (see StageSave).
+  std::string textAfterMake();
+  // The sections of the text last saved, and its size and place, which the
+  // text in ChangeSnapshot must have for them to apply (size npos while a
+  // save is under way).
+  std::vector<SectionSpan> firstSaveSections_;
+  std::size_t firstSaveSize_ = static_cast<std::size_t>(-1);
+  const char* firstSaveData_ = nullptr;
   SaveResult stageFiles(const SaveNames& names, bool exists, const StageOptions& options,
                         FileTransaction& tx, std::string& text);
   ModuleWindow* loggerWindow() const;

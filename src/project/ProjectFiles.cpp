@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "base/text/TextConv.h"
@@ -27,17 +27,58 @@ std::string ProjectFiles::Native(const std::string& name) {
   return out;
 }
 
+namespace {
+
+// Reads from fd up to its end into out after what out holds: the rest of a
+// regular file comes in one read call into a buffer of its size, then one
+// more read finds the end; whatever comes beyond that size (a growing file,
+// a pipe) is appended as it arrives.
+bool readToEnd(int fd, std::string& out) {
+  struct stat st {};
+  std::size_t want = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    if (at >= 0 && st.st_size > at) want = static_cast<std::size_t>(st.st_size - at);
+  }
+  for (;;) {
+    if (want > 0) {
+      const std::size_t have = out.size();
+      out.resize(have + want);
+      const ssize_t got = ::read(fd, out.data() + have, want);
+      out.resize(have + static_cast<std::size_t>(got < 0 ? 0 : got));
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (got == 0) return true;
+    }
+    // The end is seen by a read that returns nothing; what still comes
+    // (a file that grew, a pipe) is taken in growing steps.
+    char probe[4096];
+    const ssize_t got = ::read(fd, probe, sizeof probe);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) return true;
+    out.append(probe, static_cast<std::size_t>(got));
+    want = std::max<std::size_t>(65536, out.size() / 2);
+  }
+}
+
+}  // namespace
+
 bool ProjectFiles::ReadWhole(const std::string& path, std::string& out) {
   std::error_code ec;
   const std::string p = Native(path);
   if (p.empty() || fs::is_directory(p, ec)) return false;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  out = ss.str();
-  return true;
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string text;
+  const bool ok = readToEnd(fd, text);
+  ::close(fd);
+  if (ok) out = std::move(text);
+  return ok;
 }
 
 FileError ProjectFiles::ErrorFrom(int errnum) {
@@ -66,7 +107,7 @@ FileError ProjectFiles::ErrorFrom(int errnum) {
 // ---- file steps ---------------------------------------------------------------
 
 FileError FileOps::WriteNew(const std::string& path, const std::string& data,
-                            const std::string& modeOf) {
+                            const std::string& modeOf, bool sync) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return ProjectFiles::ErrorFrom(errno);
   // Keep the permissions of a file that is replaced.
@@ -84,7 +125,7 @@ FileError FileOps::WriteNew(const std::string& path, const std::string& data,
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (err == 0 && sync && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err != 0) {
     ::unlink(path.c_str());
@@ -102,7 +143,7 @@ FileError FileOps::Link(const std::string& from, const std::string& to) {
     return ProjectFiles::ErrorFrom(err);
   std::string data;
   if (!ProjectFiles::ReadWhole(from, data)) return ProjectFiles::ErrorFrom(EACCES);
-  return WriteNew(to, data, from);
+  return WriteNew(to, data, from, true);
 }
 
 FileError FileOps::Rename(const std::string& from, const std::string& to) {
@@ -139,7 +180,8 @@ std::string FileTransaction::uniqueName(const std::string& target, const char* e
          ending;
 }
 
-FileError FileTransaction::Stage(const std::string& target, const std::string& data) {
+FileError FileTransaction::Stage(const std::string& target, const std::string& data,
+                                 Durability durability) {
   const std::string path = ProjectFiles::Native(target);
   failedPath_ = path;
   if (path.empty()) return FileError{52, "Bad file name or number"};
@@ -149,7 +191,7 @@ FileError FileTransaction::Stage(const std::string& target, const std::string& d
   std::string temp;
   for (int attempt = 0; attempt < 16; ++attempt) {
     temp = uniqueName(path, ".tmp");
-    e = ops_.WriteNew(temp, data, path);
+    e = ops_.WriteNew(temp, data, path, durability == Durability::Synced);
     if (e.Number != 58) break;  // 58: the name is taken; try another
   }
   if (e) return e;
@@ -251,9 +293,9 @@ bool ProjectFiles::ReadVetted(const std::string& path, std::string& out,
   const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   out.clear();
-  bool vetted = false;  // the first line is read and accepted
   char buf[65536];
   bool ok = true;
+  bool vetted = false;  // the first line is read and accepted
   for (;;) {
     const ssize_t got = ::read(fd, buf, sizeof buf);
     if (got < 0) {
@@ -263,10 +305,6 @@ bool ProjectFiles::ReadVetted(const std::string& path, std::string& out,
     }
     const std::size_t n = static_cast<std::size_t>(got);
     if (n == 0) break;
-    if (vetted) {
-      out.append(buf, n);
-      continue;
-    }
     // Only the end of a long first line is kept: that is all its check
     // and the reader of the lines after it need.
     std::size_t end = 0;
@@ -277,7 +315,10 @@ bool ProjectFiles::ReadVetted(const std::string& path, std::string& out,
     if (!firstLineOk(out)) break;
     vetted = true;
     out.append(buf + end, n - end);
+    break;
   }
+  // The rest of an accepted file in one read.
+  if (ok && vetted) ok = readToEnd(fd, out);
   ::close(fd);
   return ok;
 }

@@ -23,10 +23,11 @@ struct FileError {
 class FileOps {
  public:
   virtual ~FileOps() = default;
-  // Creates path, which must not exist yet, holding data, flushed to disk;
-  // it takes the permissions of modeOf when that file exists.
+  // Creates path, which must not exist yet, holding data, flushed to disk
+  // before it returns when sync is true; it takes the permissions of modeOf
+  // when that file exists.
   virtual FileError WriteNew(const std::string& path, const std::string& data,
-                             const std::string& modeOf);
+                             const std::string& modeOf, bool sync);
   // Makes to, which must not exist yet, a second name of (or else a copy
   // of) the file from.
   virtual FileError Link(const std::string& from, const std::string& to);
@@ -55,9 +56,20 @@ class FileTransaction {
   FileTransaction(const FileTransaction&) = delete;
   FileTransaction& operator=(const FileTransaction&) = delete;
 
+  // How far a staged file is made to last before it is put in place.
+  enum class Durability {
+    // On disk before Commit renames it over the target: the user's own
+    // files (project file, backup, side files), which the rename must never
+    // leave empty or cut after a crash.
+    Synced,
+    // Left to the system's write-back: files that another make rebuilds
+    // from the project file (images and listings).
+    Rebuildable,
+  };
   // Writes data to a new temporary file beside target; a target staged
   // again takes the newer data.
-  FileError Stage(const std::string& target, const std::string& data);
+  FileError Stage(const std::string& target, const std::string& data,
+                  Durability durability = Durability::Synced);
   // Puts every staged file in place. On a failure everything this commit
   // did is undone and the error returned (FailedPath names the file).
   FileError Commit();

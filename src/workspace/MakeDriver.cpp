@@ -119,7 +119,10 @@ std::string MakeDriver::projectFolder() const {
 
 bool MakeDriver::stage(FileTransaction& tx, const std::string& target, const std::string& data,
                        std::string& message) {
-  if (FileError e = tx.Stage(target, data)) {
+  // The images and listings are not flushed one by one: a crash soon after
+  // a make can cost them, never the project file (flushed before it
+  // replaces the old one), and the next make writes them again.
+  if (FileError e = tx.Stage(target, data, FileTransaction::Durability::Rebuildable)) {
     message = writeFailure(target, e);
     return false;
   }
@@ -347,7 +350,12 @@ MakeResult MakeDriver::Run() {
   if (!type707) Mem += Mem_Trailer(project_.LastMake.compiletimestamp, memSum);
 
   // 13. The compiler's input.
-  SourceText = project_.Header + kCrLf + streams.CodeStream.File();
+  const std::string& code = streams.CodeStream.File();
+  SourceText.clear();
+  SourceText.reserve(project_.Header.size() + kCrLf.size() + code.size() + kCrLf.size());
+  SourceText += project_.Header;
+  SourceText += kCrLf;
+  SourceText += code;
   AssemblyText.clear();
 
   // 14. Names.
@@ -371,8 +379,12 @@ MakeResult MakeDriver::Run() {
   compiler.Windows = ErrorWindows != nullptr ? ErrorWindows
                      : host_ != nullptr      ? host_->ErrorWindows()
                                              : nullptr;
-  std::string source = SourceText;
-  const int16_t compiled = compiler.Compile_Source(source, AssemblyText);
+  // The compiler ends its input with a line end when it has none; the
+  // source listing keeps the text as it was, so only then is it copied.
+  std::string copied;
+  const bool ended = !SourceText.empty() && SourceText.back() == '\n';
+  if (!ended) copied = SourceText;
+  const int16_t compiled = compiler.Compile_Source(ended ? SourceText : copied, AssemblyText);
   if (compiled != 0) {
     MakeResult r{MakeStatus::CompileError,
                  compileError.empty() ? std::string("Compile error") : compileError};
@@ -422,8 +434,9 @@ MakeResult MakeDriver::Run() {
   if (!Checksum_Fits(pgmSum))
     return fail(MakeStatus::Failed, "The program image is too large for its checksum (" +
                                         std::to_string(pgmSum) + ").");
-  std::string pgmFile = program;
-  if (!type707) pgmFile = ProgramImage::WithChecksum(program, static_cast<int32_t>(pgmSum));
+  const auto programSize = static_cast<int64_t>(program.size());
+  std::string pgmFile = type707 ? std::move(program)
+                                : ProgramImage::WithChecksum(std::move(program), static_cast<int32_t>(pgmSum));
 
   // The start addresses, before anything is written.
   MemResult fixed = Fix_Bubbles(Mem, symbols_);
@@ -440,7 +453,7 @@ MakeResult MakeDriver::Run() {
   project_.LastMake.pgmchecksum = pgmSum;
   std::string savedText;
   if (staged) {
-    const SaveResult r = project_.StageSave(outputs, savedText);
+    const SaveResult r = project_.StageSave(outputs, savedText, SecondSaveFromFirst);
     if (!r.Ok()) {
       staged = false;
       message = writeFailure(project_.DialogFileName, r.Error);
@@ -457,14 +470,14 @@ MakeResult MakeDriver::Run() {
   }
   outputs.Finish();
   firstSave.Finish();
-  project_.SaveCommitted(savedText);
+  project_.SaveCommitted(std::move(savedText));
 
   // 21. Open listing windows show the new files.
   if (AfterWrite) AfterWrite();
 
   // 22. Success is shown last.
   if (host_) host_->BusyPointer(false);
-  observer_.MakeCompleted(static_cast<int64_t>(program.size()), memLen);
+  observer_.MakeCompleted(programSize, memLen);
   Get_Lap_Time();
   SourceText.clear();
   AssemblyText.clear();

@@ -139,6 +139,13 @@ class MakeDriver {
   // Run after a make has written its files (the listing windows refresh).
   std::function<void()> AfterWrite;
 
+  // The second save takes the first save's text, each window's section as
+  // its Data_Save_After_Make gives it (the make's record written anew),
+  // instead of building the whole text again. Only for a make during which
+  // no window can be edited (the headless make): nothing but the make may
+  // run between the two saves.
+  bool SecondSaveFromFirst = false;
+
   // The file steps of the make's saves and outputs (the real file system
   // when null); a test makes them fail, a fuzz target keeps them in memory.
   FileOps* Files = nullptr;
@@ -156,7 +163,8 @@ class MakeDriver {
   // The first save, keeping what it replaced aside in kept; false (with
   // why in message) when it was not saved.
   bool save(FileTransaction& kept, std::string& message);
-  // Stages one output file; false (with message) when that failed.
+  // Stages one output file (an image or a listing, left to the system's
+  // write-back); false (with message) when that failed.
   bool stage(FileTransaction& tx, const std::string& target, const std::string& data,
              std::string& message);
   bool stageListings(FileTransaction& tx, std::string& message);

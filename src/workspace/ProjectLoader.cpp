@@ -53,8 +53,11 @@ void SectionFrame::Begin(const ModuleKindInfo& kind, const std::string& line, in
 }
 
 bool SectionFrame::isOwnEnd(const std::string& trimmed) const {
-  return trimmed == std::string("End ") + kind_->Section ||
-         (*kind_->OldSection && trimmed == std::string("End ") + kind_->OldSection);
+  // "End " and the section's name (or its older name), compared in place.
+  const std::string_view t = trimmed;
+  if (t.size() < 5 || t.compare(0, 4, "End ") != 0) return false;
+  const std::string_view name = t.substr(4);
+  return name == kind_->Section || (*kind_->OldSection && name == kind_->OldSection);
 }
 
 std::string SectionFrame::Take(const clsLine& line, const std::string& trimmed, int lineNumber) {

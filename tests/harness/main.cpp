@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/forms/HeadlessPlatform.h"
+#include "base/text/HeapTuning.h"
 #include "project/MakeObserver.h"
 #include "project/Project.h"
 #include "workspace/MakeDriver.h"
@@ -50,6 +51,7 @@ void printMessages(const HarnessPlatform& p, const std::string& also) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qmx::TuneHeap();
   // A write beyond the file-size limit fails and is reported like any
   // failed write, rather than ending the process with SIGXFSZ.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
       qmx::MakeObserver quiet;  // reports nowhere: the result says how it ended
       qmx::MakeDriver maker(project, quiet);
       if (fixedStamp) maker.Now = [stamp] { return stamp; };
+      maker.SecondSaveFromFirst = true;  // no window here that a user could edit
       const qmx::MakeResult result = maker.Run();
       if (!result.Ok()) {
         printMessages(platform, result.Message.empty() ? std::string("The make failed.")

@@ -23,11 +23,14 @@ class FaultyFiles : public FileOps {
   // The failure that step gives.
   FileError Fault{61, "Disk full"};
   bool Failed = false;
+  // The files written with a flush to disk, by their target's name.
+  std::vector<std::string> Synced;
 
-  FileError WriteNew(const std::string& path, const std::string& data,
-                     const std::string& modeOf) override {
+  FileError WriteNew(const std::string& path, const std::string& data, const std::string& modeOf,
+                     bool sync) override {
     if (fails("write " + ProjectFiles::FilePart(modeOf))) return Fault;
-    return FileOps::WriteNew(path, data, modeOf);
+    if (sync) Synced.push_back(ProjectFiles::FilePart(modeOf));
+    return FileOps::WriteNew(path, data, modeOf, sync);
   }
   FileError Link(const std::string& from, const std::string& to) override {
     if (fails("keep " + ProjectFiles::FilePart(from))) return Fault;

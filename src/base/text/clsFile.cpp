@@ -245,4 +245,13 @@ void clsFile::AddLineText(std::string_view text) {
   t += "\r\n";
 }
 
+void clsFile::AppendLine(std::string& out, std::string_view a, std::string_view b) {
+  const bool holdsCrLf = a.find("\r\n") != std::string_view::npos ||
+                         b.find("\r\n") != std::string_view::npos ||
+                         (!a.empty() && !b.empty() && a.back() == '\r' && b.front() == '\n');
+  out += a;
+  out += b;
+  if (!holdsCrLf) out += "\r\n";
+}
+
 }  // namespace qmx

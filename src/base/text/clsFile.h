@@ -70,6 +70,10 @@ class clsFile {
   void AddLine(const std::string& inLine);
   // The same for a text that holds no CR LF, followed by CR LF.
   void AddLineText(std::string_view text);
+  // Appends a followed by b to out as AddLine appends a line to a file's
+  // text: with CR LF after it unless the joined text holds a CR LF already.
+  // Builds a text in one buffer with the bytes a clsFile would hold.
+  static void AppendLine(std::string& out, std::string_view a, std::string_view b = {});
 
  private:
   std::string& text();

@@ -82,6 +82,9 @@ TEST_F(MakeFault, AFaultAtAnyWritingStepLeavesEveryFileAsItWas) {
       "keep P.ASM",  "rename P.ASM", "keep P.SRC", "rename P.SRC", "keep P.HDR", "rename P.HDR",
       "keep P.MAP",  "rename P.MAP", "keep P.OBJ", "rename P.OBJ", "keep P.QMX", "rename P.QMX"};
   ASSERT_EQ(steps, expected);
+  // The user's files are on disk before they replace the old ones; the
+  // images and listings, which the next make writes again, are not flushed.
+  EXPECT_EQ(counted.Synced, (std::vector<std::string>{"P.BAK", "P.QMX", "P.QMX"}));
   const auto after = Files();
   EXPECT_NE(after.at("P.MEM"), before.at("P.MEM"));
   EXPECT_NE(after.at("P.PGM"), before.at("P.PGM"));
