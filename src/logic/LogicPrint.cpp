@@ -6,6 +6,7 @@
 #include "logic/LogicGeometry.h"
 #include "logic/LogicText.h"
 #include "logic/clsBubbleLogicSeq.h"
+#include "base/forms/DataSheet.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
 
@@ -98,16 +99,12 @@ LogicPrint::Arrow LogicPrint::Calc_Arrow_Heads(const clsBubbleTransition& t) {
 
 void LogicPrint::PrintDiagram(PrinterSurface& printer, const std::string& programName,
                               const clsBubbleLogicSeq& seq) {
-  printer.Print("");
-  printer.SetScaleHeight(1100);
-  printer.SetScaleWidth(850);
-  printer.FontName = "Courier New";
+  StartSheetPage(printer, "Courier New", 12);
   printer.DrawWidth = 1;
-  printer.FontSize = 12;
   printer.Print("");
   printer.CurrentX = 0;
   printer.CurrentY = 0;
-  printer.Print("Program Name: " + programName + "          Logic Sequence: " + seq.MyName);
+  printer.Print(SheetHeading(programName, "          Logic Sequence: " + seq.MyName));
   printer.Print("");
 
   // One unit a work-area pixel, 1000 across; the drawing's origin lies 100

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "modules/comms/LoggerControls.h"
@@ -45,42 +44,6 @@ void CheckDeclaredName(const std::string& module, const std::string& field,
   throw std::runtime_error(module + ": its " + field + " \"" + declared +
                            "\" holds a space, which a declared name may not hold. Remove the "
                            "space and make again.");
-}
-
-namespace {
-
-void printLines(PrinterSurface& Printer, const std::string& text) {
-  auto line = [&Printer](const std::string& one) {
-    if (Printer.CurrentY + Printer.TextHeight(one) > Printer.ScaleHeight()) {
-      Printer.NewPage();
-      Printer.CurrentX = 0;
-      Printer.CurrentY = 0;
-    }
-    Printer.Print(one);
-  };
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-    line(text.substr(from, at - from));
-  line(text.substr(from));
-}
-
-}  // namespace
-
-void PrintDataSheet(PrinterSurface& Printer, const std::string& heading,
-                    const std::vector<std::string>& prints) {
-  Printer.Print("");
-  Printer.SetScaleWidth(850);
-  Printer.SetScaleHeight(1100);
-  Printer.FontName = "Courier New";
-  Printer.FontSize = 12;
-  Printer.Print("");
-  Printer.CurrentX = 0;
-  Printer.CurrentY = 0;
-  Printer.Print(heading);
-  Printer.Print("");
-  Printer.FontSize = 8;
-  for (const std::string& text : prints) printLines(Printer, text);
-  Printer.EndDoc();
 }
 
 }  // namespace qmx::CommsModule

@@ -1,19 +1,16 @@
 // What the DeviceNet slave and the RS232 input windows share: reading a
 // whole number of a section line within the range its field holds, the
-// check that a name a make declares holds no space, and the frame of their
-// data sheets (heading at the top, body lines in "Courier New" 8 that turn
-// the page when it is full).
+// check that a name a make declares holds no space. (Their data sheets are
+// printed by PrintDataSheet, base/forms/DataSheet.h.)
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace qmx {
 
 class clsLine;
 class ModuleWindow;
-class PrinterSurface;
 
 namespace CommsModule {
 
@@ -36,14 +33,6 @@ bool ReadNameAndPlace(ModuleWindow& w, const clsLine& Line);
 // what the name is ("consume byte 3 name").
 void CheckDeclaredName(const std::string& module, const std::string& field,
                        const std::string& declared);
-
-// A data sheet: an empty line, the page scaled to 850 by 1100, "Courier
-// New" 12, an empty line, the heading from the top left corner, an empty
-// line, then in size 8 each print of the body (its CR LF lines one after
-// the other, a line that would run off the page starting a new page), and
-// the end of the document.
-void PrintDataSheet(PrinterSurface& Printer, const std::string& heading,
-                    const std::vector<std::string>& prints);
 
 }  // namespace CommsModule
 }  // namespace qmx

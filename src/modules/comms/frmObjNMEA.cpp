@@ -1,6 +1,7 @@
 #include "modules/comms/frmObjNMEA.h"
 
 #include "base/forms/Control.h"
+#include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
@@ -172,8 +173,7 @@ void frmObjNMEA::Data_Print() {
 }
 
 void frmObjNMEA::Print_Data_Sheet(PrinterSurface& Printer) {
-  CommsModule::PrintDataSheet(Printer, "Program Name: " + ProgramNameOf(Doc()) + "          RS232: ",
-                              {});
+  PrintDataSheet(Printer, SheetHeading(ProgramNameOf(Doc()), "          RS232: "), {});
 }
 
 }  // namespace qmx

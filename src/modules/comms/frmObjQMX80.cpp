@@ -1,8 +1,10 @@
 #include "modules/comms/frmObjQMX80.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/forms/Control.h"
+#include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
@@ -52,25 +54,6 @@ int32_t readInt32(const clsLine& line) {
   if (!TextConv::TryTextToInt32(line.RightStr(), v))
     throw LoggerControls::BadValue(line.LeftStr(), line.RightStr(), "a whole number");
   return v;
-}
-
-// Prints text line by line (a CR LF ends a line), starting a new page where
-// a line would run past the bottom.
-void printLines(PrinterSurface& printer, const std::string& text) {
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t at = text.find(kCrLf, from);
-    const std::string line =
-        text.substr(from, at == std::string::npos ? std::string::npos : at - from);
-    if (printer.CurrentY + printer.TextHeight(line) > printer.ScaleHeight()) {
-      printer.NewPage();
-      printer.CurrentX = 0;
-      printer.CurrentY = 0;
-    }
-    printer.Print(line);
-    if (at == std::string::npos) break;
-    from = at + 2;
-  }
 }
 
 }  // namespace
@@ -392,22 +375,13 @@ void frmObjQMX80::Data_Print() {
 }
 
 void frmObjQMX80::Print_Data_Sheet(PrinterSurface& Printer) {
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
-  Printer.FontName = "Courier New";
-  Printer.FontSize = 12;
-  Printer.Print("");
-  Printer.CurrentX = 0;
-  Printer.CurrentY = 0;
-  Printer.Print("Program Name: " + ProgramNameOf(Doc()) + "          " +
-                clsQMX80::ModuleWord(Type()) + ": ");
-  Printer.Print("");
-  Printer.FontSize = 8;
-  printLines(Printer, "Mac ID: " + TextConv::IntToText(Node) + kCrLf + kCrLf);
-  printLines(Printer, "Source Address: " + TextConv::IntToText(SrcAddr) + kCrLf + kCrLf);
-  for (int k = 0; k < MessageCount(); ++k) printLines(Printer, Message(k).Data_Print());
-  Printer.EndDoc();
+  std::vector<std::string> prints = {
+      "Mac ID: " + TextConv::IntToText(Node) + kCrLf + kCrLf,
+      "Source Address: " + TextConv::IntToText(SrcAddr) + kCrLf + kCrLf};
+  for (int k = 0; k < MessageCount(); ++k) prints.push_back(Message(k).Data_Print());
+  PrintDataSheet(Printer,
+                 SheetHeading(ProgramNameOf(Doc()), "          " + clsQMX80::ModuleWord(Type()) + ": "),
+                 prints);
 }
 
 }  // namespace qmx

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/forms/Control.h"
+#include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
@@ -450,8 +451,7 @@ void frmObjQMX90::Print_Data_Sheet(PrinterSurface& Printer) {
                                      "   Polled I/O Bytes Produced" + num(P) + kCrLf};
   for (int32_t j = 0; j < C; ++j) prints.push_back(MyName + "." + mConsumeName[j] + kCrLf);
   for (int32_t j = 0; j < P; ++j) prints.push_back(MyName + "." + mProduceName[j] + kCrLf);
-  CommsModule::PrintDataSheet(
-      Printer, "Program Name: " + ProgramNameOf(Doc()) + "          DeviceNet Module: ", prints);
+  PrintDataSheet(Printer, SheetHeading(ProgramNameOf(Doc()), "          DeviceNet Module: "), prints);
 }
 
 }  // namespace qmx

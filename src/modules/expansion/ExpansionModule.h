@@ -19,7 +19,6 @@
 
 namespace qmx {
 
-class PrinterSurface;
 class clsLine;
 
 // Adds a control (an element of a control array for index >= 0) to form at
@@ -103,19 +102,6 @@ class ExpansionModule : public ModuleWindow {
   static int16_t ReadFlag(const clsLine& Line);
   // A debounce in milliseconds whose tenth fits the input's debounce field.
   static int16_t ReadDebounce(const clsLine& Line);
-
-  // Starts a printout: an empty line, the page scaled to 850 by 1100 and
-  // the font.
-  static void StartPage(PrinterSurface& Printer, const std::string& fontName, double fontSize);
-  // A data sheet: an empty line, the page scaled to 850 by 1100, "Courier
-  // New" 12, an empty line, the heading at the top, an empty line, then in
-  // size 8 each of the body's prints (PrintLines), and the end of the
-  // document.
-  static void PrintDataSheet(PrinterSurface& Printer, const std::string& heading,
-                             const std::vector<std::string>& prints);
-  // Prints text as lines, one per CR LF line (a text ending in CR LF leaves
-  // an empty line); a line that would run past the page starts a new page.
-  static void PrintLines(PrinterSurface& Printer, const std::string& text);
 
   bool loaded_ = false;
   // True while the load step fills the controls: their handlers store nothing.

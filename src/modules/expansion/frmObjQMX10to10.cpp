@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"

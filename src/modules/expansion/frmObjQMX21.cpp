@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
@@ -264,7 +265,7 @@ void frmObjQMX21::Print_Data_Sheet(PrinterSurface& Printer) {
                      "Digital Inputs:\tDeBounce\tPolarity\t\tToggle" + kCrLf;
   for (const auto& d : inputs_)
     if (!d.MyName.empty()) body += d.Data_Print();
-  PrintDataSheet(Printer, "Program Name: " + ProgramName() + Row.SheetHeading + MyName, {body});
+  PrintDataSheet(Printer, SheetHeading(ProgramName(), Row.SheetHeading + MyName), {body});
 }
 
 void frmObjQMX21::Diagram_Print() {
@@ -273,7 +274,7 @@ void frmObjQMX21::Diagram_Print() {
 }
 
 void frmObjQMX21::Print_Pinout_Sheet(PrinterSurface& Printer) {
-  StartPage(Printer, "Arial", 10);
+  StartSheetPage(Printer, "Arial", 10);
   Printer.Print("");
   frmPrintQMX21 sheet(ProgramName());
   sheet.SetType(Row.SheetType);

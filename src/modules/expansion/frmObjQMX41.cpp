@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
@@ -263,7 +264,7 @@ void frmObjQMX41::Print_Data_Sheet(PrinterSurface& Printer) {
     if (LEDOutput[i] != 0) body += "LED Output";
     body += kCrLf;
   }
-  PrintDataSheet(Printer, "Program Name: " + ProgramName() + Row.SheetHeading + MyName, {body});
+  PrintDataSheet(Printer, SheetHeading(ProgramName(), Row.SheetHeading + MyName), {body});
 }
 
 void frmObjQMX41::Diagram_Print() {
@@ -273,7 +274,7 @@ void frmObjQMX41::Diagram_Print() {
 
 void frmObjQMX41::Print_Pinout_Sheet(PrinterSurface& Printer) {
   frmPrintQMX41 sheet(ProgramName());
-  StartPage(Printer, "Arial", 8);
+  StartSheetPage(Printer, "Arial", 8);
   for (int16_t i = 0; i < kOutputs; ++i) sheet.SetName(i, OutputName[i]);
   Print_Form_Controls(sheet, Printer, sheet.Width);
 }

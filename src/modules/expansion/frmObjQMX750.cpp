@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
@@ -668,7 +669,7 @@ void frmObjQMX750::Data_Print() {
 
 void frmObjQMX750::Print_Channel_Sheet(PrinterSurface& Printer) {
   bindRecords();
-  StartPage(Printer, "Courier New", 12);
+  StartSheetPage(Printer, "Courier New", 12);
   Printer.CurrentX = 0;
   Printer.CurrentY = 0;
   Printer.Print("Module Name: " + MyName + "          QMX 50:");
@@ -694,13 +695,13 @@ void frmObjQMX750::Print_Channel_Sheet(PrinterSurface& Printer) {
   body += kCrLf + "Output Groups: " + kCrLf;
   for (const auto& g : outGroup_)
     if (!g.MyName.empty() || g.InputSelection == 3) body += g.Data_Print();
-  PrintLines(Printer, body);
+  PrintSheetLines(Printer, body);
   Printer.EndDoc();
 }
 
 void frmObjQMX750::Print_Transfer_Sheet(PrinterSurface& Printer) {
   bindRecords();
-  StartPage(Printer, "Courier New", 12);
+  StartSheetPage(Printer, "Courier New", 12);
   Printer.CurrentX = 0;
   Printer.CurrentY = 0;
   Printer.Print("Module Name: " + MyName + "          QMX 50: Input/Output Functions:");
@@ -724,7 +725,7 @@ void frmObjQMX750::Diagram_Print() {
 
 void frmObjQMX750::Print_Pinout_Sheet(PrinterSurface& Printer) {
   bindRecords();
-  StartPage(Printer, "Arial", 10);
+  StartSheetPage(Printer, "Arial", 10);
   frmPrintQMX50 sheet;
   sheet.Ctl("lblProgramName").Caption = MyName;
   sheet.Ctl("lblUni", 2).Caption = anaIn_[0].MyName;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
@@ -207,7 +208,7 @@ void PendantDisplayWindow::Data_Print() {
 void PendantDisplayWindow::Print_Data_Sheet(PrinterSurface& Printer) {
   std::vector<std::string> listings;
   for (int i = 0; i < ItemCount(); ++i) listings.push_back(ItemAt(i).Data_Print());
-  PrintScreenDataSheet(Printer, "Program Name: " + ProgramNameOf(Doc()) + "          " + text_.Prefix, Node,
+  PrintScreenDataSheet(Printer, SheetHeading(ProgramNameOf(Doc()), std::string("          ") + text_.Prefix), Node,
                        listings);
 }
 

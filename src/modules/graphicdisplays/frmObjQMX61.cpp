@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
@@ -177,11 +178,7 @@ void frmObjQMX61::Diagram_Print() {
 }
 
 void frmObjQMX61::Print_Pinout_Sheet(PrinterSurface& Printer) {
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
-  Printer.FontName = "Arial";
-  Printer.FontSize = 10;
+  StartSheetPage(Printer, "Arial", 10);
   std::array<std::string, 10> names;
   for (int i = 0; i < 10; ++i) names[static_cast<std::size_t>(i)] = Input(i).MyName;
   frmPrintQMX61 sheet;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
+#include "base/forms/DataSheet.h"
 #include "base/controls/ctlTextInput.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
@@ -42,24 +44,6 @@ float readSingle(const clsLine& line) {
   if (!TextConv::TryParseNumber(line.RightStr(), v) || !std::isfinite(static_cast<float>(v)))
     throw badValue(line, "a number");
   return static_cast<float>(v);
-}
-
-// Prints text line by line (a CR LF ends a line), starting a new page where
-// a line would run past the bottom.
-void printLines(PrinterSurface& printer, const std::string& text) {
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t at = text.find(kCrLf, from);
-    const std::string line = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
-    if (printer.CurrentY + printer.TextHeight(line) > printer.ScaleHeight()) {
-      printer.NewPage();
-      printer.CurrentX = 0;
-      printer.CurrentY = 0;
-    }
-    printer.Print(line);
-    if (at == std::string::npos) break;
-    from = at + 2;
-  }
 }
 
 // The graphical display's screens on the icon workspace: the work area
@@ -295,30 +279,15 @@ void frmObjQMX64::Data_Print() {
 }
 
 void frmObjQMX64::Print_Data_Sheet(PrinterSurface& Printer) {
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
-  Printer.FontName = "Courier New";
-  Printer.FontSize = 12;
-  Printer.Print("");
-  Printer.CurrentX = 0;
-  Printer.CurrentY = 0;
-  Printer.Print("Program Name: " + ProgramNameOf(Doc()) + "          GraphicalDisplay: ");
-  Printer.Print("");
-  Printer.FontSize = 8;
-  printLines(Printer, "Mac ID: " + TextConv::IntToText(Node) + kCrLf + kCrLf);
-  for (int i = 0; i < ScreenCount(); ++i) printLines(Printer, Screen(i).Data_Print());
-  Printer.EndDoc();
+  std::vector<std::string> prints = {"Mac ID: " + TextConv::IntToText(Node) + kCrLf + kCrLf};
+  for (int i = 0; i < ScreenCount(); ++i) prints.push_back(Screen(i).Data_Print());
+  PrintDataSheet(Printer, SheetHeading(ProgramNameOf(Doc()), "          GraphicalDisplay: "), prints);
 }
 
 void frmObjQMX64::Diagram_Print() {
   PrinterSurface* printer = platform().StartPrintJob(DiagramName());
   if (!printer) return;
-  printer->Print("");
-  printer->SetScaleHeight(1100);
-  printer->SetScaleWidth(850);
-  printer->FontName = "Arial";
-  printer->FontSize = 10;
+  StartSheetPage(*printer, "Arial", 10);
   // The job is ended so that the blank page goes out with the print run.
   printer->EndDoc();
 }

@@ -16,6 +16,7 @@
 #include "modules/master/frmPrintQMX710.h"
 #include "project/MakeContext.h"
 #include "project/Project.h"
+#include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
@@ -1186,15 +1187,11 @@ void frmObjQMX10::Print_Channel_Sheet(PrinterSurface& Printer) {
   const int type = StoredCode(Type());
   const char* suffix = type == 7 ? "          QMX700:" : type == 101 ? "          QMX710:"
                                                                      : "          QMX10:";
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
+  StartSheetPage(Printer, "Courier New", 12);
   // The sheet starts at the top of the page in its new scale.
   Printer.CurrentX = 0;
   Printer.CurrentY = 0;
-  Printer.FontName = "Courier New";
-  Printer.FontSize = 12;
-  Printer.Print("Program Name: " + ProgramName + suffix);
+  Printer.Print(SheetHeading(ProgramName, suffix));
   Printer.Print(" ");
   Printer.FontSize = 10;
 
@@ -1243,15 +1240,11 @@ void frmObjQMX10::Print_Transfer_Sheet(PrinterSurface& Printer) {
   const char* suffix = type == 7     ? "          QMX707: Input/Output Functions:"
                        : type == 101 ? "          QMX710: Input/Output Functions:"
                                      : "          QMX10: Input/Output Functions:";
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
+  StartSheetPage(Printer, "Courier New", 12);
   // The sheet starts at the top of the page in its new scale.
   Printer.CurrentX = 0;
   Printer.CurrentY = 0;
-  Printer.FontName = "Courier New";
-  Printer.FontSize = 12;
-  Printer.Print("Program Name: " + ProgramName + suffix);
+  Printer.Print(SheetHeading(ProgramName, suffix));
   Printer.Print(" ");
   Printer.FontName = "Arial";
   Printer.FontSize = 8;
@@ -1271,11 +1264,7 @@ void frmObjQMX10::Diagram_Print() {
 }
 
 void frmObjQMX10::Print_Pinout_Sheet(PrinterSurface& Printer) {
-  Printer.Print("");
-  Printer.SetScaleHeight(1100);
-  Printer.SetScaleWidth(850);
-  Printer.FontName = "Arial";
-  Printer.FontSize = 10;
+  StartSheetPage(Printer, "Arial", 10);
   const int type = StoredCode(Type());
   std::unique_ptr<PinoutSheet> sheet;
   if (type == 7) sheet = std::make_unique<frmPrintQMX7>();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
@@ -269,19 +270,6 @@ bool frmObjTextDisplay::DupeNameCheck() {
 
 std::string frmObjTextDisplay::PrintName() { return family_->PrintPrefix + MyName + ", Data"; }
 
-std::string frmObjTextDisplay::masterProgramName() const {
-  // The master's data-sheet caption is its type prefix ("QMX710: "), its
-  // program name and ", Data".
-  const ModuleWindow* master = Doc().Master();
-  if (!master) return "";
-  std::string caption = const_cast<ModuleWindow*>(master)->PrintName();
-  if (const std::size_t at = caption.find(": "); at != std::string::npos) caption.erase(0, at + 2);
-  const std::string tail = ", Data";
-  if (caption.size() >= tail.size() && caption.compare(caption.size() - tail.size(), tail.size(), tail) == 0)
-    caption.resize(caption.size() - tail.size());
-  return caption;
-}
-
 void frmObjTextDisplay::Data_Print() {
   if (PrinterSurface* printer = platform().StartPrintJob(PrintName())) Print_Data_Sheet(*printer);
 }
@@ -289,7 +277,7 @@ void frmObjTextDisplay::Data_Print() {
 void frmObjTextDisplay::Print_Data_Sheet(PrinterSurface& Printer) {
   std::vector<std::string> listings;
   for (int i = 0; i < ScreenCount(); ++i) listings.push_back(Screen(i).Data_Print());
-  PrintScreenDataSheet(Printer, "Program Name: " + masterProgramName() + family_->SheetLabel, Node, listings);
+  PrintScreenDataSheet(Printer, SheetHeading(ProgramNameOf(Doc()), family_->SheetLabel), Node, listings);
 }
 
 // ---- the window ------------------------------------------------------------------

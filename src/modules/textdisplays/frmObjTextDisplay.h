@@ -103,7 +103,6 @@ class frmObjTextDisplay : public ModuleWindow, public ScreenIconWorkspace<clsScr
   // The make's checks of names and positions; "" when the screens can be
   // made, else the refusal (the screen's editor is opened on a bad name).
   std::string makeRefusal();
-  std::string masterProgramName() const;
 
   const DisplayFamily* family_;
   std::unique_ptr<clsScreen> loose_;  // the CurrentScreen of no screen
