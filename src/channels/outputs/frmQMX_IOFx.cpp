@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "channels/outputs/OutputText.h"
-#include "base/controls/ctlTextInput.h"
+#include "base/forms/ControlHelpers.h"
 
 namespace qmx {
 
@@ -116,14 +116,7 @@ void frmQMX_IOFx::registerHandlers() {
   On("txtName_Validate", validate);
   // Only the characters of a name get through, up to the box's length.
   On("txtName_KeyPress", [this](EventArgs& e) {
-    const Control& c = Ctl("txtName");
-    ctlTextInput filter;
-    filter.MaxLength = static_cast<int16_t>(c.MaxLength);
-    filter.SetText(c.Text());
-    filter.SelLength = c.SelLength;
-    int16_t key = static_cast<int16_t>(e.KeyAscii);
-    filter.Text1_KeyPress(key);
-    e.KeyAscii = key;
+    FilterNameKey(Ctl("txtName"), e);
   });
   On("txtName_LostFocus", validate);
   On("cmdAccept_Click", [this](EventArgs&) { Unload(1); });

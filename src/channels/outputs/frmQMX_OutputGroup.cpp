@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "channels/outputs/OutputText.h"
-#include "base/controls/ctlTextInput.h"
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 
 namespace qmx {
@@ -379,14 +379,7 @@ void frmQMX_OutputGroup::registerHandlers() {
     On(box + "_Validate", validate);
     // Only the characters of a name get through, up to the box's length.
     On(box + "_KeyPress", [this, box](EventArgs& e) {
-      const Control& c = Ctl(box);
-      ctlTextInput filter;
-      filter.MaxLength = static_cast<int16_t>(c.MaxLength);
-      filter.SetText(c.Text());
-      filter.SelLength = c.SelLength;
-      int16_t key = static_cast<int16_t>(e.KeyAscii);
-      filter.Text1_KeyPress(key);
-      e.KeyAscii = key;
+      FilterNameKey(Ctl(box), e);
     });
     On(box + "_LostFocus", validate);
   }

@@ -1,6 +1,6 @@
 #include "modules/comms/LoggerControls.h"
 
-#include "base/controls/ctlTextInput.h"
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/Form.h"
 #include "base/text/TextConv.h"
 #include "base/text/mPublicFunctions.h"
@@ -18,17 +18,12 @@ std::string handler(const Control& box, const char* event) { return box.Name() +
 Control& Place(Form& form, ControlKind kind, const std::string& name, int index, int left,
                int top, int width, int height, const std::string& caption,
                const std::string& container) {
-  Control& c = form.Add(kind, name, index);
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-  c.Container = container;
-  if (kind == ControlKind::Label || kind == ControlKind::CommandButton ||
-      kind == ControlKind::Frame || kind == ControlKind::CheckBox ||
-      kind == ControlKind::OptionButton)
-    c.Caption = caption;
-  return c;
+  // Only the kinds that show a caption take one.
+  const bool captioned = kind == ControlKind::Label || kind == ControlKind::CommandButton ||
+                         kind == ControlKind::Frame || kind == ControlKind::CheckBox ||
+                         kind == ControlKind::OptionButton;
+  return PlaceControl(form, kind, name, index, left, top, width, height,
+                      captioned ? caption : std::string(), container);
 }
 
 void BindNameBox(Form& form, Control& box) {
@@ -38,14 +33,7 @@ void BindNameBox(Form& form, Control& box) {
     // Enter and Escape type nothing: they go on to the window's OK and
     // Cancel buttons.
     if (e.KeyAscii == 13 || e.KeyAscii == 27) return;
-    const Control& c = form.Ctl(name, e.Index);
-    ctlTextInput filter;
-    filter.MaxLength = static_cast<int16_t>(c.MaxLength);
-    filter.SetText(c.Text());
-    filter.SelLength = c.SelLength;
-    int16_t key = static_cast<int16_t>(e.KeyAscii);
-    filter.Text1_KeyPress(key);
-    e.KeyAscii = key;
+    FilterNameKey(form.Ctl(name, e.Index), e);
   });
   form.On(handler(box, "GotFocus"), [&form, name](EventArgs& e) {
     Control& c = form.Ctl(name, e.Index);
@@ -58,11 +46,7 @@ void BindNameBox(Form& form, Control& box) {
   });
 }
 
-void HighLight(Control& box) {
-  box.SetFocus();
-  box.SelStart = 0;
-  box.SelLength = static_cast<int>(box.Text().size());
-}
+void HighLight(Control& box) { HighLightText(box); }
 
 std::runtime_error BadValue(const std::string& key, const std::string& value,
                             const std::string& what) {

@@ -29,7 +29,7 @@ ConnectorSheet::ConnectorSheet(const std::string& name, int width, int height) :
 
 Control& ConnectorSheet::AddLabel(const std::string& name, int index, int left, int top, int width,
                                   const std::string& caption, int height) {
-  Control& c = Place(*this, ControlKind::Label, name, index, left, top, width, height, caption);
+  Control& c = PlaceControl(*this, ControlKind::Label, name, index, left, top, width, height, caption);
   c.FontSize = kLabelPoints;
   return c;
 }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/controls/ctlTextInput.h"
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
@@ -20,27 +20,9 @@ std::runtime_error badValue(const clsLine& Line, const std::string& what) {
 
 }  // namespace
 
-Control& Place(Form& form, ControlKind kind, const std::string& name, int index, int left, int top,
-               int width, int height, const std::string& caption) {
-  Control& c = form.Add(kind, name, index);
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-  c.Caption = caption;
-  return c;
-}
-
 void NameKeys(Form& form, const std::string& box) {
   form.On(box + "_KeyPress", [&form, box](EventArgs& e) {
-    const Control& c = form.Ctl(box, e.Index);
-    ctlTextInput filter;
-    filter.MaxLength = static_cast<int16_t>(c.MaxLength);
-    filter.SetText(c.Text());
-    filter.SelLength = c.SelLength;
-    int16_t key = static_cast<int16_t>(e.KeyAscii);
-    filter.Text1_KeyPress(key);
-    e.KeyAscii = key;
+    FilterNameKey(form.Ctl(box, e.Index), e);
   });
 }
 
@@ -101,12 +83,7 @@ void ExpansionModule::CleanNameBox(const std::string& box, int index) {
 }
 
 void ExpansionModule::HighLight(Form& form, const std::string& box, int index) {
-  Control* c = form.Find(box, index);
-  if (!c) return;
-  c->SetFocus();
-  c->SelStart = 0;
-  c->SelLength = static_cast<int>(c->Text().size());
-  form.NotifyChanged();
+  HighLightBox(form, box, index);
 }
 
 void ExpansionModule::ShowNameOnIcon() {

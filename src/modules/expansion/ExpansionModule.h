@@ -15,16 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "base/forms/ControlHelpers.h"
 #include "project/ModuleWindow.h"
 
 namespace qmx {
 
 class clsLine;
-
-// Adds a control (an element of a control array for index >= 0) to form at
-// its place in twips, with its caption.
-Control& Place(Form& form, ControlKind kind, const std::string& name, int index, int left, int top,
-               int width, int height, const std::string& caption = "");
 
 // Lets only the characters of a name through the keys typed into box (any
 // element of a box array), up to the box's MaxLength, as the name box does.
@@ -57,10 +53,10 @@ class ExpansionModule : public ModuleWindow {
   // The window's close steps, run once when a loaded window closes.
   virtual void Form_Unload() {}
 
-  // Adds a control of this window at its place (see Place).
+  // Adds a control of this window at its place (see PlaceControl).
   Control& AddAt(ControlKind kind, const std::string& name, int index, int left, int top,
                  int width, int height, const std::string& caption = "") {
-    return Place(*this, kind, name, index, left, top, width, height, caption);
+    return PlaceControl(*this, kind, name, index, left, top, width, height, caption);
   }
   // Adds the numeric box of the node address: whole numbers from min to
   // max in steps of 1.

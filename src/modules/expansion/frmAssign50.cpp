@@ -52,37 +52,37 @@ uint16_t frmAssign50::Convert_Digital_Addr(int16_t Uval) {
 
 void frmAssign50::buildControls() {
   using K = ControlKind;
-  Control& tabs = Place(*this, K::TabStrip, "Tab1", -1, 120, 120, 10545, 5415);
+  Control& tabs = PlaceControl(*this, K::TabStrip, "Tab1", -1, 120, 120, 10545, 5415);
   tabs.Tabs = {"Output Group 1", "Output Group 2", "Output Group 3",
                "IO Functions",   "User Defined",   "Mail Names"};
   tabs.SetValue(1);
-  Control& frame = Place(*this, K::Frame, "Frame1", -1, 240, 720, 10065, 4335);
+  Control& frame = PlaceControl(*this, K::Frame, "Frame1", -1, 240, 720, 10065, 4335);
   frame.Container = "Tab1";
   for (int i = 0; i < kRows; ++i) {
     const int top = kRowTop + kRowStep * i;
-    Control& name = Place(*this, K::TextBox, "txtName", i, 240, top, 3135, 300);
+    Control& name = PlaceControl(*this, K::TextBox, "txtName", i, 240, top, 3135, 300);
     name.Container = "Frame1";
     name.MaxLength = kLeftNameLength;
     name.Enabled = false;
-    Control& check = Place(*this, K::CheckBox, "Check1", i, 3540, top + 30, 495, 255);
+    Control& check = PlaceControl(*this, K::CheckBox, "Check1", i, 3540, top + 30, 495, 255);
     check.Container = "Frame1";
     check.Caption = "=";
-    Control& list = Place(*this, K::ComboBox, "Combo1", i, 4200, top, 5535, 315);
+    Control& list = PlaceControl(*this, K::ComboBox, "Combo1", i, 4200, top, 5535, 315);
     list.Container = "Frame1";
     list.Style = 2;
   }
   for (int i = 8; i < 12; ++i) {
-    Control& name = Place(*this, K::TextBox, "txtName", i, 4200, kRowTop + kRowStep * (i - 8),
+    Control& name = PlaceControl(*this, K::TextBox, "txtName", i, 4200, kRowTop + kRowStep * (i - 8),
                           2655, 300);
     name.Container = "Frame1";
     name.MaxLength = 16;
     name.Enabled = false;
     name.Visible = false;
   }
-  Control& ok = Place(*this, K::CommandButton, "cmdAccept", -1, 8010, 5760, 1215, 375);
+  Control& ok = PlaceControl(*this, K::CommandButton, "cmdAccept", -1, 8010, 5760, 1215, 375);
   ok.Caption = "OK";
   ok.Default = true;
-  Control& cancel = Place(*this, K::CommandButton, "cmdCancel", -1, 9450, 5760, 1215, 375);
+  Control& cancel = PlaceControl(*this, K::CommandButton, "cmdCancel", -1, 9450, 5760, 1215, 375);
   cancel.Caption = "Cancel";
   cancel.Cancel = true;
   Add(K::ListBox, "List1").Visible = false;

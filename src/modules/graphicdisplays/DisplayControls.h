@@ -9,14 +9,11 @@
 #include <string>
 
 #include "base/forms/Control.h"
+#include "base/forms/ControlHelpers.h"
 
 namespace qmx {
 
 class Form;
-
-// Adds a control (an element of an array when index >= 0) at its place.
-Control& PlaceControl(Form& form, ControlKind kind, const std::string& name, int index, int left, int top,
-                      int width, int height, const std::string& caption, const std::string& container);
 
 // Registers box's KeyPress, GotFocus, LostFocus and Validate handlers.
 void NameBoxHandlers(Form& form, const std::string& box);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
@@ -160,10 +161,7 @@ bool frmObjQMX61::DupeNameCheck() {
     // The window comes forward with its name selected.
     Unload(1);
     Show(false);
-    Control& name = Ctl("txtName");
-    name.SetFocus();
-    name.SelStart = 0;
-    name.SelLength = static_cast<int>(name.Text().size());
+    HighLightText(Ctl("txtName"));
     NotifyChanged();
     return true;
   }

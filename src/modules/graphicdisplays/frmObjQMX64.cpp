@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/DataSheet.h"
-#include "base/controls/ctlTextInput.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
@@ -144,14 +144,7 @@ void frmObjQMX64::registerHandlers() {
   On("txtName_LostFocus", validate);
   On("txtName_KeyPress", [this](EventArgs& e) {
     // The characters of a name only, up to the box's length.
-    const Control& c = Ctl("txtName");
-    ctlTextInput filter;
-    filter.MaxLength = kNameLength;
-    filter.SetText(c.Text());
-    filter.SelLength = c.SelLength;
-    auto key = static_cast<int16_t>(e.KeyAscii);
-    filter.Text1_KeyPress(key);
-    e.KeyAscii = key;
+    FilterNameKey(Ctl("txtName"), e, kNameLength);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "modules/graphicdisplays/frmQMX64Setup.h"
 
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
 #include "base/text/mPublicFunctions.h"
@@ -225,10 +226,7 @@ void frmQMX64Setup::BringToFront() {
 }
 
 void frmQMX64Setup::HighLightName() {
-  Control& c = Ctl("txtName");
-  c.SetFocus();
-  c.SelStart = 0;
-  c.SelLength = static_cast<int>(c.Text().size());
+  HighLightText(Ctl("txtName"));
   NotifyChanged();
 }
 

@@ -16,6 +16,7 @@
 #include "modules/master/frmPrintQMX710.h"
 #include "project/MakeContext.h"
 #include "project/Project.h"
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
@@ -1054,12 +1055,7 @@ void frmObjQMX10::Apply_Decoded_Mem() {
 // ---- checks -----------------------------------------------------------------------
 
 void frmObjQMX10::highLight(Form& dialog, const std::string& box) {
-  Control* c = dialog.Find(box);
-  if (!c) return;
-  c->SetFocus();
-  c->SelStart = 0;
-  c->SelLength = static_cast<int>(c->Text().size());
-  dialog.NotifyChanged();
+  HighLightBox(dialog, box);
 }
 
 bool frmObjQMX10::openForName(int kind, int i, const std::string& box) {

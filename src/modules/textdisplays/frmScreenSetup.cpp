@@ -1,6 +1,6 @@
 #include "modules/textdisplays/frmScreenSetup.h"
 
-#include "base/controls/ctlTextInput.h"
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
 #include "base/text/mPublicFunctions.h"
@@ -197,14 +197,7 @@ void frmScreenSetup::registerHandlers() {
   On("txtName_Validate", [this](EventArgs&) { txtName_Validate(); });
   On("txtName_KeyPress", [this](EventArgs& e) {
     // The characters of a name only, up to the box's length.
-    const Control& c = Ctl("txtName");
-    ctlTextInput filter;
-    filter.MaxLength = kNameLength;
-    filter.SetText(c.Text());
-    filter.SelLength = c.SelLength;
-    auto key = static_cast<int16_t>(e.KeyAscii);
-    filter.Text1_KeyPress(key);
-    e.KeyAscii = key;
+    FilterNameKey(Ctl("txtName"), e, kNameLength);
   });
   On("TestDisplay_GotFocus", [this](EventArgs&) { TestDisplay_GotFocus(); });
   On("lstType_Click", [this](EventArgs& e) { lstType_Click(e.Index); });
@@ -278,10 +271,7 @@ void frmScreenSetup::BringToFront() {
 }
 
 void frmScreenSetup::HighLightName() {
-  Control& c = Ctl("txtName");
-  c.SetFocus();
-  c.SelStart = 0;
-  c.SelLength = static_cast<int>(c.Text().size());
+  HighLightText(Ctl("txtName"));
   NotifyChanged();
 }
 

@@ -1,0 +1,46 @@
+#include "base/forms/ControlHelpers.h"
+
+#include "base/controls/ctlTextInput.h"
+#include "base/forms/Form.h"
+
+namespace qmx {
+
+Control& PlaceControl(Form& form, ControlKind kind, const std::string& name, int index, int left,
+                      int top, int width, int height, const std::string& caption,
+                      const std::string& container) {
+  Control& c = form.Add(kind, name, index);
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  c.Caption = caption;
+  c.Container = container;
+  return c;
+}
+
+void HighLightText(Control& box) {
+  box.SetFocus();
+  box.SelStart = 0;
+  box.SelLength = static_cast<int>(box.Text().size());
+}
+
+void HighLightBox(Form& form, const std::string& box, int index) {
+  Control* c = form.Find(box, index);
+  if (!c) return;
+  HighLightText(*c);
+  form.NotifyChanged();
+}
+
+void FilterNameKey(const Control& box, EventArgs& e, int maxLength) {
+  ctlTextInput filter;
+  filter.MaxLength = static_cast<int16_t>(maxLength);
+  filter.SetText(box.Text());
+  filter.SelLength = box.SelLength;
+  auto key = static_cast<int16_t>(e.KeyAscii);
+  filter.Text1_KeyPress(key);
+  e.KeyAscii = key;
+}
+
+void FilterNameKey(const Control& box, EventArgs& e) { FilterNameKey(box, e, box.MaxLength); }
+
+}  // namespace qmx
