@@ -6,39 +6,18 @@
 // turns its close box into Form::Unload.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-
-#include "base/ui/FormView.h"
-
-namespace qmx {
-class Form;
-}
-
-class QScrollArea;
+#include "base/ui/ScrollFormWindow.h"
 
 namespace qmx::ui {
 
-class Rs232Window : public QWidget {
+class Rs232Window : public ScrollFormWindow {
   Q_OBJECT
  public:
   explicit Rs232Window(Form& form, QWidget* parent = nullptr);
-  ~Rs232Window() override;
 
   // Makes the RS232 input's form ("frmObjNMEA") open in this window. Called
   // once at start, before the window is first shown.
   static void Register();
-
-  FormView* View() const { return view_; }
-  QScrollArea* Area() const { return area_; }
-
- private:
-  void formChanged();
-
-  Form* form_;
-  int subscription_ = 0;
-  QScrollArea* area_;
-  QPointer<FormView> view_;
 };
 
 }  // namespace qmx::ui

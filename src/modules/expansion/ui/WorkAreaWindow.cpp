@@ -1,49 +1,9 @@
 #include "modules/expansion/ui/WorkAreaWindow.h"
 
-#include <QScrollArea>
-#include <QVBoxLayout>
-
-#include "base/forms/Form.h"
-#include "base/ui/FormView.h"
-#include "base/ui/QtPlatform.h"
-#include "base/ui/TextCodec.h"
-
 namespace qmx::ui {
 
 WorkAreaWindow::WorkAreaWindow(Form& form, QWidget* parent)
-    : QWidget(parent, Qt::Window), form_(&form), area_(new QScrollArea(this)) {
-  setObjectName(QString::fromStdString(form.Name() + "_window"));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(area_);
-  area_->setObjectName("WorkArea");
-  area_->setFrameShape(QFrame::NoFrame);
-  area_->setWidgetResizable(false);
-  view_ = new FormView(form);
-  view_->resize(view_->DesignSize());
-  area_->setWidget(view_);
-  // The window opens at the size of the form's layout.
-  resize(view_->DesignSize());
-  setWindowTitle(TextCodec::ToQt(form.Caption));
-  subscription_ = form.Subscribe([this] { formChanged(); });
-  if (auto* qt = dynamic_cast<QtPlatform*>(&platform()))
-    connect(qt, &QtPlatform::formDestroyed, this, [this](Form* f) {
-      if (f == form_) form_ = nullptr;
-    });
-}
-
-WorkAreaWindow::~WorkAreaWindow() {
-  if (form_) form_->Unsubscribe(subscription_);
-}
-
-void WorkAreaWindow::formChanged() {
-  if (!form_) return;
-  const QString title = TextCodec::ToQt(form_->Caption);
-  if (windowTitle() != title) setWindowTitle(title);
-  if (view_) {
-    const QSize size = view_->DesignSize();
-    if (view_->size() != size) view_->resize(size);
-  }
-}
+    : ScrollFormWindow(form, {"WorkArea", /*OpenAtFormSize=*/false, /*FollowDesignSize=*/true},
+                       parent) {}
 
 }  // namespace qmx::ui

@@ -1,0 +1,50 @@
+#include "base/ui/ScrollFormWindow.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "base/forms/Form.h"
+#include "base/ui/QtPlatform.h"
+#include "base/ui/TextCodec.h"
+
+namespace qmx::ui {
+
+ScrollFormWindow::ScrollFormWindow(Form& form, const Style& style, QWidget* parent)
+    : QWidget(parent, Qt::Window), form_(&form), style_(style), area_(new QScrollArea(this)) {
+  setObjectName(QString::fromStdString(form.Name() + "_window"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(area_);
+  area_->setObjectName(style_.AreaName);
+  area_->setFrameShape(QFrame::NoFrame);
+  area_->setWidgetResizable(false);
+  view_ = new FormView(form);
+  view_->resize(view_->DesignSize());
+  area_->setWidget(view_);
+  if (style_.OpenAtFormSize)
+    resize(FormView::Px(form.Width), FormView::Px(form.Height));
+  else
+    resize(view_->DesignSize());
+  setWindowTitle(TextCodec::ToQt(form.Caption));
+  subscription_ = form.Subscribe([this] { formChanged(); });
+  if (auto* qt = dynamic_cast<QtPlatform*>(&platform()))
+    connect(qt, &QtPlatform::formDestroyed, this, [this](Form* f) {
+      if (f == form_) form_ = nullptr;
+    });
+}
+
+ScrollFormWindow::~ScrollFormWindow() {
+  if (form_) form_->Unsubscribe(subscription_);
+}
+
+void ScrollFormWindow::formChanged() {
+  if (!form_) return;
+  const QString title = TextCodec::ToQt(form_->Caption);
+  if (windowTitle() != title) setWindowTitle(title);
+  if (style_.FollowDesignSize && view_) {
+    const QSize size = view_->DesignSize();
+    if (view_->size() != size) view_->resize(size);
+  }
+}
+
+}  // namespace qmx::ui
