@@ -1,6 +1,7 @@
 #include "logic/ui/CodeBoxControlWidget.h"
 
 #include <QFocusEvent>
+#include <QPointer>
 
 #include "base/forms/Control.h"
 #include "base/forms/Form.h"
@@ -60,6 +61,19 @@ void CodeBoxControlWidget::focusOutEvent(QFocusEvent* e) {
     EventArgs args;
     f->RaiseFor(control_->Name(), control_->Index(), "LostFocus", args);
   }
+}
+
+CodeBoxControlWidget* CodeBoxControlWidget::ForEditor(std::shared_ptr<ctlCodeBox> box,
+                                                      Control& control, QWidget* parent,
+                                                      std::function<void()>& onDestroy) {
+  auto* w = new CodeBoxControlWidget(std::move(box), control, parent);
+  QPointer<CodeBoxControlWidget> guard(w);
+  auto previous = onDestroy;
+  onDestroy = [previous, guard] {
+    if (previous) previous();
+    if (guard) guard->Release();
+  };
+  return w;
 }
 
 }  // namespace qmx::ui

@@ -5,6 +5,7 @@
 // host's: the widget shows no pop-up menu of its own.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "base/ui/ctlCodeBoxView.h"
@@ -24,6 +25,11 @@ class CodeBoxControlWidget : public ctlCodeBoxView, public ControlWidget {
   // A box the widget shares: it stays alive until the widget has let go of
   // it (a child object that goes after the widget's own destructor).
   CodeBoxControlWidget(std::shared_ptr<ctlCodeBox> box, Control& control, QWidget* parent);
+  // A widget sharing box for an editor form that may go before it: the
+  // form's onDestroy hook is chained to release the widget, so it stops
+  // sending focus events when the form goes.
+  static CodeBoxControlWidget* ForEditor(std::shared_ptr<ctlCodeBox> box, Control& control,
+                                         QWidget* parent, std::function<void()>& onDestroy);
   void Refresh(Control& control) override;
   // The form goes: no more focus events to it.
   void Release() { control_ = nullptr; }

@@ -1,7 +1,6 @@
 #include "logic/ui/LogicViews.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 
 #include "logic/frmBubble.h"
@@ -32,16 +31,9 @@ void LogicViews::Register() {
       auto* editor = dynamic_cast<frmBubble*>(c.Owner());
       if (!editor) return nullptr;
       auto box = c.Name() == "EntryCode" ? editor->EntryCodeBox : editor->BubbleCodeBox;
-      auto* w = new CodeBoxControlWidget(box, c, parent);
       // The widget may outlive the editor object: it shares the code box
       // and stops sending focus events when the editor goes.
-      QPointer<CodeBoxControlWidget> guard(w);
-      auto previous = editor->OnDestroy;
-      editor->OnDestroy = [previous, guard] {
-        if (previous) previous();
-        if (guard) guard->Release();
-      };
-      return w;
+      return CodeBoxControlWidget::ForEditor(box, c, parent, editor->OnDestroy);
     });
   }
   ViewRegistry::RegisterControlWidget("frmObjAlwaysBubble", "txtAlways",

@@ -5,7 +5,7 @@
 // code editor's widget.
 #pragma once
 
-#include "base/ui/FormWindow.h"
+#include "modules/textdisplays/ui/ScreenEditorWindow.h"
 
 namespace qmx {
 class frmQMX64Setup;
@@ -13,21 +13,13 @@ class frmQMX64Setup;
 
 namespace qmx::ui {
 
-class frmQMX64SetupView : public FormWindow {
+class frmQMX64SetupView : public ScreenEditorWindow {
   Q_OBJECT
  public:
   explicit frmQMX64SetupView(frmQMX64Setup& editor, QWidget* parent = nullptr);
-  ~frmQMX64SetupView() override;
 
   // Registers the editor's window and its code box widgets.
   static void Register();
-
- private:
-  void followRequests();
-
-  frmQMX64Setup* editor_;
-  int subscription_ = 0;
-  int served_ = 0;
 };
 
 }  // namespace qmx::ui

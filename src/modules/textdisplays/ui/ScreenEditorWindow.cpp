@@ -6,7 +6,14 @@
 namespace qmx::ui {
 
 ScreenEditorWindow::ScreenEditorWindow(frmScreenSetup& editor, QWidget* parent)
-    : FormWindow(editor, parent), editor_(&editor), served_(editor.FrontRequests()) {
+    : ScreenEditorWindow(editor, [e = &editor] { return e->FrontRequests(); }, parent) {}
+
+ScreenEditorWindow::ScreenEditorWindow(Form& editor, std::function<int()> frontRequests,
+                                       QWidget* parent)
+    : FormWindow(editor, parent),
+      editor_(&editor),
+      frontRequests_(std::move(frontRequests)),
+      served_(frontRequests_()) {
   subscription_ = editor.Subscribe([this] { followRequests(); });
   WhenFormGoes(this, editor_, [this] { editor_ = nullptr; });
 }
@@ -16,8 +23,9 @@ ScreenEditorWindow::~ScreenEditorWindow() {
 }
 
 void ScreenEditorWindow::followRequests() {
-  if (!editor_ || editor_->FrontRequests() == served_) return;
-  served_ = editor_->FrontRequests();
+  // The count is read only while the editor is there.
+  if (!editor_ || frontRequests_() == served_) return;
+  served_ = frontRequests_();
   if (!isVisible()) return;
   raise();
   activateWindow();
