@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/ui/ControlAdapter.h"
 #include "base/ui/TextCodec.h"
 #include "base/forms/Control.h"
 #include "workspace/frmProject.h"
@@ -25,23 +26,6 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 
 int px(double twips) { return static_cast<int>(twips / kTwipsPerPixel); }
-
-// Mouse buttons as the handlers number them: 1 left, 2 right, 4 middle.
-int buttonCode(Qt::MouseButtons b) {
-  int code = 0;
-  if (b & Qt::LeftButton) code |= 1;
-  if (b & Qt::RightButton) code |= 2;
-  if (b & Qt::MiddleButton) code |= 4;
-  return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers m) {
-  int code = 0;
-  if (m & Qt::ShiftModifier) code |= 1;
-  if (m & Qt::ControlModifier) code |= 2;
-  if (m & Qt::AltModifier) code |= 4;
-  return code;
-}
 
 const QColor kBackground(252, 252, 250);
 const QColor kGridDot(214, 218, 224);
@@ -246,7 +230,7 @@ void WorkAreaWidget::iconMouse(const char* event, int index, int buttons, const 
   EventArgs args;
   args.Index = index;
   args.Button = buttons;
-  args.Shift = shiftCode(QGuiApplication::keyboardModifiers());
+  args.Shift = ShiftState(QGuiApplication::keyboardModifiers());
   args.X = (pos.x() - rect.left()) * kTwipsPerPixel;
   args.Y = (pos.y() - rect.top()) * kTwipsPerPixel;
   project_->Raise(std::string("IconObj_") + event, args);
@@ -255,7 +239,7 @@ void WorkAreaWidget::iconMouse(const char* event, int index, int buttons, const 
 void WorkAreaWidget::mousePressEvent(QMouseEvent* event) {
   if (!project_) return;
   const QPointF pos = event->position();
-  const int button = buttonCode(event->button());
+  const int button = MouseButtonCode(event->button());
   pressedForDouble_ = false;
   const int icon = IconAt(pos.toPoint());
   pressedIcon_ = icon;
@@ -265,7 +249,7 @@ void WorkAreaWidget::mousePressEvent(QMouseEvent* event) {
   }
   EventArgs args;
   args.Button = button;
-  args.Shift = shiftCode(event->modifiers());
+  args.Shift = ShiftState(event->modifiers());
   args.X = pos.x() * kTwipsPerPixel;
   args.Y = pos.y() * kTwipsPerPixel;
   project_->Raise("WorkArea_MouseDown", args);
@@ -273,7 +257,7 @@ void WorkAreaWidget::mousePressEvent(QMouseEvent* event) {
 
 void WorkAreaWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!project_ || pressedIcon_ < 0 || !project_->Has("IconObj", pressedIcon_)) return;
-  iconMouse("MouseMove", pressedIcon_, buttonCode(event->buttons()), event->position());
+  iconMouse("MouseMove", pressedIcon_, MouseButtonCode(event->buttons()), event->position());
 }
 
 void WorkAreaWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -281,7 +265,7 @@ void WorkAreaWidget::mouseReleaseEvent(QMouseEvent* event) {
   const int icon = pressedIcon_;
   pressedIcon_ = -1;
   if (!project_->Has("IconObj", icon)) return;
-  iconMouse("MouseUp", icon, buttonCode(event->button()), event->position());
+  iconMouse("MouseUp", icon, MouseButtonCode(event->button()), event->position());
   if (!pressedForDouble_ && event->button() == Qt::LeftButton &&
       IconRect(icon).contains(event->position().toPoint())) {
     EventArgs args;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/forms/Form.h"
+#include "base/ui/ControlAdapter.h"
 #include "base/ui/TextCodec.h"
 #include "base/ui/ViewRegistry.h"
 #include "modules/textdisplays/ScreenIconWorkspace.h"
@@ -19,14 +20,6 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 
 int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
-int buttonCode(Qt::MouseButtons b) {
-  int code = 0;
-  if (b & Qt::LeftButton) code |= 1;
-  if (b & Qt::RightButton) code |= 2;
-  if (b & Qt::MiddleButton) code |= 4;
-  return code;
-}
 
 const QColor kBackground(250, 250, 247);
 const QColor kGridDot(214, 218, 224);
@@ -147,12 +140,12 @@ void IconWorkAreaWidget::iconEvent(const char* event, int index, int buttons, co
 void IconWorkAreaWidget::mousePressEvent(QMouseEvent* event) {
   if (!window_) return;
   pressedIcon_ = IconAt(event->position().toPoint());
-  if (pressedIcon_ > 0) iconEvent("MouseDown", pressedIcon_, buttonCode(event->button()), event->position());
+  if (pressedIcon_ > 0) iconEvent("MouseDown", pressedIcon_, MouseButtonCode(event->button()), event->position());
 }
 
 void IconWorkAreaWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!window_ || pressedIcon_ <= 0 || !window_->Has("IconObj", pressedIcon_)) return;
-  iconEvent("MouseMove", pressedIcon_, buttonCode(event->buttons()), event->position());
+  iconEvent("MouseMove", pressedIcon_, MouseButtonCode(event->buttons()), event->position());
 }
 
 void IconWorkAreaWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -161,11 +154,11 @@ void IconWorkAreaWidget::mouseReleaseEvent(QMouseEvent* event) {
   pressedIcon_ = -1;
   if (icon > 0) {
     if (window_->Has("IconObj", icon))
-      iconEvent("MouseUp", icon, buttonCode(event->button()), event->position());
+      iconEvent("MouseUp", icon, MouseButtonCode(event->button()), event->position());
     return;
   }
   EventArgs args;
-  args.Button = buttonCode(event->button());
+  args.Button = MouseButtonCode(event->button());
   args.X = event->position().x() * kTwipsPerPixel;
   args.Y = event->position().y() * kTwipsPerPixel;
   window_->Raise("WorkArea_MouseUp", args);
