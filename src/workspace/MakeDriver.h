@@ -157,6 +157,9 @@ class MakeDriver {
     std::string ChangeSnapshot;
     std::string ProjectFileName;
     MakeRecord LastMake;
+    // The first save wrote the very text of ChangeSnapshot, which the
+    // project's snapshot then holds (ChangeSnapshot is not kept).
+    bool SnapshotSaved = false;
   };
 
   MakeResult fail(MakeStatus status, const std::string& message);
@@ -169,7 +172,7 @@ class MakeDriver {
              std::string& message);
   bool stageListings(FileTransaction& tx, std::string& message);
   // Puts back the files of the first save and the project's state.
-  void restore(FileTransaction& kept, const Before& before);
+  void restore(FileTransaction& kept, Before& before);
   std::string projectFolder() const;
   FileOps& files() const { return Files ? *Files : FileOps::Real(); }
 
