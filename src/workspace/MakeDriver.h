@@ -122,7 +122,9 @@ class MakeDriver {
   static bool Checksum_Fits(int64_t sum);
   static constexpr int64_t kMaxChecksum = 2147483647;
 
-  // The texts of the last make, shared with the listings.
+  // The texts of the last make, shared with the listings. A make with no
+  // host and no AfterWrite (nothing that could show them) frees each as
+  // soon as the compiler, the assembler and the listings are done with it.
   std::string SourceText;
   std::string AssemblyText;
   // The symbols and the source streams of the last make.
