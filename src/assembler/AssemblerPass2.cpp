@@ -54,10 +54,12 @@ AsmResult Encode_Program(const std::string& assemblyText, const SymbolCollection
     // Pass 1 has validated the label and the word count.
     Split_Label(line, label);
     Split_Statement(line, mnemonic, operand1, operand2);
-    const std::string shown1 = operand1;
-    const std::string shown2 = operand2;
     int code = Encode_Statement(mnemonic, operand1, operand2, symbols, image);
     if (code == kEncoded) continue;
+
+    // The operands as the line gave them (encoding may have resolved them).
+    std::string shown1, shown2;
+    Split_Statement(line, mnemonic, shown1, shown2);
 
     result.Code = 1;
     result.Line = reader.LineNumber();

@@ -13,24 +13,30 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(b, e - b + 1));
 }
 
-std::string NormaliseStatement(std::string_view statement) {
-  std::string spaced;
-  spaced.reserve(statement.size() + 8);
+// The statement with tabs as blanks, a blank after every comma and around
+// every "=", runs of blanks as one and no blank at either end; built in one
+// pass into out (whose storage is reused from line to line).
+void NormaliseStatement(std::string_view statement, std::string& out) {
+  out.clear();
+  auto put = [&out](char c) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) return;
+    out += c;
+  };
   for (char c : statement) {
-    if (c == '\t')
-      spaced += ' ';
-    else if (c == ',')
-      spaced += ", ";
-    else if (c == '=')
-      spaced += " = ";
-    else
-      spaced += c;
+    if (c == '\t') {
+      put(' ');
+    } else if (c == ',') {
+      put(',');
+      put(' ');
+    } else if (c == '=') {
+      put(' ');
+      put('=');
+      put(' ');
+    } else {
+      put(c);
+    }
   }
-  std::string collapsed;
-  collapsed.reserve(spaced.size());
-  for (char c : spaced)
-    if (!(c == ' ' && !collapsed.empty() && collapsed.back() == ' ')) collapsed += c;
-  return TrimBlanks(collapsed);
+  if (!out.empty() && out.back() == ' ') out.pop_back();
 }
 
 }  // namespace
@@ -45,12 +51,16 @@ int Split_Label(std::string& line, std::string& label) {
     label = TrimBlanks(rest.substr(0, colon + 1));
     rest = rest.substr(colon + 1);
   }
-  line = NormaliseStatement(rest);
+  thread_local std::string statement;
+  NormaliseStatement(rest, statement);
+  line.assign(statement);
   return label.find(' ') != std::string::npos ? 1 : 0;
 }
 
 int Split_Statement(const std::string& line, std::string& mnemonic, std::string& operand1,
                     std::string& operand2) {
+  // The parts are assigned into the callers' strings, whose storage is
+  // reused from line to line.
   mnemonic.clear();
   operand1.clear();
   operand2.clear();
@@ -59,15 +69,15 @@ int Split_Statement(const std::string& line, std::string& mnemonic, std::string&
     mnemonic = line;
     return 0;
   }
-  mnemonic = line.substr(0, first);
-  std::string rest = line.substr(first + 1);
+  mnemonic.assign(line, 0, first);
+  const std::string_view rest = std::string_view(line).substr(first + 1);
   std::size_t second = rest.find(' ');
-  if (second == std::string::npos) {
-    operand1 = rest;
+  if (second == std::string_view::npos) {
+    operand1.assign(rest);
     return 0;
   }
-  operand1 = rest.substr(0, second);
-  operand2 = rest.substr(second + 1);
+  operand1.assign(rest.substr(0, second));
+  operand2.assign(rest.substr(second + 1));
   return (operand2.find(' ') != std::string::npos && mnemonic != "#DS") ? 1 : 0;
 }
 
@@ -77,7 +87,9 @@ bool AssemblyLineReader::Next(std::string& line) {
   lineStart_ = next_;
   std::size_t end = lf;
   if (end > next_ && text_[end - 1] == '\r') --end;
-  line = TextConv::UCase(std::string_view(text_).substr(next_, end - next_));
+  // In upper case, into the line's own storage (no new string per line).
+  line.assign(text_, next_, end - next_);
+  for (char& c : line) c = TextConv::UpperChar(c);
   next_ = lf + 1;
   ++lineNumber_;
   return true;

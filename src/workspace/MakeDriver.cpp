@@ -172,9 +172,9 @@ bool MakeDriver::save(FileTransaction& kept, std::string& message) {
   return false;
 }
 
-void MakeDriver::restore(FileTransaction& kept, const Before& before) {
+void MakeDriver::restore(FileTransaction& kept, Before& before) {
   kept.Rollback();
-  project_.ChangeSnapshot = before.ChangeSnapshot;
+  if (!before.SnapshotSaved) project_.ChangeSnapshot = std::move(before.ChangeSnapshot);
   project_.ProjectFileName = before.ProjectFileName;
   project_.LastMake = before.LastMake;
 }
@@ -280,8 +280,16 @@ MakeResult MakeDriver::Run() {
   SourceStreams& streams = *streams_;
   StatementCompiler compiler(symbols_, &streams);
 
-  // What a make that fails while writing puts back.
-  const Before before{project_.ChangeSnapshot, project_.ProjectFileName, project_.LastMake};
+  // What a make that fails while writing puts back. With no window, nothing
+  // reads the change snapshot until the first save replaces it, so it is
+  // moved aside rather than copied, and put back when no save replaced it.
+  Before before{{}, project_.ProjectFileName, project_.LastMake};
+  const bool headless = host_ == nullptr;
+  if (headless) before.ChangeSnapshot.swap(project_.ChangeSnapshot);
+  else before.ChangeSnapshot = project_.ChangeSnapshot;
+  auto keepSnapshot = [&] {
+    if (headless && project_.ChangeSnapshot.empty()) project_.ChangeSnapshot.swap(before.ChangeSnapshot);
+  };
 
   // 1. The progress window shows the save.
   project_.LastMake = MakeRecord{};
@@ -292,6 +300,7 @@ MakeResult MakeDriver::Run() {
     const bool named = host_ != nullptr && host_->NameAndSave() &&
                        ProjectFiles::FileExists(project_.DialogFileName);
     if (!named) {
+      keepSnapshot();
       project_.DialogFileName.clear();
       if (host_) host_->BusyPointer(false);
       observer_.MakeStopped();
@@ -299,7 +308,10 @@ MakeResult MakeDriver::Run() {
     }
   }
   // 3.
-  if (project_.DialogFileName.empty()) return MakeResult{MakeStatus::NoName, ""};
+  if (project_.DialogFileName.empty()) {
+    keepSnapshot();
+    return MakeResult{MakeStatus::NoName, ""};
+  }
 
   // 4. The outputs are named after the project file, in upper case.
   project_.BaseFile = Project::OutputBase(project_.DialogFileName);
@@ -310,11 +322,21 @@ MakeResult MakeDriver::Run() {
   // outputs are in place; a make that stops before writing keeps the save.
   FileTransaction firstSave(files());
   std::string message;
-  if (!save(firstSave, message)) {
+  const bool saved = save(firstSave, message);
+  keepSnapshot();  // a save that failed before writing left no text
+  if (!saved) {
     project_.DialogFileName.clear();
     project_.LastMake = before.LastMake;
     if (host_) host_->BusyPointer(false);
     return MakeResult{MakeStatus::SaveFailed, message};
+  }
+
+  // The save wrote the text the project had (the usual case when nothing
+  // changed since the last load or save): putting back the snapshot then
+  // leaves it as it stands, and no second copy is kept for it.
+  if (project_.ChangeSnapshot == before.ChangeSnapshot) {
+    before.SnapshotSaved = true;
+    std::string().swap(before.ChangeSnapshot);
   }
 
   // 6.
@@ -385,6 +407,12 @@ MakeResult MakeDriver::Run() {
   const bool ended = !SourceText.empty() && SourceText.back() == '\n';
   if (!ended) copied = SourceText;
   const int16_t compiled = compiler.Compile_Source(ended ? SourceText : copied, AssemblyText);
+  std::string().swap(copied);
+  // Only the listings and the listing windows read the texts after this;
+  // with no window and no listings they go now, before the images and the
+  // second save are built.
+  const bool textsRead = !headless || AfterWrite || project_.ListingsOn;
+  if (compiled == 0 && !textsRead) std::string().swap(SourceText);
   if (compiled != 0) {
     MakeResult r{MakeStatus::CompileError,
                  compileError.empty() ? std::string("Compile error") : compileError};
@@ -422,6 +450,7 @@ MakeResult MakeDriver::Run() {
   }
   std::string program;
   AsmResult pass2 = Encode_Program(AssemblyText, symbols_, project_.Type, program, hooks);
+  if (!textsRead) std::string().swap(AssemblyText);
   if (pass2.Code != 0) {
     if (host_) host_->BusyPointer(false);
     observer_.MakeFailed("", true);
@@ -450,6 +479,12 @@ MakeResult MakeDriver::Run() {
                 stage(outputs, base + ".MEM", Mem, message);
   if (staged && project_.ListingsOn)
     staged = stageListings(outputs, message) && stage(outputs, base + ".OBJ", "", message);
+  // The listings are written; with no window to show them the texts go
+  // before the second save is built.
+  if (headless && !AfterWrite) {
+    std::string().swap(SourceText);
+    std::string().swap(AssemblyText);
+  }
   project_.LastMake.pgmchecksum = pgmSum;
   std::string savedText;
   if (staged) {

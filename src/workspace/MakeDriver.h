@@ -122,7 +122,9 @@ class MakeDriver {
   static bool Checksum_Fits(int64_t sum);
   static constexpr int64_t kMaxChecksum = 2147483647;
 
-  // The texts of the last make, shared with the listings.
+  // The texts of the last make, shared with the listings. A make with no
+  // host and no AfterWrite (nothing that could show them) frees each as
+  // soon as the compiler, the assembler and the listings are done with it.
   std::string SourceText;
   std::string AssemblyText;
   // The symbols and the source streams of the last make.
@@ -157,6 +159,9 @@ class MakeDriver {
     std::string ChangeSnapshot;
     std::string ProjectFileName;
     MakeRecord LastMake;
+    // The first save wrote the very text of ChangeSnapshot, which the
+    // project's snapshot then holds (ChangeSnapshot is not kept).
+    bool SnapshotSaved = false;
   };
 
   MakeResult fail(MakeStatus status, const std::string& message);
@@ -169,7 +174,7 @@ class MakeDriver {
              std::string& message);
   bool stageListings(FileTransaction& tx, std::string& message);
   // Puts back the files of the first save and the project's state.
-  void restore(FileTransaction& kept, const Before& before);
+  void restore(FileTransaction& kept, Before& before);
   std::string projectFolder() const;
   FileOps& files() const { return Files ? *Files : FileOps::Real(); }
 

@@ -1,6 +1,7 @@
 #include "base/forms/HeadlessPlatform.h"
 
 #include <chrono>
+#include <ctime>
 #include <iostream>
 
 #include "base/forms/Form.h"
@@ -66,6 +67,15 @@ void HeadlessPlatform::EndPrintRun() {
 }
 
 int64_t HeadlessPlatform::Milliseconds() {
+  // The compiler and the assembler read the clock once a line to decide
+  // when to yield (every 30 ms): the coarse monotonic clock (a few
+  // milliseconds' resolution) is read from memory the kernel keeps, far
+  // cheaper than the precise one.
+#if defined(CLOCK_MONOTONIC_COARSE)
+  timespec t{};
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0)
+    return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+#endif
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }

@@ -111,6 +111,37 @@ TEST_F(MakeFault, AFaultAtAnyWritingStepLeavesEveryFileAsItWas) {
   }
 }
 
+TEST_F(MakeFault, AFailedMakeGivesBackTheChangeSnapshotOfAProjectChangedSinceItsSave) {
+  // The project differs from its last save (its snapshot is another text):
+  // a make that fails in the first save, while writing the outputs, in the
+  // second save or at its last rename leaves that snapshot exactly, so the
+  // project still counts as changed.
+  // An earlier make left every file, so a make has all 30 steps above.
+  WriteBytes(dir / "P.QMX", Fixture("sections.qmx"));
+  {
+    Project doc;
+    ASSERT_TRUE(Make(doc, nullptr).Ok());
+  }
+  const std::string snapshot = "Save Format v.3.0\r\n\r\nthe project at its last save\r\n";
+  for (int step : {1, 5, 6, 7, 14, 29, 30}) {
+    SCOPED_TRACE("fault at step " + std::to_string(step));
+    Project doc;
+    ASSERT_EQ(ProjectLoader::Open(doc, (dir / "P.QMX").string()).Status, LoadStatus::Loaded);
+    doc.ListingsOn = true;
+    doc.ChangeSnapshot = snapshot;
+    FaultyFiles faulty;
+    faulty.FailAt = step;
+    MakeObserver quiet;
+    MakeDriver maker(doc, quiet);
+    maker.Now = [] { return StampTime(); };
+    maker.Files = &faulty;
+    EXPECT_FALSE(maker.Run().Ok());
+    EXPECT_TRUE(faulty.Failed);
+    EXPECT_EQ(doc.ChangeSnapshot, snapshot);
+    EXPECT_TRUE(doc.Changed());
+  }
+}
+
 TEST_F(MakeFault, TheBackupOfAMakeHoldsTheFileAsItWasBeforeTheMake) {
   const std::string before = Fixture("sections.qmx");
   WriteBytes(dir / "P.QMX", before);
