@@ -13,10 +13,10 @@ namespace qmx::test {
 
 // A file of tests/fixtures/devnet or tests/fixtures/rs232.
 inline std::string DevnetFixture(const std::string& name) {
-  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "devnet" / name);
+  return FixtureText("devnet", name);
 }
 inline std::string Rs232Fixture(const std::string& name) {
-  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "rs232" / name);
+  return FixtureText("rs232", name);
 }
 
 // A window's test fixture: a fresh name registry and an initialised window,
