@@ -62,4 +62,15 @@ inline void ExpectEachRefused(const std::string& section, const std::vector<BadL
   }
 }
 
+// The section as written, loaded in a project: the window of that type under
+// key saves it back to the byte.
+template <class Window>
+void ExpectLoadsAsWritten(const std::string& section, const std::string& key) {
+  LoadResult r = LoadProject(ProjectWith(section));
+  ASSERT_NE(r.Doc, nullptr) << r.Message;
+  auto* loaded = dynamic_cast<Window*>(r.Doc->colIcons.Item(key));
+  ASSERT_NE(loaded, nullptr) << key;
+  EXPECT_EQ(loaded->Data_Save(), section);
+}
+
 }  // namespace qmx::test
