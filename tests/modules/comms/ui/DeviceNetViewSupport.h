@@ -18,31 +18,17 @@
 #include <random>
 #include <sstream>
 
+#include "FileText.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "modules/comms/ui/Rs232Window.h"
+#include "ui/FormControls.h"
 #include "ui/Screenshot.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
 
 namespace qmx::test {
-
-template <class W = QWidget>
-W* Widget(QWidget* window, const char* name, int index = -1) {
-  auto* w = qobject_cast<W*>(ui::FormView::FindControl(window, name, index));
-  EXPECT_NE(w, nullptr) << name << "(" << index << ")";
-  return w;
-}
-
-// Clicks into a line edit, takes back what it holds and types text.
-inline void Retype(QLineEdit* edit, const QString& text) {
-  ASSERT_NE(edit, nullptr);
-  QTest::mouseClick(edit, Qt::LeftButton);
-  QTest::keyClick(edit, Qt::Key_End);
-  for (qsizetype i = edit->text().size(); i > 0; --i) QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, text);
-}
 
 // Answers each message box that comes up by clicking the given button,
 // keeping the texts.
@@ -126,12 +112,5 @@ class CommsWindowTest : public ::testing::Test {
   std::unique_ptr<frmProject> project;
   QWidget* main = nullptr;
 };
-
-inline std::string CommsFixtureText(const std::string& folder, const std::string& name) {
-  std::ifstream in(std::filesystem::path(QMX_FIXTURES_DIR) / folder / name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 }  // namespace qmx::test

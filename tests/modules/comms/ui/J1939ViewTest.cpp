@@ -22,7 +22,8 @@
 #include <functional>
 #include <random>
 
-#include "../../graphicdisplays/ui/GuiEvents.h"
+#include "ui/FormControls.h"
+#include "ui/GuiEvents.h"
 #include "PdfText.h"
 #include "ui/Screenshot.h"
 #include "base/ui/FormView.h"
@@ -40,22 +41,6 @@
 namespace qmx::test {
 namespace {
 
-using ui::FormView;
-
-template <class W = QWidget>
-W* Widget(QWidget* window, const char* name, int index = -1) {
-  auto* w = qobject_cast<W*>(FormView::FindControl(window, name, index));
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-// Clicks into a line edit, takes back what it holds and types text.
-void Retype(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  QTest::keyClick(edit, Qt::Key_End);
-  for (qsizetype i = edit->text().size(); i > 0; --i) QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, text);
-}
 
 // Types a value into a numeric box and confirms it with Enter.
 void TypeValue(QDoubleSpinBox* box, const QString& text) {

@@ -26,33 +26,12 @@
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
+#include "ui/FormControls.h"
+#include "ui/Screenshot.h"
 
 namespace qmx::test {
 namespace {
 
-using ui::FormView;
-
-void Screenshot(QWidget* w, const char* name) {
-  const char* dir = std::getenv("QMX_SCREENSHOT_DIR");
-  if (!dir || !w) return;
-  QDir().mkpath(dir);
-  w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
-}
-
-template <class W = QWidget>
-W* Widget(QWidget* window, const char* name, int index = -1) {
-  auto* w = qobject_cast<W*>(FormView::FindControl(window, name, index));
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-// Clicks into a line edit, takes back what it holds and types text.
-void Retype(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  QTest::keyClick(edit, Qt::Key_End);
-  for (qsizetype i = edit->text().size(); i > 0; --i) QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, text);
-}
 
 class LoggerViewTest : public ::testing::Test {
  protected:

@@ -19,7 +19,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "GuiEvents.h"
+#include "ui/GuiEvents.h"
 #include "PdfText.h"
 #include "base/forms/Platform.h"
 #include "base/ui/QtPlatform.h"
