@@ -24,6 +24,7 @@
 
 #include "ui/FormControls.h"
 #include "ui/GuiEvents.h"
+#include "ui/ShownProject.h"
 #include "PdfText.h"
 #include "ui/Screenshot.h"
 #include "base/ui/FormView.h"
@@ -50,25 +51,16 @@ void TypeValue(QDoubleSpinBox* box, const QString& text) {
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
-class J1939ViewTest : public ::testing::Test {
+class J1939ViewTest : public ShownProjectTest {
  protected:
   void SetUp() override {
     ui::J1939Views::Register();
     std::random_device rd;
     dir = std::filesystem::temp_directory_path() / ("qmx_j1939_ui_" + std::to_string(rd()));
     std::filesystem::create_directories(dir);
-    const auto file = dir / "BRAKES.QMX";
-    std::ofstream(file, std::ios::binary)
-        << frmProject::NewProjectTemplate() +
-               "Begin QMX-80\r\n\r\n   .MyName  = J1939\r\n   .Node    = 8\r\n"
-               "   .SrcAddr = 21\r\n   .MyTop   = 1200\r\n   .MyLeft  = 2400\r\n\r\nEnd QMX-80\r\n\r\n";
-    project = std::make_unique<frmProject>();
-    project->Form_Load(file.string());
-    ASSERT_EQ(project->ProjectFileName, file.string());
-    view = std::make_unique<ui::WorkAreaView>(*project);
-    view->resize(640, 480);
-    view->show();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(ShowProject(
+        "BRAKES.QMX", "Begin QMX-80\r\n\r\n   .MyName  = J1939\r\n   .Node    = 8\r\n"
+                      "   .SrcAddr = 21\r\n   .MyTop   = 1200\r\n   .MyLeft  = 2400\r\n\r\nEnd QMX-80\r\n\r\n"));
     j1939 = dynamic_cast<frmObjQMX80*>(project->colIcons.Item("J1939"));
     ASSERT_NE(j1939, nullptr);
   }
@@ -105,10 +97,6 @@ class J1939ViewTest : public ::testing::Test {
     return w;
   }
 
-  ui::QtPlatform qp;
-  std::filesystem::path dir;
-  std::unique_ptr<frmProject> project;
-  std::unique_ptr<ui::WorkAreaView> view;
   frmObjQMX80* j1939 = nullptr;
 };
 

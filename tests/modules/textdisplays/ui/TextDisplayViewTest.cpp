@@ -41,6 +41,7 @@
 #include "modules/textdisplays/ui/ctlTextInputForScreensView.h"
 #include "ui/GuiEvents.h"
 #include "ui/Screenshot.h"
+#include "ui/ShownProject.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaView.h"
 #include "workspace/ui/WorkAreaWidget.h"
@@ -71,7 +72,7 @@ void AnswerNextMessage(QString* text = nullptr) {
   timer->start();
 }
 
-class TextDisplayViewTest : public ::testing::Test {
+class TextDisplayViewTest : public ShownProjectTest {
  protected:
   void SetUp() override {
     ui::TextDisplayViews::Register();
@@ -87,17 +88,7 @@ class TextDisplayViewTest : public ::testing::Test {
 
   // A project of the new template and the given sections, shown with its
   // work area.
-  void Open(const std::string& sections) {
-    const auto file = dir / "SCREENS.QMX";
-    std::ofstream(file, std::ios::binary) << frmProject::NewProjectTemplate() + sections;
-    project = std::make_unique<frmProject>();
-    project->Form_Load(file.string());
-    ASSERT_EQ(project->ProjectFileName, file.string());
-    view = std::make_unique<ui::WorkAreaView>(*project);
-    view->resize(640, 480);
-    view->show();
-    QApplication::processEvents();
-  }
+  void Open(const std::string& sections) { ShowProject("SCREENS.QMX", sections); }
 
   // Opens a module window with a double click on its project icon.
   QWidget* OpenModule(const std::string& key) {
@@ -126,10 +117,6 @@ class TextDisplayViewTest : public ::testing::Test {
     return editor;
   }
 
-  ui::QtPlatform qp;
-  std::filesystem::path dir;
-  std::unique_ptr<frmProject> project;
-  std::unique_ptr<ui::WorkAreaView> view;
 };
 
 std::string Section60() {
