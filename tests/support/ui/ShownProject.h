@@ -1,11 +1,12 @@
-// A test fixture base for windows opened from a project's work area: a
-// project of the new template and given sections, written to a file of the
-// test's folder, read as the tool opens a file and shown with its work area.
+// A project shown on screen for the GUI tests: on its work area alone (a
+// fixture base writing the project file of the new template and given
+// sections), or in its project window as File Open reads it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -38,5 +39,24 @@ class ShownProjectTest : public ::testing::Test {
   std::unique_ptr<frmProject> project;
   std::unique_ptr<ui::WorkAreaView> view;
 };
+
+// The project file read as the project window's File Open reads it, with
+// the given home and program folders, and shown in its project window at
+// 900 x 600; returns that window (null when none shows).
+inline QWidget* OpenInProjectWindow(ui::QtPlatform& platform, std::unique_ptr<frmProject>& project,
+                                    const std::string& file, const std::string& home,
+                                    const std::string& program) {
+  project = std::make_unique<frmProject>();
+  project->HomeFolder = home;
+  project->ProgramFolder = program;
+  project->Form_Load("");
+  project->DialogFileName = file;
+  std::string mode = "All";
+  project->Load_Project_File(mode);
+  project->Show(false);
+  QWidget* main = platform.WindowOf(*project);
+  if (main) main->resize(900, 600);
+  return main;
+}
 
 }  // namespace qmx::test

@@ -24,6 +24,7 @@
 #include "modules/comms/ui/Rs232Window.h"
 #include "ui/FormControls.h"
 #include "ui/Screenshot.h"
+#include "ui/ShownProject.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
@@ -64,17 +65,8 @@ class CommsWindowTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "NET.QMX").string();
     std::ofstream(file, std::ios::binary) << frmProject::NewProjectTemplate() + sections;
-    project = std::make_unique<frmProject>();
-    project->HomeFolder = dir.string();
-    project->ProgramFolder = (dir / "program").string();
-    project->Form_Load("");
-    project->DialogFileName = file;
-    std::string mode = "All";
-    project->Load_Project_File(mode);
-    project->Show(false);
-    main = platform.WindowOf(*project);
+    main = OpenInProjectWindow(platform, project, file, dir.string(), (dir / "program").string());
     ASSERT_NE(main, nullptr);
-    main->resize(900, 600);
   }
   void TearDown() override {
     project.reset();

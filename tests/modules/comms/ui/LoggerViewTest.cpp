@@ -28,6 +28,7 @@
 #include "workspace/ui/frmProjectView.h"
 #include "ui/FormControls.h"
 #include "ui/Screenshot.h"
+#include "ui/ShownProject.h"
 
 namespace qmx::test {
 namespace {
@@ -40,17 +41,8 @@ class LoggerViewTest : public ::testing::Test {
     ui::LoggerViews::Register();
     tmp.Put("PUMP.TXT", "1, Default\r\n2,Pump on\r\n");
     const std::string file = tmp.Put("PUMP.QMX", LoggerFixture("PUMP.QMX"));
-    project = std::make_unique<frmProject>();
-    project->HomeFolder = tmp.dir.string();
-    project->ProgramFolder = tmp.Path("user/program");
-    project->Form_Load("");
-    project->DialogFileName = file;
-    std::string mode = "All";
-    project->Load_Project_File(mode);
-    project->Show(false);
-    main = platform.WindowOf(*project);
+    main = OpenInProjectWindow(platform, project, file, tmp.dir.string(), tmp.Path("user/program"));
     ASSERT_NE(main, nullptr);
-    main->resize(900, 600);
     logger = dynamic_cast<frmObjQMX70*>(project->colIcons.Item("QMX70"));
     ASSERT_NE(logger, nullptr);
   }
