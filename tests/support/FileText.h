@@ -1,5 +1,5 @@
-// The bytes of a file as they stand on disk, and of a file of
-// tests/fixtures.
+// The bytes of a file as they stand on disk (read and written whole), and
+// of a file of tests/fixtures.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +14,11 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
 }
 
 // tests/fixtures/folder/name.

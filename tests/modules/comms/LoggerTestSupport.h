@@ -22,11 +22,6 @@
 
 namespace qmx::test {
 
-inline void WriteBytes(const std::filesystem::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
 inline std::string LoggerFixture(const std::string& name) {
   return FixtureText("logger", name);
 }
