@@ -9,7 +9,7 @@
 
 using namespace qmx;
 using qmx::test::ProjectTest;
-using qmx::test::ReadBytes;
+using qmx::test::ReadFile;
 
 namespace {
 const std::string kChanged = "The project has changed, would you like to save it before exiting?";
@@ -42,7 +42,7 @@ TEST_F(ProjectTest, NewAsksOnlyWhenTheProjectTextChanged) {
   EXPECT_EQ(fake.MessageTexts(),
             (std::vector<std::string>{kChanged, "Are you sure you want to overwrite this file?"}));
   EXPECT_EQ(p->Build_Save_Text(), changed);
-  EXPECT_EQ(ReadBytes(other), "x\r\n");
+  EXPECT_EQ(ReadFile(other), "x\r\n");
 
   // No: the new project replaces it.
   fake.Messages.clear();
@@ -91,7 +91,7 @@ TEST_F(ProjectTest, OpenAsksToSaveOnlyAChangedProject) {
   p->Raise("mnuFileOpen_Click");
   EXPECT_EQ(fake.MessageTexts(), std::vector<std::string>{"Would you like to save your Project?"});
   EXPECT_EQ(p->ProjectFileName, Path("B.QMX"));
-  EXPECT_EQ(ReadBytes(Path("A.QMX")), changed + "\r\n");
+  EXPECT_EQ(ReadFile(Path("A.QMX")), changed + "\r\n");
 }
 
 TEST_F(ProjectTest, CancelledOpenAndMissingRecentFileKeepTheNames) {
@@ -142,9 +142,9 @@ TEST_F(ProjectTest, AnOpenedFileIsSavedUnderItsOwnName) {
   for (const auto& entry : p->colIcons) added = entry.Window->MyName;
   p->Raise("mnuFileSave_Click");
   EXPECT_TRUE(fake.Messages.empty());
-  EXPECT_NE(ReadBytes(file).find("   .Name           = " + added + "\r\n"), std::string::npos);
-  EXPECT_EQ(ReadBytes(file), p->Build_Save_Text() + "\r\n");
-  EXPECT_EQ(ReadBytes(Path("jobs/all_kinds.BAK")),
+  EXPECT_NE(ReadFile(file).find("   .Name           = " + added + "\r\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(file), p->Build_Save_Text() + "\r\n");
+  EXPECT_EQ(ReadFile(Path("jobs/all_kinds.BAK")),
             ProjectFiles::NonEmptyLines(test::Fixture("all_kinds.qmx")));
   EXPECT_EQ(FilesIn(dir / "jobs"), (std::vector<std::string>{"all_kinds.BAK", "all_kinds.inf", "all_kinds.qmx"}));
 
@@ -169,7 +169,7 @@ TEST_F(ProjectTest, AnOpenedFileIsSavedUnderItsOwnName) {
   EXPECT_EQ(FilesIn(dir / "jobs"),
             (std::vector<std::string>{"SECOND.QMX", "SECOND.TXT", "SECOND.inf", "all_kinds.BAK",
                                       "all_kinds.inf", "all_kinds.qmx"}));
-  EXPECT_EQ(ReadBytes(Path("jobs/SECOND.TXT")), "1, Default\r\n");
+  EXPECT_EQ(ReadFile(Path("jobs/SECOND.TXT")), "1, Default\r\n");
 }
 
 TEST_F(ProjectTest, CommandLineAndRecentFilesFindTheFileUnderItsOwnName) {
@@ -192,7 +192,7 @@ TEST_F(ProjectTest, CommandLineAndRecentFilesFindTheFileUnderItsOwnName) {
   EXPECT_EQ(RecentFiles::Entry(0), file);
   p->Raise("mnuAddLogic_Click");
   p->Raise("mnuFileSave_Click");
-  EXPECT_EQ(ReadBytes(file), p->Build_Save_Text() + "\r\n");
+  EXPECT_EQ(ReadFile(file), p->Build_Save_Text() + "\r\n");
   EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"pump.BAK", "pump.qmx"}));
 }
 
@@ -200,7 +200,7 @@ TEST_F(ProjectTest, RestoreBakLoadsTheBackupAndSaveWritesTheProjectFile) {
   Start();
   p->DialogFileName = Path("job");
   ASSERT_EQ(p->Save_Project_File(), -1);
-  const std::string first = ReadBytes(Path("JOB.QMX"));
+  const std::string first = ReadFile(Path("JOB.QMX"));
   p->Raise("mnuAddLogic_Click");
   p->Raise("mnuFileSave_Click");  // JOB.BAK now holds the first text
   fake.Answers.push_back(MsgResult::No);
@@ -213,8 +213,8 @@ TEST_F(ProjectTest, RestoreBakLoadsTheBackupAndSaveWritesTheProjectFile) {
   p->Raise("mnuFileSave_Click");
   EXPECT_TRUE(fake.Messages.empty());
   // What is written is the restored project: the first text again.
-  EXPECT_TRUE(ReadBytes(Path("JOB.QMX")) == p->Build_Save_Text() + "\r\n");
-  EXPECT_TRUE(ReadBytes(Path("JOB.QMX")) == first);
+  EXPECT_TRUE(ReadFile(Path("JOB.QMX")) == p->Build_Save_Text() + "\r\n");
+  EXPECT_TRUE(ReadFile(Path("JOB.QMX")) == first);
   EXPECT_FALSE(std::filesystem::exists(Path("JOB.BAK.QMX")));
 
   // Without a backup, or without a file name, nothing happens.
@@ -310,7 +310,7 @@ TEST_F(ProjectTest, DefaultFolderIsMadeFromTheHomeFolderDown) {
   // Testing the folder creates nothing in it and truncates nothing.
   test::WriteBytes(dir / "QLM Products/Corvane 700/Programs/test", "keep");
   EXPECT_EQ(p->Test_If_Dir_Exists(Path("QLM Products/Corvane 700/Programs/")), -1);
-  EXPECT_EQ(ReadBytes(dir / "QLM Products/Corvane 700/Programs/test"), "keep");
+  EXPECT_EQ(ReadFile(dir / "QLM Products/Corvane 700/Programs/test"), "keep");
   EXPECT_EQ(p->Test_If_Dir_Exists(Path("nowhere/")), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
 }

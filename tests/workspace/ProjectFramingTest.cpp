@@ -164,7 +164,7 @@ TEST_F(ProjectTest, TheToolKeepsUnknownSectionsAndNamesTheSkippedOnes) {
                                      "will not keep it."});
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always"}));
   ASSERT_EQ(p->Save_Project_File(), -1);
-  const std::string saved = ReadBytes(dir / "KEEP.QMX");
+  const std::string saved = ReadFile(dir / "KEEP.QMX");
   EXPECT_EQ(saved.find("BubbleLogic"), std::string::npos);
   EXPECT_NE(saved.find("End QMX-710\r\n\r\nBegin Gadget\r\n   .Size = 3\r\nEnd Gadget\r\n\r\n"
                        "Begin Signature\r\n"),

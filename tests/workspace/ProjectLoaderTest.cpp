@@ -102,7 +102,7 @@ TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
 
   // Saving after a refusal writes the project that is still open.
   p->Raise("mnuFileSave_Click");
-  EXPECT_EQ(test::ReadBytes(good), text + "\r\n");
+  EXPECT_EQ(test::ReadFile(good), text + "\r\n");
 }
 
 TEST_F(ProjectTest, MasterWithoutTypeLineLoadsAsType0AndReopens) {
@@ -122,7 +122,7 @@ TEST_F(ProjectTest, MasterWithoutTypeLineLoadsAsType0AndReopens) {
 
   // Saved and loaded again, it is still a type-0 project.
   p->Raise("mnuFileSave_Click");
-  const std::string saved = test::ReadBytes(path);
+  const std::string saved = test::ReadFile(path);
   EXPECT_EQ(saved.find(".Project"), std::string::npos);
   Load(path);
   EXPECT_TRUE(fake.Messages.empty());

@@ -9,7 +9,7 @@ using namespace qmx;
 using qmx::test::Fixture;
 using qmx::test::ProjectTest;
 using qmx::test::Seq;
-using qmx::test::ReadBytes;
+using qmx::test::ReadFile;
 
 namespace {
 
@@ -26,7 +26,7 @@ class FakeLogger : public frmObjQMX70 {
 TEST_F(ProjectTest, NewProjectSavesAsMasterAlwaysAndReopensUnchanged) {
   Start();
   // The master writes its whole section afresh (its own tests hold it).
-  const std::string master = ReadBytes(std::filesystem::path(QMX_FIXTURES_DIR) / "master" /
+  const std::string master = ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "master" /
                                        "new_project_master.txt");
   const std::string expected =
       "Save Format v.3.0\r\n\r\n" + master + "\r\n" +
@@ -38,7 +38,7 @@ TEST_F(ProjectTest, NewProjectSavesAsMasterAlwaysAndReopensUnchanged) {
   p->Raise("mnuFileSave_Click");
   ASSERT_TRUE(fake.Messages.empty());
   const std::string file = Path("FIRST.QMX");
-  EXPECT_EQ(ReadBytes(file), expected);
+  EXPECT_EQ(ReadFile(file), expected);
   EXPECT_FALSE(std::filesystem::exists(Path("FIRST.BAK")));  // nothing to back up yet
   EXPECT_EQ(p->ProjectFileName, file);
   EXPECT_EQ(p->DialogFileName, file);
@@ -48,10 +48,10 @@ TEST_F(ProjectTest, NewProjectSavesAsMasterAlwaysAndReopensUnchanged) {
 
   Load(file);
   p->Raise("mnuFileSave_Click");
-  EXPECT_EQ(ReadBytes(file), expected);
+  EXPECT_EQ(ReadFile(file), expected);
   // The backup is the previous file without its empty lines; the line
   // holding one blank stays.
-  const std::string backup = ReadBytes(Path("FIRST.BAK"));
+  const std::string backup = ReadFile(Path("FIRST.BAK"));
   std::string squeezed = expected;
   for (std::size_t at; (at = squeezed.find("\r\n\r\n")) != std::string::npos;)
     squeezed.erase(at, 2);
@@ -69,8 +69,8 @@ TEST_F(ProjectTest, EveryKindOfSectionComesBackByteForByte) {
   EXPECT_EQ(p->Build_Save_Text() + "\r\n", original);
   p->Raise("mnuFileSave_Click");
   ASSERT_TRUE(fake.Messages.empty()) << fake.Messages[0].Text;
-  EXPECT_EQ(ReadBytes(file), original);
-  EXPECT_EQ(ReadBytes(Path("ALL.BAK")), ProjectFiles::NonEmptyLines(original));
+  EXPECT_EQ(ReadFile(file), original);
+  EXPECT_EQ(ReadFile(Path("ALL.BAK")), ProjectFiles::NonEmptyLines(original));
   // The project holds a data logger: its .inf file is written beside it,
   // one block for each of its five allocations.
   std::string info;
@@ -78,7 +78,7 @@ TEST_F(ProjectTest, EveryKindOfSectionComesBackByteForByte) {
     info += std::string("ProgramName= Logger\r\nName= ") + name +
             "\r\nDescription= \r\nLogType= Trend\r\nMemAmount= 0\r\nDataProtect= OFF\r\n"
             "TimeStmp= OFF\r\nSampleRate= 0.5\r\nNumVariable= 0\r\n";
-  EXPECT_EQ(ReadBytes(Path("ALL.inf")), info + "\r\n\r\n");
+  EXPECT_EQ(ReadFile(Path("ALL.inf")), info + "\r\n\r\n");
 }
 
 TEST_F(ProjectTest, Type707ProjectComesBackByteForByte) {
@@ -91,7 +91,7 @@ TEST_F(ProjectTest, Type707ProjectComesBackByteForByte) {
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "QMX80", "L0", "L1", "L2"}));
   EXPECT_EQ(Seq(p->colIcons.Item("L0")).MyGroup(), 9);
   p->Raise("mnuFileSave_Click");
-  EXPECT_EQ(ReadBytes(file), original);
+  EXPECT_EQ(ReadFile(file), original);
   EXPECT_FALSE(std::filesystem::exists(Path("CRANE.inf")));
 }
 
@@ -150,14 +150,14 @@ TEST_F(ProjectTest, OverwritingAnotherFileAsksFirst) {
             std::vector<std::string>{"Are you sure you want to overwrite this file?"});
   EXPECT_EQ(fake.Messages[0].Title, "Warning");
   EXPECT_EQ(fake.Messages[0].Buttons, MsgButtons::OKCancel);
-  EXPECT_EQ(ReadBytes(other), "keep me\r\n");
+  EXPECT_EQ(ReadFile(other), "keep me\r\n");
   EXPECT_FALSE(std::filesystem::exists(Path("OTHER.BAK")));
 
   fake.Messages.clear();
   p->DialogFileName = other;
   EXPECT_EQ(p->Save_Project_File(), -1);  // answered OK
   EXPECT_EQ(fake.Messages.size(), 1u);
-  EXPECT_EQ(ReadBytes(Path("OTHER.BAK")), "keep me\r\n");
+  EXPECT_EQ(ReadFile(Path("OTHER.BAK")), "keep me\r\n");
   // Its own file is written again without a question.
   fake.Messages.clear();
   p->Raise("mnuFileSave_Click");
@@ -198,9 +198,9 @@ TEST_F(ProjectTest, LoggerInfoAndMessageList) {
   p->ProjectPath.clear();
   p->DialogFileName = Path("one");
   ASSERT_EQ(p->Save_Project_File(), -1);
-  EXPECT_EQ(ReadBytes(Path("ONE.inf")),
+  EXPECT_EQ(ReadFile(Path("ONE.inf")),
             "ProgramName= Logger\r\nName= Trend1\r\nLogType= Trend\r\n\r\n\r\n");
-  EXPECT_EQ(ReadBytes(Path("ONE.TXT")), "1, Default\r\n");
+  EXPECT_EQ(ReadFile(Path("ONE.TXT")), "1, Default\r\n");
   EXPECT_EQ(p->TempFileName, Path("ONE.TXT"));
   EXPECT_EQ(p->TmpOldFileName, (dir / "program" / "tempfile.txt").string());
 
@@ -209,7 +209,7 @@ TEST_F(ProjectTest, LoggerInfoAndMessageList) {
   fake.FileAnswers.push_back(Path("two.qmx"));
   p->Raise("mnuFileSaveAs_Click");
   EXPECT_EQ(p->SaveAsActive, 0);
-  EXPECT_EQ(ReadBytes(Path("TWO.TXT")), "1, Default\r\n2, Low oil\r\n");
+  EXPECT_EQ(ReadFile(Path("TWO.TXT")), "1, Default\r\n2, Low oil\r\n");
   EXPECT_EQ(p->TmpOldFileName, Path("ONE.TXT"));
   EXPECT_EQ(p->TempFileName, Path("TWO.TXT"));
   EXPECT_TRUE(std::filesystem::exists(Path("TWO.inf")));
@@ -219,12 +219,12 @@ TEST_F(ProjectTest, LoggerInfoAndMessageList) {
   fake.FileAnswers.push_back(Path("TWO"));
   p->Raise("mnuFileSaveAs_Click");
   EXPECT_TRUE(fake.Messages.empty());
-  EXPECT_EQ(ReadBytes(Path("TWO.TXT")), "1, Default\r\n\r\n2, Low oil\r\n");
+  EXPECT_EQ(ReadFile(Path("TWO.TXT")), "1, Default\r\n\r\n2, Low oil\r\n");
 
   // A plain Save does not copy the list.
   test::WriteBytes(dir / "TWO.TXT", "9, Mine\r\n");
   p->Raise("mnuFileSave_Click");
-  EXPECT_EQ(ReadBytes(Path("TWO.TXT")), "9, Mine\r\n");
+  EXPECT_EQ(ReadFile(Path("TWO.TXT")), "9, Mine\r\n");
 }
 
 TEST_F(ProjectTest, ProjectWithoutLoggerWritesNoSideFiles) {

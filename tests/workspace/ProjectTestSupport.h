@@ -12,28 +12,17 @@
 #include <string>
 
 #include "FakePlatform.h"
+#include "FileText.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
 
 namespace qmx::test {
 
-inline std::string ReadBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-inline void WriteBytes(const std::filesystem::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
 // The logic-sequence members of a module window that must be a sequence.
 inline LogicSequenceModule& Seq(ModuleWindow* w) { return dynamic_cast<LogicSequenceModule&>(*w); }
 
 inline std::string Fixture(const std::string& name) {
-  return ReadBytes(std::filesystem::path(QMX_FIXTURES_DIR) / "projects" / name);
+  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "projects" / name);
 }
 
 class ProjectTest : public ::testing::Test {

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& p) { return TextConv::ToCrLf(ReadBytes(p)); }
+std::string Read(const fs::path& p) { return TextConv::ToCrLf(ReadFile(p)); }
 
 const std::string kFormat = "Save Format v.3.0\r\n\r\n";
 const std::string kAlways = "Begin Always\r\nEnd Always\r\n\r\n";

@@ -334,11 +334,7 @@ TEST_F(DeviceNet, SectionValuesOutsideTheModelRefuseTheFile) {
       {"   .Produce2 = Old", "   .Produce = Old", "\".Produce\" names no produce byte"},
   });
   // The whole section as written loads.
-  LoadResult r = LoadProject(ProjectWith(section));
-  ASSERT_NE(r.Doc, nullptr) << r.Message;
-  auto* loaded = dynamic_cast<frmObjQMX90*>(r.Doc->colIcons.Item("L0"));
-  ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(loaded->Data_Save(), section);
+  ExpectLoadsAsWritten<frmObjQMX90>(section, "L0");
 }
 
 TEST_F(DeviceNet, DataSheetListsTheNamedBytes) {

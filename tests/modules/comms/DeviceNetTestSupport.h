@@ -13,10 +13,10 @@ namespace qmx::test {
 
 // A file of tests/fixtures/devnet or tests/fixtures/rs232.
 inline std::string DevnetFixture(const std::string& name) {
-  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "devnet" / name);
+  return FixtureText("devnet", name);
 }
 inline std::string Rs232Fixture(const std::string& name) {
-  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "rs232" / name);
+  return FixtureText("rs232", name);
 }
 
 // A window's test fixture: a fresh name registry and an initialised window,
@@ -60,6 +60,17 @@ inline void ExpectEachRefused(const std::string& section, const std::vector<BadL
               std::string::npos)
         << r.Message;
   }
+}
+
+// The section as written, loaded in a project: the window of that type under
+// key saves it back to the byte.
+template <class Window>
+void ExpectLoadsAsWritten(const std::string& section, const std::string& key) {
+  LoadResult r = LoadProject(ProjectWith(section));
+  ASSERT_NE(r.Doc, nullptr) << r.Message;
+  auto* loaded = dynamic_cast<Window*>(r.Doc->colIcons.Item(key));
+  ASSERT_NE(loaded, nullptr) << key;
+  EXPECT_EQ(loaded->Data_Save(), section);
 }
 
 }  // namespace qmx::test

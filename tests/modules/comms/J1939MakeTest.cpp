@@ -15,13 +15,6 @@
 namespace qmx::test {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // The word address that the header declares for name, -1 when none.
 int32_t Declared(const std::string& hdr, const std::string& name) {
   const std::string head = "Unsigned Int " + name + " @";
@@ -50,8 +43,8 @@ TEST(J1939Make, Type707HeaderNamesTheMessages) {
   MakeDriver maker(doc, quiet);
   const MakeResult made = maker.Run();
   ASSERT_TRUE(made.Ok()) << made.Message;
-  const std::string hdr = "\r\n" + ReadAll(dir / "CRANE.HDR");
-  const std::string mem = ReadAll(dir / "CRANE.MEM");
+  const std::string hdr = "\r\n" + ReadFile(dir / "CRANE.HDR");
+  const std::string mem = ReadFile(dir / "CRANE.MEM");
   std::filesystem::remove_all(dir);
 
   // The master's table: each message's source address and disable word,

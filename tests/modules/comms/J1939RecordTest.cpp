@@ -40,10 +40,10 @@ TEST(J1939Record, BlockClearsBytesPastTheLengthAndReadsBack) {
 
 TEST(J1939Record, ByteNameKeepsTrailingSpacesAndKeysAreExact) {
   clsQMX80 r;
-  r.Data_Load(J1939Line("      .DataName3    = Hi  "));
-  r.Data_Load(J1939Line("      .dataname4    = Lost"));
-  r.Data_Load(J1939Line("      .DataName8    = Lost"));
-  r.Data_Load(J1939Line("   End J1939 Message"));
+  r.Data_Load(Parsed("      .DataName3    = Hi  "));
+  r.Data_Load(Parsed("      .dataname4    = Lost"));
+  r.Data_Load(Parsed("      .DataName8    = Lost"));
+  r.Data_Load(Parsed("   End J1939 Message"));
   EXPECT_EQ(r.DataName[3], "Hi  ");
   EXPECT_EQ(r.DataName[4], "");
 }
@@ -140,7 +140,7 @@ TEST(J1939Record, ValuesThatCannotBeHeldAreReported) {
   for (const auto& [line, what] : cases) {
     clsQMX80 r;
     try {
-      r.Data_Load(J1939Line(line));
+      r.Data_Load(Parsed(line));
       ADD_FAILURE() << line;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "FakePlatform.h"
-#include "base/text/clsFile.h"
-#include "base/text/clsLine.h"
+#include "FileText.h"
+#include "RecordLines.h"
 #include "modules/comms/clsQMX80.h"
 #include "modules/comms/frmObjQMX80.h"
 #include "project/Project.h"
@@ -22,23 +22,7 @@
 namespace qmx::test {
 
 inline std::string J1939Fixture(const std::string& name) {
-  std::ifstream in(std::filesystem::path(QMX_FIXTURES_DIR) / "j1939" / name, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-inline clsLine J1939Line(const std::string& text) {
-  clsLine l;
-  l.SetLine(text);
-  return l;
-}
-
-// Every line of text to the record, as the window passes a block's lines.
-inline void LoadBlock(clsQMX80& record, const std::string& text) {
-  clsFile f;
-  f.SetFile(text);
-  while (!f.Eof()) record.Data_Load(f.GetLine());
+  return FixtureText("j1939", name);
 }
 
 // The example message "Speed": a send message on PGN 61444 tied to source
@@ -77,11 +61,7 @@ struct J1939Project {
     if (window->IsLoaded()) window->Unload(1);
   }
   // Reads a section text into the window, line by line.
-  void Load(const std::string& section) {
-    clsFile f;
-    f.SetFile(section);
-    while (!f.Eof()) window->Data_Load(f.GetLine());
-  }
+  void Load(const std::string& section) { LoadBlock(*window, section); }
   Project doc;
   std::shared_ptr<frmObjQMX80> window;
 };

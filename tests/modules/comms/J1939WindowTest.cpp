@@ -7,17 +7,12 @@
 #include "base/text/TextConv.h"
 #include "base/text/mDupeNameCheck.h"
 #include "base/text/mPublicFunctions.h"
+#include "ImageWords.h"
 #include "image/MemImage.h"
 #include "modules/comms/frmQMX80Setup.h"
 
 namespace qmx::test {
 namespace {
-
-std::vector<int32_t> WordsFrom(const MemImage& mem, int32_t from) {
-  std::vector<int32_t> w;
-  for (int32_t n = from; n < mem.NextWord(); ++n) w.push_back(mem.Read_Mem_Word(n));
-  return w;
-}
 
 class J1939Window : public ::testing::Test {
  protected:

@@ -14,32 +14,16 @@
 #include <vector>
 
 #include "FakePlatform.h"
+#include "FileText.h"
+#include "RecordLines.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
 #include "modules/comms/frmObjQMX70.h"
 
 namespace qmx::test {
 
-inline std::string ReadBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-inline void WriteBytes(const std::filesystem::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
 inline std::string LoggerFixture(const std::string& name) {
-  return ReadBytes(std::filesystem::path(QMX_FIXTURES_DIR) / "logger" / name);
-}
-
-inline clsLine Parsed(const std::string& text) {
-  clsLine l;
-  l.SetLine(text);
-  return l;
+  return FixtureText("logger", name);
 }
 
 // The lines of text, each ended with CR LF.
@@ -91,7 +75,7 @@ class TempFolder {
     WriteBytes(dir / name, text);
     return Path(name);
   }
-  std::string Read(const std::string& name) const { return ReadBytes(dir / name); }
+  std::string Read(const std::string& name) const { return ReadFile(dir / name); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir / name); }
 
   std::filesystem::path dir;

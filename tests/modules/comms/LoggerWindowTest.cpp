@@ -7,6 +7,7 @@
 
 #include "LoggerTestSupport.h"
 #include "base/text/mDupeNameCheck.h"
+#include "ImageWords.h"
 #include "image/MemImage.h"
 #include "modules/comms/frmQMX_LogInput.h"
 #include "modules/comms/frmQMX_MessageEdit.h"
@@ -14,13 +15,6 @@
 
 namespace qmx::test {
 namespace {
-
-// Words of an image from word `from` on.
-std::vector<int32_t> WordsFrom(const MemImage& mem, int32_t from) {
-  std::vector<int32_t> w;
-  for (int32_t i = from; i < mem.NextWord(); ++i) w.push_back(mem.Read_Mem_Word(i));
-  return w;
-}
 
 // An allocation record of the block: flags, memory, threshold, scan, count
 // and ten zero data words.

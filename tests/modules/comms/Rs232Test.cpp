@@ -147,11 +147,7 @@ TEST_F(Rs232, BadSectionValuesRefuseTheFileAndSpacesStopTheMake) {
       {"   .MyLeft  = 3600", "   .MyLeft  = 1e40", "\".MyLeft\" needs a number"},
       {"   .MyBus   = 1", "   .MyBus   = bus", "\".MyBus\" needs a number"},
   });
-  LoadResult r = LoadProject(ProjectWith(section));
-  ASSERT_NE(r.Doc, nullptr) << r.Message;
-  auto* loaded = dynamic_cast<frmObjNMEA*>(r.Doc->colIcons.Item("RS232"));
-  ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(loaded->Data_Save(), section);
+  ExpectLoadsAsWritten<frmObjNMEA>(section, "RS232");
 
   w.MyName = "My Port";
   MemImage image = ImageAt(100);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakePlatform.h"
+#include "FileText.h"
 #include "base/forms/RecordingPrinter.h"
 #include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
@@ -20,13 +21,6 @@
 #include "project/ModuleWindow.h"
 
 namespace qmx::test {
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A file of tests/fixtures/expansion.
 inline std::string Fixture(const std::string& name) {

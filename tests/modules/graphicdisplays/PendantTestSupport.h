@@ -23,11 +23,9 @@ namespace qmx::test {
 
 // A fixture file of tests/fixtures (qmx61_..., qmx62_...).
 inline std::string DisplayFixture(const std::string& name) {
-  std::ifstream in(std::string(QMX_FIXTURES_DIR) + "/" + name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  EXPECT_FALSE(ss.str().empty()) << name;
-  return ss.str();
+  std::string text = ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / name);
+  EXPECT_FALSE(text.empty()) << name;
+  return text;
 }
 
 // Every line after the section's first, as the project loader hands them on.

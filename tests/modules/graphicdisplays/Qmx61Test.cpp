@@ -90,7 +90,7 @@ TEST_F(Qmx61Test, TheBlockAndTheDeclarations) {
   EXPECT_EQ(bench.Mem.Bytes().substr(2 * 330, 160), nameBytes);
   // The screen's record follows at word 410.
   clsQMX60 main;
-  LoadInto(main, Fixture("qmx60_main.blk"));
+  LoadBlock(main, Fixture("qmx60_main.blk"));
   EXPECT_EQ(bench.Mem.Bytes().substr(2 * 410), main.Static_Mem());
   // The block is linked into the chain.
   EXPECT_EQ(bench.Mem.Read_Mem_Word(1), 300);
@@ -115,7 +115,7 @@ TEST_F(Qmx61Test, TwoScreensFollowEachOther) {
   MakeContext ctx = bench.Context();
   w.CompileData(ctx);
   clsQMX60 main;
-  LoadInto(main, Fixture("qmx60_main.blk"));
+  LoadBlock(main, Fixture("qmx60_main.blk"));
   const int after = 200 + 110 + static_cast<int>(main.Static_Mem().size() / 2);
   EXPECT_NE(bench.Hdr.find("#DEFINE Main 310\r\n#DEFINE Second " + std::to_string(after) + "\r\n"),
             std::string::npos)

@@ -81,7 +81,7 @@ TEST_F(Qmx62Test, TheBlockAtWord100) {
   w.CompileData(ctx);
   EXPECT_EQ(Bars(bench.Hdr), Bars(hdr));
   clsQMX60 main;
-  LoadInto(main, Fixture("qmx60_main.blk"));
+  LoadBlock(main, Fixture("qmx60_main.blk"));
   EXPECT_EQ(bench.Mem.Bytes().substr(2 * 121), main.Static_Mem());
 }
 

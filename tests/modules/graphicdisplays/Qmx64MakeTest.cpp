@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "FakePlatform.h"
+#include "FileText.h"
 #include "Qmx64TestSupport.h"
 #include "image/MemImage.h"
 #include "modules/graphicdisplays/clsQMX64.h"
@@ -20,13 +21,6 @@
 
 namespace qmx::test {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string Hex4(int32_t v) {
   char buf[8];

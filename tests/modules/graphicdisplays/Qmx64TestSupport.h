@@ -1,5 +1,5 @@
 // Shared helpers of the graphical display tests: fixture files, lines fed
-// to a record, hex text of bytes.
+// to a record (RecordLines.h), hex text of bytes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,8 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "base/text/clsFile.h"
-#include "base/text/clsLine.h"
+#include "RecordLines.h"
 #include "modules/graphicdisplays/clsQMX64.h"
 
 namespace qmx::test {
@@ -21,22 +20,6 @@ inline std::string Qmx64Fixture(const std::string& name) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
-}
-
-// One line to record's Data_Load.
-template <class Record>
-void Feed(Record& record, const std::string& text) {
-  clsLine l;
-  l.SetLine(text);
-  record.Data_Load(l);
-}
-
-// Every line of text, in order, to record's Data_Load.
-template <class Record>
-void LoadBlock(Record& record, const std::string& text) {
-  clsFile f;
-  f.SetFile(text);
-  while (!f.Eof()) record.Data_Load(f.GetLine());
 }
 
 // The screen of the worked example: a label, an empty line and a numeric

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "FakePlatform.h"
+#include "FileText.h"
+#include "RecordLines.h"
 #include "assembler/SymbolCollection.h"
 #include "base/text/clsLine.h"
 #include "compiler/SourceStreams.h"
@@ -27,16 +29,7 @@
 namespace qmx::test {
 
 inline std::string MasterFixture(const std::string& name) {
-  std::ifstream in(std::string(QMX_FIXTURES_DIR) + "/master/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline clsLine Parsed(const std::string& text) {
-  clsLine l;
-  l.SetLine(text);
-  return l;
+  return FixtureText("master", name);
 }
 
 // The text with each CR LF shown as "|" (readable failure output).

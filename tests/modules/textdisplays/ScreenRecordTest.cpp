@@ -126,17 +126,17 @@ TEST(ScreenRecord, BlocksReadBackToTheSameRecord) {
   const DisplayKind kinds[] = {DisplayKind::QMX60, DisplayKind::QMX65, DisplayKind::QMX66};
   for (int k = 0; k < 3; ++k) {
     clsScreen r(kinds[k]);
-    LoadInto(r, Fixture(files[k]));
+    LoadBlock(r, Fixture(files[k]));
     EXPECT_EQ(Bars(r.Data_Save()), Bars(Fixture(files[k]))) << files[k];
   }
   clsQMX60 main;
-  LoadInto(main, Fixture("qmx60_main.blk"));
+  LoadBlock(main, Fixture("qmx60_main.blk"));
   // The message comes back with as many lines as the block holds.
   EXPECT_EQ(main.Message, "Pump RUN\r\n  Speed\r\n\r\n");
   EXPECT_EQ(main.Left, 1200.5f);
   EXPECT_EQ(main.BtnValue(1), -1);
   clsQMX66 vd;
-  LoadInto(vd, Fixture("qmx66_new.blk"));
+  LoadBlock(vd, Fixture("qmx66_new.blk"));
   std::string nineBreaks;
   for (int k = 0; k < 9; ++k) nineBreaks += "\r\n";
   EXPECT_EQ(vd.Message, nineBreaks);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "FileText.h"
 #include "TextDisplayTestSupport.h"
 #include "modules/textdisplays/clsQMX60.h"
 #include "modules/textdisplays/clsQMX65.h"
@@ -19,13 +20,6 @@
 
 namespace qmx::test {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // The fixture's header lines with every address moved from a block at word
 // 300 to one at word start: the "@" addresses and the screens' numbers.
@@ -97,7 +91,7 @@ TEST(TextDisplayMake, BlocksAndDeclarationsInAWholeMake) {
   }
   ASSERT_GT(s60, 0);
   clsQMX60 main;
-  LoadInto(main, Fixture("qmx60_main.blk"));
+  LoadBlock(main, Fixture("qmx60_main.blk"));
   const std::string screens60 = main.Static_Mem() + alarm.Static_Mem();
   EXPECT_EQ(s65, s60 + 19 + static_cast<int32_t>(screens60.size() / 2));
   EXPECT_EQ(s66, s65 + 10 + 24);

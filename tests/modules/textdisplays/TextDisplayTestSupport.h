@@ -1,6 +1,6 @@
-// Shared helpers of the text display tests: fixture files, parsed lines,
-// byte strings of words, loading a block into a record, and a make context
-// over an image whose next block starts at a chosen word.
+// Shared helpers of the text display tests: fixture files, byte strings of
+// words, and a make context over an image whose next block starts at a
+// chosen word. Parsed lines and blocks fed to a record: RecordLines.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <string>
 
 #include "FakePlatform.h"
+#include "FileText.h"
+#include "RecordLines.h"
 #include "assembler/SymbolCollection.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
@@ -25,29 +27,7 @@
 namespace qmx::test {
 
 inline std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(QMX_FIXTURES_DIR) + "/textdisplays/" + name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-inline clsLine Parsed(const std::string& text) {
-  clsLine l;
-  l.SetLine(text);
-  return l;
-}
-
-// One line to record's Data_Load.
-inline void Feed(clsScreen& record, const std::string& text) {
-  clsLine l = Parsed(text);
-  record.Data_Load(l);
-}
-
-// Every line of text, in order, to record's Data_Load.
-inline void LoadInto(clsScreen& record, const std::string& text) {
-  clsFile f;
-  f.SetFile(text);
-  while (!f.Eof()) record.Data_Load(f.GetLine());
+  return FixtureText("textdisplays", name);
 }
 
 // Little-endian words as the image holds them.

@@ -72,8 +72,8 @@ class CutProject : public FolderTest {
     maker.Now = [] { return StampTime(); };
     const MakeResult made = maker.Run();
     m.Message = made.Message;
-    m.Pgm = ReadBytes(where / "P.PGM");
-    m.Mem = ReadBytes(where / "P.MEM");
+    m.Pgm = ReadFile(where / "P.PGM");
+    m.Mem = ReadFile(where / "P.MEM");
     return m;
   }
 };

@@ -22,7 +22,7 @@ namespace {
 const char* const kStamp = "03/7/2024 9:05:07";
 
 std::string MakeFixture(const std::string& name) {
-  return ReadBytes(std::filesystem::path(QMX_FIXTURES_DIR) / "make" / name);
+  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "make" / name);
 }
 
 // The new project with its Always section replaced by the fixture's
@@ -42,7 +42,7 @@ ToolRun RunTool(const std::string& args, const std::filesystem::path& errFile) {
   const int rc = std::system(cmd.c_str());
   ToolRun r;
   r.Status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  r.Errors = ReadBytes(errFile);
+  r.Errors = ReadFile(errFile);
   return r;
 }
 
@@ -77,7 +77,7 @@ std::string BuiltinTail() {
 TEST_F(EndToEnd, TheNewProject) {
   ToolRun r = Tool(frmProject::NewProjectTemplate(), "NEW", true);
   ASSERT_EQ(r.Status, 0) << r.Errors;
-  const std::string mem = ReadBytes(dir / "NEW.MEM");
+  const std::string mem = ReadFile(dir / "NEW.MEM");
   const std::string trailerless = mem.substr(0, mem.size() - Trailer(0).size());
   EXPECT_EQ(Read_Mem_Word(0, mem), 544);
   EXPECT_EQ(Read_Mem_Word(1, mem), 4);
@@ -88,15 +88,15 @@ TEST_F(EndToEnd, TheNewProject) {
   EXPECT_EQ(mem.substr(trailerless.size()), Trailer(MakeDriver::Word_Sum(trailerless)));
   // The program is the Always block's END: the preamble's sum with 0x26 as
   // the high byte of word 6: 38 + 38*256 + 5*32 + 5*32*256 + 38*256.
-  EXPECT_EQ(ReadBytes(dir / "NEW.PGM"), "&&60614     " + std::string(1, '\0') + "\x26\r\n");
-  const std::string asmText = ReadBytes(dir / "NEW.ASM");
+  EXPECT_EQ(ReadFile(dir / "NEW.PGM"), "&&60614     " + std::string(1, '\0') + "\x26\r\n");
+  const std::string asmText = ReadFile(dir / "NEW.ASM");
   const std::string code = "\r\nALWAYSCODE:\r\n    END\r\n\r\n";
   EXPECT_EQ(asmText.substr(asmText.size() - code.size()), code);
-  EXPECT_EQ(ReadBytes(dir / "NEW.OBJ"), "");
-  const std::string map = ReadBytes(dir / "NEW.MAP");
+  EXPECT_EQ(ReadFile(dir / "NEW.OBJ"), "");
+  const std::string map = ReadFile(dir / "NEW.MAP");
   EXPECT_EQ(map.substr(map.size() - 23), "$0000     ALWAYSCODE:\r\n");
-  const std::string src = ReadBytes(dir / "NEW.SRC");
-  const std::string hdr = ReadBytes(dir / "NEW.HDR");
+  const std::string src = ReadFile(dir / "NEW.SRC");
+  const std::string hdr = ReadFile(dir / "NEW.HDR");
   EXPECT_EQ(src, hdr + "\r\nBegin AlwaysCode\r\n'?BUBBLE ALWAYS\r\n    \r\n    \r\nEnd\r\n\r\n");
   // The built-ins follow the master's header lines; the first free word is
   // the table's start less the built-ins and the EEMEM block.
@@ -107,7 +107,7 @@ TEST_F(EndToEnd, TheNewProject) {
                            "\r\n#Define EEWrite 85\r\n#Define EERead 170\r\n";
   EXPECT_EQ(hdr.substr(hdr.size() - tail.size()), tail);
   // The second save recorded the results.
-  const std::string saved = ReadBytes(dir / "NEW.QMX");
+  const std::string saved = ReadFile(dir / "NEW.QMX");
   EXPECT_NE(saved.find(std::string(".CompileTS  = ") + kStamp), std::string::npos);
   EXPECT_NE(saved.find(".PgmCS = 60614"), std::string::npos);
 }
@@ -123,7 +123,7 @@ TEST_F(EndToEnd, TheToolItselfWritesTheSameFilesAsTheHarness) {
   fake.FileAnswers.push_back((own / "new.qmx").string());
   p->Raise("mnuMakeCompile_Click");
   for (const char* ext : {".PGM", ".MEM", ".ASM", ".SRC", ".HDR", ".MAP", ".OBJ"})
-    EXPECT_EQ(ReadBytes(own / (std::string("NEW") + ext)), ReadBytes(dir / (std::string("NEW") + ext)))
+    EXPECT_EQ(ReadFile(own / (std::string("NEW") + ext)), ReadFile(dir / (std::string("NEW") + ext)))
         << ext;
 }
 
@@ -221,12 +221,12 @@ TEST_F(EndToEnd, MakesInOneProcessMatchSeparateRuns) {
     maker.Now = [] { return StampTime(); };
     ASSERT_TRUE(maker.Run().Ok());
     for (const char* ext : exts)
-      EXPECT_EQ(ReadBytes(runs[i] / "here" / (std::string("P") + ext)),
-                ReadBytes(runs[i] / "tool" / (std::string("P") + ext)))
+      EXPECT_EQ(ReadFile(runs[i] / "here" / (std::string("P") + ext)),
+                ReadFile(runs[i] / "tool" / (std::string("P") + ext)))
           << ext;
   }
   // The two projects make different programs.
-  EXPECT_NE(ReadBytes(runs[0] / "here" / "P.PGM"), ReadBytes(runs[1] / "here" / "P.PGM"));
+  EXPECT_NE(ReadFile(runs[0] / "here" / "P.PGM"), ReadFile(runs[1] / "here" / "P.PGM"));
 }
 
 TEST_F(EndToEnd, ACompileErrorIsReportedWithItsTextAndStatus) {
@@ -250,9 +250,9 @@ TEST_F(EndToEnd, AWriteBeyondTheFileSizeLimitIsReportedAndLeavesTheFiles) {
   const int rc = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(rc)) << "ended by a signal: " << rc;
   EXPECT_EQ(WEXITSTATUS(rc), 1);
-  EXPECT_EQ(ReadBytes(dir / "errors.txt"),
+  EXPECT_EQ(ReadFile(dir / "errors.txt"),
             "The project could not be saved: Error # 75  Path/File access error (File too large)\n");
-  EXPECT_EQ(ReadBytes(dir / "BIG.QMX"), text);
+  EXPECT_EQ(ReadFile(dir / "BIG.QMX"), text);
   for (const auto& f : std::filesystem::directory_iterator(dir))
     EXPECT_TRUE(f.path().filename() == "BIG.QMX" || f.path().filename() == "errors.txt") << f.path();
 }

@@ -13,7 +13,7 @@ namespace qmx::test {
 namespace {
 
 std::string Section(const std::string& name) {
-  return ReadBytes(std::filesystem::path(QMX_FIXTURES_DIR) / "make" / name);
+  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "make" / name);
 }
 
 std::string Trailer(const std::string& sum) {

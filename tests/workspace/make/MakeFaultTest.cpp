@@ -47,7 +47,7 @@ TEST_F(MakeFault, AFaultAtAnyWritingStepLeavesEveryFileAsItWas) {
     Project doc;
     ASSERT_TRUE(Make(doc, nullptr).Ok());
   }
-  std::string changed = ReadBytes(dir / "P.QMX");
+  std::string changed = ReadFile(dir / "P.QMX");
   for (const auto& [from, to] : {std::pair<std::string, std::string>{".Line  = Limit = 10", ".Line  = Limit = 12"},
                                  {".MaxVolts      = 4.5", ".MaxVolts      = 4"}}) {
     ASSERT_NE(changed.find(from), std::string::npos);
@@ -150,16 +150,16 @@ TEST_F(MakeFault, TheBackupOfAMakeHoldsTheFileAsItWasBeforeTheMake) {
   ASSERT_TRUE(Make(doc, nullptr).Ok());
   // The backup's lines are the file's before the make (a backup keeps no
   // empty lines), not the make's own first save.
-  EXPECT_EQ(ReadBytes(dir / "P.BAK"), ProjectFiles::NonEmptyLines(before));
-  const std::string saved = ReadBytes(dir / "P.QMX");
+  EXPECT_EQ(ReadFile(dir / "P.BAK"), ProjectFiles::NonEmptyLines(before));
+  const std::string saved = ReadFile(dir / "P.QMX");
   EXPECT_NE(saved.find("   .CompileDate = 03/7/2024 9:05:07\r\n"), std::string::npos);
   EXPECT_EQ(saved.find(".PgmChecksum = 0\r\n"), std::string::npos);
   EXPECT_FALSE(doc.Changed());
   // A second make backs up the first make's file.
-  const std::string made = ReadBytes(dir / "P.QMX");
+  const std::string made = ReadFile(dir / "P.QMX");
   Project again;
   ASSERT_TRUE(Make(again, nullptr).Ok());
-  EXPECT_EQ(ReadBytes(dir / "P.BAK"), ProjectFiles::NonEmptyLines(made));
+  EXPECT_EQ(ReadFile(dir / "P.BAK"), ProjectFiles::NonEmptyLines(made));
 }
 
 }  // namespace

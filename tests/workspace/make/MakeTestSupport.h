@@ -44,7 +44,7 @@ class FolderTest : public ::testing::Test {
   static std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& f : std::filesystem::directory_iterator(folder))
-      files[f.path().filename().string()] = ReadBytes(f.path());
+      files[f.path().filename().string()] = ReadFile(f.path());
     return files;
   }
 
@@ -72,7 +72,7 @@ class MakeTest : public ProjectTest {
     p->ProjectFileName = Path("PROJ.QMX");
   }
   MakeResult Make() { return p->Maker->Run(); }
-  std::string Out(const std::string& ext) const { return ReadBytes(dir / ("PROJ" + ext)); }
+  std::string Out(const std::string& ext) const { return ReadFile(dir / ("PROJ" + ext)); }
   bool Exists(const std::string& ext) const { return std::filesystem::exists(dir / ("PROJ" + ext)); }
 };
 

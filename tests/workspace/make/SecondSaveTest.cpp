@@ -16,7 +16,7 @@ namespace qmx::test {
 namespace {
 
 std::string MakeFixture(const std::string& name) {
-  return ReadBytes(std::filesystem::path(QMX_FIXTURES_DIR) / "make" / name);
+  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "make" / name);
 }
 
 // The new project with its Always section replaced by the fixture's.
@@ -42,7 +42,7 @@ class SecondSave : public FolderTest {
     maker.SecondSaveFromFirst = fromFirst;
     const MakeResult made = maker.Run();
     EXPECT_TRUE(made.Ok()) << made.Message;
-    return ReadBytes(folder / "P.QMX");
+    return ReadFile(folder / "P.QMX");
   }
 };
 
@@ -55,7 +55,7 @@ TEST_F(SecondSave, WritesTheBytesOfASaveBuiltAfresh) {
       {"edge values", Fixture("edge_values.qmx")},
       {"print selection", Fixture("print_selection.qmx")},
       {"expansion modules",
-       ReadBytes(std::filesystem::path(QMX_FIXTURES_DIR) / "expansion" / "all_modules.qmx")},
+       ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "expansion" / "all_modules.qmx")},
   };
   for (std::size_t i = 0; i < std::size(projects); ++i) {
     const auto& [name, text] = projects[i];

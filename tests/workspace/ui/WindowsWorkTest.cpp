@@ -40,6 +40,7 @@
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
+#include "ui/GuiEvents.h"
 #include "ui/Screenshot.h"
 
 using namespace qmx;
@@ -111,19 +112,6 @@ void doubleClick(QWidget* w, QPoint at) {
   QApplication::processEvents();
 }
 
-// Runs pick on the pop-up menu as soon as it shows, then closes it.
-void whenMenuShows(std::function<void(QMenu&)> pick) {
-  QTimer::singleShot(0, [pick] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) {
-      ADD_FAILURE() << "no pop-up menu";
-      return;
-    }
-    pick(*menu);
-    menu->hide();
-  });
-}
-
 // Types where the keyboard focus is, as a user's keys go.
 ::testing::AssertionResult typeHere(const QString& text) {
   QWidget* focus = QApplication::focusWidget();
@@ -181,7 +169,7 @@ class WindowsWork : public ::testing::Test {
   // Adds a logic sequence from the work area's menu at a point; its key.
   std::string addSequence(QPoint at) {
     const std::string key = "L" + std::to_string(project->WindowCounter);
-    whenMenuShows([](QMenu& menu) {
+    qmx::test::WhenMenuShows([](QMenu& menu) {
       if (QAction* a = actionOf(menu.actions(), "Add Logic Sequence")) a->trigger();
     });
     QTest::mouseClick(work, Qt::RightButton, {}, at);
@@ -248,7 +236,7 @@ TEST_F(WindowsWork, AlwaysWindowFromItsIconTakesTypedCodeAndHasItsEditMenu) {
 
   // A right press in the code gives the editing pop-up.
   QStringList popup;
-  whenMenuShows([&](QMenu& menu) { popup = textsOf(menu.actions()); });
+  qmx::test::WhenMenuShows([&](QMenu& menu) { popup = textsOf(menu.actions()); });
   QTest::mouseClick(editor->viewport(), Qt::RightButton, {}, QPoint(20, 10));
   EXPECT_EQ(popup, (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "-", "Select &All"}));
 

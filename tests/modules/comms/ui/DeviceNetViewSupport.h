@@ -18,31 +18,18 @@
 #include <random>
 #include <sstream>
 
+#include "FileText.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "modules/comms/ui/Rs232Window.h"
+#include "ui/FormControls.h"
 #include "ui/Screenshot.h"
+#include "ui/ShownProject.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
 
 namespace qmx::test {
-
-template <class W = QWidget>
-W* Widget(QWidget* window, const char* name, int index = -1) {
-  auto* w = qobject_cast<W*>(ui::FormView::FindControl(window, name, index));
-  EXPECT_NE(w, nullptr) << name << "(" << index << ")";
-  return w;
-}
-
-// Clicks into a line edit, takes back what it holds and types text.
-inline void Retype(QLineEdit* edit, const QString& text) {
-  ASSERT_NE(edit, nullptr);
-  QTest::mouseClick(edit, Qt::LeftButton);
-  QTest::keyClick(edit, Qt::Key_End);
-  for (qsizetype i = edit->text().size(); i > 0; --i) QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, text);
-}
 
 // Answers each message box that comes up by clicking the given button,
 // keeping the texts.
@@ -78,17 +65,8 @@ class CommsWindowTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "NET.QMX").string();
     std::ofstream(file, std::ios::binary) << frmProject::NewProjectTemplate() + sections;
-    project = std::make_unique<frmProject>();
-    project->HomeFolder = dir.string();
-    project->ProgramFolder = (dir / "program").string();
-    project->Form_Load("");
-    project->DialogFileName = file;
-    std::string mode = "All";
-    project->Load_Project_File(mode);
-    project->Show(false);
-    main = platform.WindowOf(*project);
+    main = OpenInProjectWindow(platform, project, file, dir.string(), (dir / "program").string());
     ASSERT_NE(main, nullptr);
-    main->resize(900, 600);
   }
   void TearDown() override {
     project.reset();
@@ -126,12 +104,5 @@ class CommsWindowTest : public ::testing::Test {
   std::unique_ptr<frmProject> project;
   QWidget* main = nullptr;
 };
-
-inline std::string CommsFixtureText(const std::string& folder, const std::string& name) {
-  std::ifstream in(std::filesystem::path(QMX_FIXTURES_DIR) / folder / name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 }  // namespace qmx::test

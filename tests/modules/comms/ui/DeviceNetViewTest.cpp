@@ -19,7 +19,7 @@ namespace {
 class DeviceNetView : public CommsWindowTest {
  protected:
   void SetUp() override {
-    Open(CommsFixtureText("devnet", "dnet1.section"));
+    Open(FixtureText("devnet", "dnet1.section"));
     for (const auto& entry : project->colIcons)
       if (entry.Window->Kind == ModuleKind::DeviceNet) {
         key = entry.Key;

@@ -22,7 +22,9 @@
 #include <functional>
 #include <random>
 
-#include "../../graphicdisplays/ui/GuiEvents.h"
+#include "ui/FormControls.h"
+#include "ui/GuiEvents.h"
+#include "ui/ShownProject.h"
 #include "PdfText.h"
 #include "ui/Screenshot.h"
 #include "base/ui/FormView.h"
@@ -40,22 +42,6 @@
 namespace qmx::test {
 namespace {
 
-using ui::FormView;
-
-template <class W = QWidget>
-W* Widget(QWidget* window, const char* name, int index = -1) {
-  auto* w = qobject_cast<W*>(FormView::FindControl(window, name, index));
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-// Clicks into a line edit, takes back what it holds and types text.
-void Retype(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  QTest::keyClick(edit, Qt::Key_End);
-  for (qsizetype i = edit->text().size(); i > 0; --i) QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, text);
-}
 
 // Types a value into a numeric box and confirms it with Enter.
 void TypeValue(QDoubleSpinBox* box, const QString& text) {
@@ -65,25 +51,16 @@ void TypeValue(QDoubleSpinBox* box, const QString& text) {
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
-class J1939ViewTest : public ::testing::Test {
+class J1939ViewTest : public ShownProjectTest {
  protected:
   void SetUp() override {
     ui::J1939Views::Register();
     std::random_device rd;
     dir = std::filesystem::temp_directory_path() / ("qmx_j1939_ui_" + std::to_string(rd()));
     std::filesystem::create_directories(dir);
-    const auto file = dir / "BRAKES.QMX";
-    std::ofstream(file, std::ios::binary)
-        << frmProject::NewProjectTemplate() +
-               "Begin QMX-80\r\n\r\n   .MyName  = J1939\r\n   .Node    = 8\r\n"
-               "   .SrcAddr = 21\r\n   .MyTop   = 1200\r\n   .MyLeft  = 2400\r\n\r\nEnd QMX-80\r\n\r\n";
-    project = std::make_unique<frmProject>();
-    project->Form_Load(file.string());
-    ASSERT_EQ(project->ProjectFileName, file.string());
-    view = std::make_unique<ui::WorkAreaView>(*project);
-    view->resize(640, 480);
-    view->show();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(ShowProject(
+        "BRAKES.QMX", "Begin QMX-80\r\n\r\n   .MyName  = J1939\r\n   .Node    = 8\r\n"
+                      "   .SrcAddr = 21\r\n   .MyTop   = 1200\r\n   .MyLeft  = 2400\r\n\r\nEnd QMX-80\r\n\r\n"));
     j1939 = dynamic_cast<frmObjQMX80*>(project->colIcons.Item("J1939"));
     ASSERT_NE(j1939, nullptr);
   }
@@ -120,10 +97,6 @@ class J1939ViewTest : public ::testing::Test {
     return w;
   }
 
-  ui::QtPlatform qp;
-  std::filesystem::path dir;
-  std::unique_ptr<frmProject> project;
-  std::unique_ptr<ui::WorkAreaView> view;
   frmObjQMX80* j1939 = nullptr;
 };
 

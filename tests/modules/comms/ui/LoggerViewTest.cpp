@@ -26,33 +26,13 @@
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
+#include "ui/FormControls.h"
+#include "ui/Screenshot.h"
+#include "ui/ShownProject.h"
 
 namespace qmx::test {
 namespace {
 
-using ui::FormView;
-
-void Screenshot(QWidget* w, const char* name) {
-  const char* dir = std::getenv("QMX_SCREENSHOT_DIR");
-  if (!dir || !w) return;
-  QDir().mkpath(dir);
-  w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
-}
-
-template <class W = QWidget>
-W* Widget(QWidget* window, const char* name, int index = -1) {
-  auto* w = qobject_cast<W*>(FormView::FindControl(window, name, index));
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-// Clicks into a line edit, takes back what it holds and types text.
-void Retype(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  QTest::keyClick(edit, Qt::Key_End);
-  for (qsizetype i = edit->text().size(); i > 0; --i) QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, text);
-}
 
 class LoggerViewTest : public ::testing::Test {
  protected:
@@ -61,17 +41,8 @@ class LoggerViewTest : public ::testing::Test {
     ui::LoggerViews::Register();
     tmp.Put("PUMP.TXT", "1, Default\r\n2,Pump on\r\n");
     const std::string file = tmp.Put("PUMP.QMX", LoggerFixture("PUMP.QMX"));
-    project = std::make_unique<frmProject>();
-    project->HomeFolder = tmp.dir.string();
-    project->ProgramFolder = tmp.Path("user/program");
-    project->Form_Load("");
-    project->DialogFileName = file;
-    std::string mode = "All";
-    project->Load_Project_File(mode);
-    project->Show(false);
-    main = platform.WindowOf(*project);
+    main = OpenInProjectWindow(platform, project, file, tmp.dir.string(), tmp.Path("user/program"));
     ASSERT_NE(main, nullptr);
-    main->resize(900, 600);
     logger = dynamic_cast<frmObjQMX70*>(project->colIcons.Item("QMX70"));
     ASSERT_NE(logger, nullptr);
   }

@@ -17,7 +17,7 @@ namespace {
 class Rs232View : public CommsWindowTest {
  protected:
   void SetUp() override {
-    Open(CommsFixtureText("rs232", "lcs.section"));
+    Open(FixtureText("rs232", "lcs.section"));
     rs232 = dynamic_cast<frmObjNMEA*>(project->colIcons.Item("RS232"));
     ASSERT_NE(rs232, nullptr);
   }

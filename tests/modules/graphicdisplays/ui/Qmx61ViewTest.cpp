@@ -19,7 +19,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "GuiEvents.h"
+#include "ui/GuiEvents.h"
 #include "PdfText.h"
 #include "base/forms/Platform.h"
 #include "base/ui/QtPlatform.h"
@@ -32,6 +32,7 @@
 #include "modules/textdisplays/ui/IconWorkAreaWidget.h"
 #include "modules/textdisplays/ui/TextDisplayViews.h"
 #include "ui/Screenshot.h"
+#include "ui/ShownProject.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaView.h"
 #include "workspace/ui/WorkAreaWidget.h"
@@ -41,7 +42,7 @@ namespace {
 
 using ui::IconWorkAreaWidget;
 
-class PendantViewTest : public ::testing::Test {
+class PendantViewTest : public ShownProjectTest {
  protected:
   void SetUp() override {
     ui::TextDisplayViews::Register();
@@ -58,17 +59,7 @@ class PendantViewTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  void Open(const std::string& sections) {
-    const auto file = dir / "PENDANT.QMX";
-    std::ofstream(file, std::ios::binary) << frmProject::NewProjectTemplate() + sections;
-    project = std::make_unique<frmProject>();
-    project->Form_Load(file.string());
-    ASSERT_EQ(project->ProjectFileName, file.string());
-    view = std::make_unique<ui::WorkAreaView>(*project);
-    view->resize(640, 480);
-    view->show();
-    QApplication::processEvents();
-  }
+  void Open(const std::string& sections) { ShowProject("PENDANT.QMX", sections); }
 
   // Opens the module window of the project's first icon of a kind with a
   // double click on that icon.
@@ -130,10 +121,6 @@ class PendantViewTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  ui::QtPlatform qp;
-  std::filesystem::path dir;
-  std::unique_ptr<frmProject> project;
-  std::unique_ptr<ui::WorkAreaView> view;
 };
 
 const char* kSection61 =

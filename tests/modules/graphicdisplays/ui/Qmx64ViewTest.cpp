@@ -14,7 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include "GuiEvents.h"
+#include "ui/GuiEvents.h"
 #include "base/ui/QtPlatform.h"
 #include "logic/ui/CodeBoxControlWidget.h"
 #include "modules/graphicdisplays/clsQMX64.h"

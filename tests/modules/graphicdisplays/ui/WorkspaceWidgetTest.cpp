@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "GuiEvents.h"
+#include "ui/GuiEvents.h"
 #include "base/forms/Form.h"
 #include "base/text/clsLine.h"
 #include "base/ui/FormView.h"

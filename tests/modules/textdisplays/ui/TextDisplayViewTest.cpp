@@ -39,6 +39,9 @@
 #include "modules/textdisplays/ui/TestDisplayWidget.h"
 #include "modules/textdisplays/ui/TextDisplayViews.h"
 #include "modules/textdisplays/ui/ctlTextInputForScreensView.h"
+#include "ui/GuiEvents.h"
+#include "ui/Screenshot.h"
+#include "ui/ShownProject.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaView.h"
 #include "workspace/ui/WorkAreaWidget.h"
@@ -46,85 +49,12 @@
 namespace qmx::test {
 namespace {
 
-using ui::QtPlatform;
 using ui::ScreenWorkAreaWidget;
-
-void screenshot(QWidget* w, const char* name) {
-  const char* dir = std::getenv("QMX_SCREENSHOT_DIR");
-  if (!dir || !w) return;
-  QDir().mkpath(dir);
-  w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
-}
-
-void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-  const Qt::MouseButtons held =
-      type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
-  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-
-void click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-  mouse(w, QEvent::MouseButtonPress, at, button);
-  mouse(w, QEvent::MouseButtonRelease, at, button);
-}
-
-void doubleClick(QWidget* w, QPoint at) {
-  click(w, at);
-  mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-  mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton);
-  QApplication::processEvents();
-}
-
-void drag(QWidget* w, QPoint from, QPoint to) {
-  mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton);
-  QMouseEvent move(QEvent::MouseMove, QPointF(to), w->mapToGlobal(QPointF(to)), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &move);
-  mouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton);
-}
-
-void key(QWidget* w, int k, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, k, mods, text);
-  QApplication::sendEvent(w, &press);
-  QKeyEvent release(QEvent::KeyRelease, k, mods, text);
-  QApplication::sendEvent(w, &release);
-}
-
-void typeText(QWidget* w, const QString& text) {
-  for (QChar ch : text) {
-    if (ch == '\n') key(w, Qt::Key_Return, "\r");
-    else key(w, ch.toUpper().unicode(), QString(ch));
-  }
-}
-
-// Gives a widget of an active window the keyboard focus, as a click does
-// (a widget that has it already loses it first).
-void focus(QWidget* w) {
-  w->window()->activateWindow();
-  QApplication::setActiveWindow(w->window());
-  QApplication::processEvents();
-  if (w->hasFocus()) w->clearFocus();
-  w->setFocus(Qt::MouseFocusReason);
-  QApplication::processEvents();
-}
 
 std::vector<std::string> RowsOf(const ui::TestDisplayWidget* w) {
   std::vector<std::string> out;
   for (const QString& r : w->Rows()) out.push_back(r.toStdString());
   return out;
-}
-
-// Runs pick on the pop-up menu as soon as it shows, then closes it.
-void WhenMenuShows(std::function<void(QMenu&)> pick) {
-  QTimer::singleShot(0, [pick] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) {
-      ADD_FAILURE() << "no pop-up menu";
-      return;
-    }
-    pick(*menu);
-    menu->hide();
-  });
 }
 
 // Closes the next message box as soon as it shows (its OK), keeping its text.
@@ -142,22 +72,7 @@ void AnswerNextMessage(QString* text = nullptr) {
   timer->start();
 }
 
-QAction* ActionOf(QMenu& menu, const QString& text) {
-  for (QAction* a : menu.actions())
-    if (a->text() == text) return a;
-  return nullptr;
-}
-
-template <class T>
-T* Child(QWidget* root, const char* name, int index = -1) {
-  for (T* w : root->findChildren<T*>(name)) {
-    const QVariant v = w->property("index");
-    if (!v.isValid() || v.toInt() == index) return w;
-  }
-  return nullptr;
-}
-
-class TextDisplayViewTest : public ::testing::Test {
+class TextDisplayViewTest : public ShownProjectTest {
  protected:
   void SetUp() override {
     ui::TextDisplayViews::Register();
@@ -173,17 +88,7 @@ class TextDisplayViewTest : public ::testing::Test {
 
   // A project of the new template and the given sections, shown with its
   // work area.
-  void Open(const std::string& sections) {
-    const auto file = dir / "SCREENS.QMX";
-    std::ofstream(file, std::ios::binary) << frmProject::NewProjectTemplate() + sections;
-    project = std::make_unique<frmProject>();
-    project->Form_Load(file.string());
-    ASSERT_EQ(project->ProjectFileName, file.string());
-    view = std::make_unique<ui::WorkAreaView>(*project);
-    view->resize(640, 480);
-    view->show();
-    QApplication::processEvents();
-  }
+  void Open(const std::string& sections) { ShowProject("SCREENS.QMX", sections); }
 
   // Opens a module window with a double click on its project icon.
   QWidget* OpenModule(const std::string& key) {
@@ -191,7 +96,7 @@ class TextDisplayViewTest : public ::testing::Test {
     for (const auto& [i, tag] : project->IconTag)
       if (tag == key && project->Ctl("IconObj", i).Visible) icon = i;
     EXPECT_GE(icon, 0) << key;
-    doubleClick(view->WorkArea(), view->WorkArea()->IconRect(icon).center());
+    DoubleClick(view->WorkArea(), view->WorkArea()->IconRect(icon).center());
     QWidget* window = qp.WindowOf(*project->colIcons.Item(key));
     EXPECT_NE(window, nullptr) << key;
     if (window) {
@@ -203,7 +108,7 @@ class TextDisplayViewTest : public ::testing::Test {
   // Opens a screen's editor with a double click on its icon.
   QWidget* OpenEditor(QWidget* module, frmObjTextDisplay& w, int icon) {
     auto* work = module->findChild<ScreenWorkAreaWidget*>("WorkArea");
-    doubleClick(work, work->IconRect(icon).center());
+    DoubleClick(work, work->IconRect(icon).center());
     clsScreen* r = w.ScreenByKey("Key" + std::to_string(icon));
     EXPECT_TRUE(r && r->FormPointer);
     if (!r || !r->FormPointer) return nullptr;
@@ -212,10 +117,6 @@ class TextDisplayViewTest : public ::testing::Test {
     return editor;
   }
 
-  QtPlatform qp;
-  std::filesystem::path dir;
-  std::unique_ptr<frmProject> project;
-  std::unique_ptr<ui::WorkAreaView> view;
 };
 
 std::string Section60() {
@@ -241,16 +142,16 @@ TEST_F(TextDisplayViewTest, QMX60WindowAndEditor) {
     EXPECT_FALSE(ActionOf(menu, "Paste Screen")->isVisible());
     ActionOf(menu, "Add Screen")->trigger();
   });
-  click(work, QPoint(300, 200), Qt::RightButton);
+  Click(work, QPoint(300, 200), Qt::RightButton);
   ASSERT_EQ(w->ScreenCount(), 2);
   EXPECT_EQ(w->Screen(1).MyName, "Screen2");
   EXPECT_EQ(w->Screen(1).Top, 3000 - 240);
   EXPECT_EQ(w->Screen(1).Left, 4500 - 405);
   // Dragging it snaps it to the grid.
-  drag(work, work->IconRect(2).center(), work->IconRect(2).center() + QPoint(41, 23));
+  Drag(work, work->IconRect(2).center(), work->IconRect(2).center() + QPoint(41, 23));
   EXPECT_EQ(w->Screen(1).Left, 4680);
   EXPECT_EQ(w->Screen(1).Top, 3000 - 240 + 240);
-  screenshot(module, "qmx60_window");
+  Screenshot(module, "qmx60_window");
 
   // The editor of the first screen.
   QWidget* editor = OpenEditor(module, *w, 1);
@@ -266,39 +167,39 @@ TEST_F(TextDisplayViewTest, QMX60WindowAndEditor) {
   EXPECT_EQ(message->toPlainText(), "Pump RUN\n  Speed\n\n");
   EXPECT_EQ(RowsOf(test), (std::vector<std::string>{"Pump RUN         On ", "  Speed      12.3   ",
                                                      std::string(20, ' '), std::string(20, ' ')}));
-  screenshot(editor, "qmx60_editor");
+  Screenshot(editor, "qmx60_editor");
 
   // Typing a name renames the screen and its icon's label at once.
-  focus(name);
+  Focus(name);
   EXPECT_EQ(name->selectedText(), "Main");  // the box selects its name on focus
-  typeText(name, "Pump Page");
+  TypeText(name, "Pump Page");
   EXPECT_EQ(main.MyName, "Pump Page");
   EXPECT_EQ(w->Ctl("IconLbl", 1).Caption, "Pump Page");
   // Leaving the box for the message removes the space, with one message.
   QString shown;
   AnswerNextMessage(&shown);
-  focus(message);
+  Focus(message);
   EXPECT_EQ(shown, "Space(s) are not allowed in names! I am removing them.");
   EXPECT_EQ(main.MyName, "PumpPage");
   EXPECT_EQ(name->text(), "PumpPage");
 
   // Typing in the message redraws the test display.
-  key(message, Qt::Key_End, QString(), Qt::ControlModifier);
-  typeText(message, "Low");
+  Key(message, Qt::Key_End, QString(), Qt::ControlModifier);
+  TypeText(message, "Low");
   EXPECT_EQ(main.Message, "Pump RUN\r\n  Speed\r\n\r\nLow");
   EXPECT_EQ(RowsOf(test)[3], "Low" + std::string(17, ' '));
 
   // Variable 3 becomes a percentage at column 5, row 3.
   auto* type3 = Child<QComboBox>(editor, "lstType", 2);
   ASSERT_NE(type3, nullptr);
-  focus(type3);
-  key(type3, Qt::Key_Down);
+  Focus(type3);
+  Key(type3, Qt::Key_Down);
   EXPECT_EQ(main.VarType(2), 1);
   auto* x3 = Child<QDoubleSpinBox>(editor, "txtX", 2);
-  focus(x3);
+  Focus(x3);
   x3->selectAll();
-  typeText(x3, "5");
-  key(x3, Qt::Key_Return, "\r");
+  TypeText(x3, "5");
+  Key(x3, Qt::Key_Return, "\r");
   EXPECT_EQ(main.x(2), 5);
   EXPECT_EQ(RowsOf(test)[2], "    100" + std::string(13, ' '));
 
@@ -306,7 +207,7 @@ TEST_F(TextDisplayViewTest, QMX60WindowAndEditor) {
   auto* button = Child<QAbstractButton>(editor, "BtnValue", 1);
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), "On");
-  click(button, button->rect().center());
+  Click(button, button->rect().center());
   EXPECT_EQ(main.BtnValue(1), 0);
   EXPECT_EQ(button->text(), "Off");
   EXPECT_EQ(RowsOf(test)[0], "Pump RUN         Off");
@@ -314,7 +215,7 @@ TEST_F(TextDisplayViewTest, QMX60WindowAndEditor) {
   // A click on the test display (its focus by the mouse) puts the focus
   // into the message box; Tab passes it by.
   EXPECT_EQ(test->focusPolicy(), Qt::ClickFocus);
-  focus(test);
+  Focus(test);
   EXPECT_EQ(QApplication::focusWidget(), message);
   EXPECT_EQ(e.Focus(), &e.Ctl("txtMessage"));
 
@@ -333,10 +234,10 @@ TEST_F(TextDisplayViewTest, QMX60WindowAndEditor) {
   // The node box: typed, kept when the window closes and opens again.
   auto* node = Child<QDoubleSpinBox>(module, "txtNode");
   ASSERT_NE(node, nullptr);
-  focus(node);
+  Focus(node);
   node->selectAll();
-  typeText(node, "12");
-  key(node, Qt::Key_Return, "\r");
+  TypeText(node, "12");
+  Key(node, Qt::Key_Return, "\r");
   EXPECT_EQ(w->Node, 12);
   module->close();
   QApplication::processEvents();
@@ -354,20 +255,20 @@ TEST_F(TextDisplayViewTest, CopyAndPasteThroughTheMenus) {
   ASSERT_TRUE(w && module);
   auto* work = module->findChild<ScreenWorkAreaWidget*>("WorkArea");
   WhenMenuShows([](QMenu& menu) { ActionOf(menu, "Copy")->trigger(); });
-  click(work, work->IconRect(1).center(), Qt::RightButton);
+  Click(work, work->IconRect(1).center(), Qt::RightButton);
   EXPECT_EQ(qp.GetClipboardText(), "QMX60Clipboard\r\n" + w->Screen(0).Data_Save());
   WhenMenuShows([](QMenu& menu) {
     EXPECT_TRUE(ActionOf(menu, "Paste Screen")->isVisible());
     ActionOf(menu, "Paste Screen")->trigger();
   });
-  click(work, QPoint(200, 150), Qt::RightButton);
+  Click(work, QPoint(200, 150), Qt::RightButton);
   ASSERT_EQ(w->ScreenCount(), 2);
   EXPECT_EQ(w->Screen(1).MyName, "Main");
   EXPECT_EQ(w->Screen(1).Left, 3000);
   EXPECT_EQ(w->Screen(1).Top, 2250);
   // Delete through the icon menu.
   WhenMenuShows([](QMenu& menu) { ActionOf(menu, "Delete")->trigger(); });
-  click(work, work->IconRect(2).center(), Qt::RightButton);
+  Click(work, work->IconRect(2).center(), Qt::RightButton);
   EXPECT_EQ(w->ScreenCount(), 1);
   module->close();
 }
@@ -387,25 +288,25 @@ TEST_F(TextDisplayViewTest, SerialDisplayWindowAndEditor) {
   ASSERT_TRUE(w && module);
   EXPECT_EQ(module->windowTitle(), "QMX 65 (Serial Display)");
   EXPECT_FALSE(Child<QWidget>(module, "Frame1")->isVisible());
-  screenshot(module, "qmx65_window");
+  Screenshot(module, "qmx65_window");
   QWidget* editor = OpenEditor(module, *w, 1);
   ASSERT_NE(editor, nullptr);
   auto* test = Child<ui::TestDisplayWidget>(editor, "TestDisplay");
   EXPECT_EQ(RowsOf(test), (std::vector<std::string>{"Ready              24.0 ", std::string(24, ' ')}));
-  screenshot(editor, "qmx65_editor");
+  Screenshot(editor, "qmx65_editor");
   // The serial editor's name box does not select on focus.
   auto* name = Child<QLineEdit>(editor, "txtName");
-  focus(name);
+  Focus(name);
   EXPECT_EQ(name->selectedText(), "");
-  key(name, Qt::Key_End);
-  typeText(name, "B");
+  Key(name, Qt::Key_End);
+  TypeText(name, "B");
   EXPECT_EQ(w->Screen(0).MyName, "Serial1B");
   // The test value of the supply voltage.
   auto* value = Child<QDoubleSpinBox>(editor, "txtValue", 0);
-  focus(value);
+  Focus(value);
   value->selectAll();
-  typeText(value, "5");
-  key(value, Qt::Key_Return, "\r");
+  TypeText(value, "5");
+  Key(value, Qt::Key_Return, "\r");
   EXPECT_EQ(w->Screen(0).Value(0), 5);
   EXPECT_EQ(RowsOf(test)[0], "Ready               5.0 ");
   editor->close();
@@ -432,23 +333,23 @@ TEST_F(TextDisplayViewTest, VirtualDisplayWindowAndEditor) {
   ASSERT_TRUE(w && module);
   EXPECT_EQ(module->windowTitle(), "Virtual Display");
   EXPECT_EQ(module->findChild<ScreenWorkAreaWidget*>("WorkArea")->IconRect(2), QRect(96, 8, 45, 45));
-  screenshot(module, "qmx66_window");
+  Screenshot(module, "qmx66_window");
   QWidget* editor = OpenEditor(module, *w, 1);
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->windowTitle(), "Virtual Display Setup");
   auto* test = Child<ui::TestDisplayWidget>(editor, "TestDisplay");
   ASSERT_EQ(RowsOf(test).size(), 10u);
   EXPECT_EQ(RowsOf(test)[0], "Virtual display  0.50" + std::string(19, ' '));
-  screenshot(editor, "qmx66_editor");
+  Screenshot(editor, "qmx66_editor");
   // A plain multi-line box holds the message.
   auto* message = Child<QPlainTextEdit>(editor, "txtMessage");
   ASSERT_NE(message, nullptr);
-  focus(message);
+  Focus(message);
   // A new third line after "Line 2" (the message holds ten lines as read).
-  key(message, Qt::Key_Home, QString(), Qt::ControlModifier);
-  key(message, Qt::Key_Down);
-  key(message, Qt::Key_End);
-  typeText(message, "\nThird");
+  Key(message, Qt::Key_Home, QString(), Qt::ControlModifier);
+  Key(message, Qt::Key_Down);
+  Key(message, Qt::Key_End);
+  TypeText(message, "\nThird");
   const std::string eight = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
   EXPECT_EQ(w->Screen(0).Message, "Virtual display\r\nLine 2\r\nThird" + eight);
   EXPECT_EQ(RowsOf(test)[2], "Third" + std::string(35, ' '));
@@ -516,7 +417,7 @@ TEST_F(TextDisplayViewTest, OpeningAnEditorOnScreenLeavesTheRecordAlone) {
   for (const char* name : {"txtName", "txtX", "txtY", "txtValue"}) {
     QWidget* box = Child<QWidget>(editor, name, std::string(name) == "txtName" ? -1 : 0);
     ASSERT_NE(box, nullptr) << name;
-    focus(box);
+    Focus(box);
   }
   editor->close();
   QApplication::processEvents();

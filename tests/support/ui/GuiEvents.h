@@ -1,5 +1,5 @@
-// Real mouse and key events for the display windows' GUI tests, and the
-// pop-up menu and message-box helpers they share.
+// Real mouse and key events for the GUI tests, and the pop-up menu and
+// child-widget helpers they share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -53,8 +53,12 @@ inline void Key(QWidget* w, int k, const QString& text = QString(), Qt::Keyboard
   QApplication::sendEvent(w, &release);
 }
 
+// Types text key by key; a line break is the Return key.
 inline void TypeText(QWidget* w, const QString& text) {
-  for (QChar ch : text) Key(w, ch.toUpper().unicode(), QString(ch));
+  for (QChar ch : text) {
+    if (ch == '\n') Key(w, Qt::Key_Return, "\r");
+    else Key(w, ch.toUpper().unicode(), QString(ch));
+  }
 }
 
 // Gives a widget of an active window the keyboard focus, as a click does.

@@ -1,0 +1,62 @@
+// A project shown on screen for the GUI tests: on its work area alone (a
+// fixture base writing the project file of the new template and given
+// sections), or in its project window as File Open reads it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/ui/QtPlatform.h"
+#include "workspace/frmProject.h"
+#include "workspace/ui/WorkAreaView.h"
+
+namespace qmx::test {
+
+class ShownProjectTest : public ::testing::Test {
+ protected:
+  // The project file `name` in dir holding the new template and sections,
+  // opened and shown.
+  void ShowProject(const std::string& name, const std::string& sections) {
+    const auto file = dir / name;
+    std::ofstream(file, std::ios::binary) << frmProject::NewProjectTemplate() + sections;
+    project = std::make_unique<frmProject>();
+    project->Form_Load(file.string());
+    ASSERT_EQ(project->ProjectFileName, file.string());
+    view = std::make_unique<ui::WorkAreaView>(*project);
+    view->resize(640, 480);
+    view->show();
+    QApplication::processEvents();
+  }
+
+  ui::QtPlatform qp;
+  std::filesystem::path dir;
+  std::unique_ptr<frmProject> project;
+  std::unique_ptr<ui::WorkAreaView> view;
+};
+
+// The project file read as the project window's File Open reads it, with
+// the given home and program folders, and shown in its project window at
+// 900 x 600; returns that window (null when none shows).
+inline QWidget* OpenInProjectWindow(ui::QtPlatform& platform, std::unique_ptr<frmProject>& project,
+                                    const std::string& file, const std::string& home,
+                                    const std::string& program) {
+  project = std::make_unique<frmProject>();
+  project->HomeFolder = home;
+  project->ProgramFolder = program;
+  project->Form_Load("");
+  project->DialogFileName = file;
+  std::string mode = "All";
+  project->Load_Project_File(mode);
+  project->Show(false);
+  QWidget* main = platform.WindowOf(*project);
+  if (main) main->resize(900, 600);
+  return main;
+}
+
+}  // namespace qmx::test
