@@ -722,12 +722,18 @@ class ProgressBarAdapter : public ControlAdapter {
   }
 };
 
-// A scroll bar, across when wider than high: a moved bar sets the value
-// (Change), and while its slider is dragged also raises Scroll.
+// A scroll bar: upright when its model says so (a window's vertical bar,
+// which may start with no size before the window lays it out) or when it is
+// higher than wide, otherwise across. A moved bar sets the value (Change),
+// and while its slider is dragged also raises Scroll.
+Qt::Orientation ScrollBarOrientation(const Control& c) {
+  return c.Vertical || c.Height > c.Width ? Qt::Vertical : Qt::Horizontal;
+}
+
 class ScrollBarAdapter : public ControlAdapter {
  protected:
   QWidget* Make(Control& c, QWidget* view, const SitePtr& site) override {
-    auto* sb = new QScrollBar(c.Width >= c.Height ? Qt::Horizontal : Qt::Vertical, view);
+    auto* sb = new QScrollBar(ScrollBarOrientation(c), view);
     QObject::connect(sb, &QScrollBar::valueChanged, view, [this, site](int v) {
       if (!site->Live()) return;
       site->UserChange([&](Control& m) {
@@ -739,6 +745,7 @@ class ScrollBarAdapter : public ControlAdapter {
   }
   void Apply(Control& c) override {
     auto& sb = widget<QScrollBar>();
+    if (c.Vertical && sb.orientation() != Qt::Vertical) sb.setOrientation(Qt::Vertical);
     sb.setRange(static_cast<int>(c.Min), static_cast<int>(c.Max));
     sb.setSingleStep(std::max(1, static_cast<int>(c.Increment)));
     if (sb.value() != static_cast<int>(c.Value())) sb.setValue(static_cast<int>(c.Value()));

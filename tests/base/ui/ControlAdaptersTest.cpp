@@ -260,6 +260,22 @@ TEST(ControlAdapters, ScrollBarsChangeAndScrollOnlyWhileTheirSliderIsDragged) {
   EXPECT_EQ(s.log, (Log{"hsbPos_Change " + std::to_string(int(bar.Value())), "hsbPos_Scroll"}));
 }
 
+TEST(ControlAdapters, AVerticalScrollBarStandsUprightWhateverItsFirstSize) {
+  Shown s("frmBars");
+  // A window's bars before it lays them out: no size yet, or the design's.
+  Control& unsized = Put(s.form, ControlKind::ScrollBar, "VScroll", 0, 0, 0, 0);
+  unsized.Vertical = true;
+  Control& wide = Put(s.form, ControlKind::ScrollBar, "VScroll2", 0, 600, 1200, 255);
+  wide.Vertical = true;
+  Put(s.form, ControlKind::ScrollBar, "HScroll", 0, 1200, 1200, 255);
+  Put(s.form, ControlKind::ScrollBar, "vsbTall", 1500, 0, 255, 1200);
+  s.Open();
+  EXPECT_EQ(s.Find<QScrollBar>("VScroll")->orientation(), Qt::Vertical);
+  EXPECT_EQ(s.Find<QScrollBar>("VScroll2")->orientation(), Qt::Vertical);
+  EXPECT_EQ(s.Find<QScrollBar>("HScroll")->orientation(), Qt::Horizontal);
+  EXPECT_EQ(s.Find<QScrollBar>("vsbTall")->orientation(), Qt::Vertical);
+}
+
 TEST(ControlAdapters, SlidesDragTheNearestPointerAndReportPressAndRelease) {
   Shown s("frmSlide");
   Control& slide = Put(s.form, ControlKind::Slide, "sldIn", 300, 300, 4500, 600);
