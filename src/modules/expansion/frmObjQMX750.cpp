@@ -26,9 +26,6 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 
-// Kinds of channel, for opening a channel's dialog on a duplicate name.
-enum ChannelKind { kDigital, kAnalog, kUniversal, kOutGroup, kIOFx };
-
 std::string num(long long v) { return TextConv::IntToText(v); }
 
 }  // namespace
@@ -301,27 +298,27 @@ void frmObjQMX750::AssignIO_Click() {
 
 // ---- name check -----------------------------------------------------------------------
 
-bool frmObjQMX750::openForName(int kind, int i, const std::string& box) {
+bool frmObjQMX750::openForName(ChannelKind kind, int i, const std::string& box) {
   Show();
   Form* dialog = nullptr;
   switch (kind) {
-    case kDigital:
+    case ChannelKind::Digital:
       btnDigIn_Click(i);
       dialog = digDialog_.get();
       break;
-    case kAnalog:
+    case ChannelKind::Analog:
       btnAnalogIn_Click(i);
       dialog = anaDialog_.get();
       break;
-    case kUniversal:
+    case ChannelKind::Universal:
       btnUniAnalogIn_Click(i);
       dialog = uniDialog_.get();
       break;
-    case kOutGroup:
+    case ChannelKind::OutGroup:
       btnOutGroup_Click(i);
       dialog = ogDialog_.get();
       break;
-    case kIOFx:
+    case ChannelKind::IOFx:
       btnIOFx_Click(i);
       dialog = fxDialog_.get();
       break;
@@ -337,37 +334,11 @@ bool frmObjQMX750::DupeNameCheck() {
     HighLight(*this, "txtName");
     return true;
   }
-  auto clash = [&](const std::string& name, int kind, int i, const char* box) {
+  return AnyChannelName(*this, [&](const std::string& name, ChannelKind kind, int i,
+                                    const char* box) {
     if (name.empty() || !Check_Dupe_Name(MyName + "." + name)) return false;
     return openForName(kind, i, box);
-  };
-  for (int i = 0; i < kDigitalCount; ++i)
-    if (clash(DigIn(i).MyName, kDigital, i, "txtName")) return true;
-  for (int i = 0; i < kAnalogCount; ++i) {
-    const clsQMXAnaIn& a = AnaIn(i);
-    if (clash(a.MyName, kAnalog, i, "txtName")) return true;
-    if (a.CenterEnabled == 1) {
-      if (clash(a.UpperName, kAnalog, i, "txtUpperName")) return true;
-      if (clash(a.LowerName, kAnalog, i, "txtLowerName")) return true;
-    }
-  }
-  for (int i = 0; i < kUniversalCount; ++i) {
-    const clsQMXUniInput& u = UniIn(i);
-    if (clash(u.MyName, kUniversal, i, "txtName")) return true;
-    if (u.CenterEnabled == 1) {
-      if (clash(u.UpperName, kUniversal, i, "txtUpperName")) return true;
-      if (clash(u.LowerName, kUniversal, i, "txtLowerName")) return true;
-    }
-  }
-  for (int i = 0; i < kIOFxCount; ++i)
-    if (clash(IOFx(i).MyName, kIOFx, i, "txtName")) return true;
-  for (int i = 0; i < kOutGroupCount; ++i) {
-    const clsQMXOutGroup& g = OutGroup(i);
-    if (clash(g.MyName, kOutGroup, i, "txtName")) return true;
-    if (clash(g.OutAName, kOutGroup, i, "txtOutAName")) return true;
-    if (clash(g.OutBName, kOutGroup, i, "txtOutBName")) return true;
-  }
-  return false;
+  });
 }
 
 // ---- project file ---------------------------------------------------------------------

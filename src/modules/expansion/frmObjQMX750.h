@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "channels/outputs/ChannelNameWalk.h"
 #include "channels/inputs/InputOwner.h"
 #include "channels/inputs/clsQMXAnaIn.h"
 #include "channels/inputs/clsQMXDigIn.h"
@@ -130,7 +131,7 @@ class frmObjQMX750 : public ExpansionModule, public InputOwner, public OutputDia
   void groupsFromAssignments();
   void assignmentsFromGroups();
   void checkDeclaredNames();
-  bool openForName(int kind, int i, const std::string& box);
+  bool openForName(ChannelKind kind, int i, const std::string& box);
 
   std::array<clsQMXDigIn, kDigitalCount> digIn_;
   std::array<clsQMXAnaIn, kAnalogCount> anaIn_;

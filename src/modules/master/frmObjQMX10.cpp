@@ -47,9 +47,6 @@ constexpr int kMaxText = 16;
 constexpr int kAnalogTops[3] = {705, 1425, 2145};
 constexpr int kColumnTops[3] = {720, 1440, 2160};
 
-// Kinds of channel, for opening a channel's dialog by name.
-enum ChannelKind { kDigital, kAnalog, kUniversal, kOutGroup, kIOFx };
-
 std::runtime_error badValue(const std::string& key, const std::string& value,
                             const std::string& what) {
   return std::runtime_error("\"" + key + "\" needs " + what + ", not \"" + value + "\"");
@@ -1058,25 +1055,25 @@ void frmObjQMX10::highLight(Form& dialog, const std::string& box) {
   HighLightBox(dialog, box);
 }
 
-bool frmObjQMX10::openForName(int kind, int i, const std::string& box) {
+bool frmObjQMX10::openForName(ChannelKind kind, int i, const std::string& box) {
   switch (kind) {
-    case kDigital:
+    case ChannelKind::Digital:
       btnDigIn_Click(i);
       if (digDialog_ && digDialog_->ClassPointer == &DigIn(i)) highLight(*digDialog_, box);
       break;
-    case kAnalog:
+    case ChannelKind::Analog:
       btnAnalogIn_Click(i);
       if (anaDialog_ && anaDialog_->ClassPointer == &AnaIn(i)) highLight(*anaDialog_, box);
       break;
-    case kUniversal:
+    case ChannelKind::Universal:
       btnUniAnalogIn_Click(i);
       if (uniDialog_ && uniDialog_->ClassPointer == &UniIn(i)) highLight(*uniDialog_, box);
       break;
-    case kOutGroup:
+    case ChannelKind::OutGroup:
       btnOutGroup_Click(i);
       if (ogDialog_ && ogDialog_->ClassPointer == &OutGroup(i)) highLight(*ogDialog_, box);
       break;
-    case kIOFx:
+    case ChannelKind::IOFx:
       btnIOFx_Click(i);
       if (fxDialog_ && fxDialog_->ClassPointer == &IOFx(i)) highLight(*fxDialog_, box);
       break;
@@ -1085,37 +1082,11 @@ bool frmObjQMX10::openForName(int kind, int i, const std::string& box) {
 }
 
 bool frmObjQMX10::DupeNameCheck() {
-  auto clash = [&](const std::string& name, int kind, int i, const char* box) {
+  return AnyChannelName(*this, [&](const std::string& name, ChannelKind kind, int i,
+                                    const char* box) {
     if (!Check_Dupe_Name(name)) return false;
     return openForName(kind, i, box);
-  };
-  for (int i = 0; i < kDigitalCount; ++i)
-    if (clash(DigIn(i).MyName, kDigital, i, "txtName")) return true;
-  for (int i = 0; i < kAnalogCount; ++i) {
-    const clsQMXAnaIn& a = AnaIn(i);
-    if (clash(a.MyName, kAnalog, i, "txtName")) return true;
-    if (a.CenterEnabled == 1) {
-      if (clash(a.UpperName, kAnalog, i, "txtUpperName")) return true;
-      if (clash(a.LowerName, kAnalog, i, "txtLowerName")) return true;
-    }
-  }
-  for (int i = 0; i < kUniversalCount; ++i) {
-    const clsQMXUniInput& u = UniIn(i);
-    if (clash(u.MyName, kUniversal, i, "txtName")) return true;
-    if (u.CenterEnabled == 1) {
-      if (clash(u.UpperName, kUniversal, i, "txtUpperName")) return true;
-      if (clash(u.LowerName, kUniversal, i, "txtLowerName")) return true;
-    }
-  }
-  for (int i = 0; i < kIOFxCount; ++i)
-    if (clash(IOFx(i).MyName, kIOFx, i, "txtName")) return true;
-  for (int i = 0; i < kOutGroupCount; ++i) {
-    const clsQMXOutGroup& g = OutGroup(i);
-    if (clash(g.MyName, kOutGroup, i, "txtName")) return true;
-    if (clash(g.OutAName, kOutGroup, i, "txtOutAName")) return true;
-    if (clash(g.OutBName, kOutGroup, i, "txtOutBName")) return true;
-  }
-  return false;
+  });
 }
 
 int64_t frmObjQMX10::referenceTotal(int analogCount, const ReferenceCurrentCandidate* candidate) {

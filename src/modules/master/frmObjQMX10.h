@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "channels/outputs/ChannelNameWalk.h"
 #include "channels/inputs/InputOwner.h"
 #include "channels/inputs/ReferenceCurrentCheck.h"
 #include "channels/inputs/clsQMXAnaIn.h"
@@ -208,7 +209,7 @@ class frmObjQMX10 : public ModuleWindow,
   void checkStoredPassword(const std::string& which, const std::string& value);
   bool passwordsStorable(MemImage& Mem);
   void highLight(Form& dialog, const std::string& box);
-  bool openForName(int kind, int i, const std::string& box);
+  bool openForName(ChannelKind kind, int i, const std::string& box);
   int64_t referenceTotal(int analogCount, const ReferenceCurrentCandidate* candidate);
   void routeSubRecordLine(clsLine& Line);
   // At the end of a channel block: throws when a value of the channel
