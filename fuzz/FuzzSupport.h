@@ -37,6 +37,9 @@ class MemoryFiles : public FileOps {
     Files[path] = data;
     return {};
   }
+  FileError Flush(const std::string& path, const std::string&) override {
+    return Files.count(path) ? FileError{} : FileError{53, "File not found"};
+  }
   FileError Link(const std::string& from, const std::string& to) override {
     auto it = Files.find(from);
     if (it == Files.end()) return FileError{53, "File not found"};

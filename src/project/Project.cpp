@@ -236,13 +236,9 @@ std::string Project::Build_Log_Info_Text() const {
 SaveResult Project::SaveProjectFiles(
     const std::function<bool()>& confirmOverwrite,
     const std::function<bool(const std::string& file)>& confirmListReplace) {
-  TmpOldFileName = ProjectPath;
-  if (DialogFileName.empty()) return SaveResult{false, FileError{52, "Bad file name or number"}};
-  const SaveNames names = NamesFor(DialogFileName);
-  ProjectPath = names.Base;
-  DialogFileName = names.Project;
-
-  const bool exists = ProjectFiles::FileExists(names.Project);
+  SaveNames names;
+  bool exists = false;
+  if (SaveResult r = takeSaveNames(names, exists); !r.Ok()) return r;
   if (names.Project != ProjectFileName && exists && confirmOverwrite && !confirmOverwrite())
     return SaveResult{true, {}};
 
@@ -259,6 +255,33 @@ SaveResult Project::SaveProjectFiles(
   if (ModuleWindow* logger = loggerWindow())
     if (FileError e = carryMessageList(*logger, names.List, confirmListReplace))
       return SaveResult{false, e};
+  return {};
+}
+
+SaveResult Project::takeSaveNames(SaveNames& names, bool& exists) {
+  TmpOldFileName = ProjectPath;
+  if (DialogFileName.empty()) return SaveResult{false, FileError{52, "Bad file name or number"}};
+  names = NamesFor(DialogFileName);
+  ProjectPath = names.Base;
+  DialogFileName = names.Project;
+  exists = ProjectFiles::FileExists(names.Project);
+  return {};
+}
+
+SaveResult Project::BeginDeferredSave(FileTransaction& tx) {
+  SaveNames names;
+  bool exists = false;
+  if (SaveResult r = takeSaveNames(names, exists); !r.Ok()) return r;
+  if (exists)
+    if (FileError e = stageBackup(names, tx, FileTransaction::Durability::SyncedMeanwhile))
+      return SaveResult{false, e};
+  SaveCommitted(buildSaveText(&firstSaveSections_));
+  return {};
+}
+
+SaveResult Project::StageDeferredSave(FileTransaction& tx) {
+  const SaveNames names = NamesFor(DialogFileName);
+  if (FileError e = tx.Stage(names.Project, ChangeSnapshot + kCrLf)) return SaveResult{false, e};
   return {};
 }
 
@@ -287,11 +310,8 @@ ModuleWindow* Project::loggerWindow() const {
 SaveResult Project::stageFiles(const SaveNames& names, bool exists, const StageOptions& options,
                                FileTransaction& tx, std::string& text) {
   auto failed = [](FileError e) { return SaveResult{false, std::move(e)}; };
-  if (options.Backup && exists) {
-    std::string old;
-    if (!ProjectFiles::ReadWhole(names.Project, old)) return failed(ProjectFiles::ErrorFrom(EACCES));
-    if (FileError e = tx.Stage(names.Backup, ProjectFiles::NonEmptyLines(old))) return failed(e);
-  }
+  if (options.Backup && exists)
+    if (FileError e = stageBackup(names, tx, FileTransaction::Durability::Synced)) return failed(e);
 
   // The file is the text and a final CR LF, written from the one buffer.
   text = options.ReuseLastSave ? textAfterMake() : buildSaveText(&firstSaveSections_);
@@ -303,6 +323,13 @@ SaveResult Project::stageFiles(const SaveNames& names, bool exists, const StageO
   if (loggerWindow() == nullptr) return {};
   if (FileError e = tx.Stage(names.Info, Build_Log_Info_Text() + kCrLf)) return failed(e);
   return {};
+}
+
+FileError Project::stageBackup(const SaveNames& names, FileTransaction& tx,
+                               FileTransaction::Durability durability) const {
+  std::string old;
+  if (!ProjectFiles::ReadWhole(names.Project, old)) return ProjectFiles::ErrorFrom(EACCES);
+  return tx.Stage(names.Backup, ProjectFiles::NonEmptyLines(old), durability);
 }
 
 FileError Project::carryMessageList(ModuleWindow& logger, const std::string& list,

@@ -203,6 +203,17 @@ class Project {
   SaveResult StageSave(FileTransaction& tx, std::string& text, bool reuseFirstSave = false);
   void SaveCommitted(std::string text);
 
+  // The make's first save when the project file itself is written only if
+  // the make stops after the save (see MakeDriver::DeferFirstSave): takes
+  // the names as SaveProjectFiles does, stages the earlier file's .BAK in tx
+  // (flushed while the make goes on), builds the project text and records
+  // it as saved (SaveCommitted). StageDeferredSave then stages that text as
+  // the project file in tx. Not for a project with a data logger, whose
+  // side files go with every save.
+  bool DeferredSaveAllowed() const { return loggerWindow() == nullptr; }
+  SaveResult BeginDeferredSave(FileTransaction& tx);
+  SaveResult StageDeferredSave(FileTransaction& tx);
+
  private:
   struct StageOptions {
     bool Backup = true;          // the earlier file to the .BAK
@@ -225,6 +236,12 @@ class Project {
   std::vector<SectionSpan> firstSaveSections_;
   std::size_t firstSaveSize_ = static_cast<std::size_t>(-1);
   const char* firstSaveData_ = nullptr;
+  // The first steps of every save: DialogFileName's save names, which
+  // ProjectPath and DialogFileName take; exists tells whether the project
+  // file is there already.
+  SaveResult takeSaveNames(SaveNames& names, bool& exists);
+  FileError stageBackup(const SaveNames& names, FileTransaction& tx,
+                        FileTransaction::Durability durability) const;
   SaveResult stageFiles(const SaveNames& names, bool exists, const StageOptions& options,
                         FileTransaction& tx, std::string& text);
   ModuleWindow* loggerWindow() const;

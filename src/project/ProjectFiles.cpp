@@ -146,6 +146,16 @@ FileError FileOps::Link(const std::string& from, const std::string& to) {
   return WriteNew(to, data, from, true);
 }
 
+FileError FileOps::Flush(const std::string& path, const std::string&) {
+  // On this system a flush through another descriptor of the file also
+  // reports a write-back failure that no one has seen yet.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return ProjectFiles::ErrorFrom(errno);
+  int err = ::fsync(fd) != 0 ? errno : 0;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  return err != 0 ? ProjectFiles::ErrorFrom(err) : FileError{};
+}
+
 FileError FileOps::Rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return ProjectFiles::ErrorFrom(errno);
   return FileError{};
@@ -168,8 +178,29 @@ FileOps& FileOps::Real() {
 FileTransaction::FileTransaction(FileOps& ops) : ops_(ops) {}
 
 FileTransaction::~FileTransaction() {
-  for (const Entry& e : staged_) ops_.Remove(e.Temp);
+  for (Entry& e : staged_) {
+    waitFlush(e);
+    ops_.Remove(e.Temp);
+  }
   Finish();
+}
+
+void FileTransaction::waitFlush(Entry& e) {
+  if (!e.Flushing.valid()) return;
+  e.Flushed = e.Flushing.get();
+  e.Flushing = {};
+}
+
+FileError FileTransaction::WaitFlushed() {
+  FileError first;
+  for (Entry& e : staged_) {
+    waitFlush(e);
+    if (e.Flushed && !first) {
+      first = e.Flushed;
+      failedPath_ = e.Target;
+    }
+  }
+  return first;
 }
 
 std::string FileTransaction::uniqueName(const std::string& target, const char* ending) const {
@@ -197,16 +228,29 @@ FileError FileTransaction::Stage(const std::string& target, const std::string& d
   if (e) return e;
   for (auto it = staged_.begin(); it != staged_.end(); ++it)
     if (it->Target == path) {
+      waitFlush(*it);
       ops_.Remove(it->Temp);
       staged_.erase(it);
       break;
     }
-  staged_.push_back({path, temp, ""});
+  Entry entry{path, temp, "", {}, {}};
+  if (durability == Durability::SyncedMeanwhile) {
+    FileOps* ops = &ops_;
+    entry.Flushing =
+        std::async(std::launch::async, [ops, temp, path] { return ops->Flush(temp, path); }).share();
+  }
+  staged_.push_back(std::move(entry));
   failedPath_.clear();
   return FileError{};
 }
 
 FileError FileTransaction::Commit() {
+  // Nothing is put in place before every staged file is on disk.
+  if (FileError e = WaitFlushed()) {
+    for (const Entry& s : staged_) ops_.Remove(s.Temp);
+    staged_.clear();
+    return e;
+  }
   const std::size_t mark = committed_.size();
   FileError e;
   std::size_t i = 0;
@@ -259,7 +303,10 @@ void FileTransaction::Finish() {
 }
 
 void FileTransaction::Rollback() {
-  for (const Entry& e : staged_) ops_.Remove(e.Temp);
+  for (Entry& e : staged_) {
+    waitFlush(e);
+    ops_.Remove(e.Temp);
+  }
   staged_.clear();
   while (!committed_.empty()) {
     undo(committed_.back());

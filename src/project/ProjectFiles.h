@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class FileOps {
   // Makes to, which must not exist yet, a second name of (or else a copy
   // of) the file from.
   virtual FileError Link(const std::string& from, const std::string& to);
+  // Flushes path, a file WriteNew wrote without a flush (the new content of
+  // target), to disk.
+  virtual FileError Flush(const std::string& path, const std::string& target);
   // Renames from over to, replacing a file of that name in one step.
   virtual FileError Rename(const std::string& from, const std::string& to);
   // Removes path; a file that is not there is no failure.
@@ -62,6 +66,10 @@ class FileTransaction {
     // files (project file, backup, side files), which the rename must never
     // leave empty or cut after a crash.
     Synced,
+    // As Synced, but flushed on a thread of its own while the caller goes
+    // on; Commit waits for it. Until Commit or WaitFlushed, the caller takes
+    // no other file step through the same FileOps.
+    SyncedMeanwhile,
     // Left to the system's write-back: files that another make rebuilds
     // from the project file (images and listings).
     Rebuildable,
@@ -73,6 +81,10 @@ class FileTransaction {
   // Puts every staged file in place. On a failure everything this commit
   // did is undone and the error returned (FailedPath names the file).
   FileError Commit();
+  // Waits until every file staged SyncedMeanwhile is on disk; the first
+  // flush that failed is returned (FailedPath names its file), and Commit
+  // then fails with it too.
+  FileError WaitFlushed();
   // Deletes the files kept aside: the committed files stand.
   void Finish();
   // Puts every file kept aside back over what replaced it (a target that
@@ -88,7 +100,11 @@ class FileTransaction {
     std::string Target;
     std::string Temp;
     std::string Aside;  // the replaced file's name aside, "" when there was none
+    std::shared_future<FileError> Flushing;  // a flush under way (SyncedMeanwhile)
+    FileError Flushed;                       // how the flush ended
   };
+  // Waits for e's flush, if one is under way.
+  void waitFlush(Entry& e);
   std::string uniqueName(const std::string& target, const char* ending) const;
   void undo(const Entry& e);
 

@@ -58,6 +58,10 @@ std::string writeFailure(const std::string& path, const FileError& e) {
          e.Description + ".";
 }
 
+std::string saveFailure(const FileError& e) {
+  return "The project could not be saved: Error # " + std::to_string(e.Number) + "  " + e.Description;
+}
+
 }  // namespace
 
 MakeDriver::MakeDriver(Project& project, MakeObserver& observer, MakeHost* host)
@@ -165,14 +169,33 @@ bool MakeDriver::save(FileTransaction& kept, std::string& message) {
     message = "The project could not be saved.";
     return false;
   }
-  const SaveResult r = project_.SaveProjectFiles();
-  if (r.Ok()) return true;
-  message = "The project could not be saved: Error # " + std::to_string(r.Error.Number) + "  " +
-            r.Error.Description;
+  const SaveResult r = DeferFirstSave && project_.DeferredSaveAllowed()
+                           ? project_.BeginDeferredSave(kept)
+                           : project_.SaveProjectFiles();
+  if (r.Ok()) {
+    firstSavePending_ = DeferFirstSave && project_.DeferredSaveAllowed();
+    return true;
+  }
+  message = saveFailure(r.Error);
   return false;
 }
 
+MakeResult MakeDriver::completeFirstSave(FileTransaction& firstSave, Before& before, MakeResult r) {
+  firstSavePending_ = false;
+  FileError e = project_.StageDeferredSave(firstSave).Error;
+  if (!e) e = firstSave.Commit();
+  if (!e) {
+    firstSave.Finish();
+    return r;
+  }
+  // The save failed: the project stands as after a first save that failed.
+  restore(firstSave, before);
+  project_.DialogFileName.clear();
+  return MakeResult{MakeStatus::SaveFailed, saveFailure(e)};
+}
+
 void MakeDriver::restore(FileTransaction& kept, Before& before) {
+  firstSavePending_ = false;
   kept.Rollback();
   if (!before.SnapshotSaved) project_.ChangeSnapshot = std::move(before.ChangeSnapshot);
   project_.ProjectFileName = before.ProjectFileName;
@@ -277,8 +300,7 @@ MakeResult MakeDriver::Run() {
   // One make's own compiler state: nothing of an earlier make is seen.
   symbols_ = SymbolCollection();
   streams_ = std::make_unique<SourceStreams>();
-  SourceStreams& streams = *streams_;
-  StatementCompiler compiler(symbols_, &streams);
+  firstSavePending_ = false;
 
   // What a make that fails while writing puts back. With no window, nothing
   // reads the change snapshot until the first save replaces it, so it is
@@ -338,6 +360,17 @@ MakeResult MakeDriver::Run() {
     before.SnapshotSaved = true;
     std::string().swap(before.ChangeSnapshot);
   }
+
+  MakeResult r = build(firstSave, before);
+  if (firstSavePending_) r = completeFirstSave(firstSave, before, std::move(r));
+  return r;
+}
+
+MakeResult MakeDriver::build(FileTransaction& firstSave, Before& before) {
+  SourceStreams& streams = *streams_;
+  StatementCompiler compiler(symbols_, &streams);
+  const bool headless = host_ == nullptr;
+  std::string message;
 
   // 6.
   Start_Timer();
@@ -419,6 +452,7 @@ MakeResult MakeDriver::Run() {
     if (host_) host_->BusyPointer(false);
     observer_.MakeFailed("", true);
     if (project_.ListingsOn) {
+      firstSave.WaitFlushed();  // no file step while the backup's flush runs
       FileTransaction listings(files());
       if (!stageListings(listings, message)) return fail(MakeStatus::Failed, message);
       if (FileError e = listings.Commit())
@@ -473,6 +507,7 @@ MakeResult MakeDriver::Run() {
 
   // 17-20. Every output into a temporary file first, the project file with
   // the new checksums (the second save, which leaves the .BAK alone) last.
+  firstSave.WaitFlushed();  // no file step while the backup's flush runs
   FileTransaction outputs(files());
   const std::string& base = project_.BaseFile;
   bool staged = stage(outputs, base + ".PGM", pgmFile, message) &&
@@ -498,6 +533,16 @@ MakeResult MakeDriver::Run() {
     outputs.Rollback();
     restore(firstSave, before);
     return fail(MakeStatus::Failed, message);
+  }
+  // A deferred first save puts its .BAK in place first; the project file
+  // is the second save's.
+  if (firstSavePending_) {
+    firstSavePending_ = false;
+    if (FileError e = firstSave.Commit()) {
+      outputs.Rollback();
+      restore(firstSave, before);
+      return fail(MakeStatus::Failed, writeFailure(firstSave.FailedPath(), e));
+    }
   }
   if (FileError e = outputs.Commit()) {
     restore(firstSave, before);

@@ -148,6 +148,16 @@ class MakeDriver {
   // run between the two saves.
   bool SecondSaveFromFirst = false;
 
+  // The first save stages the .BAK (flushed while the make compiles) and
+  // keeps the project text, writing the project file only when the make
+  // stops after the save; a make that succeeds writes the project file
+  // once, with the second save, and puts the .BAK in place with its
+  // outputs. The files stand as the make leaves them either way; only a
+  // make cut off while it runs leaves the project file as it was before.
+  // Only for a make whose project no one else can change or save while it
+  // runs (the headless make), and not for a project with a data logger.
+  bool DeferFirstSave = false;
+
   // The file steps of the make's saves and outputs (the real file system
   // when null); a test makes them fail, a fuzz target keeps them in memory.
   FileOps* Files = nullptr;
@@ -165,6 +175,11 @@ class MakeDriver {
   };
 
   MakeResult fail(MakeStatus status, const std::string& message);
+  // Everything after the first save (steps 6 to 22).
+  MakeResult build(FileTransaction& firstSave, Before& before);
+  // Writes the project file of a deferred first save for a make that
+  // stopped after it, r being how the make ended.
+  MakeResult completeFirstSave(FileTransaction& firstSave, Before& before, MakeResult r);
   // The first save, keeping what it replaced aside in kept; false (with
   // why in message) when it was not saved.
   bool save(FileTransaction& kept, std::string& message);
@@ -182,6 +197,8 @@ class MakeDriver {
   MakeObserver& observer_;
   MakeHost* host_;
   bool running_ = false;
+  // A deferred first save whose project file is not written yet.
+  bool firstSavePending_ = false;
   SymbolCollection symbols_;
   std::unique_ptr<SourceStreams> streams_;
 };

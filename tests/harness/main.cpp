@@ -107,7 +107,10 @@ int main(int argc, char** argv) {
       qmx::MakeObserver quiet;  // reports nowhere: the result says how it ended
       qmx::MakeDriver maker(project, quiet);
       if (fixedStamp) maker.Now = [stamp] { return stamp; };
-      maker.SecondSaveFromFirst = true;  // no window here that a user could edit
+      // No window here that a user could edit, and nothing else saves the
+      // project while the make runs.
+      maker.SecondSaveFromFirst = true;
+      maker.DeferFirstSave = true;
       const qmx::MakeResult result = maker.Run();
       if (!result.Ok()) {
         printMessages(platform, result.Message.empty() ? std::string("The make failed.")

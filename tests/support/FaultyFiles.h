@@ -12,8 +12,9 @@ namespace qmx::test {
 
 class FaultyFiles : public FileOps {
  public:
-  // Every write, keep-aside and rename step, in order: "write PROJ.MEM" (its
-  // temporary file), "keep PROJ.MEM" (the replaced file set aside),
+  // Every write, flush, keep-aside and rename step, in order: "write
+  // PROJ.MEM" (its temporary file), "flush PROJ.BAK" (a temporary file
+  // flushed apart from its writing), "keep PROJ.MEM" (the replaced file set aside),
   // "rename PROJ.MEM" (a file put in place or put back).
   std::vector<std::string> Steps;
   // The 1-based number of the step that fails (0: none fails), or a step
@@ -31,6 +32,11 @@ class FaultyFiles : public FileOps {
     if (fails("write " + ProjectFiles::FilePart(modeOf))) return Fault;
     if (sync) Synced.push_back(ProjectFiles::FilePart(modeOf));
     return FileOps::WriteNew(path, data, modeOf, sync);
+  }
+  FileError Flush(const std::string& path, const std::string& target) override {
+    if (fails("flush " + ProjectFiles::FilePart(target))) return Fault;
+    Synced.push_back(ProjectFiles::FilePart(target));
+    return FileOps::Flush(path, target);
   }
   FileError Link(const std::string& from, const std::string& to) override {
     if (fails("keep " + ProjectFiles::FilePart(from))) return Fault;

@@ -25,8 +25,10 @@ class MakeFault : public FolderTest {
     for (const auto& f : std::filesystem::directory_iterator(dir)) std::filesystem::remove(f.path());
     for (const auto& [name, bytes] : files) WriteBytes(dir / name, bytes);
   }
-  // Opens P.QMX and makes it with the file steps given.
-  MakeResult Make(Project& doc, FileOps* files) const {
+  // Opens P.QMX and makes it with the file steps given; deferred: as the
+  // headless make does, the first save writing the project file only when
+  // the make stops after it.
+  MakeResult Make(Project& doc, FileOps* files, bool deferred = false) const {
     const LoadResult r = ProjectLoader::Open(doc, (dir / "P.QMX").string());
     EXPECT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
     doc.ListingsOn = true;
@@ -34,7 +36,25 @@ class MakeFault : public FolderTest {
     MakeDriver maker(doc, quiet);
     maker.Now = [] { return StampTime(); };
     maker.Files = files;
+    maker.DeferFirstSave = deferred;
     return maker.Run();
+  }
+  // A project and the files an earlier make left, changed since so that
+  // the next make replaces every one of them.
+  std::map<std::string, std::string> MadeAndChanged() const {
+    WriteBytes(dir / "P.QMX", Fixture("sections.qmx"));
+    {
+      Project doc;
+      EXPECT_TRUE(Make(doc, nullptr).Ok());
+    }
+    std::string changed = ReadFile(dir / "P.QMX");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{".Line  = Limit = 10", ".Line  = Limit = 12"},
+                                   {".MaxVolts      = 4.5", ".MaxVolts      = 4"}}) {
+      EXPECT_NE(changed.find(from), std::string::npos);
+      changed.replace(changed.find(from), from.size(), to);
+    }
+    WriteBytes(dir / "P.QMX", changed);
+    return Files();
   }
 };
 
@@ -108,6 +128,99 @@ TEST_F(MakeFault, AFaultAtAnyWritingStepLeavesEveryFileAsItWas) {
     EXPECT_EQ(doc.LastMake.pgmchecksum, last.pgmchecksum);
     EXPECT_EQ(doc.LastMake.memchecksum, last.memchecksum);
     EXPECT_EQ(doc.LastMake.compiletimestamp, last.compiletimestamp);
+  }
+}
+
+TEST_F(MakeFault, ADeferredFirstSaveWritesTheProjectFileOnceAndLeavesTheSameFiles) {
+  const auto before = MadeAndChanged();
+  // The files an ordinary make leaves.
+  {
+    Project doc;
+    ASSERT_TRUE(Make(doc, nullptr).Ok());
+  }
+  const auto ordinary = Files();
+  Restore(before);
+
+  FaultyFiles counted;
+  {
+    Project doc;
+    ASSERT_TRUE(Make(doc, &counted, true).Ok());
+    EXPECT_FALSE(doc.Changed());
+  }
+  // The backup is written and flushed first; the project file is written
+  // once, with the outputs; the backup goes in place first.
+  const std::vector<std::string> expected = {
+      "write P.BAK", "flush P.BAK", "write P.PGM", "write P.MEM", "write P.ASM", "write P.SRC",
+      "write P.HDR", "write P.MAP", "write P.OBJ", "write P.QMX", "keep P.BAK",  "rename P.BAK",
+      "keep P.PGM",  "rename P.PGM", "keep P.MEM", "rename P.MEM", "keep P.ASM", "rename P.ASM",
+      "keep P.SRC",  "rename P.SRC", "keep P.HDR", "rename P.HDR", "keep P.MAP", "rename P.MAP",
+      "keep P.OBJ",  "rename P.OBJ", "keep P.QMX", "rename P.QMX"};
+  const std::vector<std::string> steps = counted.Steps;
+  ASSERT_EQ(steps, expected);
+  EXPECT_EQ(counted.Synced, (std::vector<std::string>{"P.BAK", "P.QMX"}));
+  EXPECT_EQ(Files(), ordinary);
+
+  // A fault at any step leaves every file as it was.
+  for (std::size_t i = 1; i <= steps.size(); ++i) {
+    SCOPED_TRACE("fault at step " + std::to_string(i) + ", " + steps[i - 1]);
+    Restore(before);
+    FaultyFiles faulty;
+    faulty.FailAt = static_cast<int>(i);
+    Project doc;
+    const MakeResult r = Make(doc, &faulty, true);
+    EXPECT_TRUE(faulty.Failed);
+    EXPECT_NE(r.Message.find("Error # 61  Disk full"), std::string::npos) << r.Message;
+    EXPECT_EQ(r.Status, i == 1 ? MakeStatus::SaveFailed : MakeStatus::Failed);
+    EXPECT_EQ(Files(), before);
+    EXPECT_FALSE(doc.Changed());
+  }
+}
+
+TEST_F(MakeFault, AMakeThatStopsAfterADeferredFirstSaveLeavesThatSave) {
+  // A compile error: the first save stands, the backup holding the file as
+  // it was, exactly as an ordinary make leaves them.
+  auto before = MadeAndChanged();
+  std::string broken = before.at("P.QMX");
+  const std::string from = ".Line  = Limit = 12";
+  broken.replace(broken.find(from), from.size(), ".Line  = Nowhere = 12");
+  before["P.QMX"] = broken;
+  Restore(before);
+  {
+    Project doc;
+    const MakeResult r = Make(doc, nullptr);
+    ASSERT_EQ(r.Status, MakeStatus::CompileError) << r.Message;
+  }
+  const auto ordinary = Files();
+  EXPECT_EQ(ordinary.at("P.BAK"), ProjectFiles::NonEmptyLines(broken));
+  EXPECT_NE(ordinary.at("P.QMX"), broken);  // saved anew
+  Restore(before);
+  {
+    FaultyFiles counted;
+    Project doc;
+    const MakeResult r = Make(doc, &counted, true);
+    EXPECT_EQ(r.Status, MakeStatus::CompileError) << r.Message;
+    EXPECT_EQ(r.Message, "Undefined Variable");
+    EXPECT_EQ(counted.Synced, (std::vector<std::string>{"P.BAK", "P.QMX"}));
+    EXPECT_EQ(Files(), ordinary);
+  }
+  // When that late save cannot be written, the make says so, and the
+  // project file and its backup are as they were before the make (the
+  // listings of the failed compile are written before it).
+  for (const char* step : {"write P.QMX", "keep P.QMX", "rename P.QMX"}) {
+    SCOPED_TRACE(step);
+    Restore(before);
+    FaultyFiles faulty;
+    faulty.FailStep = step;
+    Project doc;
+    const MakeResult r = Make(doc, &faulty, true);
+    EXPECT_TRUE(faulty.Failed);
+    EXPECT_EQ(r.Status, MakeStatus::SaveFailed);
+    EXPECT_EQ(r.Message, "The project could not be saved: Error # 61  Disk full");
+    const auto after = Files();
+    EXPECT_EQ(after.size(), before.size());  // nothing left aside
+    for (const char* name : {"P.QMX", "P.BAK", "P.PGM", "P.MEM"}) EXPECT_EQ(after.at(name), before.at(name)) << name;
+    // The project counts as it did before the make: as its file.
+    EXPECT_FALSE(doc.Changed());
   }
 }
 
