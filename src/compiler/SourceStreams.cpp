@@ -19,16 +19,31 @@ bool IsDeclarationWord(std::string_view f) {
          f == "PRIVATE";
 }
 
+// Whether word, upper-cased, is a declaration word.
+bool IsDeclarationWordNoCase(std::string_view word) {
+  // No declaration word is longer than eight letters.
+  if (word.size() > 8) return false;
+  char upper[8];
+  for (std::size_t i = 0; i < word.size(); ++i) upper[i] = TextConv::UpperChar(word[i]);
+  return IsDeclarationWord(std::string_view(upper, word.size()));
+}
+
 // Whether the first word of a code line, upper-cased, is a declaration word.
 bool StartsWithDeclaration(std::string_view line) {
+  // The first word at blanks and tabs. When it holds no character that
+  // stands apart, the split at operators begins with the same word, so how
+  // the line would be split does not matter.
+  const std::size_t b = line.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return false;
+  const std::size_t e = line.find_first_of(" \t", b);
+  const std::string_view first = line.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b);
+  bool apart = false;
+  for (char c : first) apart = apart || WordSplit::StandsApart(c);
+  if (!apart) return IsDeclarationWordNoCase(first);
+
   bool found = false;
   WordSplit::ForEach(line, WordSplit::ModeOf(line, true), [&found](std::string_view word) {
-    // No declaration word is longer than eight letters.
-    if (word.size() <= 8) {
-      char upper[8];
-      for (std::size_t i = 0; i < word.size(); ++i) upper[i] = TextConv::UpperChar(word[i]);
-      found = IsDeclarationWord(std::string_view(upper, word.size()));
-    }
+    found = IsDeclarationWordNoCase(word);
     return false;
   });
   return found;
@@ -81,8 +96,22 @@ std::string FailureKey(const std::string& line) { return TextConv::UCase(TextCon
 // Whether the first token of line is "#INCLUDE", without tokenizing it.
 bool IsIncludeLine(std::string_view line) { return FirstTokenIs(line, "#INCLUDE"); }
 
+// Whether "#INCLUDE" stands anywhere in code, in any letter case.
+bool MentionsInclude(std::string_view code) {
+  constexpr std::string_view kInclude = "#INCLUDE";
+  for (std::size_t at = code.find('#'); at != std::string_view::npos; at = code.find('#', at + 1)) {
+    const std::string_view here = code.substr(at, kInclude.size());
+    if (here.size() < kInclude.size()) return false;
+    std::size_t k = 1;
+    while (k < kInclude.size() && TextConv::UpperChar(here[k]) == kInclude[k]) ++k;
+    if (k == kInclude.size()) return true;
+  }
+  return false;
+}
+
 bool HasIncludeLine(std::string_view code) {
-  if (code.find('#') == std::string_view::npos) return false;
+  // A line whose first token is #INCLUDE holds the word itself.
+  if (!MentionsInclude(code)) return false;
   bool found = false;
   ForEachLine(code, [&found](std::string_view line) {
     if (!found) found = IsIncludeLine(line);

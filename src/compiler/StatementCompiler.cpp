@@ -223,14 +223,36 @@ int16_t StatementCompiler::CompileElseIf(const std::string& line, std::string& p
   return result;
 }
 
+void StatementCompiler::AppendAssembly(std::string_view line, std::string& pending) {
+  // The line in upper case with every "#ASM" dropped, left to right.
+  upperLine_.resize(line.size());
+  for (std::size_t i = 0; i < line.size(); ++i) upperLine_[i] = TextConv::UpperChar(line[i]);
+  constexpr std::string_view kAsm = "#ASM";
+  const std::string_view upper(upperLine_);
+  std::size_t from = 0;
+  for (std::size_t at = upper.find(kAsm); at != std::string_view::npos; at = upper.find(kAsm, from)) {
+    pending += upper.substr(from, at - from);
+    from = at + kAsm.size();
+  }
+  pending += upper.substr(from);
+  pending += "\r\n";
+}
+
 int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending) {
   ++BubbleLineCounter;
+  // An #ASM line goes to the assembler as it stands: it needs no tokens
+  // beyond its first (and assembly lines are most lines of many programs).
+  if (FirstTokenIs(line, "#ASM")) {
+    AppendAssembly(line, pending);
+    return 0;
+  }
   Tokenize_Line(tokens_, line);
   const long count = static_cast<long>(tokens_.size());
-  const std::string t0 = TokenAt(tokens_, 0);
-  const std::string t1 = TokenAt(tokens_, 1);
-  const std::string t2 = TokenAt(tokens_, 2);
-  const std::string t3 = TokenAt(tokens_, 3);
+  // The branches below return before anything changes the tokens.
+  const std::string& t0 = TokenAt(tokens_, 0);
+  const std::string& t1 = TokenAt(tokens_, 1);
+  const std::string& t2 = TokenAt(tokens_, 2);
+  const std::string& t3 = TokenAt(tokens_, 3);
 
   if (t0 == "UNSIGNED" && t1 == "INT") {
     if (Word_Or_Number(symbols_, t2) == 1) return 0;
@@ -268,10 +290,6 @@ int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending)
     if (count > 3) return kSyntaxError;
     if (!symbols_.Add(t1, "Bit", "")) return kKeywordAsVariable;
     pending += TextConv::UCase(line) + "\r\n";
-    return 0;
-  }
-  if (t0 == "#ASM") {
-    pending += TextConv::ReplaceAll(TextConv::UCase(line), "#ASM", "") + "\r\n";
     return 0;
   }
   if (t0 == "#DEFINE") {
