@@ -1,5 +1,7 @@
 #include "assembler/AssemblyLine.h"
 
+#include <array>
+
 #include "base/text/TextConv.h"
 
 namespace qmx {
@@ -13,46 +15,76 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(b, e - b + 1);
 }
 
-// The statement in upper case with tabs as blanks, a blank after every comma
-// and around every "=", runs of blanks as one and no blank at either end;
-// built in one pass into out (whose storage is reused from line to line).
-// Upper-casing changes none of the characters looked at here, and an
-// upper-case text stays as it is.
-void NormaliseStatement(std::string_view statement, std::string& out) {
-  out.clear();
-  auto put = [&out](char c) {
-    if (c == ' ' && (out.empty() || out.back() == ' ')) return;
-    out += c;
-  };
-  for (char c : statement) {
-    if (c == '\t') {
-      put(' ');
-    } else if (c == ',') {
-      put(',');
-      put(' ');
-    } else if (c == '=') {
-      put(' ');
-      put('=');
-      put(' ');
-    } else {
-      put(TextConv::UpperChar(c));
+// What the split of a line does with a character.
+enum CharClass : unsigned char { kOrdinary, kBlank, kComma, kEquals, kColon, kSemicolon };
+
+constexpr std::array<unsigned char, 256> CharClasses() {
+  std::array<unsigned char, 256> t{};
+  t[static_cast<unsigned char>(' ')] = kBlank;
+  t[static_cast<unsigned char>('\t')] = kBlank;
+  t[static_cast<unsigned char>(',')] = kComma;
+  t[static_cast<unsigned char>('=')] = kEquals;
+  t[static_cast<unsigned char>(':')] = kColon;
+  t[static_cast<unsigned char>(';')] = kSemicolon;
+  return t;
+}
+constexpr std::array<unsigned char, 256> kClass = CharClasses();
+
+// Split_Label of line: label receives the text before the first colon with
+// the colon, less outer blanks, in upper case ("" without a colon). The
+// statement, the text after that colon up to a semicolon, is returned in
+// upper case with tabs as blanks, a blank after every comma and around
+// every "=", runs of blanks as one and no blank at either end; it is built
+// in buffer (whose storage is reused from line to line) in one pass over
+// the line. Upper-casing changes none of the characters looked at here, and
+// an upper-case text stays as it is.
+std::string_view CutLabel(std::string_view line, std::string& label, std::string& buffer) {
+  label.clear();
+  // Each character gives at most three.
+  if (buffer.size() < 3 * line.size()) buffer.resize(3 * line.size());
+  char* const begin = buffer.data();
+  char* out = begin;
+  bool blank = true;  // a blank here would lead or follow another
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    switch (kClass[static_cast<unsigned char>(c)]) {
+      case kOrdinary:
+        *out++ = TextConv::UpperChar(c);
+        blank = false;
+        break;
+      case kBlank:
+        if (!blank) *out++ = ' ';
+        blank = true;
+        break;
+      case kComma:
+        *out++ = ',';
+        *out++ = ' ';
+        blank = true;
+        break;
+      case kEquals:
+        if (!blank) *out++ = ' ';
+        *out++ = '=';
+        *out++ = ' ';
+        blank = true;
+        break;
+      case kColon:
+        if (!label.empty()) {  // a colon after the label's is an ordinary character
+          *out++ = c;
+          blank = false;
+          break;
+        }
+        // The label is what stood before; the statement starts again.
+        for (char k : TrimBlanks(line.substr(0, i + 1))) label += TextConv::UpperChar(k);
+        out = begin;
+        blank = true;
+        break;
+      case kSemicolon:
+        i = line.size();  // the comment
+        break;
     }
   }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
-}
-
-// Split_Label of line into label and statement, both in upper case.
-bool CutLabel(std::string_view line, std::string& label, std::string& statement) {
-  std::size_t semicolon = line.find(';');
-  if (semicolon != std::string_view::npos) line = line.substr(0, semicolon);
-  label.clear();
-  std::size_t colon = line.find(':');
-  if (colon != std::string_view::npos) {
-    for (char c : TrimBlanks(line.substr(0, colon + 1))) label += TextConv::UpperChar(c);
-    line = line.substr(colon + 1);
-  }
-  NormaliseStatement(line, statement);
-  return label.find(' ') != std::string::npos;
+  if (out != begin && out[-1] == ' ') --out;
+  return std::string_view(begin, static_cast<std::size_t>(out - begin));
 }
 
 // Split_Statement of line into views of it; true for too many words.
@@ -80,10 +112,9 @@ bool SplitWords(std::string_view line, std::string_view& mnemonic, std::string_v
 }  // namespace
 
 int Split_Label(std::string& line, std::string& label) {
-  thread_local std::string statement;
-  const bool blank = CutLabel(line, label, statement);
-  line.assign(statement);
-  return blank ? 1 : 0;
+  thread_local std::string buffer;
+  line.assign(CutLabel(line, label, buffer));
+  return label.find(' ') != std::string::npos ? 1 : 0;
 }
 
 int Split_Statement(const std::string& line, std::string& mnemonic, std::string& operand1,
@@ -123,9 +154,10 @@ bool AssemblyLineReader::Next(std::string& line) {
 bool AssemblyLineReader::Next(AssemblyStatement& statement) {
   std::string_view raw;
   if (!nextRaw(raw)) return false;
-  statement.LabelHasBlank = CutLabel(raw, label_, statement_);
+  const std::string_view rest = CutLabel(raw, label_, buffer_);
   statement.Label = label_;
-  statement.TooManyWords = SplitWords(statement_, statement.Mnemonic, statement.Operand1, statement.Operand2);
+  statement.LabelHasBlank = label_.find(' ') != std::string::npos;
+  statement.TooManyWords = SplitWords(rest, statement.Mnemonic, statement.Operand1, statement.Operand2);
   return true;
 }
 

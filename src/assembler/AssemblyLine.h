@@ -66,7 +66,7 @@ class AssemblyLineReader {
   int lineNumber_ = 0;
   // The storage of the split line's parts, reused from line to line.
   std::string label_;
-  std::string statement_;
+  std::string buffer_;
 };
 
 }  // namespace qmx

@@ -33,10 +33,12 @@ bool StartsWithDeclaration(std::string_view line) {
   // The first word at blanks and tabs. When it holds no character that
   // stands apart, the split at operators begins with the same word, so how
   // the line would be split does not matter.
-  const std::size_t b = line.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return false;
-  const std::size_t e = line.find_first_of(" \t", b);
-  const std::string_view first = line.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b);
+  std::string_view first;
+  WordSplit::ForEach(line, WordSplit::Mode::Blanks, [&first](std::string_view word) {
+    first = word;
+    return false;
+  });
+  if (first.empty()) return false;
   bool apart = false;
   for (char c : first) apart = apart || WordSplit::StandsApart(c);
   if (!apart) return IsDeclarationWordNoCase(first);

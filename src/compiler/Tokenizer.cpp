@@ -61,9 +61,10 @@ void Tokenize_Line(TokenList& tokens, std::string_view line) {
 
 bool FirstTokenIs(std::string_view line, std::string_view token) {
   const std::string_view text = WithoutComment(line);
-  const std::size_t first = text.find_first_not_of(" \t");
   // A token begins with the line's first character that is no blank.
-  if (first == std::string_view::npos || token.empty()) return first == std::string_view::npos && token.empty();
+  std::size_t first = 0;
+  while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) ++first;
+  if (first == text.size() || token.empty()) return first == text.size() && token.empty();
   if (TextConv::UpperChar(text[first]) != token[0]) return false;
   bool same = false;
   WordSplit::ForEach(text, WordSplit::Mode::Operators, [&](std::string_view word) {
