@@ -1,5 +1,6 @@
 #include "assembler/AssemblyLine.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/text/TextConv.h"
@@ -45,11 +46,17 @@ std::string_view CutLabel(std::string_view line, std::string& label, std::string
   char* const begin = buffer.data();
   char* out = begin;
   bool blank = true;  // a blank here would lead or follow another
-  for (std::size_t i = 0; i < line.size(); ++i) {
+  const std::size_t n = line.size();
+  std::size_t i = 0;
+  while (i < n && kClass[static_cast<unsigned char>(line[i])] == kBlank) ++i;  // the indentation
+  for (; i < n; ++i) {
     const char c = line[i];
     switch (kClass[static_cast<unsigned char>(c)]) {
       case kOrdinary:
+        // The run of ordinary characters (a word) at once.
         *out++ = TextConv::UpperChar(c);
+        while (i + 1 < n && kClass[static_cast<unsigned char>(line[i + 1])] == kOrdinary)
+          *out++ = TextConv::UpperChar(line[++i]);
         blank = false;
         break;
       case kBlank:
@@ -79,7 +86,7 @@ std::string_view CutLabel(std::string_view line, std::string& label, std::string
         blank = true;
         break;
       case kSemicolon:
-        i = line.size();  // the comment
+        i = n;  // the comment
         break;
     }
   }
@@ -87,26 +94,23 @@ std::string_view CutLabel(std::string_view line, std::string& label, std::string
   return std::string_view(begin, static_cast<std::size_t>(out - begin));
 }
 
-// Split_Statement of line into views of it; true for too many words.
+// Split_Statement of line into views of it; true for too many words. The
+// statement is short: its blanks are looked for by a plain loop.
 bool SplitWords(std::string_view line, std::string_view& mnemonic, std::string_view& operand1,
                 std::string_view& operand2) {
   operand1 = {};
   operand2 = {};
-  std::size_t first = line.find(' ');
-  if (first == std::string_view::npos) {
-    mnemonic = line;
-    return false;
-  }
+  const auto blankFrom = [line](std::size_t from) {
+    return static_cast<std::size_t>(std::find(line.begin() + from, line.end(), ' ') - line.begin());
+  };
+  const std::size_t first = blankFrom(0);
   mnemonic = line.substr(0, first);
-  const std::string_view rest = line.substr(first + 1);
-  std::size_t second = rest.find(' ');
-  if (second == std::string_view::npos) {
-    operand1 = rest;
-    return false;
-  }
-  operand1 = rest.substr(0, second);
-  operand2 = rest.substr(second + 1);
-  return operand2.find(' ') != std::string_view::npos && mnemonic != "#DS";
+  if (first == line.size()) return false;
+  const std::size_t second = blankFrom(first + 1);
+  operand1 = line.substr(first + 1, second - first - 1);
+  if (second == line.size()) return false;
+  operand2 = line.substr(second + 1);
+  return blankFrom(second + 1) != line.size() && mnemonic != "#DS";
 }
 
 }  // namespace

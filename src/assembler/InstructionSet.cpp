@@ -1,6 +1,5 @@
 #include "assembler/InstructionSet.h"
 
-#include <cstring>
 
 namespace qmx {
 
@@ -113,9 +112,9 @@ constexpr bool MnemonicsFitKeys() {
 static_assert(MnemonicsFitKeys(), "every mnemonic has one to four characters");
 
 uint64_t PackMnemonic(std::string_view mnemonic) {
-  uint32_t chars = 0;
-  std::memcpy(&chars, mnemonic.data(), mnemonic.size());
-  return (uint64_t{mnemonic.size()} << 32) | chars;
+  uint64_t key = mnemonic.size();
+  for (char c : mnemonic) key = (key << 8) | static_cast<unsigned char>(c);
+  return key;
 }
 
 constexpr std::size_t kSlots = 256;  // a power of two, well above the 58 mnemonics
@@ -123,7 +122,7 @@ constexpr std::size_t kSlots = 256;  // a power of two, well above the 58 mnemon
 std::size_t SlotOf(uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 56); }
 
 struct MnemonicTable {
-  std::array<uint64_t, kSlots> Keys{};  // 0 marks an empty slot (no key is 0: the length is in it)
+  std::array<uint64_t, kSlots> Keys{};  // 0 marks an empty slot (no key is 0: the length leads it)
   std::array<const Instruction*, kSlots> Entries{};
   MnemonicTable() {
     for (const Instruction& ins : kInstructions) {

@@ -224,18 +224,23 @@ int16_t StatementCompiler::CompileElseIf(const std::string& line, std::string& p
 }
 
 void StatementCompiler::AppendAssembly(std::string_view line, std::string& pending) {
-  // The line in upper case with every "#ASM" dropped, left to right.
-  upperLine_.resize(line.size());
-  for (std::size_t i = 0; i < line.size(); ++i) upperLine_[i] = TextConv::UpperChar(line[i]);
-  constexpr std::string_view kAsm = "#ASM";
-  const std::string_view upper(upperLine_);
-  std::size_t from = 0;
-  for (std::size_t at = upper.find(kAsm); at != std::string_view::npos; at = upper.find(kAsm, from)) {
-    pending += upper.substr(from, at - from);
-    from = at + kAsm.size();
+  // The line in upper case with every "#ASM" dropped, left to right,
+  // written straight into pending.
+  const std::size_t start = pending.size();
+  pending.resize(start + line.size() + 2);
+  char* out = pending.data() + start;
+  const std::size_t n = line.size();
+  for (std::size_t i = 0; i < n;) {
+    if (line[i] == '#' && i + 4 <= n && TextConv::UpperChar(line[i + 1]) == 'A' &&
+        TextConv::UpperChar(line[i + 2]) == 'S' && TextConv::UpperChar(line[i + 3]) == 'M') {
+      i += 4;
+      continue;
+    }
+    *out++ = TextConv::UpperChar(line[i++]);
   }
-  pending += upper.substr(from);
-  pending += "\r\n";
+  *out++ = '\r';
+  *out++ = '\n';
+  pending.resize(static_cast<std::size_t>(out - pending.data()));
 }
 
 int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending) {

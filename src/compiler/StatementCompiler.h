@@ -94,7 +94,6 @@ class StatementCompiler {
   std::vector<std::string> quads_;
   int64_t lastYield_ = 0;
   std::string includeMessage_;
-  std::string upperLine_;  // AppendAssembly's upper-case line, reused
 };
 
 }  // namespace qmx
