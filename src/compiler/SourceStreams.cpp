@@ -229,23 +229,28 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
   return out;
 }
 
+std::string_view SourceStreams::expandedText(const std::string& code) {
+  // Code without an #INCLUDE line expands to itself; other code is
+  // expanded once per make.
+  if (!HasIncludeLine(code)) return code;
+  auto it = expansions_.find(code);
+  if (it == expansions_.end()) it = expansions_.emplace(code, Expand_Includes(code).File()).first;
+  return it->second;
+}
+
 template <class F>
 void SourceStreams::forEachExpandedLine(const std::string& code, F&& line) {
-  // Code without an #INCLUDE line expands to itself and one empty line;
-  // other code is expanded once per make.
-  if (!HasIncludeLine(code)) {
-    ForEachLine(code, line);
-    line(std::string_view());
-  } else {
-    auto it = expansions_.find(code);
-    if (it == expansions_.end()) it = expansions_.emplace(code, Expand_Includes(code).File()).first;
-    ForEachLine(it->second, line);
-  }
+  const std::string_view text = expandedText(code);
+  ForEachLine(text, line);
+  // The expansion of code without an #INCLUDE line ends with one empty line.
+  if (text.data() == code.data()) line(std::string_view());
   // Reading the expansion line by line ends with one more, empty line.
   line(std::string_view());
 }
 
 void SourceStreams::Collect_Private_Names(const std::string& code, clsStack& privateNames) {
+  // Only a line holding the word can declare a name; most code holds none.
+  if (!WordSplit::ContainsNoCase(expandedText(code), "PRIVATE")) return;
   forEachExpandedLine(code, [&privateNames](std::string_view text) {
     if (!WordSplit::ContainsNoCase(text, "PRIVATE")) return;
     std::string_view words[4];
