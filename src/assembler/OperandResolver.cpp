@@ -60,7 +60,11 @@ int Resolve_Operand_Form(std::string_view text, OperandKind kind, const SymbolCo
     if (!Is_Number(scratch)) return kRefused;
     int32_t value = Literal_Value(scratch);
     if (value > 65535) return kTooLarge;
-    scratch = "#" + To_Hex4(value);
+    // A negative value has no four-digit form (literals give none).
+    if (value < 0) return kRefused;
+    // "#" and the value's four hex digits, as To_Hex4 writes them.
+    scratch.assign("#0000");
+    for (std::size_t k = 4; k >= 1; --k, value >>= 4) scratch[k] = "0123456789ABCDEF"[value & 15];
     text = scratch;
   }
   if (!IsResolvedForm(text, letter)) return kRefused;
