@@ -150,6 +150,8 @@ const LayoutInfo& LayoutOf(Layout form) { return kLayouts[static_cast<std::size_
 
 void AppendEncoding(const Instruction& ins, int32_t operand1, int32_t operand2, std::string& out) {
   const LayoutInfo& layout = LayoutOf(ins.Form);
+  // The bytes are gathered first and appended at once.
+  char bytes[5];
   for (std::size_t i = 0; i < layout.Size; ++i) {
     int byte = 0;
     switch (layout.Bytes[i]) {
@@ -160,8 +162,9 @@ void AppendEncoding(const Instruction& ins, int32_t operand1, int32_t operand2, 
       case B::Op2High: byte = operand2 >> 8; break;
       case B::Op2Low: byte = operand2; break;
     }
-    out.push_back(static_cast<char>(byte & 0xFF));
+    bytes[i] = static_cast<char>(byte & 0xFF);
   }
+  out.append(bytes, layout.Size);
 }
 
 }  // namespace qmx
