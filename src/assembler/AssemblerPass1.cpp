@@ -12,34 +12,34 @@ namespace {
 
 constexpr int kLinesPerProgressStep = 250;
 
-int DefineBit(const std::string& alias, const std::string& wordDotBit, SymbolCollection& symbols) {
+int DefineBit(std::string_view alias, std::string_view wordDotBit, SymbolCollection& symbols) {
   if (Operand_Missing(alias, wordDotBit)) return kArgumentError;
   if (symbols.Exists(alias)) return kDuplicateName;
   std::size_t dot = wordDotBit.rfind('.');
-  if (dot == std::string::npos) return kArgumentError;
-  const clsVariable* word = symbols.Find(std::string_view(wordDotBit).substr(0, dot));
+  if (dot == std::string_view::npos) return kArgumentError;
+  const clsVariable* word = symbols.Find(wordDotBit.substr(0, dot));
   if (!word) return kVariableUndefined;
-  symbols.Add(alias, "Bit", word->VarValue + ",#" + wordDotBit.substr(dot + 1));
+  symbols.Add(std::string(alias), "Bit", word->VarValue + ",#" + std::string(wordDotBit.substr(dot + 1)));
   return kSizeOk;
 }
 
-int DefineConstant(const std::string& name, const std::string& value, SymbolCollection& symbols) {
+int DefineConstant(std::string_view name, std::string_view value, SymbolCollection& symbols) {
   if (Operand_Missing(name, value)) return kArgumentError;
   if (symbols.Exists(name)) return kDuplicateName;
   if (!Is_Number(value)) return kVariableUndefined;
-  symbols.Add(name, "Define", "#" + value);
+  symbols.Add(std::string(name), "Define", "#" + std::string(value));
   return kSizeOk;
 }
 
 // #WORD name address and #DS name ... address: the address is the last four
 // characters of operand 2 (so "@0123" and "0123" are alike).
-int DefineWord(const std::string& name, const std::string& address, SymbolCollection& symbols) {
+int DefineWord(std::string_view name, std::string_view address, SymbolCollection& symbols) {
   if (Operand_Missing(name, address)) return kArgumentError;
   if (symbols.Exists(name)) return kDuplicateName;
   if (address.size() < 4) return kArgumentError;
-  std::string_view digits = std::string_view(address).substr(address.size() - 4);
+  std::string_view digits = address.substr(address.size() - 4);
   if (!Is_Hex(digits)) return kArgumentError;
-  Add_Word_Symbol(symbols, name, Hex_To_Dec(digits).value_or(0));
+  Add_Word_Symbol(symbols, std::string(name), Hex_To_Dec(digits).value_or(0));
   return kSizeOk;
 }
 
@@ -56,7 +56,7 @@ std::string Pass1_Message(int code) {
   }
 }
 
-int Operand_Missing(const std::string& operand1, const std::string& operand2) {
+int Operand_Missing(std::string_view operand1, std::string_view operand2) {
   return (operand1.empty() || operand2.empty()) ? 1 : 0;
 }
 
@@ -64,8 +64,8 @@ void Add_Word_Symbol(SymbolCollection& symbols, const std::string& name, int32_t
   symbols.Add(name, "Word", "M" + To_Hex4(address));
 }
 
-int Size_Statement(const std::string& mnemonic, const std::string& operand1,
-                   const std::string& operand2, SymbolCollection& symbols, int32_t& locationCounter) {
+int Size_Statement(std::string_view mnemonic, std::string_view operand1, std::string_view operand2,
+                   SymbolCollection& symbols, int32_t& locationCounter) {
   if (mnemonic.empty()) return kSizeOk;
   if (const Instruction* ins = FindInstruction(mnemonic)) {
     int32_t size = InstructionSize(*ins);
@@ -91,12 +91,13 @@ AsmResult Assemble_Pass1(std::string& assemblyText, SymbolCollection& symbols,
   const double length = static_cast<double>(assemblyText.size());
   int32_t locationCounter = 0;
   int lineCounter = 0;
-  std::string line, label, mnemonic, operand1, operand2;
+  AssemblyStatement line;
 
   auto fail = [&](const std::string& message) {
     result.Code = 1;
     result.Message = message;
     result.Line = reader.LineNumber();
+    result.LineText = reader.LineText();
     result.LocationCounter = locationCounter;
     if (hooks.Text) hooks.Text(message);
     return result;
@@ -109,19 +110,17 @@ AsmResult Assemble_Pass1(std::string& assemblyText, SymbolCollection& symbols,
       lineCounter = 0;
       if (hooks.Progress) hooks.Progress(50 + 25 * static_cast<double>(reader.LineStart()) / length);
     }
-    result.LineText = line;
-    if (Split_Label(line, label) != 0) return fail("Label Error");
-    if (!label.empty()) {
-      if (symbols.Exists(label)) return fail("Dublicate Label");
+    if (line.LabelHasBlank) return fail("Label Error");
+    if (!line.Label.empty()) {
+      if (symbols.Exists(line.Label)) return fail("Dublicate Label");
       // A label at the end of the address space could not be jumped to.
       if (locationCounter >= kProgramAddressLimit) return fail(Pass1_Message(kProgramTooLarge));
-      symbols.Add(label, "Label", "$" + To_Hex4(locationCounter));
+      symbols.Add(std::string(line.Label), "Label", "$" + To_Hex4(locationCounter));
     }
-    if (Split_Statement(line, mnemonic, operand1, operand2) != 0) return fail("Too many args");
-    int code = Size_Statement(mnemonic, operand1, operand2, symbols, locationCounter);
+    if (line.TooManyWords) return fail("Too many args");
+    int code = Size_Statement(line.Mnemonic, line.Operand1, line.Operand2, symbols, locationCounter);
     if (code != kSizeOk) return fail(Pass1_Message(code));
   }
-  result.LineText.clear();
   result.LocationCounter = locationCounter;
   return result;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "assembler/AssemblerHooks.h"
 #include "assembler/SymbolCollection.h"
@@ -49,11 +50,11 @@ AsmResult Assemble_Pass1(std::string& assemblyText, SymbolCollection& symbols,
 
 // Handles one split statement: advances locationCounter by an instruction's
 // size or defines a directive's symbol. Returns a SizeResult.
-int Size_Statement(const std::string& mnemonic, const std::string& operand1,
-                   const std::string& operand2, SymbolCollection& symbols, int32_t& locationCounter);
+int Size_Statement(std::string_view mnemonic, std::string_view operand1, std::string_view operand2,
+                   SymbolCollection& symbols, int32_t& locationCounter);
 
 // 1 when either operand is empty, else 0.
-int Operand_Missing(const std::string& operand1, const std::string& operand2);
+int Operand_Missing(std::string_view operand1, std::string_view operand2);
 
 // Adds a "Word" symbol: value "M" and the address in hex.
 void Add_Word_Symbol(SymbolCollection& symbols, const std::string& name, int32_t address);

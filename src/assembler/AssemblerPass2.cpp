@@ -15,21 +15,28 @@ constexpr int kLinesPerProgressStep = 250;
 
 }  // namespace
 
-int Encode_Statement(const std::string& mnemonic, std::string& operand1, std::string& operand2,
+int Encode_Statement(std::string_view mnemonic, std::string_view operand1, std::string_view operand2,
                      const SymbolCollection& symbols, std::string& programBytes) {
   if (Decimal_Too_Large(operand1) || Decimal_Too_Large(operand2)) return kIntegerTooLarge;
   if (mnemonic == "#WORD" || mnemonic == "#BIT" || mnemonic == "#DEFINE") return kEncoded;
   const Instruction* ins = FindInstruction(mnemonic);
   if (!ins) return kEncoded;  // the empty statement and #DS
-  if (ins->TakesBitSymbol && operand2.empty() &&
-      Expand_Bit_Operand(operand1, operand2, symbols) != 0)
-    return kOperandRefused;
+  std::string bitWord, bitNumber;
+  if (ins->TakesBitSymbol && operand2.empty()) {
+    bitWord.assign(operand1);
+    if (Expand_Bit_Operand(bitWord, bitNumber, symbols) != 0) return kOperandRefused;
+    operand1 = bitWord;
+    operand2 = bitNumber;
+  }
   // Both operands are always resolved, so a time warning shows for either.
-  int r1 = Resolve_Operand(operand1, ins->Operand1, symbols);
-  int r2 = Resolve_Operand(operand2, ins->Operand2, symbols);
+  // The resolved forms are short: their scratch texts need no heap.
+  std::string scratch1, scratch2;
+  std::string_view resolved1, resolved2;
+  int r1 = Resolve_Operand_Form(operand1, ins->Operand1, symbols, scratch1, resolved1);
+  int r2 = Resolve_Operand_Form(operand2, ins->Operand2, symbols, scratch2, resolved2);
   if (r1 == kRefused || r2 == kRefused) return kOperandRefused;
   if (r1 == kTooLarge || r2 == kTooLarge) return kIntegerTooLarge;
-  AppendEncoding(*ins, Resolved_Value(operand1), Resolved_Value(operand2), programBytes);
+  AppendEncoding(*ins, Resolved_Value(resolved1), Resolved_Value(resolved2), programBytes);
   return kEncoded;
 }
 
@@ -41,7 +48,7 @@ AsmResult Encode_Program(const std::string& assemblyText, const SymbolCollection
   AssemblyLineReader reader(assemblyText);
   const double length = static_cast<double>(assemblyText.size());
   int lineCounter = 0;
-  std::string line, label, mnemonic, operand1, operand2;
+  AssemblyStatement line;
 
   while (true) {
     pump.Pump();
@@ -50,19 +57,15 @@ AsmResult Encode_Program(const std::string& assemblyText, const SymbolCollection
       lineCounter = 0;
       if (hooks.Progress) hooks.Progress(75 + 25 * static_cast<double>(reader.LineStart()) / length);
     }
-    result.LineText = line;
     // Pass 1 has validated the label and the word count.
-    Split_Label(line, label);
-    Split_Statement(line, mnemonic, operand1, operand2);
-    int code = Encode_Statement(mnemonic, operand1, operand2, symbols, image);
+    int code = Encode_Statement(line.Mnemonic, line.Operand1, line.Operand2, symbols, image);
     if (code == kEncoded) continue;
 
-    // The operands as the line gave them (encoding may have resolved them).
-    std::string shown1, shown2;
-    Split_Statement(line, mnemonic, shown1, shown2);
-
+    // The operands as the line gave them.
+    const std::string shown1(line.Operand1), shown2(line.Operand2);
     result.Code = 1;
     result.Line = reader.LineNumber();
+    result.LineText = reader.LineText();
     if (code == kIntegerTooLarge) {
       result.Message = "Integer in excess of 65535";
       result.Hint = "Illegal integer value " + (shown2.empty() ? std::string() : shown2.substr(1));
@@ -74,7 +77,6 @@ AsmResult Encode_Program(const std::string& assemblyText, const SymbolCollection
     if (hooks.Hint) hooks.Hint(result.Hint);
     return result;
   }
-  result.LineText.clear();
   return result;
 }
 

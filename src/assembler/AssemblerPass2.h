@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "assembler/AssemblerHooks.h"
 #include "assembler/AssemblerPass1.h"
@@ -17,9 +18,8 @@ namespace qmx {
 enum EncodeResult : int { kEncoded = 0, kOperandRefused = 3, kIntegerTooLarge = 4 };
 
 // Encodes one split statement, appending its bytes to programBytes.
-// Directives and empty statements append nothing. The operand texts are
-// resolved in place.
-int Encode_Statement(const std::string& mnemonic, std::string& operand1, std::string& operand2,
+// Directives and empty statements append nothing.
+int Encode_Statement(std::string_view mnemonic, std::string_view operand1, std::string_view operand2,
                      const SymbolCollection& symbols, std::string& programBytes);
 
 // Pass 2 into memory: image receives the preamble of the project type (none in type 707) and the encoded program. Reports progress from 75

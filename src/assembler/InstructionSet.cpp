@@ -1,6 +1,5 @@
 #include "assembler/InstructionSet.h"
 
-#include <unordered_map>
 
 namespace qmx {
 
@@ -98,20 +97,61 @@ static_assert(TablesInOrder(), "layouts follow their enum, opcodes run 0 to 57 b
 
 std::span<const Instruction> Instructions() { return kInstructions; }
 
+namespace {
+
+// Mnemonics have at most four characters: a mnemonic's characters and its
+// length packed into one number are its key, looked up in a small
+// open-addressed table.
+constexpr std::size_t kMaxMnemonic = 4;
+
+constexpr bool MnemonicsFitKeys() {
+  for (const Instruction& ins : kInstructions)
+    if (ins.Mnemonic.empty() || ins.Mnemonic.size() > kMaxMnemonic) return false;
+  return true;
+}
+static_assert(MnemonicsFitKeys(), "every mnemonic has one to four characters");
+
+uint64_t PackMnemonic(std::string_view mnemonic) {
+  uint64_t key = mnemonic.size();
+  for (char c : mnemonic) key = (key << 8) | static_cast<unsigned char>(c);
+  return key;
+}
+
+constexpr std::size_t kSlots = 256;  // a power of two, well above the 58 mnemonics
+
+std::size_t SlotOf(uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 56); }
+
+struct MnemonicTable {
+  std::array<uint64_t, kSlots> Keys{};  // 0 marks an empty slot (no key is 0: the length leads it)
+  std::array<const Instruction*, kSlots> Entries{};
+  MnemonicTable() {
+    for (const Instruction& ins : kInstructions) {
+      const uint64_t key = PackMnemonic(ins.Mnemonic);
+      std::size_t i = SlotOf(key);
+      while (Keys[i] != 0) i = (i + 1) % kSlots;
+      Keys[i] = key;
+      Entries[i] = &ins;
+    }
+  }
+};
+
+}  // namespace
+
 const Instruction* FindInstruction(std::string_view mnemonic) {
-  static const std::unordered_map<std::string_view, const Instruction*> byName = [] {
-    std::unordered_map<std::string_view, const Instruction*> m;
-    for (const Instruction& ins : kInstructions) m.emplace(ins.Mnemonic, &ins);
-    return m;
-  }();
-  auto it = byName.find(mnemonic);
-  return it == byName.end() ? nullptr : it->second;
+  static const MnemonicTable table;
+  if (mnemonic.empty() || mnemonic.size() > kMaxMnemonic) return nullptr;
+  const uint64_t key = PackMnemonic(mnemonic);
+  for (std::size_t i = SlotOf(key); table.Keys[i] != 0; i = (i + 1) % kSlots)
+    if (table.Keys[i] == key) return table.Entries[i];
+  return nullptr;
 }
 
 const LayoutInfo& LayoutOf(Layout form) { return kLayouts[static_cast<std::size_t>(form)]; }
 
 void AppendEncoding(const Instruction& ins, int32_t operand1, int32_t operand2, std::string& out) {
   const LayoutInfo& layout = LayoutOf(ins.Form);
+  // The bytes are gathered first and appended at once.
+  char bytes[5];
   for (std::size_t i = 0; i < layout.Size; ++i) {
     int byte = 0;
     switch (layout.Bytes[i]) {
@@ -122,8 +162,9 @@ void AppendEncoding(const Instruction& ins, int32_t operand1, int32_t operand2, 
       case B::Op2High: byte = operand2 >> 8; break;
       case B::Op2Low: byte = operand2; break;
     }
-    out.push_back(static_cast<char>(byte & 0xFF));
+    bytes[i] = static_cast<char>(byte & 0xFF);
   }
+  out.append(bytes, layout.Size);
 }
 
 }  // namespace qmx

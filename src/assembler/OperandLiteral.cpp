@@ -115,6 +115,12 @@ int32_t Literal_Value(std::string& text) {
     return Hex_To_Dec(text).value_or(0);
   }
   if (text.empty()) return 0;
+  // Up to seven digits are a whole number that a single holds exactly.
+  if (text.size() <= 7 && DigitsWithPoints(text, 0)) {
+    int32_t whole = 0;
+    for (char c : text) whole = whole * 10 + (c - '0');
+    return whole;
+  }
   std::optional<float> n = ReadSingle(text);
   if (!n) return 0;
   return OrZero(RoundToInt32(*n));

@@ -11,9 +11,9 @@ namespace {
 // The resolved form: the kind letter and exactly four hex digits; a program
 // address may have a fifth leading digit 1 (17 address bits). Longer texts
 // are refused rather than read in part.
-bool IsResolvedForm(const std::string& text, char kind) {
+bool IsResolvedForm(std::string_view text, char kind) {
   if (text.empty() || text[0] != kind) return false;
-  std::string_view digits = std::string_view(text).substr(1);
+  std::string_view digits = text.substr(1);
   if (!Is_Hex(digits)) return false;
   if (digits.size() == 4) return true;
   return kind == '$' && digits.size() == 5 && digits[0] == '1';
@@ -31,24 +31,45 @@ std::string ReplaceCommas(const std::string& text) {
 }  // namespace
 
 int Resolve_Operand(std::string& text, OperandKind kind, const SymbolCollection& symbols) {
+  std::string scratch;
+  std::string_view resolved;
+  const int result = Resolve_Operand_Form(text, kind, symbols, scratch, resolved);
+  if (result == kResolved) text.assign(resolved);
+  return result;
+}
+
+int Resolve_Operand_Form(std::string_view text, OperandKind kind, const SymbolCollection& symbols,
+                         std::string& scratch, std::string_view& resolved) {
+  resolved = {};
   if (kind == OperandKind::None) return text.empty() ? kResolved : kRefused;
-  if (!text.empty() && text.back() == ',') text.pop_back();
+  if (!text.empty() && text.back() == ',') text.remove_suffix(1);
   const char letter = static_cast<char>(kind);
   if (kind == OperandKind::Number) {
     if (text.empty() || text[0] != '#') return kRefused;
-    text.erase(0, 1);
+    text.remove_prefix(1);
   } else if (kind == OperandKind::Address) {
-    text += ':';
+    // Labels are defined with their colon.
+    scratch.assign(text);
+    scratch += ':';
+    text = scratch;
   }
   if (const clsVariable* symbol = symbols.Find(text)) text = symbol->VarValue;
   if (kind == OperandKind::Number) {
-    std::erase(text, '#');
-    if (!Is_Number(text)) return kRefused;
-    int32_t value = Literal_Value(text);
+    scratch.assign(text);
+    std::erase(scratch, '#');
+    if (!Is_Number(scratch)) return kRefused;
+    int32_t value = Literal_Value(scratch);
     if (value > 65535) return kTooLarge;
-    text = "#" + To_Hex4(value);
+    // A negative value has no four-digit form (literals give none).
+    if (value < 0) return kRefused;
+    // "#" and the value's four hex digits, as To_Hex4 writes them.
+    scratch.assign("#0000");
+    for (std::size_t k = 4; k >= 1; --k, value >>= 4) scratch[k] = "0123456789ABCDEF"[value & 15];
+    text = scratch;
   }
-  return IsResolvedForm(text, letter) ? kResolved : kRefused;
+  if (!IsResolvedForm(text, letter)) return kRefused;
+  resolved = text;
+  return kResolved;
 }
 
 int Expand_Bit_Operand(std::string& operand1, std::string& operand2, const SymbolCollection& symbols) {
@@ -58,8 +79,8 @@ int Expand_Bit_Operand(std::string& operand1, std::string& operand2, const Symbo
   return Split_Statement("K " + ReplaceCommas(symbol->VarValue), mnemonic, operand1, operand2);
 }
 
-int32_t Resolved_Value(const std::string& resolved) {
-  return resolved.size() > 1 ? Hex_To_Dec(std::string_view(resolved).substr(1)).value_or(0) : 0;
+int32_t Resolved_Value(std::string_view resolved) {
+  return resolved.size() > 1 ? Hex_To_Dec(resolved.substr(1)).value_or(0) : 0;
 }
 
 }  // namespace qmx

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "assembler/InstructionSet.h"
 #include "assembler/SymbolCollection.h"
@@ -20,12 +21,18 @@ enum ResolveResult : int { kResolved = 0, kRefused = 1, kTooLarge = 4 };
 // above 65535 gives kTooLarge.
 int Resolve_Operand(std::string& text, OperandKind kind, const SymbolCollection& symbols);
 
+// Resolve_Operand leaving text as it is: resolved receives the resolved form
+// (when the result is kResolved), a view of text, of a symbol's value or of
+// scratch, which holds the texts built on the way.
+int Resolve_Operand_Form(std::string_view text, OperandKind kind, const SymbolCollection& symbols,
+                         std::string& scratch, std::string_view& resolved);
+
 // Replaces a lone operand naming a bit symbol by the bit's word (operand1)
 // and bit number (operand2). 1 when operand1 is no symbol or its value has
 // more than two parts, else 0.
 int Expand_Bit_Operand(std::string& operand1, std::string& operand2, const SymbolCollection& symbols);
 
 // The number held by a resolved operand.
-int32_t Resolved_Value(const std::string& resolved);
+int32_t Resolved_Value(std::string_view resolved);
 
 }  // namespace qmx

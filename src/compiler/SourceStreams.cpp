@@ -19,16 +19,33 @@ bool IsDeclarationWord(std::string_view f) {
          f == "PRIVATE";
 }
 
+// Whether word, upper-cased, is a declaration word.
+bool IsDeclarationWordNoCase(std::string_view word) {
+  // No declaration word is longer than eight letters.
+  if (word.size() > 8) return false;
+  char upper[8];
+  for (std::size_t i = 0; i < word.size(); ++i) upper[i] = TextConv::UpperChar(word[i]);
+  return IsDeclarationWord(std::string_view(upper, word.size()));
+}
+
 // Whether the first word of a code line, upper-cased, is a declaration word.
 bool StartsWithDeclaration(std::string_view line) {
+  // The first word at blanks and tabs. When it holds no character that
+  // stands apart, the split at operators begins with the same word, so how
+  // the line would be split does not matter.
+  std::string_view first;
+  WordSplit::ForEach(line, WordSplit::Mode::Blanks, [&first](std::string_view word) {
+    first = word;
+    return false;
+  });
+  if (first.empty()) return false;
+  bool apart = false;
+  for (char c : first) apart = apart || WordSplit::StandsApart(c);
+  if (!apart) return IsDeclarationWordNoCase(first);
+
   bool found = false;
   WordSplit::ForEach(line, WordSplit::ModeOf(line, true), [&found](std::string_view word) {
-    // No declaration word is longer than eight letters.
-    if (word.size() <= 8) {
-      char upper[8];
-      for (std::size_t i = 0; i < word.size(); ++i) upper[i] = TextConv::UpperChar(word[i]);
-      found = IsDeclarationWord(std::string_view(upper, word.size()));
-    }
+    found = IsDeclarationWordNoCase(word);
     return false;
   });
   return found;
@@ -81,8 +98,22 @@ std::string FailureKey(const std::string& line) { return TextConv::UCase(TextCon
 // Whether the first token of line is "#INCLUDE", without tokenizing it.
 bool IsIncludeLine(std::string_view line) { return FirstTokenIs(line, "#INCLUDE"); }
 
+// Whether "#INCLUDE" stands anywhere in code, in any letter case.
+bool MentionsInclude(std::string_view code) {
+  constexpr std::string_view kInclude = "#INCLUDE";
+  for (std::size_t at = code.find('#'); at != std::string_view::npos; at = code.find('#', at + 1)) {
+    const std::string_view here = code.substr(at, kInclude.size());
+    if (here.size() < kInclude.size()) return false;
+    std::size_t k = 1;
+    while (k < kInclude.size() && TextConv::UpperChar(here[k]) == kInclude[k]) ++k;
+    if (k == kInclude.size()) return true;
+  }
+  return false;
+}
+
 bool HasIncludeLine(std::string_view code) {
-  if (code.find('#') == std::string_view::npos) return false;
+  // A line whose first token is #INCLUDE holds the word itself.
+  if (!MentionsInclude(code)) return false;
   bool found = false;
   ForEachLine(code, [&found](std::string_view line) {
     if (!found) found = IsIncludeLine(line);
@@ -198,23 +229,28 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
   return out;
 }
 
+std::string_view SourceStreams::expandedText(const std::string& code) {
+  // Code without an #INCLUDE line expands to itself; other code is
+  // expanded once per make.
+  if (!HasIncludeLine(code)) return code;
+  auto it = expansions_.find(code);
+  if (it == expansions_.end()) it = expansions_.emplace(code, Expand_Includes(code).File()).first;
+  return it->second;
+}
+
 template <class F>
 void SourceStreams::forEachExpandedLine(const std::string& code, F&& line) {
-  // Code without an #INCLUDE line expands to itself and one empty line;
-  // other code is expanded once per make.
-  if (!HasIncludeLine(code)) {
-    ForEachLine(code, line);
-    line(std::string_view());
-  } else {
-    auto it = expansions_.find(code);
-    if (it == expansions_.end()) it = expansions_.emplace(code, Expand_Includes(code).File()).first;
-    ForEachLine(it->second, line);
-  }
+  const std::string_view text = expandedText(code);
+  ForEachLine(text, line);
+  // The expansion of code without an #INCLUDE line ends with one empty line.
+  if (text.data() == code.data()) line(std::string_view());
   // Reading the expansion line by line ends with one more, empty line.
   line(std::string_view());
 }
 
 void SourceStreams::Collect_Private_Names(const std::string& code, clsStack& privateNames) {
+  // Only a line holding the word can declare a name; most code holds none.
+  if (!WordSplit::ContainsNoCase(expandedText(code), "PRIVATE")) return;
   forEachExpandedLine(code, [&privateNames](std::string_view text) {
     if (!WordSplit::ContainsNoCase(text, "PRIVATE")) return;
     std::string_view words[4];

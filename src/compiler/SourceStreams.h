@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/text/clsFile.h"
@@ -64,6 +65,8 @@ class SourceStreams {
 
  private:
   void RecordFailure(const std::string& line, const std::string& message);
+  // code with its #INCLUDE lines expanded: code itself when it has none.
+  std::string_view expandedText(const std::string& code);
   // Calls line(std::string_view) for each line that reading the expansion
   // of code line by line gives, the two empty lines at its end included.
   template <class F>

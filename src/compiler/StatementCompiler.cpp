@@ -223,14 +223,41 @@ int16_t StatementCompiler::CompileElseIf(const std::string& line, std::string& p
   return result;
 }
 
+void StatementCompiler::AppendAssembly(std::string_view line, std::string& pending) {
+  // The line in upper case with every "#ASM" dropped, left to right,
+  // written straight into pending.
+  const std::size_t start = pending.size();
+  pending.resize(start + line.size() + 2);
+  char* out = pending.data() + start;
+  const std::size_t n = line.size();
+  for (std::size_t i = 0; i < n;) {
+    if (line[i] == '#' && i + 4 <= n && TextConv::UpperChar(line[i + 1]) == 'A' &&
+        TextConv::UpperChar(line[i + 2]) == 'S' && TextConv::UpperChar(line[i + 3]) == 'M') {
+      i += 4;
+      continue;
+    }
+    *out++ = TextConv::UpperChar(line[i++]);
+  }
+  *out++ = '\r';
+  *out++ = '\n';
+  pending.resize(static_cast<std::size_t>(out - pending.data()));
+}
+
 int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending) {
   ++BubbleLineCounter;
+  // An #ASM line goes to the assembler as it stands: it needs no tokens
+  // beyond its first (and assembly lines are most lines of many programs).
+  if (FirstTokenIs(line, "#ASM")) {
+    AppendAssembly(line, pending);
+    return 0;
+  }
   Tokenize_Line(tokens_, line);
   const long count = static_cast<long>(tokens_.size());
-  const std::string t0 = TokenAt(tokens_, 0);
-  const std::string t1 = TokenAt(tokens_, 1);
-  const std::string t2 = TokenAt(tokens_, 2);
-  const std::string t3 = TokenAt(tokens_, 3);
+  // The branches below return before anything changes the tokens.
+  const std::string& t0 = TokenAt(tokens_, 0);
+  const std::string& t1 = TokenAt(tokens_, 1);
+  const std::string& t2 = TokenAt(tokens_, 2);
+  const std::string& t3 = TokenAt(tokens_, 3);
 
   if (t0 == "UNSIGNED" && t1 == "INT") {
     if (Word_Or_Number(symbols_, t2) == 1) return 0;
@@ -268,10 +295,6 @@ int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending)
     if (count > 3) return kSyntaxError;
     if (!symbols_.Add(t1, "Bit", "")) return kKeywordAsVariable;
     pending += TextConv::UCase(line) + "\r\n";
-    return 0;
-  }
-  if (t0 == "#ASM") {
-    pending += TextConv::ReplaceAll(TextConv::UCase(line), "#ASM", "") + "\r\n";
     return 0;
   }
   if (t0 == "#DEFINE") {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/CompileErrorWindows.h"
@@ -83,6 +84,8 @@ class StatementCompiler {
   int16_t CompileIf(const std::string& line, std::string& pending);
   int16_t CompileElseIf(const std::string& line, std::string& pending);
   void Comment(const std::string& line, std::string& pending);
+  // Appends an #ASM line as assembly text.
+  void AppendAssembly(std::string_view line, std::string& pending);
   void Yield();
 
   SymbolCollection& symbols_;

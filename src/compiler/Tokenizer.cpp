@@ -27,6 +27,14 @@ std::string_view WithoutComment(std::string_view line) {
   return quote == std::string_view::npos ? line : line.substr(0, quote);
 }
 
+// Whether word is made of ordinary characters only (no blank, operator or
+// apostrophe) and does not end with "!", which an "=" right after it joins.
+bool IsPlainWord(std::string_view word) {
+  for (char c : word)
+    if (c == '\'' || WordSplit::detail::KindOf(c) != WordSplit::detail::Ordinary) return false;
+  return !word.empty() && word.back() != '!';
+}
+
 }  // namespace
 
 void Tokenize_Line(TokenList& tokens, std::string_view line) {
@@ -60,13 +68,26 @@ void Tokenize_Line(TokenList& tokens, std::string_view line) {
 }
 
 bool FirstTokenIs(std::string_view line, std::string_view token) {
-  const std::string_view text = WithoutComment(line);
-  const std::size_t first = text.find_first_not_of(" \t");
-  // A token begins with the line's first character that is no blank.
-  if (first == std::string_view::npos || token.empty()) return first == std::string_view::npos && token.empty();
-  if (TextConv::UpperChar(text[first]) != token[0]) return false;
+  // A token begins with the line's first character that is no blank; a
+  // comment there leaves the line without tokens.
+  std::size_t first = 0;
+  while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+  const bool none = first == line.size() || line[first] == '\'';
+  if (none || token.empty()) return none && token.empty();
+  if (TextConv::UpperChar(line[first]) != token[0]) return false;
+  if (IsPlainWord(token)) {
+    // The first word is token when token's characters stand there and no
+    // ordinary character follows them: neither a blank nor an operator
+    // after such a word joins anything to it, and a comment ends it.
+    if (line.size() - first < token.size()) return false;
+    for (std::size_t k = 1; k < token.size(); ++k)
+      if (TextConv::UpperChar(line[first + k]) != token[k]) return false;
+    const std::size_t after = first + token.size();
+    return after == line.size() || line[after] == '\'' ||
+           WordSplit::detail::KindOf(line[after]) != WordSplit::detail::Ordinary;
+  }
   bool same = false;
-  WordSplit::ForEach(text, WordSplit::Mode::Operators, [&](std::string_view word) {
+  WordSplit::ForEach(WithoutComment(line), WordSplit::Mode::Operators, [&](std::string_view word) {
     same = word.size() == token.size();
     for (std::size_t k = 0; same && k < word.size(); ++k) same = TextConv::UpperChar(word[k]) == token[k];
     return false;

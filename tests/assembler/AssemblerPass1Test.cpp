@@ -2,6 +2,8 @@
 
 #include "FakePlatform.h"
 #include "assembler/AssemblerPass1.h"
+#include "assembler/AssemblyLine.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 namespace {
@@ -121,6 +123,52 @@ TEST(AssemblerPass1, StopsAtTheFirstErrorWithItsMessage) {
   Pass1Run run("#WORD W @0001\r\nX: NOP\r\nBAD\r\n");
   EXPECT_TRUE(run.Symbols.Exists("W"));
   EXPECT_TRUE(run.Symbols.Exists("X:"));
+}
+
+TEST(AssemblyLineReader, SplitsEachLineAsSplitLabelAndSplitStatementDo) {
+  struct SplitCase {
+    std::string Line;
+    std::string Label, Mnemonic, Operand1, Operand2;
+    bool LabelHasBlank = false;
+    bool TooManyWords = false;
+  };
+  const SplitCase cases[] = {
+      {"  loop:\tmov  a,b ; copy", "LOOP:", "MOV", "A,", "B"},
+      {"x = 5", "", "X", "=", "5"},
+      {"A: B: NOP", "A:", "B:", "NOP", ""},  // a colon after the label's is part of the statement
+      {"; only: a comment", "", "", "", ""},
+      {"my loop: nop", "MY LOOP:", "NOP", "", "", true},
+      {"  lbl :  ", "LBL :", "", "", "", true},
+      {"#ds buf 16 @0200", "", "#DS", "BUF", "16 @0200"},
+      {"mov a, b, c", "", "MOV", "A,", "B, C", false, true},
+      {"a==b", "", "A", "=", "= B", false, true},
+      {"\t,x", "", ",", "X", ""},
+      {"\xE9: ret\t", "\xC9:", "RET", "", ""},
+  };
+  std::string text;
+  for (const SplitCase& c : cases) text += c.Line + "\r\n";
+  AssemblyLineReader reader(text);
+  AssemblyStatement s;
+  for (const SplitCase& c : cases) {
+    SCOPED_TRACE(c.Line);
+    ASSERT_TRUE(reader.Next(s));
+    EXPECT_EQ(s.Label, c.Label);
+    EXPECT_EQ(s.Mnemonic, c.Mnemonic);
+    EXPECT_EQ(s.Operand1, c.Operand1);
+    EXPECT_EQ(s.Operand2, c.Operand2);
+    EXPECT_EQ(s.LabelHasBlank, c.LabelHasBlank);
+    EXPECT_EQ(s.TooManyWords, c.TooManyWords);
+
+    std::string line = reader.LineText(), label, mnemonic, operand1, operand2;
+    std::string upper;
+    for (char ch : c.Line) upper += TextConv::UpperChar(ch);
+    EXPECT_EQ(line, upper);
+    EXPECT_EQ(Split_Label(line, label), c.LabelHasBlank ? 1 : 0);
+    EXPECT_EQ(label, c.Label);
+    EXPECT_EQ(Split_Statement(line, mnemonic, operand1, operand2), c.TooManyWords ? 1 : 0);
+    EXPECT_EQ(mnemonic + "|" + operand1 + "|" + operand2, c.Mnemonic + "|" + c.Operand1 + "|" + c.Operand2);
+  }
+  EXPECT_FALSE(reader.Next(s));
 }
 
 TEST(AssemblerPass1, ReadsLinesEndedByALineFeedAlone) {

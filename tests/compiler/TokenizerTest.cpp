@@ -100,10 +100,12 @@ TEST(TokenizerTest, OddOperatorRunsAsTheRulesGiveThem) {
 TEST(TokenizerTest, FirstTokenWithoutTokenizing) {
   for (const auto& lines : {test::FixtureLines(), test::GeneratedLines()}) {
     for (std::string line : lines) {
-      for (const std::string& candidate : {line, "\t#include" + line}) {
+      for (const std::string& candidate : {line, "\t#include" + line, " #Asm" + line, "<>" + line}) {
         TokenList t;
         Tokenize_Line(t, candidate);
-        ASSERT_EQ(FirstTokenIs(candidate, "#INCLUDE"), t.front() == "#INCLUDE") << "[" << candidate << "]";
+        // Word tokens, and one of operators that takes the general way.
+        for (const char* token : {"#INCLUDE", "#ASM", "<>"})
+          ASSERT_EQ(FirstTokenIs(candidate, token), t.front() == token) << token << " [" << candidate << "]";
       }
     }
   }

@@ -30,16 +30,22 @@ std::string WordAt(std::string_view text, Mode mode, int index) {
 bool ContainsNoCase(std::string_view text, std::string_view what) {
   if (what.empty()) return true;
   if (what.size() > text.size()) return false;
+  // The characters whose upper case is the first one's are that upper case
+  // and its lower case: both are found by the library's fast search.
   const char upper = TextConv::UpperChar(what[0]);
-  const char lower = TextConv::LowerChar(what[0]);
+  const char lower = TextConv::LowerChar(upper);
   const std::size_t last = text.size() - what.size();
-  for (std::size_t i = 0; i <= last; ++i) {
-    if (text[i] != upper && text[i] != lower && TextConv::UpperChar(text[i]) != upper) continue;
+  std::size_t atUpper = text.find(upper);
+  std::size_t atLower = lower == upper ? std::string_view::npos : text.find(lower);
+  while (true) {
+    const std::size_t i = atUpper < atLower ? atUpper : atLower;
+    if (i == std::string_view::npos || i > last) return false;
     std::size_t k = 1;
     while (k < what.size() && TextConv::UpperChar(text[i + k]) == TextConv::UpperChar(what[k])) ++k;
     if (k == what.size()) return true;
+    if (i == atUpper) atUpper = text.find(upper, i + 1);
+    if (i == atLower) atLower = text.find(lower, i + 1);
   }
-  return false;
 }
 
 bool DeclaresNames(std::string_view line) {
