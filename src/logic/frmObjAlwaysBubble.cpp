@@ -194,21 +194,24 @@ std::string frmObjAlwaysBubble::Data_Save() {
 }
 
 void frmObjAlwaysBubble::Data_Load(clsLine& Line) {
-  const std::string& key = Line.LeftStr();
+  // The key and the code are looked at in the line's text, without copies.
+  const std::string_view text = Line.Line();
+  const std::string_view key = clsLine::KeyOf(text);
   if (key == ".Top") {
-    MyTop = LogicText::ReadSingle(key, Line.RightStr());
+    MyTop = LogicText::ReadSingle(Line.LeftStr(), Line.RightStr());
   } else if (key == ".Left") {
-    MyLeft = LogicText::ReadSingle(key, Line.RightStr());
+    MyLeft = LogicText::ReadSingle(Line.LeftStr(), Line.RightStr());
   } else if (key == ".Line") {
     // (Tested before ".Code": a line keyed ".Line" never has ".Code" as its
     // first word.) Files the tool writes open the code before its first
     // line; a line that comes earlier starts the code rather than being lost.
     if (!LoadBuffer) LoadBuffer = std::make_unique<clsFile>();
-    const std::string& code = Line.RightLine();
+    const std::string_view code = clsLine::FreeTextOf(text);
     // The code is the buffer's lines joined by CR LF: each line is appended
-    // to it, never the whole code copied again.
+    // to it, never the whole code copied again. (A line's text holds no
+    // CR LF, so the code is one line of the buffer.)
     const std::size_t before = LoadBuffer->File().size();
-    LoadBuffer->AddLine(code);
+    LoadBuffer->AddLineText(code);
     if (before == 0) {
       AlwaysCode = code;
     } else if (AlwaysCode.size() + 2 == before) {

@@ -361,6 +361,11 @@ bool ProjectFiles::ReadVetted(const std::string& path, std::string& out,
     if (end == n) continue;
     if (!firstLineOk(out)) break;
     vetted = true;
+    // An accepted regular file's whole text gets its buffer now, so that
+    // the rest is read into it without moving what came first.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+      out.reserve(out.size() + static_cast<std::size_t>(st.st_size));
     out.append(buf + end, n - end);
     break;
   }

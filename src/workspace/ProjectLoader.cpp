@@ -3,6 +3,8 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/forms/Platform.h"
@@ -52,37 +54,42 @@ void SectionFrame::Begin(const ModuleKindInfo& kind, const std::string& line, in
   blocks_.clear();
 }
 
-bool SectionFrame::isOwnEnd(const std::string& trimmed) const {
+bool SectionFrame::isOwnEnd(std::string_view t) const {
   // "End " and the section's name (or its older name), compared in place.
-  const std::string_view t = trimmed;
   if (t.size() < 5 || t.compare(0, 4, "End ") != 0) return false;
   const std::string_view name = t.substr(4);
   return name == kind_->Section || (*kind_->OldSection && name == kind_->OldSection);
 }
 
-std::string SectionFrame::Take(const clsLine& line, const std::string& trimmed, int lineNumber) {
+std::string SectionFrame::Take(const clsLine& line, std::string_view trimmed, int lineNumber) {
   if (!InSection()) return "";
   if (isOwnEnd(trimmed)) {
     if (!blocks_.empty())
-      return insideBlock("at line " + std::to_string(lineNumber) + ", its \"" + trimmed + "\" line,");
+      return insideBlock("at line " + std::to_string(lineNumber) + ", its \"" + std::string(trimmed) +
+                         "\" line,");
     ended_ = true;
     openEnded_ = false;
     return "";
   }
-  const std::string& w0 = line.word(0);
-  const std::string& key = line.LeftStr();
+  // The line's first word and key, looked at in place (the words of the
+  // trimmed text are the line's words). A key "Begin ..." or "End ..."
+  // has that first word.
+  const std::string_view text = line.Line();
+  const std::string_view w0 = clsLine::WordOf(trimmed, 0);
+  const bool always = kind_->Kind == ModuleKind::Always;
   // The blocks that have no "End" line of their own: the Always code (also
   // opened by the older ".Code" line) and the data logger's allocations.
   const bool alwaysCode =
-      kind_->Kind == ModuleKind::Always && (key == "Begin Always Code" || w0 == ".Code");
-  const bool allocation = kind_->Kind == ModuleKind::QMX70 && w0 == "Begin" && line.word(1) == "Login";
+      always && ((w0 == "Begin" && clsLine::KeyOf(text) == "Begin Always Code") || w0 == ".Code");
+  const bool allocation =
+      kind_->Kind == ModuleKind::QMX70 && w0 == "Begin" && clsLine::WordOf(trimmed, 1) == "Login";
   if (blocks_.empty() && (alwaysCode || allocation)) {
     openEnded_ = true;
   } else if (w0 == "Begin") {
-    blocks_.push_back({trimmed, lineNumber});
+    blocks_.push_back({std::string(trimmed), lineNumber});
   } else if (w0 == "End") {
     if (!blocks_.empty()) blocks_.pop_back();
-    else if (kind_->Kind == ModuleKind::Always && key == "End Always Code") openEnded_ = false;
+    else if (always && clsLine::KeyOf(text) == "End Always Code") openEnded_ = false;
   }
   return "";
 }
@@ -118,7 +125,7 @@ LoadResult ProjectLoader::Open(Project& doc, const std::string& path) {
   if (!ReadProjectFile(name, text))
     return refuse(LoadStatus::Failed,
                   "The file " + path + " cannot be read.  Loading will be terminated.");
-  LoadResult r = Load(text, false, doc.WindowCounter);
+  LoadResult r = Load(std::move(text), false, doc.WindowCounter);
   if (r.Status != LoadStatus::Loaded) return r;
   doc.AdoptLoaded(*r.Doc);
   doc.DialogFileName = doc.ProjectFileName = doc.ProjectPath = doc.LastLoadName = path;
@@ -134,7 +141,7 @@ bool ProjectLoader::FormatAccepted(const std::string& firstLine) {
   return tail == "Save Format v.3.0" || tail == "Save Format v.2.0";
 }
 
-LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
+LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
                                int16_t& windowCounter,
                                const std::function<void(double)>& progress) {
   // The format line is checked before the text is split into lines.
@@ -144,7 +151,7 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
   clsFile file;
   // A file's splitting into lines reports through the reader's progress hooks.
   if (progress && !fromTemplate) file.showProgress = -1;
-  file.SetFile(TextConv::ToCrLf(text));
+  file.SetFile(TextConv::ToCrLf(std::move(text)));
   {
     // The format line; the template's is not checked, but it is no line of
     // any section either.
@@ -213,7 +220,10 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
       }
       clsLine& line = file.GetLine();
       const int lineNumber = file.CurrentLine();
-      const std::string t = TextConv::Trim(line.Line());
+      // The line's text without surrounding blanks, looked at in place: it
+      // stays valid until the line's window reads it (Data_Load may change
+      // the line), after which it is not used.
+      const std::string_view t = TextConv::TrimView(line.Line());
 
       if (t == ".Project   = 7" || t == ".Project   = 101") {
         doc.Type = t == ".Project   = 7" ? ProjectType::Qmx707 : ProjectType::Qmx710;
@@ -226,23 +236,26 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
           t == ".Project   = 100")
         return refuse(LoadStatus::BadType, TypeMessage);
 
-      const ModuleKindInfo* info = KindOfSectionLine(t);
-      if (info != nullptr || t == "Begin BubbleLogic" || t == "Begin Signature") {
+      // Section lines and skipped blocks begin with "Begin ".
+      const bool begins = t.size() > 6 && t.compare(0, 6, "Begin ") == 0;
+      const ModuleKindInfo* info = begins ? KindOfSectionLine(std::string(t)) : nullptr;
+      const bool skipped = begins && (t == "Begin BubbleLogic" || t == "Begin Signature");
+      if (info != nullptr || skipped) {
         // The section read so far must be whole.
         if (std::string broken = frame.End("at line " + std::to_string(lineNumber) + ", where \"" +
-                                           t + "\" begins,");
+                                           std::string(t) + "\" begins,");
             !broken.empty())
           return frameFailure(broken);
         skipping.clear();
       }
 
-      if (t == "Begin BubbleLogic" || t == "Begin Signature") {
+      if (skipped) {
         keepOutside();
         frame = SectionFrame();
         skipping = t.substr(6);
         skipDepth = 0;
         if (t == "Begin BubbleLogic")
-          dropped.push_back("\"" + t + "\" (line " + std::to_string(lineNumber) + ")");
+          dropped.push_back("\"" + std::string(t) + "\" (line " + std::to_string(lineNumber) + ")");
         continue;
       }
 
@@ -265,8 +278,8 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
           key = "L" + std::to_string(windowCounter);
         }
         if (modules.Contains(key))
-          return refuse(LoadStatus::Failed, "The file being loaded holds a second \"" + t +
-                                                "\" section." + kTerminated);
+          return refuse(LoadStatus::Failed, "The file being loaded holds a second \"" +
+                                                std::string(t) + "\" section." + kTerminated);
         window->Init();
         if (auto* m = dynamic_cast<frmObjQMX10*>(window.get())) m->clearnames();
         if (info->Kind != ModuleKind::QMX80) window->MyTag = key;
@@ -278,16 +291,16 @@ LoadResult ProjectLoader::Load(const std::string& text, bool fromTemplate,
         if (info->Single) doc.SetSingleWindow(info->Kind, window);
         current = window.get();
         currentShared = window;
-        frame.Begin(*info, t, lineNumber);
+        frame.Begin(*info, std::string(t), lineNumber);
         continue;
       }
 
       if (!skipping.empty()) {
-        const std::string& w0 = line.word(0);
+        const std::string_view w0 = clsLine::WordOf(t, 0);
         if (w0 == "Begin") {
           ++skipDepth;
         } else if (w0 == "End") {
-          if (skipDepth == 0 && t == "End " + skipping) skipping.clear();
+          if (skipDepth == 0 && t.substr(0, 4) == "End " && t.substr(4) == skipping) skipping.clear();
           else if (skipDepth > 0) --skipDepth;
         }
         continue;

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/text/clsLine.h"
@@ -65,7 +66,7 @@ class SectionFrame {
   bool InSection() const { return kind_ != nullptr && !ended_; }
   // Takes a line of the section (trimmed: its text without surrounding
   // blanks); what is wrong, or "".
-  std::string Take(const clsLine& line, const std::string& trimmed, int lineNumber);
+  std::string Take(const clsLine& line, std::string_view trimmed, int lineNumber);
   // The section stops where (" at line 57, where ... begins,"); what is
   // wrong with that, or "".
   std::string End(const std::string& where);
@@ -75,7 +76,7 @@ class SectionFrame {
     std::string Line;
     int LineNumber;
   };
-  bool isOwnEnd(const std::string& trimmed) const;
+  bool isOwnEnd(std::string_view trimmed) const;
   std::string insideBlock(const std::string& where) const;
 
   const ModuleKindInfo* kind_ = nullptr;
@@ -97,7 +98,9 @@ class ProjectLoader {
   // keys; it grows by one for every counter key given. progress, when set,
   // receives the percentage read about twelve times a file, and a file's
   // splitting into lines reports before that through the LoadProgress hooks.
-  static LoadResult Load(const std::string& text, bool fromTemplate, int16_t& windowCounter,
+  // The text is taken over: a caller that keeps no copy moves it in, and a
+  // text with CR LF line ends only is read in place.
+  static LoadResult Load(std::string text, bool fromTemplate, int16_t& windowCounter,
                          const std::function<void(double)>& progress = {});
 
   // Reads a project file for the loader: the whole file, or, when its first

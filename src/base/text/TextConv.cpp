@@ -1,10 +1,12 @@
 #include "base/text/TextConv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace qmx::TextConv {
 
@@ -53,6 +55,42 @@ std::string ToCrLf(std::string_view text) {
   return out;
 }
 
+LineEndCounts CountLineEnds(std::string_view text) {
+  // The counts are kept per block of at most 255 characters in byte-sized
+  // counters, which the compiler turns into wide compares: several times
+  // faster than a search call per line.
+  LineEndCounts counts;
+  const auto* data = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  if (n == 0) return counts;
+  counts.Crs = data[0] == '\r';
+  counts.Lfs = data[0] == '\n';
+  for (std::size_t i = 1; i < n;) {
+    const std::size_t blockEnd = std::min(n, i + 255);
+    unsigned char cr = 0, lf = 0, pair = 0;
+    for (; i < blockEnd; ++i) {
+      cr += data[i] == '\r';
+      lf += data[i] == '\n';
+      pair += (data[i] == '\n') & (data[i - 1] == '\r');
+    }
+    counts.Crs += cr;
+    counts.Lfs += lf;
+    counts.CrLfs += pair;
+  }
+  return counts;
+}
+
+bool HasCrLfOnly(std::string_view text) {
+  // No CR or LF stands alone exactly when the three counts are equal.
+  const LineEndCounts c = CountLineEnds(text);
+  return c.Crs == c.CrLfs && c.Lfs == c.CrLfs;
+}
+
+std::string ToCrLf(std::string&& text) {
+  if (HasCrLfOnly(text)) return std::move(text);
+  return ToCrLf(std::string_view(text));
+}
+
 std::string EnsureCrLf(std::string_view text) {
   std::string out(text);
   if (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0) out += "\r\n";
@@ -61,12 +99,14 @@ std::string EnsureCrLf(std::string_view text) {
 
 // ---- trimming and case ---------------------------------------------------
 
-std::string Trim(std::string_view text) {
+std::string_view TrimView(std::string_view text) {
   std::size_t b = 0, e = text.size();
   while (b < e && text[b] == ' ') ++b;
   while (e > b && text[e - 1] == ' ') --e;
-  return std::string(text.substr(b, e - b));
+  return text.substr(b, e - b);
 }
+
+std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 
 std::string LTrim(std::string_view text) {
   std::size_t b = 0;

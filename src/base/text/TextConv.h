@@ -53,12 +53,27 @@ inline constexpr std::string_view CrLf = "\r\n";  // the line end of every file 
 std::string CrLfToLf(std::string_view text);
 // Turns every LF not preceded by CR, and every lone CR, into CR LF.
 std::string ToCrLf(std::string_view text);
+// The same for a text the caller gives up: a text whose every CR and LF is
+// already part of a CR LF (the usual case) comes back as it is, without a
+// copy.
+std::string ToCrLf(std::string&& text);
+inline std::string ToCrLf(const char* text) { return ToCrLf(std::string_view(text)); }
+// The CRs, the LFs and the CR LF pairs of a text, counted in one pass.
+struct LineEndCounts {
+  std::size_t Crs = 0;
+  std::size_t Lfs = 0;
+  std::size_t CrLfs = 0;
+};
+LineEndCounts CountLineEnds(std::string_view text);
+// Whether every CR and every LF of text belongs to a CR LF.
+bool HasCrLfOnly(std::string_view text);
 // The text with one CR LF appended unless it already ends with one.
 std::string EnsureCrLf(std::string_view text);
 
 // ---- trimming and case ---------------------------------------------------
 
 std::string Trim(std::string_view text);   // leading and trailing blanks removed (tabs stay)
+std::string_view TrimView(std::string_view text);  // the same as a view into text
 std::string LTrim(std::string_view text);  // leading blanks removed
 std::string RTrim(std::string_view text);  // trailing blanks removed
 // Upper and lower case of one Windows-1252 character.

@@ -28,6 +28,7 @@ clsFile::clsFile(const clsFile& other)
       text_(other.text_ ? std::make_unique<std::string>(*other.text_) : nullptr),
       starts_(other.starts_),
       indexed_(other.indexed_),
+      startsAfterCrLf_(other.startsAfterCrLf_),
       madeIndex_(other.madeIndex_),
       lastRead_(other.lastRead_),
       cursor_(other.cursor_),
@@ -92,18 +93,15 @@ std::size_t findCrLf(std::string_view t, std::size_t pos) {
 void clsFile::split(bool report) {
   starts_.clear();
   indexed_ = true;
+  startsAfterCrLf_ = true;
   madeIndex_.clear();
   lastRead_ = -1;
   GotoStart();
   if (report && LoadProgress::Begin) LoadProgress::Begin();
 
   const std::string_view t = *text_;
-  // Room for every line at once: there are no more lines than line feeds.
-  std::size_t feeds = 0;
-  for (const char* p = t.data(); (p = static_cast<const char*>(std::memchr(p, '\n', t.data() + t.size() - p)));
-       ++p)
-    ++feeds;
-  starts_.reserve(feeds + 1);
+  // Room for every line at once: one more than the CR LFs at most.
+  starts_.reserve(TextConv::CountLineEnds(t).CrLfs + 1);
 
   const double total = static_cast<double>(t.size());
   std::size_t pos = 0;
@@ -146,6 +144,8 @@ int clsFile::linecount() const {
 std::string_view clsFile::lineAt(std::size_t index) const {
   const std::string_view t = *text_;
   const std::size_t start = starts_[index];
+  // A split text's line ends with the CR LF right before the next line.
+  if (startsAfterCrLf_ && index + 1 < starts_.size()) return t.substr(start, starts_[index + 1] - 2 - start);
   const std::size_t end = findCrLf(t, start);
   return t.substr(start, (end == std::string_view::npos ? t.size() : end) - start);
 }
@@ -212,7 +212,7 @@ clsLine& clsFile::GetLine() {
     // The texts of the line read before take this line's, without new memory.
     line.s_ = std::move(spare_);
     line.s_->words.clear();
-    line.s_->Assign(std::string_view(*text_).substr(line.off_, line.len_), 0);
+    line.s_->AssignLine(std::string_view(*text_).substr(line.off_, line.len_), 0);
   }
   lastRead_ = index;
   return line;
@@ -232,12 +232,14 @@ void clsFile::AddLine(const std::string& inLine) {
   // A text with more than its one line: the line is its first, and the
   // lines can no longer be told from the text alone.
   if (crlf + 2 != inLine.size()) index();
+  startsAfterCrLf_ = false;
   std::string& t = text();
   if (indexed_) starts_.push_back(t.size());
   t += inLine;
 }
 
 void clsFile::AddLineText(std::string_view text) {
+  startsAfterCrLf_ = false;
   std::string& t = this->text();
   if (indexed_) starts_.push_back(t.size());
   t.reserve(t.size() + text.size() + 2);

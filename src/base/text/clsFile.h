@@ -92,6 +92,9 @@ class clsFile {
   // to the end of the text).
   mutable std::vector<std::size_t> starts_;
   mutable bool indexed_ = false;
+  // Every line but the last ends with the CR LF right before the next
+  // line's start (so from a split until a line is added).
+  bool startsAfterCrLf_ = false;
   // The line objects handed out, at stable places; made with the first.
   std::unique_ptr<std::deque<clsLine>> made_;
   std::vector<int32_t> madeIndex_;     // per line: its object in made_, or -1

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/text/TextConv.h"
 #include "base/text/WordSplit.h"
 
 namespace qmx {
@@ -13,12 +14,6 @@ const std::string& emptyText() {
   return empty;
 }
 
-std::string_view trimBlanks(std::string_view t) {
-  const std::size_t b = t.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  return t.substr(b, t.find_last_not_of(' ') - b + 1);
-}
-
 // How the words of a line are split: at operators too only with operator
 // spacing switched on and neither "PRIVATE " nor "DIM " anywhere in it.
 WordSplit::Mode modeOf(std::string_view line, int16_t privateUse) {
@@ -28,8 +23,10 @@ WordSplit::Mode modeOf(std::string_view line, int16_t privateUse) {
 }  // namespace
 
 void clsLine::State::Assign(std::string_view text, int16_t privateUse) {
-  const std::size_t crlf = text.find("\r\n");
-  if (crlf != std::string_view::npos) text = text.substr(0, crlf);
+  AssignLine(text.substr(0, text.find("\r\n")), privateUse);
+}
+
+void clsLine::State::AssignLine(std::string_view text, int16_t privateUse) {
   line.assign(text);
   leftReady = rightReady = rightLineReady = false;
   wordsPending = true;
@@ -59,7 +56,7 @@ clsLine::State* clsLine::state() const {
   if (!s_ && src_ != nullptr) {
     s_ = std::make_unique<State>();
     // A file's lines are assigned when the file is split, with privateuse 0.
-    s_->Assign(std::string_view(*src_).substr(off_, len_), 0);
+    s_->AssignLine(std::string_view(*src_).substr(off_, len_), 0);
   }
   return s_.get();
 }
@@ -139,27 +136,44 @@ void clsLine::SetWord(int index, const std::string& value) {
 // The parts around the first "=": the key (LeftStr), the value (RightStr)
 // and the free text after the one character that follows the "="
 // (RightLine); without "=" the key is the whole line and the others "".
+std::string_view clsLine::KeyOf(std::string_view text) {
+  return TextConv::TrimView(text.substr(0, text.find('=')));
+}
+
+std::string_view clsLine::FreeTextOf(std::string_view text) {
+  const std::size_t eq = text.find('=');
+  // The free text skips the one character after "=" (the blank of "= ").
+  if (eq != std::string_view::npos && eq + 2 <= text.size()) return text.substr(eq + 2);
+  return {};
+}
+
+std::string_view clsLine::WordOf(std::string_view text, int index) {
+  std::string_view found;
+  if (index < 0) return found;
+  int at = 0;
+  WordSplit::ForEach(text, WordSplit::Mode::Blanks, [&](std::string_view w) {
+    if (at++ < index) return true;
+    found = w;
+    return false;
+  });
+  return found;
+}
+
 void clsLine::splitKey(State& s) {
   const std::string_view t = s.line;
   const std::size_t eq = t.find('=');
-  if (!s.leftReady) s.left.assign(trimBlanks(eq == std::string_view::npos ? t : t.substr(0, eq)));
+  if (!s.leftReady) s.left.assign(KeyOf(t));
   if (!s.rightReady) {
     if (eq == std::string_view::npos)
       s.right.clear();
     else
-      s.right.assign(trimBlanks(t.substr(eq + 1)));
+      s.right.assign(TextConv::TrimView(t.substr(eq + 1)));
   }
   s.leftReady = s.rightReady = true;
 }
 
 void clsLine::splitFreeText(State& s) {
-  const std::string_view t = s.line;
-  const std::size_t eq = t.find('=');
-  // The free text skips the one character after "=" (the blank of "= ").
-  if (eq != std::string_view::npos && eq + 2 <= t.size())
-    s.rightLine.assign(t.substr(eq + 2));
-  else
-    s.rightLine.clear();
+  s.rightLine.assign(FreeTextOf(s.line));
   s.rightLineReady = true;
 }
 

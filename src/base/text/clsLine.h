@@ -54,6 +54,14 @@ class clsLine {
   const std::string& RightStr() const;
   const std::string& RightLine() const;
 
+  // The same parts of a line's text, as views into it, for readers that
+  // only look at them: KeyOf(text) is what LeftStr gives for a line of that
+  // text, FreeTextOf(text) what RightLine gives, and WordOf(text, index)
+  // what word(index) gives without operator spacing.
+  static std::string_view KeyOf(std::string_view text);
+  static std::string_view FreeTextOf(std::string_view text);
+  static std::string_view WordOf(std::string_view text, int index);
+
  private:
   friend class clsFile;
 
@@ -75,6 +83,8 @@ class clsLine {
     // Takes text (cut at its first CR LF) as the line; the earlier words
     // must have been split before.
     void Assign(std::string_view text, int16_t privateUse);
+    // The same for a text known to hold no CR LF (a file's line).
+    void AssignLine(std::string_view line, int16_t privateUse);
   };
 
   // The state, made from the file's text for a line of a clsFile not read

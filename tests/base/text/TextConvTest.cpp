@@ -166,6 +166,9 @@ TEST(TextConv, TrimCaseAndLineEnds) {
       }
     }
     ASSERT_EQ(ToCrLf(t), expected);
+    // A text handed over comes back as it is when nothing changes.
+    ASSERT_EQ(ToCrLf(std::string(t)), expected);
+    ASSERT_EQ(HasCrLfOnly(t), expected == t);
   }
   EXPECT_EQ(EnsureCrLf("x"), "x\r\n");
   EXPECT_EQ(EnsureCrLf("x\r\n"), "x\r\n");

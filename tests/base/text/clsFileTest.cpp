@@ -127,6 +127,19 @@ TEST(clsFile, AddLineAppendsCrLfToTheCallersVariable) {
   EXPECT_EQ(f.File(), "A\r\nX = 1\r\nY\r\nP\r\nQliteral\r\n");
 }
 
+TEST(clsFile, ALineAddedAfterAnUnendedLastLineJoinsIt) {
+  // The last line of the assigned text has no CR LF: the added line's text
+  // runs on from it, and the added line starts where it was added.
+  clsFile f;
+  f.SetFile("A\r\nB");
+  f.AddLineText("x");
+  EXPECT_EQ(f.File(), "A\r\nBx\r\n");
+  EXPECT_EQ(f.LineText(0), "A");
+  EXPECT_EQ(f.LineText(1), "Bx");
+  EXPECT_EQ(f.Line(1).Line(), "Bx");
+  EXPECT_EQ(f.LineText(2), "x");
+}
+
 TEST(clsFile, AddedLinesKeepEarlierReferencesValid) {
   clsFile f;
   f.AddLine("first");

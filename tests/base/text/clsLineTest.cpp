@@ -36,6 +36,13 @@ TEST_P(LineParse, SplitsKeyValueFreeTextAndWords) {
   EXPECT_EQ(l.RightLine(), c.rightLine);
   EXPECT_EQ(l.Words(), c.words);
   EXPECT_EQ(l.WordCount(), static_cast<int>(c.words.size()));
+  // The same parts read in place from the line's text.
+  EXPECT_EQ(clsLine::KeyOf(l.Line()), c.left);
+  EXPECT_EQ(clsLine::FreeTextOf(l.Line()), c.rightLine);
+  if (c.privateuse != -1) {
+    for (int k = -1; k <= static_cast<int>(c.words.size()); ++k)
+      EXPECT_EQ(clsLine::WordOf(l.Line(), k), l.word(k)) << "word " << k;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
