@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "image/MemImage.h"
 #include "image/MemImport.h"
@@ -1057,7 +1058,7 @@ int frmProject::Load_Project_File(std::string& Mode) {
   }
   frmProgress::InstallLoadProgressHooks(progress);
   LoadResult result =
-      ProjectLoader::Load(text, fromTemplate, WindowCounter, [&progress](double p) {
+      ProjectLoader::Load(std::move(text), fromTemplate, WindowCounter, [&progress](double p) {
         progress.Reason.Caption = "   Initializing Project";
         progress.Progress(p);
       });
