@@ -59,21 +59,7 @@ class MakeFault : public FolderTest {
 };
 
 TEST_F(MakeFault, AFaultAtAnyWritingStepLeavesEveryFileAsItWas) {
-  // An earlier make left images, listings and a backup; the project has
-  // changed since, so the next make would replace every one of them.
-  const std::string first = Fixture("sections.qmx");
-  WriteBytes(dir / "P.QMX", first);
-  {
-    Project doc;
-    ASSERT_TRUE(Make(doc, nullptr).Ok());
-  }
-  std::string changed = ReadFile(dir / "P.QMX");
-  for (const auto& [from, to] : {std::pair<std::string, std::string>{".Line  = Limit = 10", ".Line  = Limit = 12"},
-                                 {".MaxVolts      = 4.5", ".MaxVolts      = 4"}}) {
-    ASSERT_NE(changed.find(from), std::string::npos);
-    changed.replace(changed.find(from), from.size(), to);
-  }
-  WriteBytes(dir / "P.QMX", changed);
+  const auto before = MadeAndChanged();
   MakeRecord last;
   {
     Project doc;
@@ -81,7 +67,6 @@ TEST_F(MakeFault, AFaultAtAnyWritingStepLeavesEveryFileAsItWas) {
     last = doc.LastMake;
     ASSERT_NE(last.pgmchecksum, 0);
   }
-  const auto before = Files();
   for (const char* name : {"P.QMX", "P.BAK", "P.PGM", "P.MEM", "P.ASM", "P.SRC", "P.HDR", "P.MAP", "P.OBJ"})
     ASSERT_EQ(before.count(name), 1u) << name;
 
