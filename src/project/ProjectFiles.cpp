@@ -236,8 +236,12 @@ FileError FileTransaction::Stage(const std::string& target, const std::string& d
   Entry entry{path, temp, "", {}, {}};
   if (durability == Durability::SyncedMeanwhile) {
     FileOps* ops = &ops_;
-    entry.Flushing =
-        std::async(std::launch::async, [ops, temp, path] { return ops->Flush(temp, path); }).share();
+    try {
+      entry.Flushing =
+          std::async(std::launch::async, [ops, temp, path] { return ops->Flush(temp, path); }).share();
+    } catch (const std::system_error&) {
+      entry.Flushed = ops_.Flush(temp, path);  // no thread to spare: flushed here
+    }
   }
   staged_.push_back(std::move(entry));
   failedPath_.clear();
