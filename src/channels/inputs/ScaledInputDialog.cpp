@@ -26,10 +26,10 @@ bool ScaledInputDialog::ParseMaxCurrent(const std::string& text, int16_t& mA) {
 }
 
 bool ScaledInputDialog::ReferenceCurrentOk(const ReferenceCurrentCandidate& candidate) {
-  if (ownerKind_ == 50 || !QMXForm) return true;
-  const int type = qmx_;
-  if (type == 7) return QMXForm->CheckQMX7MaxCurrent(candidate);
-  if (type == 101) return QMXForm->CheckQMX710MaxCurrent(candidate);
+  if (ownerKind_ == OwnerKind::MixedIO || !QMXForm) return true;
+  const ProjectType type = qmx_;
+  if (type == ProjectType::Qmx707) return QMXForm->CheckQMX7MaxCurrent(candidate);
+  if (type == ProjectType::Qmx710) return QMXForm->CheckQMX710MaxCurrent(candidate);
   return true;
 }
 

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "base/ProjectType.h"
 #include "channels/inputs/RecordDialog.h"
 #include "channels/inputs/ReferenceCurrentCheck.h"
 #include "channels/inputs/clsQMXCalculate.h"
 #include "channels/inputs/frmQMX_Calculate.h"
+#include "project/OwnerKind.h"
 
 namespace qmx {
 
@@ -34,12 +36,12 @@ class ScaledInputDialog : public RecordDialog {
       "Max Current: please enter a whole number of milliamps from 0 to 32767.";
 
  protected:
-  // The owner's kind (10 master, 50 mixed I/O module) as it was when the
+  // The owner's kind (master or mixed I/O module) as it was when the
   // dialog loaded: another window's dialog may change the project's MType
   // while this one is open.
-  int ownerKind_ = 10;
-  // The project type of the record being edited: 101, 7 or 0.
-  int qmx_ = 101;
+  OwnerKind ownerKind_ = OwnerKind::Master;
+  // The project type of the record being edited.
+  ProjectType qmx_ = ProjectType::Qmx710;
 
   // Reads the maximum-current text: "" gives 0, a number its nearest whole
   // value; false for anything else or a value outside 0..32767.

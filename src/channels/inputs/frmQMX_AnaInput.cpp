@@ -185,7 +185,7 @@ bool frmQMX_AnaInput::Open(clsQMXAnaIn& record, InputOwner& owner, ReferenceCurr
 }
 
 bool frmQMX_AnaInput::typeWithCurrent() const {
-  return qmx_ == 101 || qmx_ == 7;
+  return qmx_ == ProjectType::Qmx710 || qmx_ == ProjectType::Qmx707;
 }
 
 void frmQMX_AnaInput::Form_Load() {
@@ -193,8 +193,8 @@ void frmQMX_AnaInput::Form_Load() {
   BuildControls();
   building_ = false;
   maxCurrentBad_ = false;
-  ownerKind_ = ClassPointer ? static_cast<int>(ClassPointer->Owner) : 10;
-  qmx_ = ClassPointer ? StoredCode(ClassPointer->Type) : 101;
+  ownerKind_ = ClassPointer ? ClassPointer->Owner : OwnerKind::Master;
+  qmx_ = ClassPointer ? ClassPointer->Type : ProjectType::Qmx710;
   TmpClassPntr = std::make_unique<clsQMXAnaIn>();
   if (Calculator()) Calculator()->CalculationAccepted = false;
   if (!ClassPointer) return;
@@ -258,7 +258,7 @@ void frmQMX_AnaInput::Form_Load() {
   t.RampsEnabled = copy.RampsEnabled;
   t.InvertOutput = copy.InvertOutput;
 
-  if (ownerKind_ == 50) {
+  if (ownerKind_ == OwnerKind::MixedIO) {
     Ctl("RefLimit").Visible = false;
     Ctl("txtMinRefLimitVolts").Visible = false;
     Ctl("txtMaxRefLimitVolts").Visible = false;

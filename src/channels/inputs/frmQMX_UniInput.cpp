@@ -202,7 +202,7 @@ bool frmQMX_UniInput::Open(clsQMXUniInput& record, InputOwner& owner,
 }
 
 bool frmQMX_UniInput::typeWithCurrent() const {
-  return qmx_ == 101 || qmx_ == 7;
+  return qmx_ == ProjectType::Qmx710 || qmx_ == ProjectType::Qmx707;
 }
 
 // ---- lists -----------------------------------------------------------------
@@ -255,7 +255,7 @@ void frmQMX_UniInput::AddMasterTypes() {
   Add_List_Item("lstInputSelection", "Analog Input", 0);
   Add_List_Item("lstInputSelection", "RPM Pulse Input", 1);
   Add_List_Item("lstInputSelection", "Counter Mode", 2);
-  if (qmx_ != 7) {
+  if (qmx_ != ProjectType::Qmx707) {
     Add_List_Item("lstInputSelection", "Duty Cycle Input High", 7);
     Add_List_Item("lstInputSelection", "Duty Cycle Input Low", 6);
   }
@@ -273,12 +273,12 @@ void frmQMX_UniInput::Form_Load() {
   maxCurrentBad_ = false;
   currentFilled_ = false;
   LoadingFlag = false;
-  ownerKind_ = ClassPointer ? static_cast<int>(ClassPointer->Owner) : 10;
-  qmx_ = ClassPointer ? StoredCode(ClassPointer->Type) : 101;
+  ownerKind_ = ClassPointer ? ClassPointer->Owner : OwnerKind::Master;
+  qmx_ = ClassPointer ? ClassPointer->Type : ProjectType::Qmx710;
   TmpClassPntr = std::make_unique<clsQMXUniInput>();
   if (Calculator()) Calculator()->CalculationAccepted = false;
-  bool is707 = qmx_ == 7;
-  bool master = ownerKind_ == 10, expansion = ownerKind_ == 50;
+  bool is707 = qmx_ == ProjectType::Qmx707;
+  bool master = ownerKind_ == OwnerKind::Master, expansion = ownerKind_ == OwnerKind::MixedIO;
   if (master) {
     AddMasterTypes();
     if (!is707) Add_List_Item("lstVoltageRange", "-1 Volt to 1 Volt", 0);
@@ -476,7 +476,7 @@ void frmQMX_UniInput::TypeReaction() {
   SetBox("txtPulseTimeOut", !analog);
   if (count || duty) Ctl("txtPulseTimeOut").BackColor = kDialogColor;
   if (!count) {
-    bool listOn = ownerKind_ != 50;
+    bool listOn = ownerKind_ != OwnerKind::MixedIO;
     Ctl("lstVoltageRange").Enabled = listOn;
     SetLabel("lblInputRange", listOn);
   }
@@ -548,8 +548,8 @@ void frmQMX_UniInput::TypeReaction() {
       Ctl(n).SetValue(0);
     }
   }
-  const int q = qmx_;
-  if (q != 101 && q != 7) Set_Panel_Mode(analog && range == 1 ? 0 : 1);
+  const ProjectType q = qmx_;
+  if (q != ProjectType::Qmx710 && q != ProjectType::Qmx707) Set_Panel_Mode(analog && range == 1 ? 0 : 1);
   bool limits = analog || rpm || duty;
   Ctl("VoltLimit").Enabled = limits;
   for (const char* n : {"lblMinLimit", "lblMaxLimit"}) SetLabel(n, limits);
@@ -608,9 +608,9 @@ void frmQMX_UniInput::RangeReaction() {
   }
   for (const char* n : kSpanBoxes) SetRangeChecking(n, true);
   ReadSpanBoxes();
-  const int q = qmx_;
+  const ProjectType q = qmx_;
   bool analog5 = t.InputSelection == 0 && t.VoltageRange == 1;
-  if (q == 101 || q == 7)
+  if (q == ProjectType::Qmx710 || q == ProjectType::Qmx707)
     Set_Panel_Mode(analog5 ? 2 : 3);
   else
     Set_Panel_Mode(analog5 ? 0 : 1);
@@ -686,7 +686,7 @@ void frmQMX_UniInput::ActiveLowReaction() {
 }
 
 void frmQMX_UniInput::ActiveLowFocusRule() {
-  if (!TmpClassPntr || ownerKind_ == 50) return;
+  if (!TmpClassPntr || ownerKind_ == OwnerKind::MixedIO) return;
   if (Ctl("chkActiveLow").Value() != 0) {
     TmpClassPntr->DigitalInputEnabled = 1;
     TmpClassPntr->DigitalInputDir = 0;

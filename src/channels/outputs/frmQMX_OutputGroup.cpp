@@ -86,7 +86,7 @@ struct PinCodes {
   const char* ls;
 };
 
-PinCodes pinCodes(int qmx, int index) {
+PinCodes pinCodes(ProjectType qmx, int index) {
   static const PinCodes t710[] = {{"(P2B1)", "(P2B2)", "(P2B3)"},
                                   {"(P2C1)", "(P2C2)", "(P2C3)"},
                                   {"(P2D1)", "(P2D2)", "(P2D3)"}};
@@ -96,11 +96,11 @@ PinCodes pinCodes(int qmx, int index) {
                                  {"(P2D1)", "(P2D2)", "(P2E2)"}};
   if (index < 0 || index > 2) return {"", "", ""};
   switch (qmx) {
-    case 101: return t710[index];
-    case 7: return t707[index];
-    case 0: return t10[index];
-    default: return {"", "", ""};
+    case ProjectType::Qmx710: return t710[index];
+    case ProjectType::Qmx707: return t707[index];
+    case ProjectType::Qmx10: return t10[index];
   }
+  return {"", "", ""};
 }
 
 }  // namespace
@@ -402,7 +402,7 @@ void frmQMX_OutputGroup::SetCaption(const std::string& caption) {
 }
 
 bool frmQMX_OutputGroup::validProcessCode(int code) const {
-  return code >= 0 && code <= (qmx_ == 101 ? 5 : 4);
+  return code >= 0 && code <= (qmx_ == ProjectType::Qmx710 ? 5 : 4);
 }
 
 void frmQMX_OutputGroup::Form_Load() {
@@ -412,12 +412,12 @@ void frmQMX_OutputGroup::Form_Load() {
   TmpClassPntr = std::make_unique<clsQMXOutGroup>();
   if (ClassPointer) copyFields(*ClassPointer, *TmpClassPntr);
   clsQMXOutGroup& w = *TmpClassPntr;
-  qmx_ = ClassPointer ? StoredCode(ClassPointer->Type) : 101;
-  const int qmx = qmx_;
+  qmx_ = ClassPointer ? ClassPointer->Type : ProjectType::Qmx710;
+  const ProjectType qmx = qmx_;
   Control& in = Ctl("lstInputSelection");
   Control& pr = Ctl("lstProcessSelection");
 
-  const bool fixedPair = qmx == 7 && FormPointer && FormPointer->OwnerModule() == ModuleKind::Master && Index == 2;
+  const bool fixedPair = qmx == ProjectType::Qmx707 && FormPointer && FormPointer->OwnerModule() == ModuleKind::Master && Index == 2;
   if (fixedPair) {
     // The third group of a 707 master is a fixed pair of high-side outputs.
     Ctl("txtName").SetText("");
@@ -454,7 +454,7 @@ void frmQMX_OutputGroup::Form_Load() {
     // Outside type 710 the controller has no proportional-output mode: such a
     // group opens on the first process code rather than with none selected,
     // so that it never commits an empty selection.
-    if (qmx != 101 && w.ProcessSelection == 5) w.ProcessSelection = 0;
+    if (qmx != ProjectType::Qmx710 && w.ProcessSelection == 5) w.ProcessSelection = 0;
     pr.SetListIndex(w.ProcessSelection);
     setBox("txtProcessP", w.ProcessP);
     setBox("txtProcessI", w.ProcessI);
@@ -711,14 +711,14 @@ void frmQMX_OutputGroup::chkDitherEnabled_Click() {
 
 void frmQMX_OutputGroup::Update_Pin_Labels() {
   if (quiet_ || !TmpClassPntr) return;
-  const int qmx = qmx_;
+  const ProjectType qmx = qmx_;
   PinCodes codes = pinCodes(qmx, Index);
   const std::string hs1 = Ctl("txtOutAName").Text();
   const std::string hs2 = Ctl("txtOutBName").Text();
   const std::string ls = Ctl("txtName").Text();
   const bool proportional = TmpClassPntr->ProcessSelection == 5;
   std::string lsCode = codes.ls;
-  if (qmx == 101 && proportional) {
+  if (qmx == ProjectType::Qmx710 && proportional) {
     static const char* const kSupply[] = {"+5V:1K = (P2A3)", "+5V:1K = (P2E2)", "+5V:1K = (P2E3)"};
     lsCode.clear();
     if (Index >= 0 && Index <= 2) Ctl("Label8").Caption = kSupply[Index] + ls;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "base/ProjectType.h"
 #include "channels/outputs/OutputDialogOwner.h"
 #include "channels/outputs/clsQMXOutGroup.h"
 #include "base/forms/Form.h"
@@ -70,7 +71,7 @@ class frmQMX_OutputGroup : public Form {
   bool quiet_ = false;     // design state being restored: no rules run
   bool loading_ = false;   // Form_Load running: no Dither Hz snapping
   bool snapping_ = false;  // the snapping sets the box itself
-  int qmx_ = 101;          // the edited record's project type: 101, 7 or 0
+  ProjectType qmx_ = ProjectType::Qmx710;  // the edited record's project type
 };
 
 }  // namespace qmx

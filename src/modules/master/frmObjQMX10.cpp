@@ -214,8 +214,8 @@ void frmObjQMX10::registerHandlers() {
       box.SetText(ProgramName.substr(0, kMaxText));  // runs this rule again
       return;
     }
-    const int type = StoredCode(Type());
-    Caption = (type == 7 ? "QMX707:" : type == 101 ? "QMX710: " : "QMX10: ") + ProgramName;
+    const ProjectType type = Type();
+    Caption = (type == ProjectType::Qmx707 ? "QMX707:" : type == ProjectType::Qmx710 ? "QMX710: " : "QMX10: ") + ProgramName;
   });
 
   On("txtSendPass_Change", [this](EventArgs&) { setPassword("txtSendPass", SendPass); });
@@ -339,7 +339,7 @@ void frmObjQMX10::Update_Captions() {
   for (int i = 0; i < kOutGroupCount; ++i) {
     clsQMXOutGroup& g = OutGroup(i);
     std::string h = head(i);
-    if (StoredCode(Type()) == 7 && i == 2) {
+    if (Type() == ProjectType::Qmx707 && i == 2) {
       // Group 3 has no outputs of its own on a 707.
       g.MyName = " ";
       h = " ";
@@ -362,8 +362,8 @@ void frmObjQMX10::Update_Voltage_Range() {
 }
 
 std::string frmObjQMX10::TypePrefix() const {
-  const int type = StoredCode(Type());
-  return type == 7 ? "QMX707: " : type == 101 ? "QMX710: " : "QMX10: ";
+  const ProjectType type = Type();
+  return type == ProjectType::Qmx707 ? "QMX707: " : type == ProjectType::Qmx710 ? "QMX710: " : "QMX10: ";
 }
 
 // ---- the window -------------------------------------------------------------
@@ -381,14 +381,14 @@ void frmObjQMX10::Form_Load() {
   Update_Captions();
   Control& reverse = Ctl("chkLEDDirection");
   reverse.Visible = false;
-  const int type = StoredCode(Type());
-  for (int i = 0; i < kDigitalCount; ++i) Ctl("btnDigIn", i).Visible = type != 7 || i < 3;
-  for (int i = 0; i < kAnalogCount; ++i) Ctl("btnAnalogIn", i).Visible = type != 7 || i < 2;
+  const ProjectType type = Type();
+  for (int i = 0; i < kDigitalCount; ++i) Ctl("btnDigIn", i).Visible = type != ProjectType::Qmx707 || i < 3;
+  for (int i = 0; i < kAnalogCount; ++i) Ctl("btnAnalogIn", i).Visible = type != ProjectType::Qmx707 || i < 2;
 
   // The controls show the settings; filling them writes nothing back, so
   // opening the window never changes a setting.
   filling_ = true;
-  if (type == 101 || type == 7) {
+  if (type == ProjectType::Qmx710 || type == ProjectType::Qmx707) {
     reverse.Visible = true;
     reverse.SetValue(LEDDirection == 1 ? 1 : 0);
     Ctl("txtPowerLEDTime").SetValue(PowerLEDTime);
@@ -399,7 +399,7 @@ void frmObjQMX10::Form_Load() {
   Ctl("txtBiosPass").SetText(BiosPass);
   Ctl("txtProcessTime").SetValue(ProcessTime / 10.0);
   filling_ = false;
-  Caption = (type == 7 ? "QMX707:" : type == 101 ? "QMX710: " : "QMX10: ") + ProgramName;
+  Caption = (type == ProjectType::Qmx707 ? "QMX707:" : type == ProjectType::Qmx710 ? "QMX710: " : "QMX10: ") + ProgramName;
   NotifyChanged();
 }
 
@@ -412,7 +412,7 @@ void frmObjQMX10::Form_Activate() {
   } else {
     Ctl("btnUniAnalogIn", 2).Enabled = true;
   }
-  const bool led = StoredCode(Type()) == 7;
+  const bool led = Type() == ProjectType::Qmx707;
   Ctl("frameLED").Visible = led;
   Ctl("lblPowerSeqTime").Visible = led;
   Ctl("txtPowerLEDTime").Visible = led;
@@ -420,7 +420,7 @@ void frmObjQMX10::Form_Activate() {
 }
 
 void frmObjQMX10::Form_Unload() {
-  if (StoredCode(Type()) == 7 && UniversalReferenceTotal() > kMaxReferenceMilliAmps)
+  if (Type() == ProjectType::Qmx707 && UniversalReferenceTotal() > kMaxReferenceMilliAmps)
     platform().MsgBox(kCloseCurrentMessage, MsgButtons::OK);
   Close_Dialogs();
   loaded_ = false;
@@ -594,8 +594,8 @@ std::string frmObjQMX10::Data_Save() {
   line("   .MemChecksum = " + TextConv::IntToText(progress.memchecksum));
   // A type-10 project keeps its type by having no project-type line, as it
   // was read: the loader refuses the line "10".
-  if (StoredCode(Type()) == 101) line("   .Project   = 101");
-  else if (StoredCode(Type()) == 7) line("   .Project   = 7");
+  if (Type() == ProjectType::Qmx710) line("   .Project   = 101");
+  else if (Type() == ProjectType::Qmx707) line("   .Project   = 7");
   for (auto& d : digIn_) s += d.Data_Save();
   for (auto& a : anaIn_) s += a.Data_Save();
   for (auto& u : uniIn_) s += u.Data_Save();
@@ -777,7 +777,7 @@ bool frmObjQMX10::passwordsStorable(MemImage& Mem) {
 
 void frmObjQMX10::Compile_Front_Block(MemImage& Mem, std::string& Hdr) {
   bindRecords();
-  const int type = StoredCode(Type());
+  const ProjectType type = Type();
   const int32_t A = Begin_Front_Block(Mem);
   if (A < 0) return;
   for (int k = 0; k < 123; ++k) {
@@ -823,7 +823,7 @@ void frmObjQMX10::Compile_Front_Block(MemImage& Mem, std::string& Hdr) {
   Hdr += "#DEFINE STATUS_ONLINE 0" + kCrLf;
   Hdr += "#DEFINE STATUS_OFFLINE 2" + kCrLf;
   Hdr += decl("Unsigned Int BlinkCode @", blink);
-  if (type == 7) {
+  if (type == ProjectType::Qmx707) {
     Hdr += decl("Unsigned Int Counter1 @", blink + 1);
     Hdr += decl("Unsigned Int Counter2 @", blink + 2);
     Hdr += decl("Unsigned Int QMX7_IO_Memory_Area_Link @", blink + 3);
@@ -895,7 +895,7 @@ void frmObjQMX10::Compile_Runtime_Block(MemImage& Mem, std::string& Hdr, bool j1
     }
   }
 
-  if (StoredCode(Type()) != 7) return;
+  if (Type() != ProjectType::Qmx707) return;
 
   // J1939 source address table: one entry per message, at least 15.
   int k = 1;
@@ -1151,8 +1151,8 @@ void frmObjQMX10::Data_Print() {
 
 void frmObjQMX10::Print_Channel_Sheet(PrinterSurface& Printer) {
   bindRecords();
-  const int type = StoredCode(Type());
-  const char* suffix = type == 7 ? "          QMX700:" : type == 101 ? "          QMX710:"
+  const ProjectType type = Type();
+  const char* suffix = type == ProjectType::Qmx707 ? "          QMX700:" : type == ProjectType::Qmx710 ? "          QMX710:"
                                                                      : "          QMX10:";
   StartSheetPage(Printer, "Courier New", 12);
   // The sheet starts at the top of the page in its new scale.
@@ -1163,7 +1163,7 @@ void frmObjQMX10::Print_Channel_Sheet(PrinterSurface& Printer) {
   Printer.FontSize = 10;
 
   std::string body = "Digital Inputs:\tDeBounce\tPolarity\t\tToggle" + kCrLf;
-  const int digitals = type == 7 ? 3 : kDigitalCount;
+  const int digitals = type == ProjectType::Qmx707 ? 3 : kDigitalCount;
   for (int i = 0; i < digitals; ++i)
     if (!DigIn(i).MyName.empty()) body += DigIn(i).Data_Print();
   bool anyUni = false, anyAna = false;
@@ -1180,7 +1180,7 @@ void frmObjQMX10::Print_Channel_Sheet(PrinterSurface& Printer) {
       if (!a.MyName.empty()) body += a.Data_Print(10);
   }
   body += kCrLf + "Output Groups: " + kCrLf;
-  const int groups = type == 7 ? 2 : kOutGroupCount;
+  const int groups = type == ProjectType::Qmx707 ? 2 : kOutGroupCount;
   for (int i = 0; i < groups; ++i) {
     const clsQMXOutGroup& g = OutGroup(i);
     if (!g.MyName.empty() || g.InputSelection == 3) body += g.Data_Print();
@@ -1203,9 +1203,9 @@ void frmObjQMX10::Print_Channel_Sheet(PrinterSurface& Printer) {
 }
 
 void frmObjQMX10::Print_Transfer_Sheet(PrinterSurface& Printer) {
-  const int type = StoredCode(Type());
-  const char* suffix = type == 7     ? "          QMX707: Input/Output Functions:"
-                       : type == 101 ? "          QMX710: Input/Output Functions:"
+  const ProjectType type = Type();
+  const char* suffix = type == ProjectType::Qmx707     ? "          QMX707: Input/Output Functions:"
+                       : type == ProjectType::Qmx710 ? "          QMX710: Input/Output Functions:"
                                      : "          QMX10: Input/Output Functions:";
   StartSheetPage(Printer, "Courier New", 12);
   // The sheet starts at the top of the page in its new scale.
@@ -1232,10 +1232,10 @@ void frmObjQMX10::Diagram_Print() {
 
 void frmObjQMX10::Print_Pinout_Sheet(PrinterSurface& Printer) {
   StartSheetPage(Printer, "Arial", 10);
-  const int type = StoredCode(Type());
+  const ProjectType type = Type();
   std::unique_ptr<PinoutSheet> sheet;
-  if (type == 7) sheet = std::make_unique<frmPrintQMX7>();
-  else if (type == 101) sheet = std::make_unique<frmPrintQMX710>();
+  if (type == ProjectType::Qmx707) sheet = std::make_unique<frmPrintQMX7>();
+  else if (type == ProjectType::Qmx710) sheet = std::make_unique<frmPrintQMX710>();
   else sheet = std::make_unique<frmPrintQMX10>();
   sheet->Fill(*this);
   Print_Form_Controls(*sheet, Printer, sheet->Width);
