@@ -56,17 +56,43 @@ class MakeFault : public FolderTest {
     WriteBytes(dir / "P.QMX", changed);
     return Files();
   }
+  // Makes the project of the files before again with a fault at each of
+  // the steps in turn: each make fails with the fault's error (a failed
+  // save at the first saveSteps steps, a failed make after), every file is
+  // as it was, nothing else is in the folder, and the project counts as it
+  // did: unchanged since its file, with that file's make results.
+  void FaultAtEachStep(const std::vector<std::string>& steps,
+                       const std::map<std::string, std::string>& before, bool deferred,
+                       std::size_t saveSteps) const {
+    Restore(before);
+    MakeRecord last;
+    {
+      Project doc;
+      ASSERT_EQ(ProjectLoader::Open(doc, (dir / "P.QMX").string()).Status, LoadStatus::Loaded);
+      last = doc.LastMake;
+      ASSERT_NE(last.pgmchecksum, 0);
+    }
+    for (std::size_t i = 1; i <= steps.size(); ++i) {
+      SCOPED_TRACE("fault at step " + std::to_string(i) + ", " + steps[i - 1]);
+      Restore(before);
+      FaultyFiles faulty;
+      faulty.FailAt = static_cast<int>(i);
+      Project doc;
+      const MakeResult r = Make(doc, &faulty, deferred);
+      EXPECT_TRUE(faulty.Failed);
+      EXPECT_NE(r.Message.find("Error # 61  Disk full"), std::string::npos) << r.Message;
+      EXPECT_EQ(r.Status, i <= saveSteps ? MakeStatus::SaveFailed : MakeStatus::Failed);
+      EXPECT_EQ(Files(), before);
+      EXPECT_FALSE(doc.Changed());
+      EXPECT_EQ(doc.LastMake.pgmchecksum, last.pgmchecksum);
+      EXPECT_EQ(doc.LastMake.memchecksum, last.memchecksum);
+      EXPECT_EQ(doc.LastMake.compiletimestamp, last.compiletimestamp);
+    }
+  }
 };
 
 TEST_F(MakeFault, AFaultAtAnyWritingStepLeavesEveryFileAsItWas) {
   const auto before = MadeAndChanged();
-  MakeRecord last;
-  {
-    Project doc;
-    ASSERT_EQ(ProjectLoader::Open(doc, (dir / "P.QMX").string()).Status, LoadStatus::Loaded);
-    last = doc.LastMake;
-    ASSERT_NE(last.pgmchecksum, 0);
-  }
   for (const char* name : {"P.QMX", "P.BAK", "P.PGM", "P.MEM", "P.ASM", "P.SRC", "P.HDR", "P.MAP", "P.OBJ"})
     ASSERT_EQ(before.count(name), 1u) << name;
 
@@ -94,26 +120,8 @@ TEST_F(MakeFault, AFaultAtAnyWritingStepLeavesEveryFileAsItWas) {
   EXPECT_NE(after.at("P.MEM"), before.at("P.MEM"));
   EXPECT_NE(after.at("P.PGM"), before.at("P.PGM"));
 
-  for (std::size_t i = 1; i <= steps.size(); ++i) {
-    SCOPED_TRACE("fault at step " + std::to_string(i) + ", " + steps[i - 1]);
-    Restore(before);
-    FaultyFiles faulty;
-    faulty.FailAt = static_cast<int>(i);
-    Project doc;
-    const MakeResult r = Make(doc, &faulty);
-    EXPECT_TRUE(faulty.Failed);
-    EXPECT_FALSE(r.Ok());
-    EXPECT_NE(r.Message.find("Error # 61  Disk full"), std::string::npos) << r.Message;
-    EXPECT_EQ(r.Status, i <= 6 ? MakeStatus::SaveFailed : MakeStatus::Failed);
-    // Every file as before, nothing else in the folder.
-    EXPECT_EQ(Files(), before);
-    // The project counts as it did: unchanged since its file, with that
-    // file's make results.
-    EXPECT_FALSE(doc.Changed());
-    EXPECT_EQ(doc.LastMake.pgmchecksum, last.pgmchecksum);
-    EXPECT_EQ(doc.LastMake.memchecksum, last.memchecksum);
-    EXPECT_EQ(doc.LastMake.compiletimestamp, last.compiletimestamp);
-  }
+  // The first save's six steps fail as a save; every later one fails the make.
+  FaultAtEachStep(steps, before, false, 6);
 }
 
 TEST_F(MakeFault, ADeferredFirstSaveWritesTheProjectFileOnceAndLeavesTheSameFiles) {
@@ -145,20 +153,9 @@ TEST_F(MakeFault, ADeferredFirstSaveWritesTheProjectFileOnceAndLeavesTheSameFile
   EXPECT_EQ(counted.Synced, (std::vector<std::string>{"P.BAK", "P.QMX"}));
   EXPECT_EQ(Files(), ordinary);
 
-  // A fault at any step leaves every file as it was.
-  for (std::size_t i = 1; i <= steps.size(); ++i) {
-    SCOPED_TRACE("fault at step " + std::to_string(i) + ", " + steps[i - 1]);
-    Restore(before);
-    FaultyFiles faulty;
-    faulty.FailAt = static_cast<int>(i);
-    Project doc;
-    const MakeResult r = Make(doc, &faulty, true);
-    EXPECT_TRUE(faulty.Failed);
-    EXPECT_NE(r.Message.find("Error # 61  Disk full"), std::string::npos) << r.Message;
-    EXPECT_EQ(r.Status, i == 1 ? MakeStatus::SaveFailed : MakeStatus::Failed);
-    EXPECT_EQ(Files(), before);
-    EXPECT_FALSE(doc.Changed());
-  }
+  // A fault at any step leaves every file as it was; only the first step
+  // (the backup's writing) fails as a save.
+  FaultAtEachStep(steps, before, true, 1);
 }
 
 TEST_F(MakeFault, AMakeThatStopsAfterADeferredFirstSaveLeavesThatSave) {
