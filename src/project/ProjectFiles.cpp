@@ -213,6 +213,9 @@ std::string FileTransaction::uniqueName(const std::string& target, const char* e
 
 FileError FileTransaction::Stage(const std::string& target, const std::string& data,
                                  Durability durability) {
+  // A flush under way ends before this transaction takes its next file
+  // step (how it ended counts at Commit).
+  WaitFlushed();
   const std::string path = ProjectFiles::Native(target);
   failedPath_ = path;
   if (path.empty()) return FileError{52, "Bad file name or number"};

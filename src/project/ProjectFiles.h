@@ -67,8 +67,9 @@ class FileTransaction {
     // leave empty or cut after a crash.
     Synced,
     // As Synced, but flushed on a thread of its own while the caller goes
-    // on; Commit waits for it. Until Commit or WaitFlushed, the caller takes
-    // no other file step through the same FileOps.
+    // on; the transaction's next step (Stage, Commit, Rollback) waits for
+    // it. Until then, or WaitFlushed, the caller takes no other file step
+    // through the same FileOps.
     SyncedMeanwhile,
     // Left to the system's write-back: files that another make rebuilds
     // from the project file (images and listings).

@@ -2,8 +2,10 @@
 // tests of what a save or a make leaves on disk when writing fails.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "project/ProjectFiles.h"
@@ -26,6 +28,8 @@ class FaultyFiles : public FileOps {
   bool Failed = false;
   // The files written with a flush to disk, by their target's name.
   std::vector<std::string> Synced;
+  // A slow disk: how long a flush apart from its writing takes.
+  std::chrono::milliseconds FlushDelay{0};
 
   FileError WriteNew(const std::string& path, const std::string& data, const std::string& modeOf,
                      bool sync) override {
@@ -34,6 +38,7 @@ class FaultyFiles : public FileOps {
     return FileOps::WriteNew(path, data, modeOf, sync);
   }
   FileError Flush(const std::string& path, const std::string& target) override {
+    std::this_thread::sleep_for(FlushDelay);
     if (fails("flush " + ProjectFiles::FilePart(target))) return Fault;
     Synced.push_back(ProjectFiles::FilePart(target));
     return FileOps::Flush(path, target);

@@ -28,10 +28,10 @@ class MakeFault : public FolderTest {
   // Opens P.QMX and makes it with the file steps given; deferred: as the
   // headless make does, the first save writing the project file only when
   // the make stops after it.
-  MakeResult Make(Project& doc, FileOps* files, bool deferred = false) const {
+  MakeResult Make(Project& doc, FileOps* files, bool deferred = false, bool listings = true) const {
     const LoadResult r = ProjectLoader::Open(doc, (dir / "P.QMX").string());
     EXPECT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
-    doc.ListingsOn = true;
+    doc.ListingsOn = listings;
     MakeObserver quiet;
     MakeDriver maker(doc, quiet);
     maker.Now = [] { return StampTime(); };
@@ -184,6 +184,18 @@ TEST_F(MakeFault, AMakeThatStopsAfterADeferredFirstSaveLeavesThatSave) {
     EXPECT_EQ(r.Message, "Undefined Variable");
     EXPECT_EQ(counted.Synced, (std::vector<std::string>{"P.BAK", "P.QMX"}));
     EXPECT_EQ(Files(), ordinary);
+  }
+  // Without listings the make's next file step is that late save: it
+  // waits for the backup's flush, however slow the disk.
+  Restore(before);
+  {
+    FaultyFiles slow;
+    slow.FlushDelay = std::chrono::milliseconds(100);
+    Project doc;
+    EXPECT_EQ(Make(doc, &slow, true, false).Status, MakeStatus::CompileError);
+    EXPECT_EQ(slow.Steps, (std::vector<std::string>{"write P.BAK", "flush P.BAK", "write P.QMX",
+                                                     "keep P.BAK", "rename P.BAK", "keep P.QMX",
+                                                     "rename P.QMX"}));
   }
   // When that late save cannot be written, the make says so, and the
   // project file and its backup are as they were before the make (the
