@@ -169,11 +169,10 @@ bool MakeDriver::save(FileTransaction& kept, std::string& message) {
     message = "The project could not be saved.";
     return false;
   }
-  const SaveResult r = DeferFirstSave && project_.DeferredSaveAllowed()
-                           ? project_.BeginDeferredSave(kept)
-                           : project_.SaveProjectFiles();
+  const bool deferred = DeferFirstSave && project_.DeferredSaveAllowed();
+  const SaveResult r = deferred ? project_.BeginDeferredSave(kept) : project_.SaveProjectFiles();
   if (r.Ok()) {
-    firstSavePending_ = DeferFirstSave && project_.DeferredSaveAllowed();
+    firstSavePending_ = deferred;
     return true;
   }
   message = saveFailure(r.Error);
