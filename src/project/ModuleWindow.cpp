@@ -1,5 +1,7 @@
 #include "project/ModuleWindow.h"
 
+#include "base/text/SectionValue.h"
+#include "base/text/clsLine.h"
 #include "project/Project.h"
 
 namespace qmx {
@@ -17,6 +19,19 @@ Project& ModuleWindow::Doc() const {
 }
 
 ProjectType ModuleWindow::Type() const { return Doc().Type; }
+
+bool ModuleWindow::ReadNameAndPlace(const clsLine& Line) {
+  const std::string& key = Line.LeftStr();
+  if (key == ".MyName")
+    MyName = SectionValue::Name(Line);
+  else if (key == ".MyTop")
+    MyTop = SectionValue::Single(Line);
+  else if (key == ".MyLeft")
+    MyLeft = SectionValue::Single(Line);
+  else
+    return false;
+  return true;
+}
 
 std::string ProgramNameOf(const Project& doc) {
   const auto* master = dynamic_cast<const MasterModule*>(doc.Master());

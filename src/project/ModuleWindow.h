@@ -102,6 +102,11 @@ class ModuleWindow : public Form {
   // The project type of the window's project.
   ProjectType Type() const;
 
+  // Takes a section's ".MyName", ".MyTop" or ".MyLeft" line into MyName,
+  // MyTop or MyLeft through the section value reader (a place that no single
+  // can hold is refused with its key); false for any other line.
+  bool ReadNameAndPlace(const clsLine& Line);
+
   // The icon's place on the work area, twips.
   float MyTop = 0;
   float MyLeft = 0;

@@ -1,0 +1,78 @@
+#include "base/text/SectionValue.h"
+
+#include <cmath>
+
+#include "base/text/TextConv.h"
+#include "base/text/clsLine.h"
+
+namespace qmx::SectionValue {
+
+namespace {
+
+std::string quoted(std::string_view text) {
+  std::string q;
+  q.reserve(text.size() + 2);
+  q += '"';
+  q += text;
+  q += '"';
+  return q;
+}
+
+}  // namespace
+
+SectionValueError Refusal(std::string_view key, std::string_view value, std::string_view what) {
+  return SectionValueError(quoted(key) + " needs " + std::string(what) + ", not " + quoted(value));
+}
+
+double Number(std::string_view key, std::string_view value) {
+  double v = 0;
+  if (!TextConv::TryTextToDouble(value, v) || !std::isfinite(v)) throw Refusal(key, value, "a number");
+  return v;
+}
+
+float Single(std::string_view key, std::string_view value) {
+  float v = 0;
+  if (!TextConv::TryTextToSingle(value, v) || !std::isfinite(v))
+    throw Refusal(key, value, "a number of the single-precision range");
+  return v;
+}
+
+int32_t Whole(std::string_view key, std::string_view value, int32_t min, int32_t max) {
+  int32_t v = 0;
+  if (!TextConv::TryTextToInt32(value, v) || v < min || v > max)
+    throw Refusal(key, value, "a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+  return v;
+}
+
+int32_t Word(std::string_view key, std::string_view value) { return Whole(key, value, -32768, 65535); }
+
+bool Flag(std::string_view key, std::string_view value) {
+  int32_t v = 0;
+  if (!TextConv::TryTextToInt32(value, v) || (v != 0 && v != 1)) throw Refusal(key, value, "0 or 1");
+  return v == 1;
+}
+
+double Number(const clsLine& line) { return Number(line.LeftStr(), line.RightStr()); }
+float Single(const clsLine& line) { return Single(line.LeftStr(), line.RightStr()); }
+int32_t Whole(const clsLine& line, int32_t min, int32_t max) {
+  return Whole(line.LeftStr(), line.RightStr(), min, max);
+}
+int32_t Word(const clsLine& line) { return Word(line.LeftStr(), line.RightStr()); }
+bool Flag(const clsLine& line) { return Flag(line.LeftStr(), line.RightStr()); }
+const std::string& Name(const clsLine& line) { return line.RightStr(); }
+
+bool TryStoredWord(double value, uint16_t& out) {
+  if (std::isnan(value)) return false;
+  const double r = TextConv::RoundHalfEven(value);
+  if (r < -32768.0 || r > 65535.0) return false;
+  const int32_t w = static_cast<int32_t>(r);
+  out = static_cast<uint16_t>(w & 0xFFFF);
+  return true;
+}
+
+std::string WordRefusal(double value, std::string_view record, std::string_view field) {
+  return std::string(record) + ": " + std::string(field) + " gives the memory word " +
+         TextConv::DoubleToText(TextConv::RoundHalfEven(value)) + ", which lies outside -32768 to 65535";
+}
+
+}  // namespace qmx::SectionValue

@@ -1,0 +1,67 @@
+// The one reader of a project file's section values. Every module kind, the
+// channels and the logic read a line's value through it, so that one rule
+// holds for all of them: a value either fits the field it is read into, or
+// the loader refuses the file at that line with a message that names the
+// key, what the field holds and the value ("\".Node\" needs a whole number
+// from 0 to 65535, not \"70000\"").
+//
+// Nothing here converts a double to a float or an integer unchecked: a
+// single beyond the single-precision range, NaN and the infinities are
+// refused, and so is a whole number outside its field's range.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace qmx {
+
+class clsLine;
+
+// A value a field cannot hold. The project loader names the line.
+class SectionValueError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace SectionValue {
+
+// The refusal of one value: "\"<key>\" needs <what>, not \"<value>\"".
+SectionValueError Refusal(std::string_view key, std::string_view value, std::string_view what);
+
+// Any number whose text the tool writes back as it reads it (a double).
+double Number(std::string_view key, std::string_view value);
+// A single-precision value: finite and inside the single range, so that its
+// saved text reads back.
+float Single(std::string_view key, std::string_view value);
+// A whole number from min to max; a fraction is rounded half to even first
+// ("2.5" gives 2), as the tool's whole-number fields have always read.
+int32_t Whole(std::string_view key, std::string_view value, int32_t min, int32_t max);
+// A memory word: -32768 to 65535. A negative value is kept as read; it is
+// stored in two's complement (StoredWord) where the field becomes a word.
+int32_t Word(std::string_view key, std::string_view value);
+// A flag: 0 or 1.
+bool Flag(std::string_view key, std::string_view value);
+
+// The same, from a section line's key and value.
+double Number(const clsLine& line);
+float Single(const clsLine& line);
+int32_t Whole(const clsLine& line, int32_t min, int32_t max);
+int32_t Word(const clsLine& line);
+bool Flag(const clsLine& line);
+// A name: the line's value as it stands. Whether a name can be declared is
+// the make's check of declared names, not the loader's.
+const std::string& Name(const clsLine& line);
+
+// The word rule of every value a make turns into a memory word: the value
+// rounded half to even, -32768 to 65535, kept as its low 16 bits (a negative
+// value in two's complement). False for anything else (NaN included): a
+// wrapped word would give the controller another value.
+bool TryStoredWord(double value, uint16_t& out);
+// The message for a value that fails TryStoredWord: "<record>: <field> gives
+// the memory word <n>, which lies outside -32768 to 65535".
+std::string WordRefusal(double value, std::string_view record, std::string_view field);
+
+}  // namespace SectionValue
+}  // namespace qmx

@@ -1,0 +1,94 @@
+#include "base/text/SectionValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "base/text/clsLine.h"
+
+namespace qmx {
+namespace {
+
+clsLine lineOf(const std::string& text) {
+  clsLine l;
+  l.SetLine(text);
+  return l;
+}
+
+std::string refusalOf(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const SectionValueError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(SectionValue, SinglesBeyondTheRangeAndNonNumbersAreRefusedWithKeyAndValue) {
+  EXPECT_FLOAT_EQ(SectionValue::Single(lineOf(".MyTop = 1234.5")), 1234.5f);
+  EXPECT_FLOAT_EQ(SectionValue::Single(lineOf(".MyTop = -3.4e38")), -3.4e38f);
+  for (const char* bad : {"1e39", "-1e39", "3.5e38", "NaN", "Inf", "", "abc", "1.2.3"}) {
+    const std::string value = bad;
+    EXPECT_EQ(refusalOf([&] { SectionValue::Single(lineOf(".MyTop = " + value)); }),
+              "\".MyTop\" needs a number of the single-precision range, not \"" + value + "\"")
+        << bad;
+  }
+}
+
+TEST(SectionValue, WholeNumbersAndWordsKeepToTheirRange) {
+  struct Case {
+    const char* value;
+    bool word;       // read as a word
+    int32_t expect;  // when accepted
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"65535", true, 65535, true},   {"-32768", true, -32768, true}, {"-1", true, -1, true},
+      {"2.5", true, 2, true},         {"3.5", true, 4, true},         {"65536", true, 0, false},
+      {"70000", true, 0, false},      {"-32769", true, 0, false},     {"x", true, 0, false},
+      {"", true, 0, false},           {"255", false, 255, true},      {"256", false, 0, false},
+      {"-1", false, 0, false},
+  };
+  for (const Case& c : cases) {
+    const clsLine l = lineOf(std::string(".Node = ") + c.value);
+    const std::string error = refusalOf([&] {
+      const int32_t v = c.word ? SectionValue::Word(l) : SectionValue::Whole(l, 0, 255);
+      EXPECT_EQ(v, c.expect) << c.value;
+    });
+    if (c.accepted) {
+      EXPECT_EQ(error, "") << c.value;
+    } else {
+      EXPECT_EQ(error, std::string("\".Node\" needs a whole number from ") +
+                           (c.word ? "-32768 to 65535" : "0 to 255") + ", not \"" + c.value + "\"")
+          << c.value;
+    }
+  }
+}
+
+TEST(SectionValue, FlagsAreZeroOrOne) {
+  EXPECT_TRUE(SectionValue::Flag(lineOf(".Enable = 1")));
+  EXPECT_FALSE(SectionValue::Flag(lineOf(".Enable = 0")));
+  EXPECT_EQ(refusalOf([] { SectionValue::Flag(lineOf(".Enable = 2")); }),
+            "\".Enable\" needs 0 or 1, not \"2\"");
+}
+
+TEST(SectionValue, StoredWordsTakeTheLow16BitsOfMinus32768To65535) {
+  uint16_t w = 0;
+  ASSERT_TRUE(SectionValue::TryStoredWord(-102.0, w));
+  EXPECT_EQ(w, 65434);
+  ASSERT_TRUE(SectionValue::TryStoredWord(-32768.0, w));
+  EXPECT_EQ(w, 0x8000);
+  ASSERT_TRUE(SectionValue::TryStoredWord(65535.4, w));
+  EXPECT_EQ(w, 65535);
+  EXPECT_FALSE(SectionValue::TryStoredWord(65535.6, w));
+  EXPECT_FALSE(SectionValue::TryStoredWord(-32768.6, w));
+  EXPECT_FALSE(SectionValue::TryStoredWord(std::nan(""), w));
+  EXPECT_EQ(SectionValue::WordRefusal(-32769, "Analog input 1", "MinLimitVolts"),
+            "Analog input 1: MinLimitVolts gives the memory word -32769, which lies outside -32768 to "
+            "65535");
+}
+
+}  // namespace
+}  // namespace qmx
