@@ -52,6 +52,15 @@ bool Flag(std::string_view key, std::string_view value) {
   return v == 1;
 }
 
+bool Truth(std::string_view key, std::string_view value) {
+  const std::string text = TextConv::Trim(value);
+  if (TextConv::EqualsNoCase(text, "True")) return true;
+  if (TextConv::EqualsNoCase(text, "False")) return false;
+  double v = 0;
+  if (!TextConv::TryTextToDouble(text, v)) throw Refusal(key, value, "True, False or a number");
+  return v != 0;
+}
+
 double Number(const clsLine& line) { return Number(line.LeftStr(), line.RightStr()); }
 float Single(const clsLine& line) { return Single(line.LeftStr(), line.RightStr()); }
 int32_t Whole(const clsLine& line, int32_t min, int32_t max) {
@@ -59,6 +68,7 @@ int32_t Whole(const clsLine& line, int32_t min, int32_t max) {
 }
 int32_t Word(const clsLine& line) { return Word(line.LeftStr(), line.RightStr()); }
 bool Flag(const clsLine& line) { return Flag(line.LeftStr(), line.RightStr()); }
+bool Truth(const clsLine& line) { return Truth(line.LeftStr(), line.RightStr()); }
 const std::string& Name(const clsLine& line) { return line.RightStr(); }
 
 bool TryStoredWord(double value, uint16_t& out) {

@@ -43,6 +43,9 @@ int32_t Whole(std::string_view key, std::string_view value, int32_t min, int32_t
 int32_t Word(std::string_view key, std::string_view value);
 // A flag: 0 or 1.
 bool Flag(std::string_view key, std::string_view value);
+// A truth value: "True" or "False" in any letter case, or a number, true
+// when it is not 0.
+bool Truth(std::string_view key, std::string_view value);
 
 // The same, from a section line's key and value.
 double Number(const clsLine& line);
@@ -50,6 +53,7 @@ float Single(const clsLine& line);
 int32_t Whole(const clsLine& line, int32_t min, int32_t max);
 int32_t Word(const clsLine& line);
 bool Flag(const clsLine& line);
+bool Truth(const clsLine& line);
 // A name: the line's value as it stands. Whether a name can be declared is
 // the make's check of declared names, not the loader's.
 const std::string& Name(const clsLine& line);

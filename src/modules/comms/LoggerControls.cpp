@@ -2,7 +2,6 @@
 
 #include "base/forms/ControlHelpers.h"
 #include "base/forms/Form.h"
-#include "base/text/TextConv.h"
 #include "base/text/mPublicFunctions.h"
 
 namespace qmx::LoggerControls {
@@ -47,22 +46,5 @@ void BindNameBox(Form& form, Control& box) {
 }
 
 void HighLight(Control& box) { HighLightText(box); }
-
-std::runtime_error BadValue(const std::string& key, const std::string& value,
-                            const std::string& what) {
-  return std::runtime_error("\"" + key + "\" needs " + what + ", not \"" + value + "\"");
-}
-
-int16_t ReadInt16(const std::string& key, const std::string& value) {
-  int16_t v = 0;
-  if (!TextConv::TryTextToInt16(value, v)) throw BadValue(key, value, "a whole number");
-  return v;
-}
-
-float ReadSingle(const std::string& key, const std::string& value) {
-  double v = 0;
-  if (!TextConv::TryParseNumber(value, v)) throw BadValue(key, value, "a number");
-  return static_cast<float>(v);
-}
 
 }  // namespace qmx::LoggerControls

@@ -1,7 +1,6 @@
 // Helpers shared by the logger's windows: placing a control at its twip
-// geometry, the name boxes (the logger's name, an allocation's name and its
-// variable names), and reading a number from a section line with the line's
-// key named when it cannot be read.
+// geometry and the name boxes (the logger's name, an allocation's name and
+// its variable names).
 //
 // A name box is a text box that behaves as the shared name box does: only
 // the characters of a name get through the keyboard, up to 16 characters;
@@ -9,8 +8,6 @@
 // shared message.
 #pragma once
 
-#include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "base/forms/Control.h"
@@ -36,14 +33,6 @@ Control& Place(Form& form, ControlKind kind, const std::string& name, int index,
 void BindNameBox(Form& form, Control& box);
 // Gives the box the focus and selects its whole text.
 void HighLight(Control& box);
-
-// The error of a value that cannot be read: names the key and the value.
-std::runtime_error BadValue(const std::string& key, const std::string& value,
-                            const std::string& what);
-// The value as a whole number of 16 bits, or BadValue.
-int16_t ReadInt16(const std::string& key, const std::string& value);
-// The value as a number, or BadValue.
-float ReadSingle(const std::string& key, const std::string& value);
 
 }  // namespace LoggerControls
 }  // namespace qmx

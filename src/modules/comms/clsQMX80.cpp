@@ -1,12 +1,12 @@
 #include "modules/comms/clsQMX80.h"
 
-#include <stdexcept>
+#include <cstdint>
 
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
 #include "base/text/mPublicFunctions.h"
-#include "modules/comms/LoggerControls.h"
 #include "modules/comms/frmQMX80Setup.h"
 
 namespace qmx {
@@ -119,13 +119,14 @@ std::string clsQMX80::Data_Save() {
 
 void clsQMX80::Data_Load(const clsLine& Line) {
   const std::string& key = Line.LeftStr();
-  auto number = [&Line, &key] { return LoggerControls::ReadInt16(key, Line.RightStr()); };
+  // The record's numbers are 16-bit fields.
+  auto number = [&Line] { return static_cast<int16_t>(SectionValue::Whole(Line, INT16_MIN, INT16_MAX)); };
   if (key == ".Name") {
-    MyName = Line.RightStr();
+    MyName = SectionValue::Name(Line);
   } else if (key == ".Top") {
-    Top = LoggerControls::ReadSingle(key, Line.RightStr());
+    Top = SectionValue::Single(Line);
   } else if (key == ".Left") {
-    Left = LoggerControls::ReadSingle(key, Line.RightStr());
+    Left = SectionValue::Single(Line);
   } else if (key == ".Control") {
     Control = number();
   } else if (key == ".MaxTime") {
@@ -143,11 +144,8 @@ void clsQMX80::Data_Load(const clsLine& Line) {
   } else if (key == ".Priority") {
     Priority = number();
   } else if (key == ".DataLength") {
-    const int16_t n = number();
     // The record has eight data bytes; a longer message cannot be held.
-    if (n < 0 || n > kBytes)
-      throw LoggerControls::BadValue(key, Line.RightStr(), "a data length of 0 to 8");
-    DataLength = n;
+    DataLength = static_cast<int16_t>(SectionValue::Whole(Line, 0, kBytes));
   } else if (key.size() == 10 && key.compare(0, 9, ".DataName") == 0 && key[9] >= '0' &&
              key[9] <= '7') {
     DataName[key[9] - '0'] = Line.RightLine();

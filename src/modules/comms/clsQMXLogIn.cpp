@@ -1,34 +1,27 @@
 #include "modules/comms/clsQMXLogIn.h"
 
-#include <stdexcept>
+#include <cstdint>
 
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
-#include "modules/comms/LoggerControls.h"
 
 namespace qmx {
 
 namespace {
 
-using LoggerControls::BadValue;
-using LoggerControls::ReadInt16;
-
-bool readFlag(const std::string& key, const std::string& value) {
-  const std::string v = TextConv::Trim(value);
-  if (v == "True") return true;
-  if (v == "False") return false;
-  double n = 0;
-  if (!TextConv::TryParseNumber(v, n)) throw BadValue(key, value, "True, False or a number");
-  return n != 0;
+// The record's numbers are 16-bit fields.
+int16_t readInt16(const std::string& key, const std::string& value) {
+  return static_cast<int16_t>(SectionValue::Whole(key, value, INT16_MIN, INT16_MAX));
 }
 
+// The sample interval is written in seconds and kept in tenths of a second.
 int16_t readScan(const std::string& key, const std::string& value) {
-  double seconds = 0;
+  const double seconds = SectionValue::Number(key, value);
   int16_t tenths = 0;
-  if (!TextConv::TryParseNumber(value, seconds) ||
-      !TextConv::TryRoundToInt16(seconds * 10.0, tenths))
-    throw BadValue(key, value, "a sample interval in seconds");
+  if (!TextConv::TryRoundToInt16(seconds * 10.0, tenths))
+    throw SectionValue::Refusal(key, value, "a sample interval from -3276.8 to 3276.7 seconds");
   return tenths;
 }
 
@@ -53,33 +46,28 @@ const FieldLine kFields[] = {
     {"      .Description = ", ".Description", [](const R& r) { return r.Description; },
      [](R& r, const std::string&, const std::string& v) { r.Description = v; }, true},
     {"      .LEvent  = ", ".LEvent", [](const R& r) { return flagText(r.LEvent); },
-     [](R& r, const std::string& k, const std::string& v) { r.LEvent = readFlag(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.LEvent = SectionValue::Truth(k, v); }, false},
     {"      .Trend  = ", ".Trend", [](const R& r) { return flagText(r.Trend()); },
-     [](R& r, const std::string& k, const std::string& v) { r.SetTrend(readFlag(k, v)); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.SetTrend(SectionValue::Truth(k, v)); }, false},
     {"      .Fault  = ", ".Fault", [](const R& r) { return flagText(r.Fault); },
-     [](R& r, const std::string& k, const std::string& v) { r.Fault = readFlag(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.Fault = SectionValue::Truth(k, v); }, false},
     {"      .MemAmount = ", ".MemAmount", [](const R& r) { return TextConv::IntToText(r.MemAmount); },
-     [](R& r, const std::string& k, const std::string& v) { r.MemAmount = ReadInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.MemAmount = readInt16(k, v); }, false},
     {"      .DataProtect= ", ".DataProtect", [](const R& r) { return TextConv::IntToText(r.DataProt); },
-     [](R& r, const std::string& k, const std::string& v) { r.DataProt = ReadInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.DataProt = readInt16(k, v); }, false},
     {"      .TimeStmp= ", ".TimeStmp", [](const R& r) { return TextConv::IntToText(r.TimeStmp); },
-     [](R& r, const std::string& k, const std::string& v) { r.TimeStmp = ReadInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.TimeStmp = readInt16(k, v); }, false},
     {"      .Alarm     = ", ".Alarm", [](const R& r) { return TextConv::IntToText(r.Alarm); },
-     [](R& r, const std::string& k, const std::string& v) { r.Alarm = ReadInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.Alarm = readInt16(k, v); }, false},
     {"      .Percent   = ", ".Percent", [](const R& r) { return TextConv::IntToText(r.AlPercent); },
-     [](R& r, const std::string& k, const std::string& v) { r.AlPercent = ReadInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.AlPercent = readInt16(k, v); }, false},
     {"      .Scan = ", ".Scan", [](const R& r) { return R::ScanText(r.Scan); },
      [](R& r, const std::string& k, const std::string& v) { r.Scan = readScan(k, v); }, false},
     {"      .NumVariable  = ", ".NumVariable", [](const R& r) { return TextConv::IntToText(r.VarNum); },
      [](R& r, const std::string& k, const std::string& v) {
-       const int16_t n = ReadInt16(k, v);
        // The record holds ten variables; a larger count would name
        // variables that do not exist.
-       if (n < 0 || n > LoggerTables::kVariables)
-         throw std::runtime_error("the number of variables " + TextConv::IntToText(n) +
-                                  " lies outside 0 to " +
-                                  std::to_string(LoggerTables::kVariables));
-       r.VarNum = n;
+       r.VarNum = static_cast<int16_t>(SectionValue::Whole(k, v, 0, LoggerTables::kVariables));
      },
      false},
 };

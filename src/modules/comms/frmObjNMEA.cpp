@@ -4,6 +4,7 @@
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
@@ -102,11 +103,12 @@ std::string frmObjNMEA::Data_Save() {
 
 void frmObjNMEA::Data_Load(clsLine& Line) {
   const std::string& key = Line.LeftStr();
-  if (CommsModule::ReadNameAndPlace(*this, Line)) return;
+  if (ReadNameAndPlace(Line)) return;
   if (key == ".MyBus")
-    MyBus = CommsModule::ReadSingle(Line);
+    MyBus = SectionValue::Single(Line);
   else if (key == ".Node")
-    Node = CommsModule::ReadWhole(Line, INT32_MIN, INT32_MAX);
+    // The node number is kept and saved, never compiled.
+    Node = SectionValue::Whole(Line, INT32_MIN, INT32_MAX);
 }
 
 // ---- block and declarations ------------------------------------------------------------

@@ -1,8 +1,7 @@
 #include "modules/comms/frmObjQMX70.h"
 
-#include <stdexcept>
-
 #include "base/forms/Control.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
@@ -22,14 +21,6 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 constexpr int kAllocations = LoggerTables::kAllocations;
-
-int16_t readInt16(const clsLine& line) {
-  return LoggerControls::ReadInt16(line.LeftStr(), line.RightStr());
-}
-
-float readSingle(const clsLine& line) {
-  return LoggerControls::ReadSingle(line.LeftStr(), line.RightStr());
-}
 
 // One declaration of a word at an address.
 std::string word(const std::string& name, int32_t address) {
@@ -245,25 +236,10 @@ void frmObjQMX70::Data_Load(clsLine& Line) {
   if (dialog_ && dialog_->Visible) dialog_->Hide();
   const std::string& key = Line.LeftStr();
   if (key == ".Index") {
-    const int16_t index = readInt16(Line);
-    if (index < 0 || index >= kAllocations)
-      throw std::runtime_error("the allocation index " + TextConv::IntToText(index) +
-                               " lies outside 0 to " + std::to_string(kAllocations - 1));
-    CurrentIndex = index;
+    CurrentIndex = static_cast<int16_t>(SectionValue::Whole(Line, 0, kAllocations - 1));
     return;
   }
-  if (key == ".MyName") {
-    MyName = Line.RightStr();
-    return;
-  }
-  if (key == ".MyTop") {
-    MyTop = readSingle(Line);
-    return;
-  }
-  if (key == ".MyLeft") {
-    MyLeft = readSingle(Line);
-    return;
-  }
+  if (ReadNameAndPlace(Line)) return;
   if (Line.word(0) == "End") {
     SectionMode.clear();
     return;
@@ -272,7 +248,7 @@ void frmObjQMX70::Data_Load(clsLine& Line) {
     if (Line.word(0) == "Begin" && Line.word(1) == "Login")
       SectionMode = "Login";
     else if (key == ".Node")
-      NodeAddress = readInt16(Line);
+      NodeAddress = static_cast<int16_t>(SectionValue::Whole(Line, INT16_MIN, INT16_MAX));
     return;
   }
   records_[CurrentIndex].Data_Load(Line);

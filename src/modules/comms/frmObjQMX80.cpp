@@ -7,6 +7,7 @@
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
@@ -47,13 +48,6 @@ std::string valueLine(const std::string& key, const std::string& value) {
   std::string k = key;
   if (k.size() < 8) k.resize(8, ' ');
   return "   " + k + " = " + value + kCrLf;
-}
-
-int32_t readInt32(const clsLine& line) {
-  int32_t v = 0;
-  if (!TextConv::TryTextToInt32(line.RightStr(), v))
-    throw LoggerControls::BadValue(line.LeftStr(), line.RightStr(), "a whole number");
-  return v;
 }
 
 }  // namespace
@@ -283,16 +277,13 @@ void frmObjQMX80::Data_Load(clsLine& Line) {
     return;
   }
   const std::string& key = Line.LeftStr();
-  if (key == ".MyName") {
-    MyName = Line.RightStr();
-  } else if (key == ".MyTop") {
-    MyTop = LoggerControls::ReadSingle(key, Line.RightStr());
-  } else if (key == ".MyLeft") {
-    MyLeft = LoggerControls::ReadSingle(key, Line.RightStr());
+  if (ReadNameAndPlace(Line)) {
+    // the name and the icon's place
   } else if (key == ".Node") {
-    Node = readInt32(Line);
+    // The node and the source address are words of the module's block.
+    Node = SectionValue::Word(Line);
   } else if (key == ".SrcAddr") {
-    SrcAddr = readInt32(Line);
+    SrcAddr = SectionValue::Word(Line);
   } else {
     loadRecord_->Data_Load(Line);
   }

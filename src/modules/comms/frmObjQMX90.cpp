@@ -8,6 +8,7 @@
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
@@ -343,15 +344,15 @@ void frmObjQMX90::Data_Load(clsLine& Line) {
                                " byte: the byte names are numbered 0 to " + num(kSlots - 1));
     return i;
   };
-  if (CommsModule::ReadNameAndPlace(*this, Line)) return;
+  if (ReadNameAndPlace(Line)) return;
   if (key == ".MyAddress")
-    mMacID = CommsModule::ReadWhole(Line, 0, kMaxMacID);
+    mMacID = SectionValue::Whole(Line, 0, kMaxMacID);
   else if (key == ".PollRate")
-    mPollRate = CommsModule::ReadWhole(Line, kMinPollRate, kMaxPollRate);
+    mPollRate = SectionValue::Whole(Line, kMinPollRate, kMaxPollRate);
   else if (key == ".XmitBytes")
-    mXmitBytes = CommsModule::ReadWhole(Line, 0, kMaxBytes);
+    mXmitBytes = SectionValue::Whole(Line, 0, kMaxBytes);
   else if (key == ".RecvBytes")
-    mRecvBytes = CommsModule::ReadWhole(Line, 0, kMaxBytes);
+    mRecvBytes = SectionValue::Whole(Line, 0, kMaxBytes);
   else if (key.compare(0, 8, ".Consume") == 0)
     mConsumeName[slot("consume")] = Line.RightStr();
   else if (key.compare(0, 8, ".Produce") == 0)

@@ -1,7 +1,5 @@
 #include "modules/graphicdisplays/PendantDisplayWindow.h"
 
-#include <stdexcept>
-
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
@@ -99,15 +97,6 @@ void PendantDisplayWindow::txtNode_ValueChanged() {
   Node = TextConv::RoundToInt32(Ctl("txtNode").Value());
 }
 
-bool PendantDisplayWindow::ReadNameAndPlace(const clsLine& Line) {
-  const std::string& key = Line.LeftStr();
-  if (key == ".MyName") MyName = Line.RightStr();
-  else if (key == ".MyTop") MyTop = ReadSingle(Line);
-  else if (key == ".MyLeft") MyLeft = ReadSingle(Line);
-  else return false;
-  return true;
-}
-
 frmScreenSetup* PendantDisplayWindow::OpenEditorFor(clsQMX60& screen) {
   return OpenItemEditor(screen) ? screen.FormPointer : nullptr;
 }
@@ -135,22 +124,6 @@ std::string PendantDisplayWindow::ScreenBlocks() const {
   std::string s;
   for (int i = 0; i < ItemCount(); ++i) s += ItemAt(i).Data_Save() + kCrLf;
   return s;
-}
-
-float PendantDisplayWindow::ReadSingle(const clsLine& line) {
-  float v = 0;
-  if (!TextConv::TryTextToSingle(line.RightStr(), v))
-    throw std::runtime_error("\"" + line.LeftStr() + "\" needs a number, not \"" + line.RightStr() + "\"");
-  return v;
-}
-
-int32_t PendantDisplayWindow::ReadWhole(const clsLine& line, int32_t min, int32_t max) {
-  double v = 0;
-  if (!TextConv::TryParseNumber(line.RightStr(), v) || v != static_cast<double>(static_cast<int64_t>(v)) ||
-      v < min || v > max)
-    throw std::runtime_error("\"" + line.LeftStr() + "\" needs a whole number from " + std::to_string(min) +
-                             " to " + std::to_string(max) + ", not \"" + line.RightStr() + "\"");
-  return static_cast<int32_t>(v);
 }
 
 // ---- the make -----------------------------------------------------------------------

@@ -100,13 +100,6 @@ class PendantDisplayWindow : public ModuleWindow, public ScreenIconWorkspace<cls
   // Declares each screen with "#DEFINE" and appends its record.
   void AppendScreens(MakeContext& ctx);
 
-  // Reads a ".MyName", ".MyTop" or ".MyLeft" line; false for another line.
-  bool ReadNameAndPlace(const clsLine& Line);
-  // A number of a section line; a text that is no number is refused.
-  static float ReadSingle(const clsLine& line);
-  // A whole number of a section line within min to max; anything else is refused.
-  static int32_t ReadWhole(const clsLine& line, int32_t min, int32_t max);
-
   bool filling_ = false;
 
  private:

@@ -1,8 +1,8 @@
 #include "modules/graphicdisplays/clsQMX64.h"
 
-#include <cmath>
 #include <stdexcept>
 
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mPublicFunctions.h"
@@ -44,10 +44,6 @@ const TypeEntry kTypes[clsQMX64::kTypeCount] = {
 };
 
 const TypeEntry* typeAt(int16_t i) { return i >= 0 && i < clsQMX64::kTypeCount ? &kTypes[i] : nullptr; }
-
-std::runtime_error badValue(const clsLine& line, const char* what) {
-  return std::runtime_error("\"" + line.LeftStr() + "\" needs " + what + ", not \"" + line.RightStr() + "\"");
-}
 
 // text filled with blanks or cut to width characters.
 std::string fit(const std::string& text, std::size_t width) {
@@ -139,10 +135,7 @@ void clsQMX64::Data_Load(clsLine& Line) {
   if (key == ".Name") {
     MyName = value;
   } else if (key == ".Top" || key == ".Left") {
-    double v = 0;
-    if (!TextConv::TryParseNumber(value, v) || !std::isfinite(static_cast<float>(v)))
-      throw badValue(Line, "a number");
-    (key == ".Top" ? Top : Left) = static_cast<float>(v);
+    (key == ".Top" ? Top : Left) = SectionValue::Single(Line);
   } else if (key == ".Line") {
     if (!Message.empty()) Message += kCrLf;
     Message += Line.RightLine();
@@ -150,8 +143,8 @@ void clsQMX64::Data_Load(clsLine& Line) {
     for (int n = 1; n <= kVariables; ++n)
       if (key == ".Variable" + std::to_string(n)) currentVariable_ = static_cast<int16_t>(n - 1);
   } else if (key == ".Type" || key == ".X" || key == ".Y") {
-    int16_t v = 0;
-    if (!TextConv::TryTextToInt16(value, v)) throw badValue(Line, "a whole number from -32768 to 32767");
+    // 16-bit fields.
+    const auto v = static_cast<int16_t>(SectionValue::Whole(Line, INT16_MIN, INT16_MAX));
     const int i = currentVariable_;
     (key == ".Type" ? VarType(i) : key == ".X" ? x(i) : y(i)) = v;
   }

@@ -1,11 +1,10 @@
 #include "modules/graphicdisplays/frmObjQMX61.h"
 
-#include <stdexcept>
-
 #include "base/forms/ControlHelpers.h"
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
@@ -106,19 +105,19 @@ void frmObjQMX61::Data_Load(clsLine& Line) {
     // the name and the icon's place
   } else if (key == ".MyBus") {
     // The window knows two buses: 0 the CAN bus, 1 RS232.
-    MyBus = static_cast<float>(ReadWhole(Line, 0, 1));
+    MyBus = static_cast<float>(SectionValue::Whole(Line, 0, 1));
     filling_ = true;
     Ctl("ComboType").SetListIndex(static_cast<int>(MyBus));
     filling_ = false;
   } else if (key == ".Index") {
-    currentIndex_ = static_cast<int16_t>(ReadWhole(Line, 0, 9));
+    currentIndex_ = static_cast<int16_t>(SectionValue::Whole(Line, 0, 9));
   } else if (mode_ == "Digital") {
     inputs_[static_cast<std::size_t>(currentIndex_)].Data_Load(Line);
   } else if (Line.word(0) == "Begin" && Line.word(1) == "Digital") {
     mode_ = "Digital";
   } else if (key == ".Node") {
-    // The node word holds 16 bits.
-    Node = ReadWhole(Line, 0, 65535);
+    // The node is the block's node word on the CAN bus.
+    Node = SectionValue::Word(Line);
   } else if (Line.word(0) != "End") {
     if (mode_ == "Screen" && CurrentScreen()) CurrentScreen()->Data_Load(Line);
   } else {

@@ -1,5 +1,6 @@
 #include "modules/graphicdisplays/frmObjQMX62.h"
 
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "image/MemImage.h"
@@ -81,9 +82,10 @@ void frmObjQMX62::Data_Load(clsLine& Line) {
   } else if (ReadNameAndPlace(Line)) {
     // the name and the icon's place
   } else if (key == ".MyBus") {
-    MyBus = ReadSingle(Line);
+    MyBus = SectionValue::Single(Line);
   } else if (key == ".Node") {
-    Node = ReadWhole(Line, INT32_MIN, INT32_MAX);
+    // The node number is kept and saved, never compiled.
+    Node = SectionValue::Whole(Line, INT32_MIN, INT32_MAX);
   } else if (key == ".Index") {
   } else if (Line.word(0) == "End") {
     inScreen_ = false;

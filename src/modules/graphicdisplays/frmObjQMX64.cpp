@@ -1,14 +1,13 @@
 #include "modules/graphicdisplays/frmObjQMX64.h"
 
 #include <algorithm>
-#include <cmath>
-#include <stdexcept>
 #include <vector>
 
 #include "base/forms/ControlHelpers.h"
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
@@ -34,17 +33,6 @@ const char* const kWordsBefore[] = {".Status @", ".Screen @"};
 const char* const kWordsAfter[] = {".Contrast @", ".BackLight @", ".Alarm @", ".Portrait @", ".Clear @",
                                    ".Xoffset @",  ".Yoffset @",   ".Key @",   ".Value @",    ".Setting @"};
 constexpr int kRuntimeWords = 36;
-
-std::runtime_error badValue(const clsLine& line, const char* what) {
-  return std::runtime_error("\"" + line.LeftStr() + "\" needs " + what + ", not \"" + line.RightStr() + "\"");
-}
-
-float readSingle(const clsLine& line) {
-  double v = 0;
-  if (!TextConv::TryParseNumber(line.RightStr(), v) || !std::isfinite(static_cast<float>(v)))
-    throw badValue(line, "a number");
-  return static_cast<float>(v);
-}
 
 // The graphical display's screens on the icon workspace: the work area
 // fills the window, the bars keep their places, and icons stay below the
@@ -192,17 +180,12 @@ void frmObjQMX64::Data_Load(clsLine& Line) {
     return;
   }
   const std::string& key = Line.LeftStr();
-  if (key == ".MyName") {
-    MyName = Line.RightStr();
-  } else if (key == ".MyTop") {
-    MyTop = readSingle(Line);
-  } else if (key == ".MyLeft") {
-    MyLeft = readSingle(Line);
+  if (ReadNameAndPlace(Line)) {
+    // the name and the icon's place
   } else if (key == ".MyBus") {
-    MyBus = readSingle(Line);
+    MyBus = SectionValue::Single(Line);
   } else if (key == ".DisplayType") {
-    int16_t v = 0;
-    if (!TextConv::TryTextToInt16(Line.RightStr(), v)) throw badValue(Line, "a whole number from -32768 to 32767");
+    const int32_t v = SectionValue::Whole(Line, INT16_MIN, INT16_MAX);
     // The display kind boxes follow: the graphical display for 1, else the pendant.
     Doc().DisplayType = v == 1 ? 1 : 0;
     filling_ = true;
@@ -210,12 +193,11 @@ void frmObjQMX64::Data_Load(clsLine& Line) {
     Ctl("Check1").SetValue(v == 1 ? 0 : 1);
     filling_ = false;
   } else if (key == ".Index") {
-    int32_t v = 0;
-    if (!TextConv::TryTextToInt32(Line.RightStr(), v)) throw badValue(Line, "a whole number");
+    // Accepted and read as a whole number; it has no effect.
+    SectionValue::Whole(Line, INT32_MIN, INT32_MAX);
   } else if (key == ".Node") {
-    int32_t v = 0;
-    if (!TextConv::TryTextToInt32(Line.RightStr(), v)) throw badValue(Line, "a whole number");
-    Node = v;
+    // The node number is kept and saved, never compiled.
+    Node = SectionValue::Whole(Line, INT32_MIN, INT32_MAX);
   } else if (Line.word(0) == "End") {
     inScreen_ = false;
   } else if (inScreen_ && current_) {

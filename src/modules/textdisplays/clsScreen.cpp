@@ -1,8 +1,8 @@
 #include "modules/textdisplays/clsScreen.h"
 
-#include <cmath>
 #include <stdexcept>
 
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mPublicFunctions.h"
@@ -14,11 +14,6 @@ namespace qmx {
 namespace {
 
 const std::string kCrLf = "\r\n";
-
-std::runtime_error badValue(const clsLine& line, const char* what) {
-  return std::runtime_error("\"" + line.LeftStr() + "\" needs " + what + ", not \"" +
-                            line.RightStr() + "\"");
-}
 
 // text filled with blanks or cut to width characters.
 std::string fit(const std::string& text, std::size_t width) {
@@ -110,10 +105,7 @@ void clsScreen::Data_Load(clsLine& Line) {
     return;
   }
   if (key == ".Top" || key == ".Left") {
-    double v = 0;
-    if (!TextConv::TryParseNumber(value, v) || !std::isfinite(static_cast<float>(v)))
-      throw badValue(Line, "a number");
-    (key == ".Top" ? Top : Left) = static_cast<float>(v);
+    (key == ".Top" ? Top : Left) = SectionValue::Single(Line);
     return;
   }
   for (int k = 0; k < f.SavedLines; ++k) {
@@ -133,24 +125,16 @@ void clsScreen::Data_Load(clsLine& Line) {
   }
   const int i = CurrentVariable;
   if (key == ".Type" || key == ".X" || key == ".Y") {
-    int16_t v = 0;
-    if (!TextConv::TryTextToInt16(value, v)) throw badValue(Line, "a whole number from -32768 to 32767");
+    // 16-bit fields.
+    const auto v = static_cast<int16_t>(SectionValue::Whole(Line, INT16_MIN, INT16_MAX));
     (key == ".Type" ? VarType(i) : key == ".X" ? x(i) : y(i)) = v;
     return;
   }
   if (key == ".BtnVal") {
-    double v = 0;
-    if (TextConv::EqualsNoCase(value, "True")) BtnValue(i) = -1;
-    else if (TextConv::EqualsNoCase(value, "False")) BtnValue(i) = 0;
-    else if (TextConv::TryParseNumber(value, v)) BtnValue(i) = v != 0 ? -1 : 0;
-    else throw badValue(Line, "True or False");
+    BtnValue(i) = SectionValue::Truth(Line) ? -1 : 0;
     return;
   }
-  if (key == ".Val") {
-    int32_t v = 0;
-    if (!TextConv::TryTextToInt32(value, v)) throw badValue(Line, "a whole number");
-    Value(i) = v;
-  }
+  if (key == ".Val") Value(i) = SectionValue::Whole(Line, INT32_MIN, INT32_MAX);
 }
 
 // ---- the compiled screen -------------------------------------------------------

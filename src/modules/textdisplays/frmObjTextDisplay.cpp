@@ -1,11 +1,9 @@
 #include "modules/textdisplays/frmObjTextDisplay.h"
 
-#include <cmath>
-#include <stdexcept>
-
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
@@ -40,14 +38,6 @@ const char* const kKeyConstants[] = {
     "#DEFINE StatusOff    27", "#DEFINE FaultOn      28", "#DEFINE FaultOff     29",
     "#DEFINE BackLightOn  30", "#DEFINE BackLightOff 31",
 };
-
-float readSingle(const clsLine& line) {
-  double v = 0;
-  if (!TextConv::TryParseNumber(line.RightStr(), v) || !std::isfinite(static_cast<float>(v)))
-    throw std::runtime_error("\"" + line.LeftStr() + "\" needs a number, not \"" + line.RightStr() +
-                             "\"");
-  return static_cast<float>(v);
-}
 
 // The text displays' screens on the icon workspace: the work area lies in the
 // grey frame, icons keep a negative left and are not held below a settings
@@ -167,23 +157,10 @@ void frmObjTextDisplay::Data_Load(clsLine& Line) {
     return;
   }
   const std::string& key = Line.LeftStr();
-  if (key == ".MyName") {
-    MyName = Line.RightStr();
-    return;
-  }
-  if (key == ".MyTop") {
-    MyTop = readSingle(Line);
-    return;
-  }
-  if (key == ".MyLeft") {
-    MyLeft = readSingle(Line);
-    return;
-  }
+  if (ReadNameAndPlace(Line)) return;
   if (key == ".Node" && family_->NodeBox) {
-    int32_t v = 0;
-    if (!TextConv::TryTextToInt32(Line.RightStr(), v))
-      throw std::runtime_error("\".Node\" needs a whole number, not \"" + Line.RightStr() + "\"");
-    Node = v;
+    // The node is the third word of the module's block.
+    Node = SectionValue::Word(Line);
     return;
   }
   current_->Data_Load(Line);

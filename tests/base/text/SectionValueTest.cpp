@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "base/text/clsLine.h"
 
@@ -72,6 +73,17 @@ TEST(SectionValue, FlagsAreZeroOrOne) {
   EXPECT_FALSE(SectionValue::Flag(lineOf(".Enable = 0")));
   EXPECT_EQ(refusalOf([] { SectionValue::Flag(lineOf(".Enable = 2")); }),
             "\".Enable\" needs 0 or 1, not \"2\"");
+}
+
+TEST(SectionValue, TruthValuesAreTrueFalseOrANumber) {
+  const std::pair<const char*, bool> taken[] = {{"True", true}, {"false", false}, {" TRUE ", true},
+                                                {"-1", true},   {"0", false},     {"0.5", true}};
+  for (const auto& [value, expect] : taken)
+    EXPECT_EQ(SectionValue::Truth(".BtnVal", value), expect) << value;
+  for (const char* bad : {"maybe", "", "Inf", "Truth"})
+    EXPECT_EQ(refusalOf([&] { SectionValue::Truth(".BtnVal", bad); }),
+              std::string("\".BtnVal\" needs True, False or a number, not \"") + bad + "\"")
+        << bad;
 }
 
 TEST(SectionValue, StoredWordsTakeTheLow16BitsOfMinus32768To65535) {

@@ -328,7 +328,7 @@ TEST_F(DeviceNet, SectionValuesOutsideTheModelRefuseTheFile) {
       {"   .MyAddress  = 12", "   .MyAddress  = 64", "\".MyAddress\" needs a whole number from 0 to 63"},
       {"   .PollRate = 35", "   .PollRate = fast", "\".PollRate\" needs a whole number from 10 to 10000"},
       {"   .PollRate = 35", "   .PollRate = 4294967295", "\".PollRate\" needs a whole number from 10 to 10000"},
-      {"   .MyTop   = 3600", "   .MyTop   = top", "\".MyTop\" needs a number, not \"top\""},
+      {"   .MyTop   = 3600", "   .MyTop   = top", "\".MyTop\" needs a number of the single-precision range, not \"top\""},
       {"   .Consume3 = Spare4", "   .Consume129 = Spare4", "\".Consume129\" names no consume byte"},
       {"   .Produce2 = Old", "   .ProduceX = Old", "\".ProduceX\" names no produce byte"},
       {"   .Produce2 = Old", "   .Produce = Old", "\".Produce\" names no produce byte"},

@@ -131,8 +131,8 @@ TEST(J1939Record, DataSheetLines) {
 
 TEST(J1939Record, ValuesThatCannotBeHeldAreReported) {
   const std::pair<const char*, const char*> cases[] = {
-      {"      .DataLength   = 9", "a data length of 0 to 8"},
-      {"      .DataLength   = -1", "a data length of 0 to 8"},
+      {"      .DataLength   = 9", "\".DataLength\" needs a whole number from 0 to 8"},
+      {"      .DataLength   = -1", "\".DataLength\" needs a whole number from 0 to 8"},
       {"      .MaxTime      = fast", "a whole number"},
       {"      .DataDefault2 = 70000", "a whole number"},
       {"      .Top          = high", "a number"},

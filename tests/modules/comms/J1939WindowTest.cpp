@@ -211,7 +211,7 @@ TEST_F(J1939Window, PasteOfARecordThatCannotBeHeldIsReported) {
   }
   EXPECT_EQ(W().MessageCount(), 0);
   ASSERT_EQ(platform.Messages.size(), 2u);
-  EXPECT_NE(platform.Messages[0].Text.find("a data length of 0 to 8"), std::string::npos)
+  EXPECT_NE(platform.Messages[0].Text.find("\".DataLength\" needs a whole number from 0 to 8"), std::string::npos)
       << platform.Messages[0].Text;
   EXPECT_NE(platform.Messages[1].Text.find("\".PDUFormat\""), std::string::npos)
       << platform.Messages[1].Text;

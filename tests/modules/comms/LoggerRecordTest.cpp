@@ -112,7 +112,7 @@ TEST(LoggerRecord, UnreadableValuesAreReportedWithTheirKey) {
   try {
     r.Data_Load(Parsed("      .NumVariable  = 12"));
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "the number of variables 12 lies outside 0 to 10");
+    EXPECT_STREQ(e.what(), "\".NumVariable\" needs a whole number from 0 to 10, not \"12\"");
   }
   EXPECT_EQ(r.VarNum, 0);
 }

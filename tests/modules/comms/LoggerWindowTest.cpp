@@ -87,10 +87,10 @@ TEST(LoggerWindow, OutOfRangeValuesAreReportedWithTheirLine) {
     std::string line;
     std::string message;
   } cases[] = {
-      {"      .Index    = 5", "line 11: the allocation index 5 lies outside 0 to 4."},
-      {"      .Index    = -1", "line 11: the allocation index -1 lies outside 0 to 4."},
-      {"      .NumVariable  = 40", "line 11: the number of variables 40 lies outside 0 to 10."},
-      {"      .MemAmount = x", "line 11: \".MemAmount\" needs a whole number, not \"x\"."},
+      {"      .Index    = 5", "line 11: \".Index\" needs a whole number from 0 to 4, not \"5\"."},
+      {"      .Index    = -1", "line 11: \".Index\" needs a whole number from 0 to 4, not \"-1\"."},
+      {"      .NumVariable  = 40", "line 11: \".NumVariable\" needs a whole number from 0 to 10, not \"40\"."},
+      {"      .MemAmount = x", "line 11: \".MemAmount\" needs a whole number from -32768 to 32767, not \"x\"."},
   };
   for (const auto& c : cases) {
     const std::string file =

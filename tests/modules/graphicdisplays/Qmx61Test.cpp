@@ -126,7 +126,7 @@ TEST_F(Qmx61Test, TwoScreensFollowEachOther) {
 TEST_F(Qmx61Test, ValuesTheWindowCannotHoldAreRefused) {
   const std::string cases[] = {
       "   .MyBus   = 2", "   .MyBus   = -1", "   .MyBus   = CAN", "   .Index    = 10", "   .Index    = -1",
-      "   .Index    = 1.5", "   .Index    = x", "   .Node    = abc", "   .Node    = 70000", "   .MyTop   = high",
+      "   .Index    = 9.5", "   .Index    = x", "   .Node    = abc", "   .Node    = 70000", "   .MyTop   = high",
       "   .MyLeft  = 1e99",
   };
   for (const auto& line : cases) {

@@ -133,8 +133,8 @@ TEST(Qmx64Record, VariableSelection) {
 
 TEST(Qmx64Record, ValuesABlockCannotHoldAreReported) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"      .Top       = abc", "\".Top\" needs a number, not \"abc\""},
-      {"      .Left      = 1e60", "\".Left\" needs a number, not \"1e60\""},
+      {"      .Top       = abc", "\".Top\" needs a number of the single-precision range, not \"abc\""},
+      {"      .Left      = 1e60", "\".Left\" needs a number of the single-precision range, not \"1e60\""},
       {"         .Type   = x", "\".Type\" needs a whole number from -32768 to 32767, not \"x\""},
       {"         .X      = 70000", "\".X\" needs a whole number from -32768 to 32767, not \"70000\""},
       {"         .Y      = ", "\".Y\" needs a whole number from -32768 to 32767, not \"\""},

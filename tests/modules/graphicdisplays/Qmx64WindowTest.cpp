@@ -122,11 +122,11 @@ TEST_F(Qmx64Window, DisplayTypeFromTheSection) {
 
 TEST_F(Qmx64Window, ValuesTheSectionCannotHoldAreReported) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"   .MyTop   = high", "\".MyTop\" needs a number, not \"high\""},
-      {"   .MyBus   = ", "\".MyBus\" needs a number, not \"\""},
-      {"   .Node    = 6x", "\".Node\" needs a whole number, not \"6x\""},
+      {"   .MyTop   = high", "\".MyTop\" needs a number of the single-precision range, not \"high\""},
+      {"   .MyBus   = ", "\".MyBus\" needs a number of the single-precision range, not \"\""},
+      {"   .Node    = 6x", "\".Node\" needs a whole number from -2147483648 to 2147483647, not \"6x\""},
       {"   .DisplayType   = 99999", "\".DisplayType\" needs a whole number from -32768 to 32767, not \"99999\""},
-      {"   .Index   = one", "\".Index\" needs a whole number, not \"one\""},
+      {"   .Index   = one", "\".Index\" needs a whole number from -2147483648 to 2147483647, not \"one\""},
   };
   for (const auto& [line, message] : cases) {
     try {
@@ -301,7 +301,7 @@ TEST_F(Qmx64Window, PasteOfABadRecordAddsNothing) {
   w.Raise("mnuPasteScreen_Click");
   EXPECT_EQ(w.ScreenCount(), 0);
   ASSERT_EQ(fake.MessageTexts().size(), 1u);
-  EXPECT_NE(fake.MessageTexts()[0].find("\".Top\" needs a number, not \"x\""), std::string::npos);
+  EXPECT_NE(fake.MessageTexts()[0].find("\".Top\" needs a number of the single-precision range, not \"x\""), std::string::npos);
   // A good one is pasted at the click point with its name.
   clsQMX64 r;
   r.MyName = "Copied";

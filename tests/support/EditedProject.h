@@ -1,0 +1,122 @@
+// The project that holds every module kind (projects/all_kinds.qmx) with
+// one value changed, or a few lines put in, and loaded as the tool loads a
+// file: for tests that a value its field cannot hold stops the load at its
+// line, and that a value the field holds loads and saves back as written.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FileText.h"
+#include "MakeScratch.h"
+#include "base/text/TextConv.h"
+#include "image/MemImage.h"
+#include "project/ModuleWindow.h"
+#include "workspace/ProjectLoader.h"
+
+namespace qmx::test {
+
+struct EditedProject {
+  std::string Text;
+  // The 1-based number of the line changed (or of the first line put in);
+  // -1 when the section or the key was not found.
+  int Line = -1;
+};
+
+inline std::vector<std::string> CrLfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+    lines.push_back(text.substr(from, at - from));
+  if (from < text.size()) lines.push_back(text.substr(from));
+  return lines;
+}
+
+inline std::string JoinCrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  return text;
+}
+
+inline std::string AllKindsProject() {
+  return TextConv::ToCrLf(FixtureText("projects", "all_kinds.qmx"));
+}
+
+// The index of the first line of "Begin <section>" .. "End <section>" whose
+// key (the trimmed text before "=") is key; -1 when there is none.
+inline int KeyLineIndex(const std::vector<std::string>& lines, const std::string& section,
+                        const std::string& key) {
+  bool inside = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == "Begin " + section) inside = true;
+    else if (lines[i] == "End " + section) inside = false;
+    else if (inside && TextConv::Trim(lines[i].substr(0, lines[i].find('='))) == key)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// text with the value of that line (everything after its "= ") replaced.
+inline EditedProject WithValue(const std::string& text, const std::string& section,
+                               const std::string& key, const std::string& value) {
+  std::vector<std::string> lines = CrLfLines(text);
+  const int i = KeyLineIndex(lines, section, key);
+  if (i < 0) return {text, -1};
+  std::string& line = lines[static_cast<std::size_t>(i)];
+  line = line.substr(0, line.find('=')) + "= " + value;
+  return {JoinCrLf(lines), i + 1};
+}
+
+// text with added put in after that line.
+inline EditedProject WithLinesAfter(const std::string& text, const std::string& section,
+                                    const std::string& key, const std::vector<std::string>& added) {
+  std::vector<std::string> lines = CrLfLines(text);
+  const int i = KeyLineIndex(lines, section, key);
+  if (i < 0) return {text, -1};
+  lines.insert(lines.begin() + i + 1, added.begin(), added.end());
+  return {JoinCrLf(lines), i + 2};
+}
+
+inline LoadResult LoadText(const std::string& text) {
+  int16_t counter = 0;
+  return ProjectLoader::Load(text, false, counter);
+}
+
+// The loader's message for a file refused at line for the reason why.
+inline std::string RefusedAt(int line, const std::string& why) {
+  return "The file being loaded could not be read at line " + std::to_string(line) + ": " + why +
+         ".  Loading will be terminated.";
+}
+
+// The text a loaded project saves; "" when it was refused.
+inline std::string SavedText(const std::string& text) {
+  const LoadResult r = LoadText(text);
+  EXPECT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  return r.Doc ? r.Doc->Build_Save_Text() : std::string();
+}
+
+// The first window of class W in a loaded project, nullptr when none.
+template <class W>
+W* WindowIn(const LoadResult& r) {
+  if (!r.Doc) return nullptr;
+  for (const auto& e : r.Doc->colIcons)
+    if (auto* w = dynamic_cast<W*>(e.Window.get())) return w;
+  return nullptr;
+}
+
+// The first count words of the block a window makes on an image that holds
+// words 0 to 3 only (so its block begins at word 4).
+inline std::vector<int32_t> BlockWords(ModuleWindow& w, int count) {
+  MakeScratch make;
+  for (int k = 0; k < 4; ++k) make.Mem.AppendWord(0);
+  w.CompileData(make.Ctx);
+  std::vector<int32_t> words;
+  for (int k = 0; k < count; ++k) words.push_back(make.Mem.Read_Mem_Word(4 + k));
+  return words;
+}
+
+}  // namespace qmx::test
