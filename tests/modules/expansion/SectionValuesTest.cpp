@@ -102,11 +102,13 @@ TEST_F(SectionValues, ValuesNoFieldHoldsAreRefusedAtTheirLine) {
       {"Begin QMX-722", ".MyLeft", "3.5e38", single},
       {"Begin QMX-722", ".Node", "70000", int16},
       {"Begin QMX-725", ".MyTop", "-1e39", single},
+      {"Begin QMX-725", ".Node", "70000", int16},
       {"Begin QMX-725", ".Debounce", "-1", "a whole number from 0 to 32767"},
       // Twelve-output modules.
       {"Begin QMX-741", ".MyTop", "1e39", single},
       {"Begin QMX-741", ".Node", "70000", int16},
       {"Begin QMX-745", ".MyLeft", "3.5e38", single},
+      {"Begin QMX-745", ".Node", "-32769", int16},
       {"Begin QMX-745", ".LEDOutput", "2", "0 or 1"},
       // The mixed I/O module, its assignments and its channels.
       {"Begin QMX-750", ".MyTop", "1e39", single},
