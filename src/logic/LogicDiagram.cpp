@@ -6,6 +6,7 @@
 
 #include "logic/LogicGeometry.h"
 #include "logic/LogicLoadError.h"
+#include "base/text/SectionValue.h"
 #include "logic/clsBubbleLogicSeq.h"
 #include "logic/frmBubble.h"
 #include "logic/frmBubbleTransition.h"
@@ -788,6 +789,7 @@ void LogicDiagram::mnuPasteBubble_Click() {
     }
   } catch (const LogicLoadError&) {
     // A record from elsewhere that cannot be read: what was read stays.
+  } catch (const SectionValueError&) {
   }
   Update_BubbleLabel(b);
   SetBubbleCaption(b, b.BubbleCaption());
@@ -821,6 +823,8 @@ void LogicDiagram::Paste_Transition_Data() {
       NewTran->Data_Load(line);
     }
   } catch (const LogicLoadError&) {
+    return;
+  } catch (const SectionValueError&) {
     return;
   }
   Update_TranLabel(*NewTran);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "logic/LogicLoadError.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 
 namespace qmx::LogicText {
@@ -50,39 +50,12 @@ void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_vi
   else AppendLines(out, prefix, text);
 }
 
-namespace {
-
-[[noreturn]] void bad(const std::string& key, const std::string& value, const char* expected) {
-  throw LogicLoadError("The value \"" + value + "\" of " + key + " is not " + expected);
-}
-
-}  // namespace
-
-float ReadSingle(const std::string& key, const std::string& value) {
-  float v = 0;
-  if (TextConv::TryTextToSingle(value, v)) return v;
-  double d = 0;
-  bad(key, value, TextConv::TryParseNumber(value, d) ? "a number the field can hold" : "a number");
-}
-
-int16_t ReadInt16(const std::string& key, const std::string& value) {
-  int16_t v = 0;
-  if (!TextConv::TryTextToInt16(value, v)) bad(key, value, "a whole number from -32768 to 32767");
-  return v;
-}
-
-int32_t ReadInt32(const std::string& key, const std::string& value) {
-  int32_t v = 0;
-  if (!TextConv::TryTextToInt32(value, v)) bad(key, value, "a whole number");
-  return v;
-}
-
 bool ReadBool(const std::string& key, const std::string& value) {
   const std::string t = TextConv::Trim(value);
   if (TextConv::EqualsNoCase(t, "True")) return true;
   if (TextConv::EqualsNoCase(t, "False")) return false;
   double d = 0;
-  if (!TextConv::TryParseNumber(t, d)) bad(key, value, "True or False");
+  if (!TextConv::TryParseNumber(t, d)) throw SectionValue::Refusal(key, value, "True or False");
   return d != 0;
 }
 

@@ -1,7 +1,6 @@
 // Text helpers shared by the logic records: cutting a multi-line text into
-// the lines its section stores, and reading the values of section lines,
-// where a value that cannot be read stops the load with a LogicLoadError
-// that names the key and the value.
+// the lines its section stores, and reading a section line's True/False
+// value.
 #pragma once
 
 #include <cstdint>
@@ -23,12 +22,9 @@ void AppendLines(std::string& out, std::string_view prefix, std::string_view tex
 // CR LF (TextConv::ToCrLf).
 void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_view text);
 
-// The value of a section line read as a number of a kind; key names the line
-// in the failure's text.
-float ReadSingle(const std::string& key, const std::string& value);
-int16_t ReadInt16(const std::string& key, const std::string& value);
-int32_t ReadInt32(const std::string& key, const std::string& value);
-// "True" or "False" in any letter case, or a number (not 0 is True).
+// A section line's "True" or "False" in any letter case, or a number (not 0
+// is True); anything else throws SectionValueError naming the key. (Numbers
+// are read by SectionValue.)
 bool ReadBool(const std::string& key, const std::string& value);
 
 // The number in a key of the form "Key" and decimal digits; -1 for any other

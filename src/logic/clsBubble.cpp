@@ -4,6 +4,7 @@
 #include "logic/LogicText.h"
 #include "logic/ScreenSize.h"
 #include "base/forms/Form.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
@@ -66,11 +67,11 @@ void clsBubble::Data_Load(clsLine& Line) {
   } else if (key == ".Caption") {
     OnlyBubbleCaption = value;
   } else if (key == ".Top") {
-    mTop = LogicText::ReadSingle(key, value);
+    mTop = SectionValue::Single(key, value);
   } else if (key == ".Left") {
-    mLeft = LogicText::ReadSingle(key, value);
+    mLeft = SectionValue::Single(key, value);
   } else if (key == ".ShowDesc") {
-    ShowDesc = LogicText::ReadInt16(key, value);
+    ShowDesc = SectionValue::Int16(key, value);
   } else if (key == "Begin Description" || key == "Begin Entry Code" || key == "Begin Repeat Code" ||
              key == ".Begin Description" || key == ".Begin Entry Code" ||
              key == ".Begin Always Code") {

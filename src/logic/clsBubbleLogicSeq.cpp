@@ -1,11 +1,13 @@
 #include "logic/clsBubbleLogicSeq.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "logic/LogicLoadError.h"
 #include "logic/LogicText.h"
 #include "logic/ScreenSize.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
@@ -190,28 +192,26 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
   if (key == ".Name") {
     MyName = value;
   } else if (key == ".Group") {
-    const int16_t g = LogicText::ReadInt16(key, value);
-    if (g < 0 || g > 9)
-      throw LogicLoadError("The group " + value + " is not a group from 1 to 9 (or 0 for none)");
-    MyGroup = g;
+    // A group from 1 to 9, or 0 for none.
+    MyGroup = static_cast<int16_t>(SectionValue::Whole(key, value, 0, 9));
   } else if (key == ".Left") {
-    MyLeft = LogicText::ReadSingle(key, value);
+    MyLeft = SectionValue::Single(key, value);
   } else if (key == ".Top") {
-    MyTop = LogicText::ReadSingle(key, value);
+    MyTop = SectionValue::Single(key, value);
   } else if (key == ".LastBubble") {
-    LastBubbleMade = LogicText::ReadInt32(key, value);
+    LastBubbleMade = SectionValue::Whole(key, value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     for (const auto& [k, b] : BubbleList)
       LastBubbleMade = std::max<int32_t>(LastBubbleMade, LogicText::KeyNumber(k) + 1);
   } else if (key == ".LastTransition") {
-    LastTranMade = LogicText::ReadInt32(key, value);
+    LastTranMade = SectionValue::Whole(key, value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     for (const auto& [k, t] : TranList)
       LastTranMade = std::max<int32_t>(LastTranMade, LogicText::KeyNumber(k) + 1);
   } else if (key == ".CurrentBubbleEnable") {
-    CurrentBubbleEnable = LogicText::ReadInt16(key, value);
+    CurrentBubbleEnable = SectionValue::Int16(key, value);
   } else if (key == ".CurrentBubbleStringType") {
-    CurrentBubbleStringType = LogicText::ReadInt16(key, value);
+    CurrentBubbleStringType = SectionValue::Int16(key, value);
   } else if (key == ".CurrentBubbleStringLength") {
-    CurrentBubbleStringLength = LogicText::ReadInt16(key, value);
+    CurrentBubbleStringLength = SectionValue::Int16(key, value);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "logic/LogicText.h"
 #include "logic/clsBubble.h"
 #include "base/forms/Form.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 
@@ -66,19 +67,19 @@ void clsBubbleTransition::Data_Load(clsLine& Line) {
   if (key == ".Key") {
     Key = value;
   } else if (key == ".X1") {
-    X1 = LogicText::ReadSingle(key, value);
+    X1 = SectionValue::Single(key, value);
   } else if (key == ".X2") {
-    X2 = LogicText::ReadSingle(key, value);
+    X2 = SectionValue::Single(key, value);
   } else if (key == ".Y1") {
-    Y1 = LogicText::ReadSingle(key, value);
+    Y1 = SectionValue::Single(key, value);
   } else if (key == ".Y2") {
-    Y2 = LogicText::ReadSingle(key, value);
+    Y2 = SectionValue::Single(key, value);
   } else if (key == ".ShowDesc") {
-    ShowDesc = LogicText::ReadInt16(key, value);
+    ShowDesc = SectionValue::Int16(key, value);
   } else if (key == ".ShowACond") {
-    ShowACond = LogicText::ReadInt16(key, value);
+    ShowACond = SectionValue::Int16(key, value);
   } else if (key == ".ShowBCond") {
-    ShowBCond = LogicText::ReadInt16(key, value);
+    ShowBCond = SectionValue::Int16(key, value);
   } else if (key == "Begin Description" || key == ".Description") {
     descFile_ = std::make_unique<clsFile>();
   } else if (key == ".Line") {

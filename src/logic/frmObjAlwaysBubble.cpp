@@ -16,6 +16,7 @@
 #include "logic/CompilerLogicStreams.h"
 #include "project/MakeContext.h"
 #include "project/Project.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/clsStack.h"
@@ -198,9 +199,9 @@ void frmObjAlwaysBubble::Data_Load(clsLine& Line) {
   const std::string_view text = Line.Line();
   const std::string_view key = clsLine::KeyOf(text);
   if (key == ".Top") {
-    MyTop = LogicText::ReadSingle(Line.LeftStr(), Line.RightStr());
+    MyTop = SectionValue::Single(Line);
   } else if (key == ".Left") {
-    MyLeft = LogicText::ReadSingle(Line.LeftStr(), Line.RightStr());
+    MyLeft = SectionValue::Single(Line);
   } else if (key == ".Line") {
     // (Tested before ".Code": a line keyed ".Line" never has ".Code" as its
     // first word.) Files the tool writes open the code before its first

@@ -116,8 +116,8 @@ TEST(LogicLoading, BadValueInALogicSectionStopsTheLoadAtItsLine) {
       std::string(kMaster) + "Begin LogicSeq\r\n   .Group          = 12\r\nEnd LogicSeq\r\n", false, counter);
   EXPECT_EQ(r.Status, LoadStatus::Failed);
   EXPECT_EQ(r.Message,
-            "The file being loaded could not be read at line 8: The group 12 is not a group from 1 to 9 "
-            "(or 0 for none).  Loading will be terminated.");
+            "The file being loaded could not be read at line 8: \".Group\" needs a whole number from 0 "
+            "to 9, not \"12\".  Loading will be terminated.");
   EXPECT_EQ(r.Doc, nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LogicTestSupport.h"
+#include "base/text/SectionValue.h"
 #include "logic/LogicLoadError.h"
 #include "logic/clsBubbleLogicSeq.h"
 #include "logic/frmObjAlwaysBubble.h"
@@ -153,16 +154,20 @@ TEST(LogicSection, BadLinesAreReportedWithWhatWasWrong) {
     std::string lines;
     std::string message;
   } cases[] = {
-      {"   .Group          = 10\r\n", "The group 10 is not a group from 1 to 9 (or 0 for none)"},
-      {"   .Group          = -1\r\n", "The group -1 is not a group from 1 to 9 (or 0 for none)"},
-      {"   .Top            = 12x\r\n", "The value \"12x\" of .Top is not a number"},
-      {"   .LastBubble     = many\r\n", "The value \"many\" of .LastBubble is not a whole number"},
+      {"   .Group          = 10\r\n", "\".Group\" needs a whole number from 0 to 9, not \"10\""},
+      {"   .Group          = -1\r\n", "\".Group\" needs a whole number from 0 to 9, not \"-1\""},
+      {"   .Top            = 12x\r\n", "\".Top\" needs a number of the single-precision range, not \"12x\""},
+      {"   .Top            = 1e39\r\n", "\".Top\" needs a number of the single-precision range, not \"1e39\""},
+      {"   .LastBubble     = many\r\n",
+       "\".LastBubble\" needs a whole number from -2147483648 to 2147483647, not \"many\""},
       {"   .CurrentBubbleStringLength = 99999\r\n",
-       "The value \"99999\" of .CurrentBubbleStringLength is not a whole number from -32768 to 32767"},
+       "\".CurrentBubbleStringLength\" needs a whole number from -32768 to 32767, not \"99999\""},
       {bubble + "   Begin Bubble\r\n      .Key = Key1\r\n      .Left = ?\r\n   End Bubble\r\n",
-       "The value \"?\" of .Left is not a number"},
+       "\".Left\" needs a number of the single-precision range, not \"?\""},
+      {bubble + "   Begin Bubble\r\n      .Key = Key1\r\n      .Top = -3.5e38\r\n   End Bubble\r\n",
+       "\".Top\" needs a number of the single-precision range, not \"-3.5e38\""},
       {bubble + "   Begin Bubble\r\n      .Key = Key1\r\n      .Start = maybe\r\n   End Bubble\r\n",
-       "The value \"maybe\" of .Start is not True or False"},
+       "\".Start\" needs True or False, not \"maybe\""},
       {bubble + "   Begin Bubble\r\n      .Key = key0\r\n   End Bubble\r\n",
        "The bubble key \"key0\" is not \"Key\" followed by a number from 0 to 32766"},
       {bubble + "   Begin Bubble\r\n      .Key = Key3\r\n   End Bubble\r\n"
@@ -174,7 +179,9 @@ TEST(LogicSection, BadLinesAreReportedWithWhatWasWrong) {
                 "   Begin Transition\r\n      .Key = Key1\r\n   End Transition\r\n",
        "The transition key \"Key1\" is used twice"},
       {bubble + "   Begin Transition\r\n      .Key = Key1\r\n      .X1 = 1,5\r\n",
-       "The value \"1,5\" of .X1 is not a number"},
+       "\".X1\" needs a number of the single-precision range, not \"1,5\""},
+      {bubble + "   Begin Transition\r\n      .Key = Key1\r\n      .Y2 = 1e39\r\n",
+       "\".Y2\" needs a number of the single-precision range, not \"1e39\""},
       {"   Begin Bubble\r\n      .Key = Key0\r\n         .Line   = x\r\n",
        "A .Line line outside a text block of a bubble"},
       {"   Begin Bubble\r\n      .Key = Key0\r\n", "The sequence ends inside a bubble block"},
@@ -184,7 +191,9 @@ TEST(LogicSection, BadLinesAreReportedWithWhatWasWrong) {
     try {
       loaded("Begin LogicSeq\r\n" + c.lines + "End LogicSeq\r\n");
       ADD_FAILURE() << "no error";
-    } catch (const LogicLoadError& e) {
+    } catch (const std::runtime_error& e) {
+      // A logic reader's own failure or a value the section reader refused.
+      EXPECT_TRUE(dynamic_cast<const LogicLoadError*>(&e) || dynamic_cast<const SectionValueError*>(&e));
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }

@@ -114,15 +114,15 @@ TEST(RoundTrip, ValuesBeyondWhatAFieldHoldsAreRefusedWithTheirLine) {
       {"   .MyTop       = 3.402823E+38", "   .MyTop       = 3.5E+38", "\".MyTop\" needs a number of the single-precision range"},
       {"   .ProcessTime = 65535", "   .ProcessTime = 65536", "\".ProcessTime\" needs a whole number from 0 to 65535"},
       {"   .PgmChecksum = 2147483647", "   .PgmChecksum = 2147483648", "\".PgmChecksum\" needs a whole number"},
-      {"        .Debounce = 10230", "        .Debounce = 10231", ".Debounce = 10231 lies outside 0 to 10230"},
+      {"        .Debounce = 10230", "        .Debounce = 10231", "\".Debounce\" needs a whole number from 0 to 10230, not \"10231\""},
       {"        .MaxVolts      = 320.3", "        .MaxVolts      = 320.4",
        "Analog input 1 (Level): .MaxVolts gives the memory word 65554"},
       {"        .Gain          = 1.79769313486231E+308", "        .Gain          = 1.7976931348624E+308",
-       "Overflow or type mismatch: \"1.7976931348624E+308\""},
+       "\".Gain\" needs a number, not \"1.7976931348624E+308\""},
       {"        .Y3    = 6406.2", "        .Y3    = 6406.3", "Input output function 1 (Flow): .Y3 gives the memory word 65536"},
-      {"   .Group          = 9", "   .Group          = 10", "The group 10 is not a group from 1 to 9"},
+      {"   .Group          = 9", "   .Group          = 10", "\".Group\" needs a whole number from 0 to 9, not \"10\""},
       {"      .X1           = -3.402823E+38", "      .X1           = -1e39",
-       "The value \"-1e39\" of .X1 is not a number the field can hold"},
+       "\".X1\" needs a number of the single-precision range, not \"-1e39\""},
   };
   for (const Over& o : overs) {
     std::string text = edges;

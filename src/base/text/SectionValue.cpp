@@ -44,6 +44,10 @@ int32_t Whole(std::string_view key, std::string_view value, int32_t min, int32_t
   return v;
 }
 
+int16_t Int16(std::string_view key, std::string_view value) {
+  return static_cast<int16_t>(Whole(key, value, -32768, 32767));
+}
+
 int32_t Word(std::string_view key, std::string_view value) { return Whole(key, value, -32768, 65535); }
 
 bool Flag(std::string_view key, std::string_view value) {
@@ -66,6 +70,7 @@ float Single(const clsLine& line) { return Single(line.LeftStr(), line.RightStr(
 int32_t Whole(const clsLine& line, int32_t min, int32_t max) {
   return Whole(line.LeftStr(), line.RightStr(), min, max);
 }
+int16_t Int16(const clsLine& line) { return Int16(line.LeftStr(), line.RightStr()); }
 int32_t Word(const clsLine& line) { return Word(line.LeftStr(), line.RightStr()); }
 bool Flag(const clsLine& line) { return Flag(line.LeftStr(), line.RightStr()); }
 bool Truth(const clsLine& line) { return Truth(line.LeftStr(), line.RightStr()); }

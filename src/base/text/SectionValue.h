@@ -38,6 +38,8 @@ float Single(std::string_view key, std::string_view value);
 // A whole number from min to max; a fraction is rounded half to even first
 // ("2.5" gives 2), as the tool's whole-number fields have always read.
 int32_t Whole(std::string_view key, std::string_view value, int32_t min, int32_t max);
+// A 16-bit integer field: a whole number from -32768 to 32767.
+int16_t Int16(std::string_view key, std::string_view value);
 // A memory word: -32768 to 65535. A negative value is kept as read; it is
 // stored in two's complement (StoredWord) where the field becomes a word.
 int32_t Word(std::string_view key, std::string_view value);
@@ -51,6 +53,7 @@ bool Truth(std::string_view key, std::string_view value);
 double Number(const clsLine& line);
 float Single(const clsLine& line);
 int32_t Whole(const clsLine& line, int32_t min, int32_t max);
+int16_t Int16(const clsLine& line);
 int32_t Word(const clsLine& line);
 bool Flag(const clsLine& line);
 bool Truth(const clsLine& line);

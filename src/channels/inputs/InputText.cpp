@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/mPublicFunctions.h"
 
@@ -60,13 +61,6 @@ double InputText::ToDouble(const std::string& text) {
   return v;
 }
 
-float InputText::ToSingle(const std::string& text) {
-  float v = 0;
-  if (!TextConv::TryTextToSingle(text, v))
-    throw InputConversionError("Overflow or type mismatch: \"" + text + "\"");
-  return v;
-}
-
 int16_t InputText::ToInt16(const std::string& text) {
   int16_t v = 0;
   if (!TextConv::TryTextToInt16(text, v)) throw InputConversionError("Overflow or type mismatch: \"" + text + "\"");
@@ -87,12 +81,10 @@ std::string InputText::Pad(const std::string& text, int width) {
 }
 
 std::string InputText::StoredWord(double count, const std::string& record, const char* field) {
-  int32_t w = 0;
-  if (!TextConv::TryRoundToWord(count, w))
-    throw InputConversionError(record + ": " + field + " gives the memory word " +
-                               TextConv::DoubleToText(TextConv::RoundHalfEven(count)) +
-                               ", which lies outside 0 to 65535");
-  return Word_To_Chars(w);
+  uint16_t w = 0;
+  if (!SectionValue::TryStoredWord(count, w))
+    throw InputConversionError(SectionValue::WordRefusal(count, record, field));
+  return WordToChars(w);
 }
 
 std::string InputText::RecordName(const std::string& kind, int index, const std::string& name) {

@@ -25,9 +25,9 @@ class InputText {
   static std::string Single(float value);   // 7 significant digits
   static std::string Double(double value);  // 15 significant digits
 
-  // Whole text to number; throws InputConversionError when it is not one.
+  // A dialog box's whole text to number; throws InputConversionError when it
+  // is not one. (Project-file values are read by SectionValue.)
   static double ToDouble(const std::string& text);
-  static float ToSingle(const std::string& text);
   // Rounded half to even; throws when outside -32768..32767.
   static int16_t ToInt16(const std::string& text);
   // The leading part of the text that forms a number, "." as the point;
@@ -49,7 +49,8 @@ class InputText {
   // Trimmed, padded with spaces or cut to width.
   static std::string Pad(const std::string& text, int width);
   // The memory word of a field, count rounded half to even, as two
-  // characters; a count outside 0 to 65535 cannot be stored and throws
+  // characters: -32768 to 65535 is kept as its low 16 bits (a negative count
+  // in two's complement); a count beyond cannot be stored and throws
   // InputConversionError naming the record and the field, where a wrapped
   // word would give the controller another value.
   static std::string StoredWord(double count, const std::string& record, const char* field);

@@ -5,6 +5,7 @@
 
 #include "channels/inputs/InputText.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/clsLine.h"
 
 namespace qmx {
@@ -233,12 +234,12 @@ void clsQMXAnaIn::Data_Load(const std::string& key, const std::string& v) {
   if (key == ".LowerName") { LowerName = v; return; }
   if (key == ".UpperName") { UpperName = v; return; }
   if (key == ".Units") { Units = v; return; }
-  if (key == ".Gain") { Gain = InputText::ToDouble(v); return; }
-  if (key == ".Offset") { Offset = InputText::ToDouble(v); return; }
+  if (key == ".Gain") { Gain = SectionValue::Number(key, v); return; }
+  if (key == ".Offset") { Offset = SectionValue::Number(key, v); return; }
   for (const auto& k : kSingles)
-    if (key == k.key) { this->*k.field = InputText::ToSingle(v); return; }
+    if (key == k.key) { this->*k.field = SectionValue::Single(key, v); return; }
   for (const auto& k : kInts)
-    if (key == k.key) { this->*k.field = InputText::ToInt16(v); return; }
+    if (key == k.key) { this->*k.field = SectionValue::Int16(key, v); return; }
 }
 
 std::string clsQMXAnaIn::Data_Print(int ownerKind) const {

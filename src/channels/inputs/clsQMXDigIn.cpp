@@ -4,6 +4,7 @@
 
 #include "channels/inputs/InputText.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/clsLine.h"
 
 namespace qmx {
@@ -115,21 +116,18 @@ void clsQMXDigIn::Data_Load(const std::string& key, const std::string& value) {
   else if (key == ".RPMLimitMin") field = &RPMLimitMin;
   else if (key == ".RPMLimitMax") field = &RPMLimitMax;
   if (!field) return;
-  const int16_t v = InputText::ToInt16(value);
   // Values that reach the controller as words (the debounce in tenths in a
   // ten-bit field, the pulse settings of the master's first inputs) must
   // fit them: an edited file's value beyond them is refused, rather than
   // cut or wrapped where the user cannot see it.
-  int32_t most = -1;
-  if (field == &Debounce) most = MaxDebounce;
-  else if (field == &PulseTimeOut) most = 65535 / 10;
+  int32_t least = -32768;
+  int32_t most = 32767;
+  if (field == &Debounce) least = 0, most = MaxDebounce;
+  else if (field == &PulseTimeOut) least = 0, most = 65535 / 10;
   else if (field == &PulsesPerRev || field == &RPMCallibrationMin || field == &RPMCallibrationMax ||
            field == &RPMLimitMin || field == &RPMLimitMax)
-    most = 32767;
-  if (most >= 0 && (v < 0 || v > most))
-    throw InputConversionError(key + " = " + value + " lies outside 0 to " + std::to_string(most) +
-                               ", what the digital input can hold");
-  *field = v;
+    least = 0;
+  *field = static_cast<int16_t>(SectionValue::Whole(key, value, least, most));
 }
 
 void clsQMXDigIn::Data_Load(const clsLine& Line) { Data_Load(Line.LeftStr(), Line.RightStr()); }

@@ -54,7 +54,7 @@ class clsQMXDigIn {
   // The project-file block.
   std::string Data_Save() const;
   // Applies one line of the block, given as the trimmed texts left and right
-  // of its first "="; throws InputConversionError on a bad number and on a
+  // of its first "="; throws SectionValueError on a bad number and on a
   // debounce or pulse setting outside what its word holds.
   void Data_Load(const std::string& LeftStr, const std::string& RightStr);
   // Applies one parsed line of the block.

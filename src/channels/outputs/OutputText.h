@@ -8,6 +8,7 @@
 #include <string>
 
 #include "image/MemImage.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/mPublicFunctions.h"
 
@@ -23,20 +24,6 @@ inline int64_t RoundEven(double v) {
 // A single-precision field as the project file and data sheets write it.
 inline std::string SingleText(float f) { return TextConv::SingleToText(f); }
 
-// A project-file value that must convert; a value that does not throws, so
-// the loader stops at that line and the field keeps its value.
-inline float ParseSingle(const std::string& t) {
-  float v = 0;
-  if (!TextConv::TryTextToSingle(t, v)) throw std::invalid_argument("Overflow or type mismatch: " + t);
-  return v;
-}
-
-inline int16_t ParseInt16(const std::string& t) {
-  int16_t v = 0;
-  if (!TextConv::TryTextToInt16(t, v)) throw std::invalid_argument("Type mismatch: " + t);
-  return v;
-}
-
 // One memory word: the low 16 bits, low byte first.
 inline std::string Word(int64_t v) {
   int32_t w = static_cast<int32_t>(v & 0xFFFF);
@@ -45,17 +32,15 @@ inline std::string Word(int64_t v) {
 
 inline std::string Trim(const std::string& s) { return TextConv::Trim(s); }
 
-// The memory word of a field, v rounded half to even, low byte first. A
-// value outside 0 to 65535 cannot be stored: a wrapped word would give the
-// controller another value, so it throws std::range_error naming the record
-// and the field.
+// The memory word of a field, v rounded half to even, low byte first:
+// -32768 to 65535 is kept as its low 16 bits (a negative value in two's
+// complement). A value beyond cannot be stored: a wrapped word would give
+// the controller another value, so it throws std::range_error naming the
+// record and the field.
 inline std::string StoredWord(double v, const std::string& record, const char* field) {
-  int32_t w = 0;
-  if (!TextConv::TryRoundToWord(v, w))
-    throw std::range_error(record + ": " + field + " gives the memory word " +
-                           TextConv::DoubleToText(TextConv::RoundHalfEven(v)) +
-                           ", which lies outside 0 to 65535");
-  return Word_To_Chars(w);
+  uint16_t w = 0;
+  if (!SectionValue::TryStoredWord(v, w)) throw std::range_error(SectionValue::WordRefusal(v, record, field));
+  return Word(w);
 }
 
 // How a record is named in a message: kind, number (index + 1) and the

@@ -5,6 +5,7 @@
 #include "channels/outputs/OutputText.h"
 #include "channels/outputs/TransferGraph.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/clsLine.h"
 
 namespace qmx {
@@ -68,7 +69,7 @@ void clsQMXIOFx::Data_Load(const clsLine& Line) {
     MyName = Line.RightStr();
   } else if (key.size() == 3 && (key[1] == 'X' || key[1] == 'Y') && key[0] == '.' &&
              key[2] >= '0' && key[2] <= '7') {
-    float v = outtext::ParseSingle(Line.RightStr());
+    const float v = SectionValue::Single(Line);
     (key[1] == 'X' ? xpoint : ypoint)[key[2] - '0'] = v;
   }
   Cut_Points();
@@ -78,8 +79,9 @@ std::string clsQMXIOFx::Mem() {
   MyName = outtext::Trim(MyName);
   std::string m = outtext::Pad(MyName, 16);
   m.reserve(48);
-  // A point outside what its word holds (a percentage below 0 or above
-  // 6406) is refused rather than stored as a wrapped word.
+  // A point is stored as its word's low 16 bits (-1 % as -10 in two's
+  // complement); one beyond what a word holds (a percentage below -3203 or
+  // above 6406) is refused rather than stored as a wrapped word.
   const std::string record = outtext::RecordName("Input output function", Index, MyName);
   static const char* const kX[8] = {".X0", ".X1", ".X2", ".X3", ".X4", ".X5", ".X6", ".X7"};
   static const char* const kY[8] = {".Y0", ".Y1", ".Y2", ".Y3", ".Y4", ".Y5", ".Y6", ".Y7"};

@@ -2,6 +2,7 @@
 
 #include "channels/outputs/AssignAddressConverter.h"
 #include "channels/outputs/OutputText.h"
+#include "base/text/SectionValue.h"
 #include "base/text/clsLine.h"
 
 namespace qmx {
@@ -326,12 +327,12 @@ void clsQMXOutGroup::Data_Load(const clsLine& Line) {
   }
   for (const auto& k : ints)
     if (key == k.key) {
-      this->*k.field = outtext::ParseInt16(value);
+      this->*k.field = SectionValue::Int16(key, value);
       return;
     }
   for (const auto& k : singles)
     if (key == k.key) {
-      this->*k.field = outtext::ParseSingle(value);
+      this->*k.field = SectionValue::Single(key, value);
       return;
     }
 }

@@ -4,21 +4,12 @@
 
 #include "base/forms/ControlHelpers.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mPublicFunctions.h"
-#include "channels/inputs/clsQMXDigIn.h"
 
 namespace qmx {
-
-namespace {
-
-std::runtime_error badValue(const clsLine& Line, const std::string& what) {
-  return std::runtime_error("\"" + Line.LeftStr() + "\" needs " + what + ", not \"" +
-                            Line.RightStr() + "\"");
-}
-
-}  // namespace
 
 void NameKeys(Form& form, const std::string& box) {
   form.On(box + "_KeyPress", [&form, box](EventArgs& e) {
@@ -108,58 +99,8 @@ void ExpansionModule::CheckDeclaredName(const std::string& field, const std::str
                              "space and make again.");
 }
 
-bool ExpansionModule::ReadNameAndPlace(const clsLine& Line) {
-  const std::string& key = Line.LeftStr();
-  if (key == ".MyName")
-    MyName = Line.RightStr();
-  else if (key == ".MyTop")
-    MyTop = ReadSingle(Line);
-  else if (key == ".MyLeft")
-    MyLeft = ReadSingle(Line);
-  else
-    return false;
-  return true;
-}
-
-int16_t ExpansionModule::ReadInt16(const clsLine& Line) {
-  int16_t v = 0;
-  if (!TextConv::TryTextToInt16(Line.RightStr(), v))
-    throw badValue(Line, "a whole number from -32768 to 32767");
-  return v;
-}
-
-int32_t ExpansionModule::ReadInt32(const clsLine& Line) {
-  int32_t v = 0;
-  if (!TextConv::TryTextToInt32(Line.RightStr(), v)) throw badValue(Line, "a whole number");
-  return v;
-}
-
-float ExpansionModule::ReadSingle(const clsLine& Line) {
-  double v = 0;
-  if (!TextConv::TryParseNumber(Line.RightStr(), v)) throw badValue(Line, "a number");
-  return static_cast<float>(v);
-}
-
-int16_t ExpansionModule::ReadIndex(const clsLine& Line, int count, const std::string& what) {
-  int16_t v = 0;
-  if (!TextConv::TryTextToInt16(Line.RightStr(), v) || v < 0 || v >= count)
-    throw badValue(Line, "the number of a " + what + " from 0 to " + std::to_string(count - 1));
-  return v;
-}
-
-int16_t ExpansionModule::ReadFlag(const clsLine& Line) {
-  int16_t v = 0;
-  if (!TextConv::TryTextToInt16(Line.RightStr(), v) || (v != 0 && v != 1))
-    throw badValue(Line, "0 or 1");
-  return v;
-}
-
-int16_t ExpansionModule::ReadDebounce(const clsLine& Line) {
-  int16_t v = 0;
-  if (!TextConv::TryTextToInt16(Line.RightStr(), v) || v < 0 || v > clsQMXDigIn::MaxDebounce)
-    throw badValue(Line, "a debounce time from 0 to " + std::to_string(clsQMXDigIn::MaxDebounce) +
-                             " ms, which the input's debounce field holds");
-  return v;
+int16_t ExpansionModule::ReadIndex(const clsLine& Line, int count) {
+  return static_cast<int16_t>(SectionValue::Whole(Line, 0, count - 1));
 }
 
 }  // namespace qmx

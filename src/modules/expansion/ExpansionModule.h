@@ -83,21 +83,9 @@ class ExpansionModule : public ModuleWindow {
   void CheckDeclaredName(const std::string& field, const std::string& declared,
                          bool required = false) const;
 
-  // Takes a section's ".MyName", ".MyTop" or ".MyLeft" line; false for any
-  // other line.
-  bool ReadNameAndPlace(const clsLine& Line);
-  // A section line's value as a number; a value that is not one throws
-  // std::runtime_error naming the key, so the loader reports the line.
-  static int16_t ReadInt16(const clsLine& Line);
-  static int32_t ReadInt32(const clsLine& Line);
-  static float ReadSingle(const clsLine& Line);
-  // An ".Index" value: a whole number from 0 to count - 1, else it throws
-  // naming what it counts ("digital input").
-  static int16_t ReadIndex(const clsLine& Line, int count, const std::string& what);
-  // A check box setting: 0 or 1.
-  static int16_t ReadFlag(const clsLine& Line);
-  // A debounce in milliseconds whose tenth fits the input's debounce field.
-  static int16_t ReadDebounce(const clsLine& Line);
+  // An ".Index" value: a whole number from 0 to count - 1, the records of
+  // the block being read.
+  static int16_t ReadIndex(const clsLine& Line, int count);
 
   bool loaded_ = false;
   // True while the load step fills the controls: their handlers store nothing.

@@ -5,6 +5,7 @@
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
@@ -132,7 +133,8 @@ void frmObjQMX10to10::Data_Load(clsLine& Line) {
   if (ReadNameAndPlace(Line)) {
     return;
   } else if (key == ".MyAddress") {
-    MyAddress = ReadInt32(Line);
+    // The block carries the address as one word.
+    MyAddress = SectionValue::Word(Line);
   } else if (key.rfind(kSendKey, 0) == 0) {
     SendName[wordIndex(std::string(kSendKey).size(), "send")] = value;
   } else if (key.rfind(kReceiveKey, 0) == 0) {

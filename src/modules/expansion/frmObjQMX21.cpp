@@ -6,6 +6,7 @@
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
@@ -168,7 +169,7 @@ void frmObjQMX21::Data_Load(clsLine& Line) {
   if (closed_) return;
   const std::string& key = Line.LeftStr();
   if (key == ".Index") {
-    LoadIndex = ReadIndex(Line, kInputs, "digital input");
+    LoadIndex = ReadIndex(Line, kInputs);
     return;
   }
   if (ReadNameAndPlace(Line)) return;
@@ -178,15 +179,21 @@ void frmObjQMX21::Data_Load(clsLine& Line) {
     return;
   }
   if (LoadBlock == "Digital") {
-    if (key == ".Debounce") ReadDebounce(Line);
-    DigIn(LoadIndex).Data_Load(Line);
+    // The module's own field holds the debounce in tenths in 14 bits, more
+    // than the record's 16-bit milliseconds reach: any debounce the record
+    // holds from 0 up is taken (the master's 10-bit limit is not this
+    // module's).
+    if (key == ".Debounce")
+      DigIn(LoadIndex).Debounce = static_cast<int16_t>(SectionValue::Whole(Line, 0, 32767));
+    else
+      DigIn(LoadIndex).Data_Load(Line);
     return;
   }
   if (Line.word(0) == "Begin" && Line.word(1) == "Digital") {
     LoadBlock = "Digital";
     return;
   }
-  if (key == ".Node") Node = ReadInt16(Line);
+  if (key == ".Node") Node = SectionValue::Int16(Line);
 }
 
 // ---- block and declarations -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
@@ -163,13 +164,13 @@ void frmObjQMX41::Data_Load(clsLine& Line) {
   if (closed_) return;
   const std::string& key = Line.LeftStr();
   if (key == ".Index") {
-    LoadIndex = ReadIndex(Line, kOutputs, "high-side output");
+    LoadIndex = ReadIndex(Line, kOutputs);
   } else if (key == ".Node") {
-    Node = ReadInt16(Line);
+    Node = SectionValue::Int16(Line);
   } else if (ReadNameAndPlace(Line)) {
     return;
   } else if (key == ".ClearErrorsByReset") {
-    ClearErrorsByReset = ReadFlag(Line);
+    ClearErrorsByReset = SectionValue::Flag(Line) ? 1 : 0;
   } else if (Line.word(0) == "End") {
     LoadBlock.clear();
     if (Line.word(1) == KindInfo(Kind).Section) closed_ = true;
@@ -177,7 +178,7 @@ void frmObjQMX41::Data_Load(clsLine& Line) {
     if (key == ".Name")
       OutputName[LoadIndex] = Line.RightStr();
     else if (key == ".LEDOutput")
-      LEDOutput[LoadIndex] = ReadFlag(Line);
+      LEDOutput[LoadIndex] = SectionValue::Flag(Line) ? 1 : 0;
   } else if (Line.word(0) == "Begin" && Line.word(1) == "Highside") {
     LoadBlock = "HS";
   }

@@ -6,6 +6,7 @@
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/TextConv.h"
+#include "base/text/SectionValue.h"
 #include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
 #include "base/text/mPublicFunctions.h"
@@ -411,27 +412,26 @@ void frmObjQMX750::Data_Load(clsLine& Line) {
     struct Range {
       const char* kind;
       int count;
-      const char* what;
     };
-    static const Range ranges[] = {{"Digital", kDigitalCount, "digital input"},
-                                   {"Analog", kAnalogCount, "analog input"},
-                                   {"Universal", kUniversalCount, "analog/pulse input"},
-                                   {"OutGroup", kOutGroupCount, "output group"},
-                                   {"InOutFx", kIOFxCount, "input/output function"}};
-    int16_t index = ReadInt16(Line);
+    static const Range ranges[] = {{"Digital", kDigitalCount},
+                                   {"Analog", kAnalogCount},
+                                   {"Universal", kUniversalCount},
+                                   {"OutGroup", kOutGroupCount},
+                                   {"InOutFx", kIOFxCount}};
+    int16_t index = SectionValue::Int16(Line);
     for (const Range& r : ranges)
-      if (SubRecordKind == r.kind) index = ReadIndex(Line, r.count, r.what);
+      if (SubRecordKind == r.kind) index = ReadIndex(Line, r.count);
     SubRecordIndex = index;
     return;
   }
   if (ReadNameAndPlace(Line)) return;
   if (key == ".Node") {
-    Node = ReadInt16(Line);
+    Node = SectionValue::Int16(Line);
     return;
   }
   for (int k = 0; k < clsQMX50::kUserChoices; ++k)
     if (key == ".AsnUser" + num(k + 1)) {
-      asn_.AsnUser[k] = ReadInt16(Line);
+      asn_.AsnUser[k] = SectionValue::Int16(Line);
       return;
     }
   for (int k = 0; k < clsQMX50::kMailOutputs; ++k)
@@ -446,12 +446,13 @@ void frmObjQMX750::Data_Load(clsLine& Line) {
     }
   for (int k = 0; k < clsQMX50::kFunctions; ++k)
     if (key == ".AsnIn" + num(k + 1)) {
-      asn_.AsnIn[k] = ReadInt16(Line);
+      asn_.AsnIn[k] = SectionValue::Int16(Line);
       return;
     }
 
   const std::string first = Line.word(0);
   if (first == "End") {
+    checkSubRecord();
     // Every closing line gives the groups' choices back to the record.
     assignmentsFromGroups();
     SubRecordKind.clear();
@@ -484,7 +485,6 @@ void frmObjQMX750::routeSubRecordLine(clsLine& Line) {
     AnaIn(i).Data_Load(Line);
   } else if (SubRecordKind == "Digital") {
     inRange(kDigitalCount, "digital input");
-    if (Line.LeftStr() == ".Debounce") ReadDebounce(Line);
     DigIn(i).Data_Load(Line);
   } else if (SubRecordKind == "InOutFx") {
     inRange(kIOFxCount, "input/output function");
@@ -496,6 +496,17 @@ void frmObjQMX750::routeSubRecordLine(clsLine& Line) {
     inRange(kUniversalCount, "analog/pulse input");
     UniIn(i).Data_Load(Line);
   }
+}
+
+void frmObjQMX750::checkSubRecord() {
+  // Once a channel's block is whole, every value of it must fit the memory
+  // word the make turns it into (some words depend on several lines of the
+  // block), so that a value no word holds is refused at its load.
+  const int i = SubRecordIndex;
+  if (SubRecordKind == "Analog" && i >= 0 && i < kAnalogCount) AnaIn(i).CheckMemoryWords();
+  else if (SubRecordKind == "Universal" && i >= 0 && i < kUniversalCount) UniIn(i).CheckMemoryWords();
+  else if (SubRecordKind == "OutGroup" && i >= 0 && i < kOutGroupCount) OutGroup(i).CheckMemoryWords();
+  else if (SubRecordKind == "InOutFx" && i >= 0 && i < kIOFxCount) IOFx(i).CheckMemoryWords();
 }
 
 // ---- block and declarations ---------------------------------------------------------------

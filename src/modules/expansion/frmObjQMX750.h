@@ -125,6 +125,8 @@ class frmObjQMX750 : public ExpansionModule, public InputOwner, public OutputDia
   void buildControls();
   void registerHandlers();
   void routeSubRecordLine(clsLine& Line);
+  // Refuses a channel block whose values give a word no memory word holds.
+  void checkSubRecord();
   // The per-group choices of the assignment record into the groups, and
   // back. A group's process-selection word always reads 0 in the block,
   // as the group holds it after a project is read.

@@ -1,5 +1,6 @@
 #include "modules/master/frmObjQMX10.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "channels/inputs/frmQMX_AnaInput.h"
@@ -20,6 +21,7 @@
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
@@ -47,34 +49,9 @@ constexpr int kMaxText = 16;
 constexpr int kAnalogTops[3] = {705, 1425, 2145};
 constexpr int kColumnTops[3] = {720, 1440, 2160};
 
-std::runtime_error badValue(const std::string& key, const std::string& value,
-                            const std::string& what) {
-  return std::runtime_error("\"" + key + "\" needs " + what + ", not \"" + value + "\"");
-}
-
-int32_t readInt32(const clsLine& line) {
-  int32_t v = 0;
-  if (!TextConv::TryTextToInt32(line.RightStr(), v))
-    throw badValue(line.LeftStr(), line.RightStr(), "a whole number");
-  return v;
-}
-
-// A place on the work area: any single-precision value, which its saved
-// text gives back (a value beyond the range would be saved as "Inf").
-float readSingle(const clsLine& line) {
-  float v = 0;
-  if (!TextConv::TryTextToSingle(line.RightStr(), v))
-    throw badValue(line.LeftStr(), line.RightStr(), "a number of the single-precision range");
-  return v;
-}
-
-// A setting the runtime block stores as one word.
-int32_t readWord(const clsLine& line) {
-  int32_t v = 0;
-  if (!TextConv::TryTextToInt32(line.RightStr(), v) || v < 0 || v > 65535)
-    throw badValue(line.LeftStr(), line.RightStr(), "a whole number from 0 to 65535");
-  return v;
-}
+// A setting the runtime block stores as one word, clamped to 0..65535 at
+// the make: a value outside is refused rather than clamped unseen.
+int32_t readWord(const clsLine& line) { return SectionValue::Whole(line, 0, 65535); }
 
 std::string withoutHyphens(const std::string& text) {
   std::string out;
@@ -624,21 +601,15 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
   MakeRecord& progress = Doc().LastMake;
 
   if (key == ".Index") {
-    int16_t index = 0;
-    if (!TextConv::TryTextToInt16(value, index)) throw badValue(key, value, "a whole number");
-    SubRecordIndex = index;
+    SubRecordIndex = SectionValue::Int16(Line);
     return;
   }
   if (key == ".MyName") {
     ProgramName = withoutHyphens(value);
     return;
   }
-  if (key == ".MyTop") {
-    MyTop = readSingle(Line);
-    return;
-  }
-  if (key == ".MyLeft") {
-    MyLeft = readSingle(Line);
+  if (key == ".MyTop" || key == ".MyLeft") {
+    ReadNameAndPlace(Line);
     return;
   }
   if (key == ".AppPass") {
@@ -674,11 +645,13 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
     return;
   }
   if (key == ".PgmChecksum") {
-    progress.pgmchecksum = readInt32(Line);
+    progress.pgmchecksum = SectionValue::Whole(Line, std::numeric_limits<int32_t>::min(),
+                                               std::numeric_limits<int32_t>::max());
     return;
   }
   if (key == ".MemChecksum") {
-    progress.memchecksum = readInt32(Line);
+    progress.memchecksum = SectionValue::Whole(Line, std::numeric_limits<int32_t>::min(),
+                                               std::numeric_limits<int32_t>::max());
     return;
   }
 

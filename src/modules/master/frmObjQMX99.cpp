@@ -1,9 +1,11 @@
 #include "modules/master/frmObjQMX99.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "image/MemImage.h"
 #include "image/ModuleBlock.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mPublicFunctions.h"
@@ -70,29 +72,11 @@ void frmObjQMX99::Data_Load(clsLine& Line) {
     closed_ = true;
     return;
   }
-  const std::string& key = Line.LeftStr();
-  const std::string& value = Line.RightStr();
-  // A place on the work area: a single-precision value, which its saved
-  // text gives back.
-  auto place = [&]() {
-    float v = 0;
-    if (!TextConv::TryTextToSingle(value, v))
-      throw std::runtime_error("\"" + key + "\" needs a number of the single-precision range, not \"" +
-                               value + "\"");
-    return v;
-  };
-  if (key == ".MyName") {
-    MyName = value;
-  } else if (key == ".MyTop") {
-    MyTop = place();
-  } else if (key == ".MyLeft") {
-    MyLeft = place();
-  } else if (key == ".Node") {
-    int32_t node = 0;
-    if (!TextConv::TryTextToInt32(value, node))
-      throw std::runtime_error("\".Node\" needs a whole number, not \"" + value + "\"");
-    NodeAddress = node;
-  }
+  if (ReadNameAndPlace(Line)) return;
+  // The node is kept and saved; the module's block carries a fixed node.
+  if (Line.LeftStr() == ".Node")
+    NodeAddress = SectionValue::Whole(Line, std::numeric_limits<int32_t>::min(),
+                                      std::numeric_limits<int32_t>::max());
 }
 
 void frmObjQMX99::CompileData(MakeContext& ctx) {

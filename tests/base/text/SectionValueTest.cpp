@@ -68,6 +68,20 @@ TEST(SectionValue, WholeNumbersAndWordsKeepToTheirRange) {
   }
 }
 
+TEST(SectionValue, SixteenBitFieldsHoldMinus32768To32767) {
+  for (const char* value : {"32767", "-32768", "2.5"}) {
+    const clsLine l = lineOf(std::string(".Node = ") + value);
+    EXPECT_EQ(refusalOf([&] { SectionValue::Int16(l); }), "") << value;
+  }
+  EXPECT_EQ(SectionValue::Int16(".Node", "-32768"), -32768);
+  EXPECT_EQ(SectionValue::Int16(".Node", "3.5"), 4);
+  for (const char* value : {"32768", "-32769", "70000", "1e39", "x", ""}) {
+    const clsLine l = lineOf(std::string(".Node = ") + value);
+    EXPECT_EQ(refusalOf([&] { SectionValue::Int16(l); }),
+              std::string("\".Node\" needs a whole number from -32768 to 32767, not \"") + value + "\"");
+  }
+}
+
 TEST(SectionValue, FlagsAreZeroOrOne) {
   EXPECT_TRUE(SectionValue::Flag(lineOf(".Enable = 1")));
   EXPECT_FALSE(SectionValue::Flag(lineOf(".Enable = 0")));

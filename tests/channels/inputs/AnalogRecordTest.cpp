@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text/SectionValue.h"
 #include "LoadBlock.h"
 #include "TestSupport.h"
 
@@ -36,7 +37,7 @@ TEST(AnalogRecord, BlockLoadsBack) {
   EXPECT_NE(b.Data_Print(10).find("Output Inverted = False"), std::string::npos);
   b.Data_Load(".RefmA", "2.5");
   EXPECT_EQ(b.MilliAmpsUsedFromReference, 2);
-  EXPECT_THROW(b.Data_Load(".RefmA", "99999"), InputConversionError);
+  EXPECT_THROW(b.Data_Load(".RefmA", "99999"), SectionValueError);
 }
 
 TEST(AnalogRecord, NewMasterRecordMemoryWords) {
@@ -61,9 +62,13 @@ TEST(AnalogRecord, MixedIoRecordAndEdgeValues) {
   ASSERT_EQ(m.size(), 68u);
   EXPECT_EQ(m, expected);
 
-  // A value whose count lies outside a word is refused, never wrapped: -0.5
-  // volts would reach the controller as 65434, 320.5 volts as 38.
-  for (float volts : {-0.5f, 320.5f}) {
+  // A negative count is stored in two's complement: -0.5 volts gives -102,
+  // the word 65434 (bytes 9A FF).
+  r.MaxVolts = -0.5f;
+  EXPECT_EQ(r.Mem().substr(18, 2), std::string("\x9A\xFF"));
+  // A count beyond a word is refused, never wrapped: 320.5 volts would reach
+  // the controller as 38, -161 volts as 32596.
+  for (float volts : {-161.0f, 320.5f}) {
     r.MaxVolts = volts;
     try {
       r.CheckMemoryWords();
@@ -71,7 +76,7 @@ TEST(AnalogRecord, MixedIoRecordAndEdgeValues) {
     } catch (const InputConversionError& e) {
       EXPECT_EQ(std::string(e.what()),
                 "Analog input 1: .MaxVolts gives the memory word " +
-                    std::string(volts < 0 ? "-102" : "65574") + ", which lies outside 0 to 65535");
+                    std::string(volts < 0 ? "-32941" : "65574") + ", which lies outside -32768 to 65535");
     }
     EXPECT_THROW(r.Mem(), InputConversionError);
   }

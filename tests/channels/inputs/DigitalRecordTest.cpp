@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text/SectionValue.h"
 #include "TestSupport.h"
 #include "channels/inputs/InputText.h"
 #include "channels/inputs/clsQMXDigIn.h"
@@ -56,8 +57,8 @@ TEST(DigitalRecord, ReadingRoundsHalvesToEvenIgnoresUnknownKeysAndRefusesBadNumb
   EXPECT_EQ(r.PulseTimeOut, 0);
   r.Data_Load(".Index", "5");
   EXPECT_EQ(r.Index, 0);
-  EXPECT_THROW(r.Data_Load(".Toggle", "abc"), InputConversionError);
-  EXPECT_THROW(r.Data_Load(".Toggle", "32768"), InputConversionError);
+  EXPECT_THROW(r.Data_Load(".Toggle", "abc"), SectionValueError);
+  EXPECT_THROW(r.Data_Load(".Toggle", "32768"), SectionValueError);
 }
 
 TEST(DigitalRecord, ValuesBeyondTheirWordsAreRefusedFromAFile) {
@@ -70,18 +71,18 @@ TEST(DigitalRecord, ValuesBeyondTheirWordsAreRefusedFromAFile) {
     const char* value;
     const char* message;
   } cases[] = {
-      {".Debounce", "20000", ".Debounce = 20000 lies outside 0 to 10230, what the digital input can hold"},
-      {".Debounce", "-100", ".Debounce = -100 lies outside 0 to 10230, what the digital input can hold"},
-      {".PulseTimeout", "6554", ".PulseTimeout = 6554 lies outside 0 to 6553, what the digital input can hold"},
-      {".PulsesPerRev", "-4", ".PulsesPerRev = -4 lies outside 0 to 32767, what the digital input can hold"},
-      {".RPMLimitMax", "-1", ".RPMLimitMax = -1 lies outside 0 to 32767, what the digital input can hold"},
+      {".Debounce", "20000", "\".Debounce\" needs a whole number from 0 to 10230, not \"20000\""},
+      {".Debounce", "-100", "\".Debounce\" needs a whole number from 0 to 10230, not \"-100\""},
+      {".PulseTimeout", "6554", "\".PulseTimeout\" needs a whole number from 0 to 6553, not \"6554\""},
+      {".PulsesPerRev", "-4", "\".PulsesPerRev\" needs a whole number from 0 to 32767, not \"-4\""},
+      {".RPMLimitMax", "-1", "\".RPMLimitMax\" needs a whole number from 0 to 32767, not \"-1\""},
   };
   for (const Case& c : cases) {
     clsQMXDigIn r;
     try {
       r.Data_Load(c.key, c.value);
       ADD_FAILURE() << c.key << " " << c.value;
-    } catch (const InputConversionError& e) {
+    } catch (const SectionValueError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
     EXPECT_EQ(r.Data_Save(), clsQMXDigIn().Data_Save()) << c.key;

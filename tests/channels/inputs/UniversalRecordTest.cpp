@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text/SectionValue.h"
 #include "LoadBlock.h"
 #include "TestSupport.h"
 #include "base/forms/RecordingPrinter.h"
@@ -44,8 +45,8 @@ TEST(UniversalRecord, BlockLoadsBackInAnyOrderAndKeepsValuesToTheirPrecision) {
   clsQMXUniInput b;
   LoadBlock(b, reversed);
   EXPECT_EQ(b.Data_Save(), block);
-  EXPECT_THROW(b.Data_Load(".EnableMaxCurrent", "Yes"), InputConversionError);
-  EXPECT_THROW(b.Data_Load(".Min", "x"), InputConversionError);
+  EXPECT_THROW(b.Data_Load(".EnableMaxCurrent", "Yes"), SectionValueError);
+  EXPECT_THROW(b.Data_Load(".Min", "x"), SectionValueError);
   b.Data_Load(".min", "7");  // keys compare exactly
   EXPECT_EQ(b.MinVolts, 0.1f);
 }

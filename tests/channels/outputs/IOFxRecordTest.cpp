@@ -74,20 +74,23 @@ TEST(IOFxRecord, ShortImageChangesNothing) {
 }
 
 TEST(IOFxRecord, PointsOutsideTheirWordAreRefusedNotWrapped) {
-  // -1 % would reach the controller as 65526, 6500 % as 965: such a point
-  // is refused with its key; the largest point that fits still encodes.
+  // -1 % is stored as -10 in two's complement; -3204 % would reach the
+  // controller as 32759, 6500 % as 965: such a point is refused with its
+  // key; the largest point that fits still encodes.
   clsQMXIOFx f;
   f.Index = 2;
   f.MyName = "Fx_3";
-  for (float y : {-1.0f, 6500.0f}) {
+  f.ypoint[0] = -1.0f;
+  EXPECT_EQ(Words(f.Mem())[16], 65526);
+  for (float y : {-3204.0f, 6500.0f}) {
     f.ypoint[0] = y;
     try {
       f.CheckMemoryWords();
       ADD_FAILURE() << y;
     } catch (const std::range_error& e) {
       EXPECT_EQ(std::string(e.what()), "Input output function 3 (Fx_3): .Y0 gives the memory word " +
-                                           std::string(y < 0 ? "-10" : "66495") +
-                                           ", which lies outside 0 to 65535");
+                                           std::string(y < 0 ? "-32777" : "66495") +
+                                           ", which lies outside -32768 to 65535");
     }
   }
   f.ypoint[0] = 6406.1f;

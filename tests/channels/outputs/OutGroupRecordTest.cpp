@@ -142,17 +142,22 @@ TEST(OutGroupMemory, NumberScaling) {
   EXPECT_EQ(Words(g.Mem())[39], 4);
   EXPECT_EQ(w[28], 65535);
   EXPECT_EQ(w[32], 51);
-  // A current below 0 would be stored as its two's complement, 65535 for
-  // -0.001 A: refused, naming the group and the field.
+  // A current below 0 is stored as its two's complement, 65535 for -0.001 A;
+  // one beyond a word is refused, naming the group and the field.
   g.MyName = "PWM_1";
   g.MinACur = -0.001f;
-  try {
-    g.CheckMemoryWords();
-    ADD_FAILURE();
-  } catch (const std::range_error& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Output group 1 (PWM_1): .MinACur gives the memory word -1, which lies outside 0 to 65535");
+  EXPECT_EQ(Words(g.Mem())[28], 65535);
+  for (const auto& [amps, word] : {std::pair{65.536f, "65536"}, std::pair{-32.769f, "-32769"}}) {
+    g.MinACur = amps;
+    try {
+      g.CheckMemoryWords();
+      ADD_FAILURE() << amps;
+    } catch (const std::range_error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Output group 1 (PWM_1): .MinACur gives the memory word ") +
+                                           word + ", which lies outside -32768 to 65535");
+    }
   }
+  g.MinACur = 65.535f;
   // Up before down for each coil.
   EXPECT_EQ(std::vector<int>(w.begin() + 40, w.begin() + 44), (std::vector<int>{12, 150, 30, 200}));
 }

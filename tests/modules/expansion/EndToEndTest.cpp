@@ -136,5 +136,65 @@ TEST_F(ExpansionMake, ANameWithASpaceStopsTheMake) {
   EXPECT_FALSE(std::filesystem::exists(dir / "ALL.MEM"));
 }
 
+// A negative count is stored in two's complement (a master's analog input
+// and the mixed I/O module's: -0.5 V gives -102, the word 65434), and the
+// make changes nothing else in the image.
+TEST_F(ExpansionMake, ANegativeVoltageIsStoredInTwosComplement) {
+  const std::string original = Fixture("all_modules.qmx");
+  ASSERT_EQ(Make(original).Status, 0);
+  const std::string before = ReadFile(dir / "ALL.MEM");
+  std::string text = original;
+  const std::string limit = "        .MinLimitVolts = 0\r\n";
+  const std::size_t master = text.find(limit);
+  const std::size_t mixed = text.find(limit, text.find("Begin QMX-750"));
+  ASSERT_NE(mixed, std::string::npos);
+  for (std::size_t at : {mixed, master}) text.replace(at, limit.size(), "        .MinLimitVolts = -0.5\r\n");
+  const ToolRun run = Make(text);
+  ASSERT_EQ(run.Status, 0) << run.Errors;
+  const std::string after = ReadFile(dir / "ALL.MEM");
+  ASSERT_EQ(after.size(), before.size());
+  // The master's first analog record starts after its link word, 123
+  // runtime words and eight 9-word digital records; the limit is its word 26.
+  const std::size_t masterWord = 2 * static_cast<std::size_t>(Read_Mem_Word(1, before) + 124 + 72 + 26);
+  const int32_t mix = Read_Mem_Word(Read_Mem_Word(1, before), before);
+  // Within the master's and the mixed I/O module's blocks only the two
+  // limit words change (the image's closing text carries the make's stamp
+  // and checksum).
+  std::vector<std::size_t> changed;
+  for (std::size_t k = 0; k < 2 * static_cast<std::size_t>(mix + 729); ++k)
+    if (after[k] != before[k]) changed.push_back(k);
+  ASSERT_EQ(changed.size(), 4u);
+  EXPECT_EQ(changed[0], masterWord);
+  EXPECT_EQ(changed[1], masterWord + 1);
+  EXPECT_GT(changed[2], 2 * static_cast<std::size_t>(mix));
+  EXPECT_LT(changed[2], 2 * static_cast<std::size_t>(mix + 729));
+  EXPECT_EQ(changed[3], changed[2] + 1);
+  for (std::size_t k : {changed[0], changed[2]}) {
+    EXPECT_EQ(after.substr(k, 2), "\x9A\xFF");
+    EXPECT_EQ(before.substr(k, 2), std::string("\0\0", 2));
+  }
+}
+
+// A count beyond a word stops the make's load at the channel block's end.
+TEST_F(ExpansionMake, ACountBeyondAWordIsRefusedWithItsLine) {
+  const std::string original = Fixture("all_modules.qmx");
+  const std::string limit = "        .MinLimitVolts = 0\r\n";
+  for (const char* volts : {"-160.1613", "320.313"}) {
+    std::string text = original;
+    const std::size_t at = text.find(limit);
+    text.replace(at, limit.size(), std::string("        .MinLimitVolts = ") + volts + "\r\n");
+    int end = 1;
+    for (std::size_t k = 0; k < text.find("    End Analog Input", at); ++k) end += text[k] == '\n';
+    const ToolRun run = Make(text);
+    EXPECT_NE(run.Status, 0) << volts;
+    EXPECT_NE(run.Errors.find("at line " + std::to_string(end) + ": Analog input 1 (Ana_1): .MinLimitVolts "
+                              "gives the memory word " + (volts[0] == '-' ? "-32769" : "65536") +
+                              ", which lies outside -32768 to 65535."),
+              std::string::npos)
+        << run.Errors;
+    EXPECT_FALSE(std::filesystem::exists(dir / "ALL.MEM")) << volts;
+  }
+}
+
 }  // namespace
 }  // namespace qmx::test

@@ -75,12 +75,12 @@ TEST_F(FortyInput, BadValuesStopTheLoadAtTheirLine) {
     std::string from, to, says;
   } cases[] = {
       {"        .Index    = 39", "        .Index    = 40",
-       "\".Index\" needs the number of a digital input from 0 to 39, not \"40\""},
-      {"        .Index    = 2", "        .Index    = -1", "\".Index\" needs the number of a digital input"},
+       "\".Index\" needs a whole number from 0 to 39, not \"40\""},
+      {"        .Index    = 2", "        .Index    = -1", "\".Index\" needs a whole number from 0 to 39, not \"-1\""},
       {"    .Node     = 22", "    .Node     = 2 2", "\".Node\" needs a whole number"},
       {"        .Index    = 4\r\n        .Name     = \r\n        .Toggle   = 0\r\n        .Debounce = 10",
        "        .Index    = 4\r\n        .Name     = \r\n        .Toggle   = 0\r\n        .Debounce = -5",
-       "\".Debounce\" needs a debounce time from 0 to 10230 ms"},
+       "\".Debounce\" needs a whole number from 0 to 32767, not \"-5\""},
   };
   for (const auto& c : cases) {
     std::string s = section;

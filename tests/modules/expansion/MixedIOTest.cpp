@@ -208,7 +208,7 @@ TEST_F(MixedIO, BadSectionValuesAreReportedWithTheirLine) {
     std::string from, to, bad, says;
   } cases[] = {
       {"        .Index    = 7\r\n        .Name     = ", "        .Index    = 8\r\n        .Name     = ",
-       ".Index    = 8", "\".Index\" needs the number of a digital input from 0 to 7, not \"8\""},
+       ".Index    = 8", "\".Index\" needs a whole number from 0 to 7, not \"8\""},
       {"        .Index         = 1\r\n", "        .Index         = one\r\n", ".Index         = one",
        "\".Index\" needs"},
       {"    .Node    = 50", "    .Node    = fifty", ".Node", "\".Node\" needs a whole number"},
@@ -216,10 +216,10 @@ TEST_F(MixedIO, BadSectionValuesAreReportedWithTheirLine) {
       {"   .MyTop   = 2400", "   .MyTop   = high", ".MyTop", "\".MyTop\" needs a number"},
       {"        .Index    = 3\r\n        .Name     = \r\n        .Toggle   = 0\r\n        .Debounce = 0",
        "        .Index    = 3\r\n        .Name     = \r\n        .Toggle   = 0\r\n        .Debounce = -10",
-       ".Debounce = -10", "\".Debounce\" needs a debounce time from 0 to 10230 ms"},
+       ".Debounce = -10", "\".Debounce\" needs a whole number from 0 to 10230, not \"-10\""},
       {"        .Index    = 3\r\n        .Name     = \r\n        .Toggle   = 0\r\n        .Debounce = 0",
        "        .Index    = 3\r\n        .Name     = \r\n        .Toggle   = 0\r\n        .Debounce = 20000",
-       ".Debounce = 20000", "\".Debounce\" needs a debounce time"},
+       ".Debounce = 20000", "\".Debounce\" needs a whole number from 0 to 10230, not \"20000\""},
   };
   for (const auto& c : cases) {
     std::string section = good;

@@ -53,7 +53,7 @@ TEST_F(TwelveOutput, ReaderRules) {
     std::string from, to, says;
   } cases[] = {
       {"        .Index     = 11", "        .Index     = 12",
-       "\".Index\" needs the number of a high-side output from 0 to 11, not \"12\""},
+       "\".Index\" needs a whole number from 0 to 11, not \"12\""},
       {"        .LEDOutput = 0", "        .LEDOutput = 2", "\".LEDOutput\" needs 0 or 1, not \"2\""},
       {"    .ClearErrorsByReset = 0", "    .ClearErrorsByReset = yes", "\".ClearErrorsByReset\" needs 0 or 1"},
       {"    .MyLeft  = 1800", "    .MyLeft  = left", "\".MyLeft\" needs a number"},

@@ -139,11 +139,14 @@ TEST_F(MasterSection, BadLinesEndTheLoadWithTheirLine) {
       {"    Begin Analog Input\r\n        .Index         = 1\r\n        .MaxVolts      = 400\r\n"
        "    End Analog Input\r\n",
        "could not be read at line 7: Analog input 2: .MaxVolts gives the memory word 81840, "
-       "which lies outside 0 to 65535."},
-      {"    Begin Input Output Function\r\n        .Index = 0\r\n        .Y3    = -2\r\n"
+       "which lies outside -32768 to 65535."},
+      {"    Begin Input Output Function\r\n        .Index = 0\r\n        .Y3    = -3204\r\n"
        "    End Input Output Function\r\n",
-       "could not be read at line 7: Input output function 1: .Y3 gives the memory word -20, which "
-       "lies outside 0 to 65535."},
+       "could not be read at line 7: Input output function 1: .Y3 gives the memory word -32777, "
+       "which lies outside -32768 to 65535."},
+      {"    Begin Digital Input\r\n        .Index    = 0\r\n        .Debounce = 20000\r\n",
+       "could not be read at line 6: \".Debounce\" needs a whole number from 0 to 10230, not "
+       "\"20000\"."},
   };
   for (const auto& c : cases) {
     const std::string text = "Save Format v.3.0\r\n\r\nBegin QMX-710\r\n" + std::string(c.lines) +
