@@ -547,16 +547,20 @@ TEST_F(WindowsWork, ListingWindowFillsItselfWhenMaximised) {
   fills("as it opens");
   const QSize first = window->size();
   window->resize(first + QSize(60, 40));
+  (void)QTest::qWaitFor([&] { return window->size() == first + QSize(60, 40); }, 3000);
   fills("dragged larger");
   window->resize(first);
+  (void)QTest::qWaitFor([&] { return window->size() == first; }, 3000);
   fills("dragged back");
   window->setWindowState(Qt::WindowMaximized);
-  QApplication::processEvents();
-  ASSERT_GT(window->width(), first.width());
+  // A window manager maximises a moment later.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() > first.width() + 60; }, 3000));
   fills("maximised");
   qmx::test::Screenshot(window, "listing_window_maximised");
   window->setWindowState(Qt::WindowNoState);
+  (void)QTest::qWaitFor([&] { return !window->isMaximized(); }, 3000);
   window->resize(first);
+  (void)QTest::qWaitFor([&] { return window->size() == first; }, 3000);
   fills("restored");
   qmx::test::Screenshot(window, "listing_window_first_size");
 }
