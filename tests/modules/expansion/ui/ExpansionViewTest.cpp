@@ -259,6 +259,9 @@ TEST_F(ExpansionView, TwelveOutputWindowShowsTheClearErrorsCaptionLeftOfItsBox) 
   QTest::mouseClick(check, Qt::LeftButton, {}, indicator.center());
   EXPECT_EQ(w.ClearErrorsByReset, 1);
   Screenshot(window, "qmx741_clear_errors");
+  window->setWindowState(Qt::WindowMaximized);
+  QApplication::processEvents();
+  Screenshot(window, "qmx741_window_maximised");
 }
 
 // The mixed I/O window's caption: "QMX750: " and the name as it opens
@@ -281,6 +284,10 @@ TEST_F(ExpansionView, MixedIOWindowCaption) {
   window = OpenFromIcon(w);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), "QMX750: ");
+  Screenshot(window, "qmx750_window_unnamed");
+  window->setWindowState(Qt::WindowMaximized);
+  QApplication::processEvents();
+  Screenshot(window, "qmx750_window_maximised");
 }
 
 TEST_F(ExpansionView, FortyInputWindowAndItsInputDialog) {
