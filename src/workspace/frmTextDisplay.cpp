@@ -6,6 +6,7 @@ namespace {
 // The frame and title bar around the inner area, in twips.
 constexpr int kFrameWidth = 120;
 constexpr int kFrameHeight = 405;
+constexpr int kTwipsPerPixel = 15;
 }  // namespace
 
 frmTextDisplay::frmTextDisplay() : Form("frmTextDisplay"), Text1(Add(ControlKind::TextBox, "Text1")) {
@@ -18,7 +19,9 @@ frmTextDisplay::frmTextDisplay() : Form("frmTextDisplay"), Text1(Add(ControlKind
   Text1.Left = 0;
   Text1.Top = 0;
   Form_Resize();
-  On("Form_Resize", [this](EventArgs&) { Form_Resize(); });
+  On("Form_Resize", [this](EventArgs& e) {
+    Form_Resize(static_cast<int>(e.X), static_cast<int>(e.Y));
+  });
 }
 
 void frmTextDisplay::SetText(const std::string& text) {
@@ -27,9 +30,10 @@ void frmTextDisplay::SetText(const std::string& text) {
   NotifyChanged();
 }
 
-void frmTextDisplay::Form_Resize() {
-  const int innerWidth = Width - kFrameWidth;
-  const int innerHeight = Height - kFrameHeight;
+void frmTextDisplay::Form_Resize(int ScaleWidth, int ScaleHeight) {
+  const bool shown = ScaleWidth > 0 && ScaleHeight > 0;
+  const int innerWidth = shown ? ScaleWidth * kTwipsPerPixel : Width - kFrameWidth;
+  const int innerHeight = shown ? ScaleHeight * kTwipsPerPixel : Height - kFrameHeight;
   if (innerWidth <= 100) return;
   Text1.Width = innerWidth;
   Text1.Height = innerHeight > 0 ? innerHeight : 0;

@@ -24,8 +24,9 @@ class frmTextDisplay : public Form {
   std::string Text() const { return ""; }
 
   // The code box takes the inner size while the window is wider than 100
-  // twips.
-  void Form_Resize();
+  // twips. The window gives its inner size in pixels; without it (0) the
+  // form's size less its frame serves.
+  void Form_Resize(int ScaleWidth = 0, int ScaleHeight = 0);
 };
 
 }  // namespace qmx

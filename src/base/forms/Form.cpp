@@ -153,8 +153,8 @@ const std::vector<std::string>& Form::EventsOf(ControlKind kind) {
 }
 
 const std::vector<std::string>& Form::FormEvents() {
-  static const std::vector<std::string> events{"Load", "Activate", "Resize", "QueryUnload",
-                                               "Unload"};
+  static const std::vector<std::string> events{"Load", "Activate", "Deactivate", "Resize",
+                                               "QueryUnload", "Unload"};
   return events;
 }
 

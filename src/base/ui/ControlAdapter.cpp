@@ -374,7 +374,8 @@ class CommandButtonAdapter : public ControlAdapter {
 };
 
 // A check box: 0 unchecked, 1 checked, 2 grey; a click toggles the value,
-// whose setter raises Click.
+// whose setter raises Click. Right alignment puts the caption at the left
+// of the box.
 class CheckBoxAdapter : public ControlAdapter {
  public:
   bool ForwardsMouse(QEvent::Type) const override { return false; }
@@ -391,6 +392,8 @@ class CheckBoxAdapter : public ControlAdapter {
     auto& b = widget<QCheckBox>();
     QString t = TextCodec::ToQt(c.Caption);
     if (b.text() != t) b.setText(t);
+    const Qt::LayoutDirection side = c.Align == Alignment::Right ? Qt::RightToLeft : Qt::LeftToRight;
+    if (b.layoutDirection() != side) b.setLayoutDirection(side);
     Qt::CheckState s = c.Value() == 1   ? Qt::Checked
                        : c.Value() == 2 ? Qt::PartiallyChecked
                                         : Qt::Unchecked;

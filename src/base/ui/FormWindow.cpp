@@ -128,6 +128,8 @@ void FormWindow::FocusFirstField() {
 void FormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
+  // A sizable form lays out for the size it opens at, as for every later one.
+  if (Form* f = form(); f && sizable()) ReportSize(*f, view_->size());
   // The field takes the focus once the window is active, so that it is told
   // (its GotFocus runs, a name box selects its text).
   focusPending_ = !isActiveWindow();
@@ -173,9 +175,14 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 void FormWindow::storeGeometry(bool resized) {
   Form* f = form();
   if (!f || applying_ || !isVisible() || !sizable()) return;
-  if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-  f->Left = static_cast<int>(FormView::Twips(x()));
-  f->Top = static_cast<int>(FormView::Twips(y()));
+  const Qt::WindowStates state = windowState();
+  if (state & Qt::WindowMinimized) return;
+  // A maximised window keeps its place for when it is restored, but its
+  // size is the form's, and the form lays out for it as for a dragged frame.
+  if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    f->Left = static_cast<int>(FormView::Twips(x()));
+    f->Top = static_cast<int>(FormView::Twips(y()));
+  }
   if (!resized) return;
   // The inverse of clientSize: the window (menu bar included) is the
   // form's size less the frame.
@@ -184,7 +191,14 @@ void FormWindow::storeGeometry(bool resized) {
   if (f->Width == width && f->Height == height) return;
   f->Width = width;
   f->Height = height;
-  f->Raise("Form_Resize");
+  ReportSize(*f, view_->size());
+}
+
+void FormWindow::ReportSize(Form& form, QSize inner) {
+  EventArgs args;
+  args.X = inner.width();
+  args.Y = inner.height();
+  form.Raise("Form_Resize", args);
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

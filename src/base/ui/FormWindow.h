@@ -12,7 +12,10 @@
 //   has it), as a dialog's keys work; a multi-line box keeps its Enter;
 // - a sizable window keeps the form's place, size and window state up to
 //   date (twips, as the form's design has them) and raises Form_Resize, so
-//   that closing remembers them and the form can lay out its controls.
+//   that closing remembers them and the form can lay out its controls (the
+//   inner size in pixels in the event's X and Y); it does so also when it
+//   opens; maximised, it gives the form its new size (not its place) and
+//   the form lays out as for a dragged frame.
 #pragma once
 
 #include <QWidget>
@@ -42,6 +45,10 @@ class FormWindow : public QWidget {
   static Qt::WindowFlags FlagsFor(const Form& form);
   // Gives the focus to the control the form names, or its first field.
   void FocusFirstField();
+  // Raises the form's Form_Resize for an inner size in pixels (X, Y), as
+  // every window of a sizable form does when it opens and when it is
+  // resized or maximised.
+  static void ReportSize(Form& form, QSize inner);
 
  protected:
   bool event(QEvent* event) override;

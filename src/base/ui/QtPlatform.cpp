@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <cstdlib>
 #include <vector>
 
@@ -316,6 +317,10 @@ void QtPlatform::PopupMenu(Form& form, const std::string& menuName) {
 void QtPlatform::Quit() { QCoreApplication::exit(0); }
 
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowDeactivate) {
+    deactivated(watched);
+    return QObject::eventFilter(watched, event);
+  }
   if (event->type() != QEvent::Close && event->type() != QEvent::Hide)
     return QObject::eventFilter(watched, event);
   auto rec = recordOfWindow(watched);
@@ -334,6 +339,22 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return false;
+}
+
+void QtPlatform::deactivated(QObject* window) {
+  auto rec = recordOfWindow(window);
+  if (!rec || !rec->form || !rec->form->Visible) return;
+  // Only another window of the tool's own forms takes the user away: a
+  // message box or a file dialog does not, nor a window of another program.
+  QWidget* now = QApplication::activeWindow();
+  if (!now || now == rec->window || (now != main_ && !recordOfWindow(now))) return;
+  // Raised once the activation has settled, so that what the form shows
+  // (a message box) does not run inside the window switch.
+  std::weak_ptr<WindowRecord> weak = rec;
+  QTimer::singleShot(0, this, [weak] {
+    auto r = weak.lock();
+    if (r && r->form && r->form->Visible) r->form->Raise("Form_Deactivate");
+  });
 }
 
 // ----------------------------------------------------- clipboard, settings

@@ -2,7 +2,8 @@
 // forms (generic FormWindow or a window registered in ViewRegistry; every
 // one belongs to the main window and stays above it; showing an open
 // window brings it to the front; modal shows run an event loop until the
-// form is hidden; the close box runs Form::Unload), clipboard, settings in
+// form is hidden; the close box runs Form::Unload; Form_Deactivate runs when
+// another form's window becomes the active one), clipboard, settings in
 // QSettings, printing with QPainter on a QPrinter (the printer chosen in the
 // printer selection box or the print dialog, asked once a print run; or a
 // PDF file without dialog when PdfOutput or the environment variable
@@ -96,6 +97,9 @@ class QtPlatform : public QObject, public Platform {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A form's window lost the user to another window of the tool's forms:
+  // the form's Form_Deactivate runs.
+  void deactivated(QObject* window);
   struct WindowRecord;
   std::shared_ptr<WindowRecord> ensureWindow(Form& form);
   std::shared_ptr<WindowRecord> recordOf(const Form& form) const;

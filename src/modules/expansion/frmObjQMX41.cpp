@@ -51,7 +51,8 @@ void frmObjQMX41::buildControls() {
   AddAt(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
   AddAt(K::Label, "Label2", -1, 2760, 150, 735, 255, "Mac ID");
   AddNodeBox("txtNodeAddress", 3540, 120, 735, 1, 63).SetValue(1);
-  AddAt(K::CheckBox, "ClearErrors", -1, 4440, 120, 3540, 255, "Clear Errors Only On Power Cycle");
+  AddAt(K::CheckBox, "ClearErrors", -1, 4440, 120, 3540, 255, "Clear Errors Only On Power Cycle")
+      .Align = Alignment::Right;  // the caption stands left of the box
   for (int i = 0; i < kOutputs; ++i) {
     const int left = i < 6 ? 120 : 4080;
     const int top = 480 + 720 * (i % 6);
@@ -96,6 +97,12 @@ void frmObjQMX41::registerHandlers() {
     }
     Node = TextConv::RoundToInt16(e.Value);
   });
+  // The same check runs whenever the user turns to another window of the
+  // tool: a node of 32 read from the file and shown in the box is caught
+  // before the window is left.
+  On("Form_Deactivate", [this](EventArgs&) {
+    if (loaded_) CheckNodeBox();
+  });
   On("Print_Click", [this](EventArgs&) { Data_Print(); });
   On("Connector_Click", [this](EventArgs&) { Diagram_Print(); });
 }
@@ -129,10 +136,17 @@ void frmObjQMX41::Form_Unload() {
   CleanNameBox("txtName");
   for (int i = 0; i < kOutputs; ++i) CleanNameBox("txtValveName", i);
   // The node check also runs as the window loses the user.
-  if (Node == kReservedNode) {
+  CheckNodeBox();
+}
+
+void frmObjQMX41::CheckNodeBox() {
+  Control& box = Ctl("txtNodeAddress");
+  if (TextConv::RoundHalfEven(box.Value()) == kReservedNode) {
     platform().MsgBox(kReservedNodeMessage, MsgButtons::OK);
-    Node = kReservedNode + 1;
+    // The box's own handler stores the new value.
+    box.SetValue(kReservedNode + 1);
   }
+  Node = TextConv::RoundToInt16(box.Value());
 }
 
 // ---- project file -----------------------------------------------------------------------

@@ -77,6 +77,11 @@ class frmObjQMX41 : public ExpansionModule {
   void Print_Data_Sheet(PrinterSurface& Printer);
   void Print_Pinout_Sheet(PrinterSurface& Printer);
 
+  // The Mac ID check of the node box, as the window's deactivation and
+  // closing run it: a box showing 32 is told so and set to 33; Node takes
+  // the box's value.
+  void CheckNodeBox();
+
  protected:
   void Form_Load() override;
   void Form_Unload() override;

@@ -180,9 +180,18 @@ void frmObjQMX750::Update_Captions() {
 void frmObjQMX750::Form_Load() {
   bindRecords();
   Update_Captions();
-  Ctl("txtName").SetText(MyName);
+  // The name box of a window just loaded is empty: a name changes its text,
+  // and its change handler gives the caption its other form, "QMX 750: "
+  // and the name; with no name the caption stays "QMX750: ". The box keeps
+  // its text while the window is closed, so a reopened window runs that
+  // handler itself.
+  Control& name = Ctl("txtName");
+  if (name.Text() != MyName)
+    name.SetText(MyName);
+  else if (!MyName.empty())
+    name.Raise("Change");
+  if (MyName.empty()) Caption = "QMX750: ";
   Ctl("txtNodeAddress").SetValue(Node);
-  Caption = "QMX 750: " + MyName;
 }
 
 void frmObjQMX750::Form_Unload() {

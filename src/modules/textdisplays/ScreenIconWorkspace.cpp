@@ -71,8 +71,9 @@ void IconWorkspace::RegisterWorkspaceHandlers() {
   Form& w = window_;
   if (settings_.ScrollLayout)
     w.On("Form_Resize", [this](EventArgs& e) {
-      // A window view reports its inner size in pixels; the generic window
-      // only its new size in twips.
+      // Every window reports its inner size in pixels as it opens, is
+      // resized or maximised (FormWindow::ReportSize); raised from code
+      // without it, the form's size less its frame serves.
       int width = static_cast<int>(e.X), height = static_cast<int>(e.Y);
       if (width <= 0 || height <= 0) {
         width = window_.Width / 15 - 8;

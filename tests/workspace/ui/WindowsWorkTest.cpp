@@ -36,8 +36,10 @@
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "workspace/frmFind.h"
+#include "workspace/ListingViews.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
+#include "workspace/frmTextDisplay.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
 #include "ui/GuiEvents.h"
@@ -519,6 +521,48 @@ TEST_F(WindowsWork, ModuleWindowsAndFindBelongToTheProjectWindowAndComeToTheFron
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(least, most);
   EXPECT_TRUE(closedByEscape);
+}
+
+// ---- the listing windows ---------------------------------------------------
+// A listing window maximised with the title-bar button lays out as when its
+// frame is dragged: the text box takes the whole window, and again its
+// first size when the window is restored.
+TEST_F(WindowsWork, ListingWindowFillsItselfWhenMaximised) {
+  project->Ctl("Password").SetText("KROVA");  // the access word shows the menu
+  QApplication::processEvents();
+  ASSERT_TRUE(choose(main, "&View", "Current .qmx File"));
+  frmTextDisplay* listing = project->Listings->Window("Save File");
+  ASSERT_NE(listing, nullptr);
+  QWidget* window = windowOf(*listing);
+  ASSERT_TRUE(window && window->isVisible());
+  auto* box = control(window, "Text1");
+  ASSERT_NE(box, nullptr);
+  auto* view = window->findChild<FormView*>();
+  ASSERT_NE(view, nullptr);
+  auto fills = [&](const char* when) {
+    QApplication::processEvents();
+    EXPECT_EQ(box->geometry(), view->rect()) << when;
+    EXPECT_EQ(view->geometry(), window->rect()) << when;
+  };
+  fills("as it opens");
+  const QSize first = window->size();
+  window->resize(first + QSize(60, 40));
+  (void)QTest::qWaitFor([&] { return window->size() == first + QSize(60, 40); }, 3000);
+  fills("dragged larger");
+  window->resize(first);
+  (void)QTest::qWaitFor([&] { return window->size() == first; }, 3000);
+  fills("dragged back");
+  window->setWindowState(Qt::WindowMaximized);
+  // A window manager maximises a moment later.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() > first.width() + 60; }, 3000));
+  fills("maximised");
+  qmx::test::Screenshot(window, "listing_window_maximised");
+  window->setWindowState(Qt::WindowNoState);
+  (void)QTest::qWaitFor([&] { return !window->isMaximized(); }, 3000);
+  window->resize(first);
+  (void)QTest::qWaitFor([&] { return window->size() == first; }, 3000);
+  fills("restored");
+  qmx::test::Screenshot(window, "listing_window_first_size");
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QChildEvent>
+#include <QFontMetrics>
+#include <QRegion>
 #include <cmath>
 
 #include "base/forms/Form.h"
@@ -33,7 +36,54 @@ QFont fontOf(const Control& c) {
 
 }  // namespace
 
-IconWorkAreaWidget::IconWorkAreaWidget(Form& window, QWidget* parent) : QWidget(parent), window_(&window) {
+// The icons and their labels, drawn above the work area's children. The
+// mouse over them reaches the work area as if the layer were not there.
+class IconWorkAreaWidget::Layer : public QWidget {
+ public:
+  explicit Layer(IconWorkAreaWidget& work) : QWidget(&work), work_(work) {
+    setObjectName("IconLayer");
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    Form* window = work_.window_;
+    if (!window) return;
+    QPainter p(this);
+    for (int i : window->ArrayIndexes("IconObj")) {
+      if (i == 0) continue;
+      const Control& c = window->Ctl("IconObj", i);
+      QPixmap pm = ViewRegistry::Picture(c.Picture);
+      if (pm.isNull()) pm = ScreenPictures::Picture(c.Picture);
+      if (!pm.isNull()) {
+        p.drawPixmap(work_.IconRect(i), pm);
+      } else {
+        p.setPen(QColor(60, 60, 60));
+        p.setBrush(QColor(220, 226, 236));
+        p.drawRect(work_.IconRect(i).adjusted(0, 0, -1, -1));
+      }
+    }
+    for (int i : window->ArrayIndexes("IconLbl")) {
+      if (i == 0) continue;
+      const Control& l = window->Ctl("IconLbl", i);
+      if (l.Caption.empty()) continue;
+      p.setFont(fontOf(l));
+      p.setPen(QColor(20, 20, 20));
+      p.drawText(work_.LabelTextRect(i), Qt::AlignHCenter | Qt::AlignTop, TextCodec::ToQt(l.Caption));
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override { work_.mousePressEvent(e); }
+  void mouseMoveEvent(QMouseEvent* e) override { work_.mouseMoveEvent(e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { work_.mouseReleaseEvent(e); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { work_.mouseDoubleClickEvent(e); }
+
+ private:
+  IconWorkAreaWidget& work_;
+};
+
+IconWorkAreaWidget::IconWorkAreaWidget(Form& window, QWidget* parent)
+    : QWidget(parent), window_(&window) {
+  layer_ = new Layer(*this);
   setObjectName("WorkArea");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
@@ -48,6 +98,7 @@ IconWorkAreaWidget::IconWorkAreaWidget(Form& window, QWidget* parent) : QWidget(
     }
   setPalette(own);
   WhenFormGoes(this, window_, [this] { Detach(); });
+  placeLayer();
 }
 
 IconWorkAreaWidget::~IconWorkAreaWidget() = default;
@@ -67,7 +118,39 @@ void IconWorkAreaWidget::Refresh() {
   const Control& work = window_->Ctl("WorkArea");
   const QSize size(px(work.Width), px(work.Height));
   if (this->size() != size) resize(size);
+  placeLayer();
   update();
+}
+
+QWidget* IconWorkAreaWidget::IconLayer() const { return layer_; }
+
+void IconWorkAreaWidget::placeLayer() {
+  if (!layer_) return;
+  if (layer_->geometry() != rect()) layer_->setGeometry(rect());
+  QRegion covered;
+  if (window_) {
+    for (int i : window_->ArrayIndexes("IconObj"))
+      if (i > 0) covered += IconRect(i);
+    for (int i : window_->ArrayIndexes("IconLbl"))
+      if (i > 0) covered += LabelTextRect(i);
+  }
+  // An empty mask would be no mask at all: with nothing to show the layer hides.
+  layer_->setVisible(!covered.isEmpty());
+  if (!covered.isEmpty() && layer_->mask() != covered) layer_->setMask(covered);
+  layer_->raise();
+  layer_->update();
+}
+
+void IconWorkAreaWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeLayer();
+}
+
+void IconWorkAreaWidget::childEvent(QChildEvent* event) {
+  QWidget::childEvent(event);
+  // A box of the settings strip added later still lies under the icons.
+  if (event->type() == QEvent::ChildAdded && layer_ && event->child() != layer_ && event->child()->isWidgetType())
+    layer_->raise();
 }
 
 QRect IconWorkAreaWidget::IconRect(int index) const {
@@ -80,6 +163,15 @@ QRect IconWorkAreaWidget::LabelRect(int index) const {
   const Control* c = window_ ? window_->Find("IconLbl", index) : nullptr;
   if (!c) return QRect();
   return QRect(px(c->Left), px(c->Top), std::max(px(c->Width), 1), std::max(px(c->Height), 1));
+}
+
+QRect IconWorkAreaWidget::LabelTextRect(int index) const {
+  const Control* c = window_ ? window_->Find("IconLbl", index) : nullptr;
+  if (!c || c->Caption.empty()) return QRect();
+  // The caption is centred under its icon, as wide as its text needs.
+  const QFontMetrics fm(fontOf(*c));
+  return fm.boundingRect(LabelRect(index).adjusted(-20, 0, 20, 4), Qt::AlignHCenter | Qt::AlignTop,
+                         TextCodec::ToQt(c->Caption));
 }
 
 int IconWorkAreaWidget::IconAt(const QPoint& point) const {
@@ -102,29 +194,7 @@ void IconWorkAreaWidget::paintEvent(QPaintEvent* event) {
   p.setPen(kGridDot);
   for (int y = (r.top() / step) * step; y <= r.bottom(); y += step)
     for (int x = (r.left() / step) * step; x <= r.right(); x += step) p.drawPoint(x, y);
-
-  for (int i : window_->ArrayIndexes("IconObj")) {
-    if (i == 0) continue;
-    const Control& c = window_->Ctl("IconObj", i);
-    QPixmap pm = ViewRegistry::Picture(c.Picture);
-    if (pm.isNull()) pm = ScreenPictures::Picture(c.Picture);
-    if (!pm.isNull()) {
-      p.drawPixmap(IconRect(i), pm);
-    } else {
-      p.setPen(QColor(60, 60, 60));
-      p.setBrush(QColor(220, 226, 236));
-      p.drawRect(IconRect(i).adjusted(0, 0, -1, -1));
-    }
-  }
-  for (int i : window_->ArrayIndexes("IconLbl")) {
-    if (i == 0) continue;
-    const Control& l = window_->Ctl("IconLbl", i);
-    if (l.Caption.empty()) continue;
-    p.setFont(fontOf(l));
-    p.setPen(QColor(20, 20, 20));
-    const QRect box = LabelRect(i);
-    p.drawText(box.adjusted(-20, 0, 20, 4), Qt::AlignHCenter | Qt::AlignTop, TextCodec::ToQt(l.Caption));
-  }
+  // The icons and labels are drawn on the layer above the children.
 }
 
 void IconWorkAreaWidget::iconEvent(const char* event, int index, int buttons, const QPointF& pos) {

@@ -9,7 +9,10 @@
 // Registered as the "WorkArea" control widget of a form rendered by the
 // generic FormView (Register), it is also the container of the window's
 // settings strip: controls whose Container is "WorkArea" lie on it and
-// scroll with it.
+// scroll with it. Icons may lie over the strip: they and their labels are
+// drawn on a layer above every child widget ("IconLayer"), which covers
+// only the icons and labels, so the strip's boxes take the clicks
+// everywhere else.
 #pragma once
 
 #include <QWidget>
@@ -45,6 +48,10 @@ class IconWorkAreaWidget : public QWidget, public ControlWidget {
   QRect IconRect(int index) const;
   // A label's place and size in pixels.
   QRect LabelRect(int index) const;
+  // Where a label's caption is drawn, in pixels (empty for no caption).
+  QRect LabelTextRect(int index) const;
+  // The layer the icons and labels are drawn on.
+  QWidget* IconLayer() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -52,12 +59,20 @@ class IconWorkAreaWidget : public QWidget, public ControlWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void childEvent(QChildEvent* event) override;
 
  private:
+  class Layer;
+  friend class Layer;
   void iconEvent(const char* event, int index, int buttons, const QPointF& pos);
+  // The layer covers the work area, lies above every child, and takes the
+  // mouse only over the icons and labels.
+  void placeLayer();
 
   Form* window_;
   int pressedIcon_ = -1;
+  Layer* layer_ = nullptr;
 };
 
 }  // namespace qmx::ui

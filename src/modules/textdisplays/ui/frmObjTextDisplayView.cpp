@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "base/ui/FormView.h"
+#include "base/ui/FormWindow.h"
 #include "base/ui/TextCodec.h"
 #include "modules/textdisplays/frmObjTextDisplay.h"
 #include "modules/textdisplays/ui/FormWatch.h"
@@ -70,11 +71,7 @@ void frmObjTextDisplayView::barMoved(const char* name, int value) {
 }
 
 void frmObjTextDisplayView::reportSize() {
-  if (!window_) return;
-  EventArgs args;
-  args.X = width();
-  args.Y = height();
-  window_->Raise("Form_Resize", args);
+  if (window_) FormWindow::ReportSize(*window_, size());
 }
 
 void frmObjTextDisplayView::resizeEvent(QResizeEvent* event) {

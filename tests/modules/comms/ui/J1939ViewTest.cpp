@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -236,6 +238,139 @@ TEST_F(J1939ViewTest, AddEditCloseAndReopenAMessage) {
   if (const char* shots = std::getenv("QMX_SCREENSHOT_DIR"))
     std::filesystem::copy_file(qp.PdfOutput, std::filesystem::path(shots) / "j1939_datasheet.pdf",
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+// The frame ("BorderPic") and the bars of the module window, laid out for
+// the window's inner size: the frame fills the window but for the bars, and
+// a bar shows, spanning its side, where the work area (1280 x 960 pixels)
+// is larger than the frame. A window smaller than the work area both ways
+// shows both bars.
+void ExpectScrollLayout(QWidget* module, const char* when) {
+  QApplication::processEvents();
+  SCOPED_TRACE(when);
+  auto* view = module->findChild<QWidget*>("frmObjQMX80");
+  auto* frame = module->findChild<QWidget*>("BorderPic");
+  auto* vbar = Widget<QScrollBar>(module, "VScroll");
+  auto* hbar = Widget<QScrollBar>(module, "HScroll");
+  ASSERT_TRUE(view && frame && vbar && hbar);
+  const QSize inner = view->size();
+  const bool v = vbar->isVisible(), h = hbar->isVisible();
+  if (inner.width() < 1280 && inner.height() < 960) EXPECT_TRUE(v && h);
+  EXPECT_GE(frame->width(), inner.width() - (v ? 18 : 0));
+  EXPECT_GE(frame->height(), inner.height() - (h ? 18 : 0));
+  EXPECT_EQ(frame->pos(), QPoint(0, 0));
+  EXPECT_EQ(v, 960 > frame->height());
+  EXPECT_EQ(h, 1280 > frame->width());
+  if (v) {
+    EXPECT_EQ(vbar->geometry(), QRect(inner.width() - 17, 0, 17, h ? inner.height() - 17 : inner.height()));
+    EXPECT_EQ(vbar->maximum(), 960 - frame->height());
+  }
+  if (h) {
+    EXPECT_EQ(hbar->geometry(), QRect(0, inner.height() - 17, v ? inner.width() - 17 : inner.width(), 17));
+    EXPECT_EQ(hbar->maximum(), 1280 - frame->width());
+  }
+}
+
+// Drags a scroll bar's thumb to the bar's far end with the mouse.
+void DragThumbToEnd(QScrollBar* bar) {
+  QStyleOptionSlider opt;
+  opt.initFrom(bar);
+  opt.orientation = bar->orientation();
+  opt.minimum = bar->minimum();
+  opt.maximum = bar->maximum();
+  opt.sliderPosition = opt.sliderValue = bar->value();
+  opt.pageStep = bar->pageStep();
+  opt.singleStep = bar->singleStep();
+  opt.subControls = QStyle::SC_All;
+  const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+  const QPoint from = thumb.center();
+  const QPoint to = bar->orientation() == Qt::Horizontal ? QPoint(bar->width() + 50, from.y())
+                                                          : QPoint(from.x(), bar->height() + 50);
+  Drag(bar, from, to);
+}
+
+TEST_F(J1939ViewTest, TheWorkAreaScrollsWithinAWindowOfAnySize) {
+  // A message at the far bottom right corner of the work area.
+  clsQMX80& far = j1939->AppendUnkeyed();
+  far.MyName = "Far";
+  far.Top = IconWorkspace::kWorkHeight - 360;
+  far.Left = IconWorkspace::kWorkWidth - 1065;
+  QWidget* module = OpenModule();
+  ASSERT_NE(module, nullptr);
+  ExpectScrollLayout(module, "as it opens");
+  Screenshot(module, "j1939_window_first_size");
+  module->resize(1000, 760);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return module->size() == QSize(1000, 760); }, 3000));
+  ExpectScrollLayout(module, "made larger");
+  module->resize(420, 300);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return module->size() == QSize(420, 300); }, 3000));
+  ExpectScrollLayout(module, "made smaller");
+  module->setWindowState(Qt::WindowMaximized);
+  // A window manager maximises a moment later.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return module->width() > 600; }, 3000));
+  ExpectScrollLayout(module, "maximised");
+  Screenshot(module, "j1939_window_maximised");
+  module->setWindowState(Qt::WindowNoState);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !module->isMaximized(); }, 3000));
+  module->resize(500, 360);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return module->size() == QSize(500, 360); }, 3000));
+  ExpectScrollLayout(module, "restored");
+
+  // Both bars to their far end bring the far icon into the frame, where a
+  // double click on it opens its message.
+  DragThumbToEnd(Widget<QScrollBar>(module, "HScroll"));
+  DragThumbToEnd(Widget<QScrollBar>(module, "VScroll"));
+  auto* work = module->findChild<ui::IconWorkAreaWidget*>("WorkArea");
+  auto* frame = module->findChild<QWidget*>("BorderPic");
+  ASSERT_TRUE(work && frame);
+  EXPECT_EQ(work->pos(), QPoint(frame->width() - 1280, frame->height() - 960));
+  const QRect icon(work->mapTo(frame, work->IconRect(1).topLeft()), work->IconRect(1).size());
+  EXPECT_TRUE(frame->rect().contains(icon)) << "icon at " << icon.x() << "," << icon.y();
+  const QPoint at = frame->mapTo(module, icon.center());
+  QWidget* under = module->childAt(at);
+  ASSERT_NE(under, nullptr);
+  DoubleClick(under, under->mapFrom(module, at));
+  EXPECT_NE(far.FormPointer, nullptr);
+  Screenshot(module, "j1939_window_scrolled");
+}
+
+// A message placed over the Mac ID frame: its icon and its whole caption
+// lie above the frame's boxes and take the mouse there.
+TEST_F(J1939ViewTest, AMessageOverTheSettingsFrameShowsAboveIt) {
+  clsQMX80& speed = j1939->AppendUnkeyed();
+  speed.MyName = "Speed";
+  speed.Top = 240;
+  speed.Left = 360;
+  QWidget* module = OpenModule();
+  ASSERT_NE(module, nullptr);
+  auto* work = module->findChild<ui::IconWorkAreaWidget*>("WorkArea");
+  ASSERT_NE(work, nullptr);
+  QApplication::processEvents();
+  // The icon and its caption lie where the frame's boxes are.
+  auto* node = Widget<QDoubleSpinBox>(module, "txtNode");
+  auto* source = Widget<QDoubleSpinBox>(module, "txtSourceAddress");
+  ASSERT_TRUE(node && source);
+  const QRect label = work->LabelTextRect(1);
+  const QRect sourceBox(source->mapTo(work, QPoint(0, 0)), source->size());
+  ASSERT_TRUE(sourceBox.intersects(label));
+  // The caption is as wide as its whole text.
+  EXPECT_GE(label.width(), QFontMetrics(QFont("Arial", 10)).horizontalAdvance("Speed") - 4);
+  for (const QPoint& p : {work->IconRect(1).center(), label.center(), label.topLeft() + QPoint(1, 1),
+                          label.bottomRight() - QPoint(1, 1)}) {
+    QWidget* top = work->childAt(p);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->objectName(), "IconLayer") << p.x() << "," << p.y();
+  }
+  // Away from the icon the boxes still take the mouse.
+  const QPoint beside = sourceBox.topRight() + QPoint(-3, 3);
+  ASSERT_FALSE(label.contains(beside));
+  EXPECT_NE(work->childAt(beside)->objectName(), "IconLayer");
+  Screenshot(module, "j1939_icon_over_frame");
+  // A double click on the icon where it covers the frame opens its message.
+  const QPoint at = work->mapTo(module, work->IconRect(1).center());
+  QWidget* under = module->childAt(at);
+  DoubleClick(under, under->mapFrom(module, at));
+  EXPECT_NE(speed.FormPointer, nullptr);
 }
 
 }  // namespace

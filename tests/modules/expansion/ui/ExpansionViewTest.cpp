@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QTabBar>
 #include <QTimer>
 #include <cstdlib>
@@ -204,6 +207,87 @@ TEST_F(ExpansionView, TwelveOutputWindow) {
   w.MasterProgramName = [] { return std::string("ProgramName_v000"); };
   Pdf("qmx741_data", [&](PrinterSurface& p) { w.Print_Data_Sheet(p); });
   Pdf("qmx741_pinout", [&](PrinterSurface& p) { w.Print_Pinout_Sheet(p); });
+}
+
+// The Mac ID check runs again whenever the user turns to another window of
+// the tool: a node of 32 the window opened with is caught then, once.
+TEST_F(ExpansionView, TwelveOutputWindowChecksItsMacIdWhenTheUserTurnsAway) {
+  auto& w = dynamic_cast<frmObjQMX41&>(Add("mnuAddQMX741", 1200, 1200));
+  w.Node = 32;  // as a project file may hold it
+  MessageAnswers answers;
+  QWidget* window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* box = qobject_cast<QDoubleSpinBox*>(Control(window, "txtNodeAddress"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->value(), 32);
+  EXPECT_TRUE(answers.Texts.empty());
+  QWidget* main = platform->WindowOf(*project);
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.Texts.empty(); }, 3000));
+  EXPECT_EQ(answers.Texts, (std::vector<std::string>{"Do not use Mac ID = 32"}));
+  QApplication::processEvents();
+  EXPECT_EQ(w.Node, 33);
+  EXPECT_EQ(box->value(), 33);
+  EXPECT_TRUE(window->isVisible());
+  // Back and away again: 33 passes.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  QTest::qWait(100);
+  EXPECT_EQ(answers.Texts.size(), 1u);
+  EXPECT_EQ(w.Node, 33);
+}
+
+// "Clear Errors Only On Power Cycle" stands left of its box, and a click on
+// the box ticks it.
+TEST_F(ExpansionView, TwelveOutputWindowShowsTheClearErrorsCaptionLeftOfItsBox) {
+  auto& w = dynamic_cast<frmObjQMX41&>(Add("mnuAddQMX741", 1200, 1200));
+  QWidget* window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  auto* check = qobject_cast<QCheckBox*>(Control(window, "ClearErrors"));
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->text(), "Clear Errors Only On Power Cycle");
+  QStyleOptionButton opt;
+  opt.initFrom(check);
+  opt.text = check->text();
+  const QRect indicator = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, check);
+  const QRect caption = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check);
+  EXPECT_GE(indicator.left(), caption.left() + QFontMetrics(check->font()).horizontalAdvance(check->text()));
+  QTest::mouseClick(check, Qt::LeftButton, {}, indicator.center());
+  EXPECT_EQ(w.ClearErrorsByReset, 1);
+  Screenshot(window, "qmx741_clear_errors");
+  window->setWindowState(Qt::WindowMaximized);
+  QApplication::processEvents();
+  Screenshot(window, "qmx741_window_maximised");
+}
+
+// The mixed I/O window's caption: "QMX750: " and the name as it opens
+// with no name; the name box's change gives "QMX 750: " and the name.
+TEST_F(ExpansionView, MixedIOWindowCaption) {
+  auto& w = dynamic_cast<frmObjQMX750&>(Add("mnuAddQMX750", 3600, 1200));
+  w.MyName = "";
+  QWidget* window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "QMX750: ");
+  Retype(Control(window, "txtName"), "Pump");
+  EXPECT_EQ(window->windowTitle(), "QMX 750: Pump");
+  window->close();
+  window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "QMX 750: Pump");
+  Retype(Control(window, "txtName"), "");
+  EXPECT_EQ(window->windowTitle(), "QMX 750: ");
+  window->close();
+  window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "QMX750: ");
+  Screenshot(window, "qmx750_window_unnamed");
+  window->setWindowState(Qt::WindowMaximized);
+  QApplication::processEvents();
+  Screenshot(window, "qmx750_window_maximised");
 }
 
 TEST_F(ExpansionView, FortyInputWindowAndItsInputDialog) {

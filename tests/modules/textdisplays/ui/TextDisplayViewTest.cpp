@@ -152,6 +152,20 @@ TEST_F(TextDisplayViewTest, QMX60WindowAndEditor) {
   EXPECT_EQ(w->Screen(1).Left, 4680);
   EXPECT_EQ(w->Screen(1).Top, 3000 - 240 + 240);
   Screenshot(module, "qmx60_window");
+  // Maximised, the frame fills the window but for the bars, and goes back.
+  const QSize first = module->size();
+  module->setWindowState(Qt::WindowMaximized);
+  QApplication::processEvents();
+  auto* frame = module->findChild<QWidget*>("BorderPic");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_GT(module->width(), first.width());
+  EXPECT_GE(frame->width(), module->width() - 18);
+  EXPECT_GE(frame->height(), module->height() - 18);
+  Screenshot(module, "qmx60_window_maximised");
+  module->setWindowState(Qt::WindowNoState);
+  module->resize(first);
+  QApplication::processEvents();
+  EXPECT_EQ(frame->size(), first - QSize(18, 18));
 
   // The editor of the first screen.
   QWidget* editor = OpenEditor(module, *w, 1);
