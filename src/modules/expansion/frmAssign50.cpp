@@ -12,6 +12,8 @@ namespace {
 constexpr int kRowTop = 360;
 constexpr int kRowStep = 480;
 constexpr int kLeftNameLength = 32;  // the row captions hold qualified names
+constexpr unsigned kCaptionBack = 0x00EFEFEF;  // a row caption: the dialog's face
+constexpr unsigned kNameBack = 0x00FFFFFF;     // a mail name the user types: white
 
 }  // namespace
 
@@ -259,8 +261,13 @@ void frmAssign50::Tab_Change() {
   Control& frame = Ctl("Frame1");
   frame.Visible = true;
   frame.Caption = kFrameCaptions[tab - 1];
-  // Outside the mail names the left column only shows what a row is.
-  for (int i = 0; i < kRows; ++i) Ctl("txtName", i).Locked = tab != 6;
+  // Outside the mail names the left column only shows what a row is: its
+  // boxes are read-only and look it, on the dialog's face.
+  for (int i = 0; i < kRows; ++i) {
+    Control& name = Ctl("txtName", i);
+    name.Locked = tab != 6;
+    name.BackColor = name.Locked ? kCaptionBack : kNameBack;
+  }
   clsQMX50& t = *TmpClassPntr;
 
   if (tab <= 3) {

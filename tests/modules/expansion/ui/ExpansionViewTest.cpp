@@ -349,13 +349,16 @@ TEST_F(ExpansionView, AssignmentDialogLockedRowsShowTheirFirstEntryAndTheFocusSt
   // The free rows: clear, nothing chosen.
   EXPECT_FALSE(check(0)->isChecked());
   EXPECT_EQ(combo(0)->currentIndex(), -1);
-  Screenshot(dialog, "assign_dialog_new_module");
 
   // The first focus is the first row's box, which the space bar ticks.
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr);
   EXPECT_EQ(focus, check(0)) << focus->objectName().toStdString() << " "
                              << focus->property("index").toInt();
+  Screenshot(dialog, "assign_dialog_new_module");
+  QTest::keyClick(focus, Qt::Key_Space);
+  EXPECT_TRUE(check(0)->isChecked());
+  EXPECT_EQ(combo(0)->currentIndex(), 0);
   // The row captions are read-only: a click and keys change nothing.
   auto* caption = qobject_cast<QLineEdit*>(Control(dialog, "txtName", 0));
   ASSERT_NE(caption, nullptr);
@@ -363,13 +366,20 @@ TEST_F(ExpansionView, AssignmentDialogLockedRowsShowTheirFirstEntryAndTheFocusSt
   QTest::mouseClick(caption, Qt::LeftButton);
   QTest::keyClicks(caption, "Xy");
   EXPECT_EQ(caption->text().toStdString(), "QMX750..Enable");
+  // The mail names are typed in the same boxes, which then look editable.
+  auto* tabs = dialog->findChild<QTabBar*>("Tab1_tabs");
+  ASSERT_NE(tabs, nullptr);
+  const QColor captionBack = caption->palette().color(QPalette::Base);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(5).center());
+  EXPECT_FALSE(caption->isReadOnly());
+  EXPECT_NE(caption->palette().color(QPalette::Base), captionBack);
 
   // The transfer function input and the mail output without a choice show
   // the first entry once their tabs are shown, and store it; the rows that
   // hold a choice keep it.
-  auto* tabs = dialog->findChild<QTabBar*>("Tab1_tabs");
-  ASSERT_NE(tabs, nullptr);
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+  EXPECT_TRUE(caption->isReadOnly());
+  EXPECT_EQ(caption->palette().color(QPalette::Base), captionBack);
   EXPECT_EQ(combo(2)->currentText().toStdString(), "QMX750.Mail_Input1");
   EXPECT_EQ(combo(0)->currentIndex(), before.AsnIn[0] - 1);
   Screenshot(dialog, "assign_dialog_functions_new_module");
@@ -386,8 +396,9 @@ TEST_F(ExpansionView, AssignmentDialogLockedRowsShowTheirFirstEntryAndTheFocusSt
   expected.AsnUser[1] = 1;
   EXPECT_EQ(r.AsnIn, expected.AsnIn);
   EXPECT_EQ(r.AsnUser, expected.AsnUser);
-  // Free rows and the tabs never shown keep what they held.
-  EXPECT_EQ(r.AsnEnable[0], 0);
+  // The ticked row stores its first entry; free rows and the tabs never
+  // shown keep what they held.
+  EXPECT_EQ(r.AsnEnable[0], 1);
   EXPECT_EQ(r.AsnDir[0], 0);
   EXPECT_EQ(r.AsnCommand[1], 0);
   EXPECT_EQ(r.AsnCommand[2], 0);
