@@ -244,6 +244,9 @@ Control* Form::FirstFocus() {
         continue;
     }
     if (!c.Enabled || !ShownInForm(c)) continue;
+    // A read-only box only shows a text: the first field is one the user
+    // can type into or choose with.
+    if (c.Kind() == ControlKind::TextBox && c.Locked) continue;
     if (!best || c.TabIndex < best->TabIndex) best = &c;
   }
   return best;

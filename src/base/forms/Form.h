@@ -114,9 +114,9 @@ class Form {
   void SetFocusTo(Control* control);
   // The control that takes the focus when the form opens: of the controls
   // that take the focus (boxes, lists, buttons, check and option buttons,
-  // slides, custom controls) and are visible and enabled in visible
-  // containers, the one with the lowest TabIndex, the first added among
-  // equals; nullptr when there is none.
+  // slides, custom controls; not a read-only text box) and are visible and
+  // enabled in visible containers, the one with the lowest TabIndex, the
+  // first added among equals; nullptr when there is none.
   Control* FirstFocus();
   // The command button that Enter (the default button) or Escape (the
   // cancel button) clicks: visible and enabled; nullptr when none.

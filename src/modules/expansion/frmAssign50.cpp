@@ -12,6 +12,8 @@ namespace {
 constexpr int kRowTop = 360;
 constexpr int kRowStep = 480;
 constexpr int kLeftNameLength = 32;  // the row captions hold qualified names
+constexpr unsigned kCaptionBack = 0x00EFEFEF;  // a row caption: the dialog's face
+constexpr unsigned kNameBack = 0x00FFFFFF;     // a mail name the user types: white
 
 }  // namespace
 
@@ -152,6 +154,8 @@ void frmAssign50::Form_Load() {
     TmpClassPntr->CopyAssignments(*ClassPointer);
   }
   shownTab_ = 0;
+  // Every opening starts afresh, on the first field of the first rows.
+  SetFocusTo(nullptr);
   Tab_Change();
 }
 
@@ -206,12 +210,19 @@ void frmAssign50::Fill_Digital_List(int row, int16_t value) { fillList(row, Digi
 void frmAssign50::Fill_Analog_List(int row, int16_t value) { fillList(row, AnalogChoices(), value); }
 
 void frmAssign50::lockRow(int row) {
-  // A locked row is always assigned; its stored choice stays as it was
-  // until the user picks another entry.
-  filling_ = true;
+  // A locked row is always assigned: its box is disabled and ticked. A box
+  // ticked while clear starts on the list's first entry, so a row that held
+  // no choice (0) shows the first entry and stores it (1) with its tab. A
+  // row that held a choice keeps it until the user picks another entry.
   Control& check = Ctl("Check1", row);
+  const bool wasClear = check.Value() != 1;
+  filling_ = true;
   check.Enabled = false;
   check.SetValue(1);
+  if (wasClear) {
+    Ctl("Combo1", row).SetListIndex(0);
+    rowValue_[row] = 1;
+  }
   filling_ = false;
 }
 
@@ -250,8 +261,13 @@ void frmAssign50::Tab_Change() {
   Control& frame = Ctl("Frame1");
   frame.Visible = true;
   frame.Caption = kFrameCaptions[tab - 1];
-  // Outside the mail names the left column only shows what a row is.
-  for (int i = 0; i < kRows; ++i) Ctl("txtName", i).Locked = tab != 6;
+  // Outside the mail names the left column only shows what a row is: its
+  // boxes are read-only and look it, on the dialog's face.
+  for (int i = 0; i < kRows; ++i) {
+    Control& name = Ctl("txtName", i);
+    name.Locked = tab != 6;
+    name.BackColor = name.Locked ? kCaptionBack : kNameBack;
+  }
   clsQMX50& t = *TmpClassPntr;
 
   if (tab <= 3) {

@@ -24,11 +24,21 @@ std::vector<std::string> pinNames(const char* letters) {
   return names;
 }
 
+constexpr int kTitleLeft = 7680;
+constexpr int kTitleRight = 9840;      // the pin tables' right edge
+constexpr double kNarrowTitlePoints = 9;
+
 }  // namespace
 
 frmPrintQMX21::frmPrintQMX21(const std::string& programName)
     : ConnectorSheet("frmPrintQMX21", 9975, 8595) {
-  AddCommon(120, 1080, "Program Name:", 7680, 120);
+  AddCommon(120, 1080, "Program Name:", kTitleLeft, 120);
+  // The title stands further right than on the other sheets: in a size that
+  // ends "QMX-22 Connector Pinouts" by the pin tables' right edge, inside
+  // the page.
+  Control& title = Ctl("Label1", 94);
+  title.Width = kTitleRight - kTitleLeft;
+  title.FontSize = kNarrowTitlePoints;
   AddTwoConnectorFaces();
 
   static const std::vector<std::string> p1Names = pinNames("ABCDEFGHJK");

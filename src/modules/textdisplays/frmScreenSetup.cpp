@@ -1,5 +1,7 @@
 #include "modules/textdisplays/frmScreenSetup.h"
 
+#include <algorithm>
+
 #include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
@@ -240,7 +242,13 @@ void frmScreenSetup::Form_Load() {
     Ctl("txtY", i).SetValue(r.y(i));
     Ctl("BtnValue", i).SetValue(r.BtnValue(i) != 0 ? 1 : 0);
     BtnValue_Click(i);  // the caption follows the state
-    Ctl("txtValue", i).SetValue(r.Value(i));
+    // The test value box holds what its type's limits admit, and the record
+    // takes what the box holds: a stored value beyond the limits (100 on a
+    // "Supply V" field) becomes the nearest limit in the box, the record and
+    // the test display alike.
+    Control& value = Ctl("txtValue", i);
+    value.SetValue(std::clamp(static_cast<double>(r.Value(i)), value.Min, value.Max));
+    ClassPointer->Value(i) = TextConv::RoundToInt32(value.Value());
   }
   filling_ = false;
   Update_Test_Display();
@@ -365,6 +373,10 @@ void frmScreenSetup::applyType(int i, int pos) {
     if (value.Enabled) {
       value.Min = 0;  // the lower limit first
       value.Max = ScreenTypeList::MaxValue(code);
+      // New limits take a value beyond them to the nearest limit, which the
+      // box reports as its change (into the record, outside the load).
+      const double held = std::clamp(value.Value(), value.Min, value.Max);
+      if (held != value.Value()) value.SetValue(held);
     }
   }
   const bool used = code != 0;

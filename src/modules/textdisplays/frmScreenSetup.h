@@ -10,9 +10,11 @@
 // also edits the screens of the QMX61 and QMX62 windows, which set their own
 // window and test-frame captions before showing it.
 //
-// Opening never changes the record: the load fills the controls with every
-// change handler silent, and values outside a box's limits stay in the
-// record as they are.
+// Opening changes the record in one way only: a test value beyond the
+// limits of its type takes the nearest limit, as its box shows it, so that
+// the box, the record and the test display show one value. Everything else
+// is loaded with every change handler silent; a column or row outside its
+// box's limits stays in the record as it is (the make reports it).
 #pragma once
 
 #include <cstdint>

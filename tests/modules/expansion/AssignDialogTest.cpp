@@ -71,9 +71,12 @@ TEST_F(AssignDialog, NewModuleOpensOnGroupOne) {
     EXPECT_EQ(Row("Check1", i).Value(), 0) << i;
     EXPECT_EQ(Row("Combo1", i).ListIndex(), -1) << i;
   }
-  // The command row is always assigned; its box is locked.
+  // The command row is always assigned; its box is locked, and with no
+  // choice stored it shows the first entry, the first mail input.
   EXPECT_FALSE(Row("Check1", 4).Enabled);
   EXPECT_EQ(Row("Check1", 4).Value(), 1);
+  EXPECT_EQ(Row("Combo1", 4).ListIndex(), 0);
+  EXPECT_EQ(Row("Combo1", 4).Text(), "QMX750.Mail_Input1");
 }
 
 TEST_F(AssignDialog, CoilAndProcessSelectionDecideTheRows) {
@@ -127,24 +130,32 @@ TEST_F(AssignDialog, ClearingABoxStoresZero) {
   EXPECT_EQ(w.Assignments().AsnEnable[0], 0);
 }
 
-TEST_F(AssignDialog, OkWithoutEditsStoresWhatWasLoaded) {
+// A row the user never touched stores what it loaded, except that a locked
+// row holding 0 shows the first entry of its list and stores it (1): its
+// box is always ticked. A locked row holding a value with no entry keeps it.
+TEST_F(AssignDialog, OkWithoutEditsStoresWhatWasLoadedAndLockedZerosAsOne) {
   clsQMX50& r = w.Assignments();
-  r.AsnIn[2] = 0;         // a locked row left to the logic
+  r.AsnIn[2] = 0;         // a locked row holding no choice
   r.AsnUser[1] = 0;       // likewise
   r.AsnCommand[0] = 0;    // a new module's command
   r.AsnFeedback[0] = 30;  // no such entry (an edited file)
+  r.AsnCommand[1] = 7;
   r.AsnEnable[1] = 99;
   w.OutGroup(0).ProcessSelection = 1;
   const clsQMX50 before = r;
   Open();
-  EXPECT_EQ(Row("Combo1", 4).ListIndex(), -1);
+  EXPECT_EQ(Row("Combo1", 4).ListIndex(), 0);
+  EXPECT_EQ(Row("Check1", 5).Value(), 1);
   EXPECT_EQ(Row("Combo1", 5).ListIndex(), -1);
   for (int tab : {2, 3, 4, 5, 6, 1}) Tab(tab);
   d().Raise("cmdAccept_Click");
-  EXPECT_EQ(r.AsnIn, before.AsnIn);
-  EXPECT_EQ(r.AsnUser, before.AsnUser);
-  EXPECT_EQ(r.AsnCommand, before.AsnCommand);
-  EXPECT_EQ(r.AsnFeedback, before.AsnFeedback);
+  clsQMX50 expected = before;
+  for (auto& v : expected.AsnIn) v = v == 0 ? 1 : v;
+  for (int i = 0; i < 4; ++i) expected.AsnUser[i] = expected.AsnUser[i] == 0 ? 1 : expected.AsnUser[i];
+  EXPECT_EQ(r.AsnIn, expected.AsnIn);
+  EXPECT_EQ(r.AsnUser, expected.AsnUser);
+  EXPECT_EQ(r.AsnCommand, (std::array<int16_t, 3>{1, 7, 1}));
+  EXPECT_EQ(r.AsnFeedback, (std::array<int16_t, 3>{30, 1, 1}));
   EXPECT_EQ(r.AsnEnable, before.AsnEnable);
   EXPECT_EQ(r.AsnDir, before.AsnDir);
   EXPECT_EQ(r.AsnHSA, before.AsnHSA);

@@ -1,7 +1,7 @@
 // The screen editor without a window: it edits its record in place, sets
 // each variable row for its type, keeps the icon's label on the screen's
-// name, removes spaces from names, redraws the test display, and never
-// changes the record by being opened.
+// name, removes spaces from names, redraws the test display, and changes the
+// record by being opened only where a test value lies beyond its limits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,25 +41,34 @@ class ScreenEditorTest : public ::testing::Test {
   ScreenEditors editors;
 };
 
-TEST_F(ScreenEditorTest, OpeningNeverChangesTheRecord) {
-  clsQMX60 r;
-  // Values the boxes cannot show and a damaged type.
-  r.MyName = "A_name_of_twenty_chr";
-  r.Message = " Lead\r\nline two \r\n\r\n";
-  r.x(0) = 50;
-  r.y(0) = 9;
-  r.VarType(1) = 3;  // "Supply V": its box takes 0 to 30
-  r.Value(1) = 100;
-  r.VarType(2) = 25;
-  r.x(3) = 0;
-  r.BtnValue(4) = -1;
-  r.VarType(4) = 6;
-  r.Value(5) = -12;
-  const std::string before = r.Data_Save();
+// Opening changes a record only where a test value lies beyond its box's
+// limits: the box holds the nearest limit and the record takes it, so that
+// the box, the record and the test display show one value.
+TEST_F(ScreenEditorTest, OpeningChangesOnlyTestValuesBeyondTheirLimits) {
+  auto fill = [](clsQMX60& r, int32_t supply, int32_t unused) {
+    // Values the boxes cannot show and a damaged type.
+    r.MyName = "A_name_of_twenty_chr";
+    r.Message = " Lead\r\nline two \r\n\r\n";
+    r.x(0) = 50;
+    r.y(0) = 9;
+    r.VarType(1) = 3;  // "Supply V": its box takes 0 to 30
+    r.Value(1) = supply;
+    r.VarType(2) = 25;
+    r.x(3) = 0;
+    r.BtnValue(4) = -1;
+    r.VarType(4) = 6;
+    r.Value(5) = unused;  // "None": the box keeps its design limits 0 to 65535
+  };
+  clsQMX60 r, clamped;
+  fill(r, 100, -12);
+  fill(clamped, 30, 0);
+  const std::string before = clamped.Data_Save();
   frmScreenSetup& e = Open(r);
   EXPECT_TRUE(e.IsLoaded());
   EXPECT_EQ(r.FormPointer, &e);
   EXPECT_EQ(r.Data_Save(), before);
+  EXPECT_EQ(e.Ctl("txtValue", 1).Value(), 30);
+  EXPECT_EQ(e.TestDisplay().Rows()[r.y(1) - 1].substr(r.x(1) - 1, 4), "30.0");
   EXPECT_EQ(owner.labelChanges, 0);
   // The boxes show the record; the damaged type selects no entry.
   EXPECT_EQ(e.Ctl("txtName").Text(), r.MyName);

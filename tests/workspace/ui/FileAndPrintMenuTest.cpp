@@ -268,6 +268,48 @@ TEST_F(ProjectWindowTest, PrintSelectionPrintsEverySheetIntoOnePdf) {
     EXPECT_NE(diagram.find(t), std::string::npos) << t;
 }
 
+// Every sheet that the print selection offers for a project holding every
+// module kind, its data sheets and its pinout and diagram sheets, printed in
+// one run in each project type: every word stands whole on its page.
+TEST_F(ProjectWindowTest, EverySheetOfEveryModuleKindStaysInsideItsPage) {
+  const std::string path = temp.path().toStdString() + "/all_kinds.qmx";
+  writeFile(path, readFile(std::string(QMX_FIXTURES_DIR) + "/projects/all_kinds.qmx"));
+  Open(path);
+  ASSERT_GE(project.colIcons.Count(), 20u);
+  for (ProjectType type : {ProjectType::Qmx710, ProjectType::Qmx707, ProjectType::Qmx10}) {
+    const std::string code = std::to_string(static_cast<int>(type));
+    project.Doc().Type = type;
+    clickMenu(main, "mnuFile", "mnuPrint");
+    frmPrint& print = project.PrintWindow();
+    ASSERT_TRUE(print.Visible) << code;
+    QWidget* dialog = platform.WindowOf(print);
+    ASSERT_NE(dialog, nullptr);
+    click(button(dialog, "SelAll"));
+    std::vector<std::string> sheets;
+    for (int n = 1; n <= static_cast<int>(print.Entries.size()); ++n) {
+      EXPECT_EQ(print.Ctl("Check1", n).Value(), 1) << code << ": " << n;
+      sheets.push_back(print.Ctl("Check1", n).Caption);
+    }
+    for (const char* sheet : {"QMX 21: ", "QMX722: ", "QMX725: ", "QMX741: ", "QMX745: ", "QMX 50: "})
+      EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(),
+                              [&](const std::string& s) { return s.rfind(sheet, 0) == 0 && s.find("Diagram") != std::string::npos; }))
+          << code << ": no diagram sheet of " << sheet;
+    const QString pdf = QDir(keepDir(temp)).filePath(QString::fromStdString("all_kinds_" + code + ".pdf"));
+    QFile::remove(pdf);
+    platform.PdfOutput = pdf.toStdString();
+    click(button(dialog, "Print"));
+    platform.PdfOutput.clear();
+    ASSERT_FALSE(print.Visible) << code;
+    const std::vector<test::PdfPageWords> words = test::PdfWords(pdf.toStdString());
+    ASSERT_GE(words.size(), sheets.size()) << code;
+    for (std::size_t n = 0; n < words.size(); ++n)
+      for (const auto& w : words[n].Words)
+        EXPECT_TRUE(w.XMin >= 0 && w.YMin >= 0 && w.XMax <= words[n].Width && w.YMax <= words[n].Height)
+            << code << ", page " << n + 1 << ": \"" << w.Text << "\" at " << w.XMin << ".." << w.XMax
+            << ", " << w.YMin << ".." << w.YMax;
+  }
+}
+
 TEST_F(ProjectWindowTest, PrinterSelectChoiceServesTheNextPrint) {
   Open(Fixture());
   clickMenu(main, "mnuFile", "mnuPrint");

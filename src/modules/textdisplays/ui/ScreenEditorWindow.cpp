@@ -1,12 +1,20 @@
 #include "modules/textdisplays/ui/ScreenEditorWindow.h"
 
-#include "modules/textdisplays/ui/FormWatch.h"
+#include <QPlainTextEdit>
+
+#include "base/ui/FormView.h"
 #include "modules/textdisplays/frmScreenSetup.h"
+#include "modules/textdisplays/ui/FormWatch.h"
+#include "modules/textdisplays/ui/MessageLineFit.h"
 
 namespace qmx::ui {
 
 ScreenEditorWindow::ScreenEditorWindow(frmScreenSetup& editor, QWidget* parent)
-    : ScreenEditorWindow(editor, [e = &editor] { return e->FrontRequests(); }, parent) {}
+    : ScreenEditorWindow(editor, [e = &editor] { return e->FrontRequests(); }, parent) {
+  // The message box shows every line of the display at once.
+  if (auto* box = qobject_cast<QPlainTextEdit*>(FormView::FindControl(this, "txtMessage")))
+    new MessageLineFit(box, editor.Family().Lines, editor.Family().Width);
+}
 
 ScreenEditorWindow::ScreenEditorWindow(Form& editor, std::function<int()> frontRequests,
                                        QWidget* parent)

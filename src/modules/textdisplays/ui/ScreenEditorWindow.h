@@ -1,7 +1,9 @@
 // The window of a screen editor (the text displays' screen editor and the
 // graphical screen's script editor): the generic window of its form, which
 // also comes to the front and takes the focus whenever the editor is asked
-// to (a second opening of the same screen, the make's name check).
+// to (a second opening of the same screen, the make's name check). A text
+// display's editor fits its message box to the display's lines and columns
+// (MessageLineFit).
 #pragma once
 
 #include <functional>

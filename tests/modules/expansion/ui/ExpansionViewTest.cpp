@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
@@ -388,6 +390,102 @@ TEST_F(ExpansionView, MixedIOWindowAndTheAssignmentDialog) {
   Pdf("qmx750_channels", [&](PrinterSurface& p) { w.Print_Channel_Sheet(p); });
   Pdf("qmx750_functions", [&](PrinterSurface& p) { w.Print_Transfer_Sheet(p); });
   Pdf("qmx750_pinout", [&](PrinterSurface& p) { w.Print_Pinout_Sheet(p); });
+}
+
+// A new module's assignment dialog as the user meets it: every locked row
+// shows the first entry of its list and stores it with OK, the free rows
+// stay unassigned, the focus starts on a control the user can work, and the
+// row captions, which are never read, take no typing.
+TEST_F(ExpansionView, AssignmentDialogLockedRowsShowTheirFirstEntryAndTheFocusStartsOnARow) {
+  auto& w = dynamic_cast<frmObjQMX750&>(Add("mnuAddQMX750", 3600, 1200));
+  w.OutGroup(0).ProcessSelection = 1;  // the feedback row shows too
+  // A transfer function input and a mail output left without a choice, as
+  // a project file may hold them.
+  w.Assignments().AsnIn[2] = 0;
+  w.Assignments().AsnUser[1] = 0;
+  const clsQMX50 before = w.Assignments();
+  QWidget* window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  frmAssign50& d = frmAssign50::Shared();
+  Click(Control(window, "AssignIO"));
+  QWidget* dialog = platform->WindowOf(d);
+  ASSERT_TRUE(dialog && dialog->isVisible());
+  // The dialog takes the keyboard as a window manager gives it to a new
+  // window (offscreen, the window that opened it keeps it otherwise).
+  {
+    QWidget other;
+    other.show();
+    (void)QTest::qWaitForWindowActive(&other);
+  }
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  ASSERT_EQ(QApplication::activeWindow(), dialog);
+  auto combo = [&](int row) { return qobject_cast<QComboBox*>(Control(dialog, "Combo1", row)); };
+  auto check = [&](int row) { return qobject_cast<QCheckBox*>(Control(dialog, "Check1", row)); };
+
+  // The command and feedback rows: ticked, locked, on the first mail input.
+  for (int row : {4, 5}) {
+    ASSERT_TRUE(combo(row) && check(row)) << row;
+    EXPECT_TRUE(check(row)->isChecked()) << row;
+    EXPECT_FALSE(check(row)->isEnabled()) << row;
+    EXPECT_EQ(combo(row)->currentText().toStdString(), "QMX750.Mail_Input1") << row;
+  }
+  // The free rows: clear, nothing chosen.
+  EXPECT_FALSE(check(0)->isChecked());
+  EXPECT_EQ(combo(0)->currentIndex(), -1);
+
+  // The first focus is the first row's box, which the space bar ticks.
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus, check(0)) << focus->objectName().toStdString() << " "
+                             << focus->property("index").toInt();
+  Screenshot(dialog, "assign_dialog_new_module");
+  QTest::keyClick(focus, Qt::Key_Space);
+  EXPECT_TRUE(check(0)->isChecked());
+  EXPECT_EQ(combo(0)->currentIndex(), 0);
+  // The row captions are read-only: a click and keys change nothing.
+  auto* caption = qobject_cast<QLineEdit*>(Control(dialog, "txtName", 0));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(caption->isReadOnly());
+  QTest::mouseClick(caption, Qt::LeftButton);
+  QTest::keyClicks(caption, "Xy");
+  EXPECT_EQ(caption->text().toStdString(), "QMX750..Enable");
+  // The mail names are typed in the same boxes, which then look editable.
+  auto* tabs = dialog->findChild<QTabBar*>("Tab1_tabs");
+  ASSERT_NE(tabs, nullptr);
+  const QColor captionBack = caption->palette().color(QPalette::Base);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(5).center());
+  EXPECT_FALSE(caption->isReadOnly());
+  EXPECT_NE(caption->palette().color(QPalette::Base), captionBack);
+
+  // The transfer function input and the mail output without a choice show
+  // the first entry once their tabs are shown, and store it; the rows that
+  // hold a choice keep it.
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+  EXPECT_TRUE(caption->isReadOnly());
+  EXPECT_EQ(caption->palette().color(QPalette::Base), captionBack);
+  EXPECT_EQ(combo(2)->currentText().toStdString(), "QMX750.Mail_Input1");
+  EXPECT_EQ(combo(0)->currentIndex(), before.AsnIn[0] - 1);
+  Screenshot(dialog, "assign_dialog_functions_new_module");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+  EXPECT_EQ(combo(1)->currentText().toStdString(), "QMX750.Mail_Input1");
+  EXPECT_EQ(combo(0)->currentIndex(), before.AsnUser[0] - 1);
+  QTest::mouseClick(qobject_cast<QPushButton*>(Control(dialog, "cmdAccept")), Qt::LeftButton);
+  EXPECT_FALSE(dialog->isVisible());
+  const clsQMX50& r = w.Assignments();
+  EXPECT_EQ(r.AsnCommand[0], 1);
+  EXPECT_EQ(r.AsnFeedback[0], 1);
+  clsQMX50 expected = before;
+  expected.AsnIn[2] = 1;
+  expected.AsnUser[1] = 1;
+  EXPECT_EQ(r.AsnIn, expected.AsnIn);
+  EXPECT_EQ(r.AsnUser, expected.AsnUser);
+  // The ticked row stores its first entry; free rows and the tabs never
+  // shown keep what they held.
+  EXPECT_EQ(r.AsnEnable[0], 1);
+  EXPECT_EQ(r.AsnDir[0], 0);
+  EXPECT_EQ(r.AsnCommand[1], 0);
+  EXPECT_EQ(r.AsnCommand[2], 0);
 }
 
 TEST_F(ExpansionView, LinkWindow) {

@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -375,6 +377,64 @@ TEST_F(TextDisplayViewTest, VirtualDisplayWindowAndEditor) {
   module->close();
 }
 
+// The message box of each display's editor shows every line of its display
+// whole, the longest too, inside the box's designed size and without
+// scrolling: each line's first and last caret place lies in the viewport.
+// The QMX61 and QMX62 windows edit their screens in the QMX60's editor.
+TEST_F(TextDisplayViewTest, MessageBoxesShowEveryLineOfTheirDisplay) {
+  auto full = [](const DisplayFamily& f) {
+    std::string m;
+    for (int k = 0; k < f.Lines; ++k) m += (k ? "\r\n" : "") + std::string(f.Width, static_cast<char>('A' + k));
+    return m;
+  };
+  clsQMX60 s60;
+  clsQMX65 s65;
+  clsQMX66 s66;
+  for (clsScreen* s : std::initializer_list<clsScreen*>{&s60, &s65, &s66}) s->Message = full(s->Family());
+  Open("Begin QMX-60\r\n\r\n   .MyName  = QMX 60\r\n   .Node     = 5\r\n   .MyTop   = 1200\r\n"
+       "   .MyLeft  = 2400\r\n\r\n" + s60.Data_Save() + "\r\nEnd QMX-60\r\n\r\n" +
+       "Begin QMX-65\r\n\r\n   .MyName  = QMX 65\r\n   .MyTop   = 1200\r\n   .MyLeft  = 3600\r\n\r\n" +
+       s65.Data_Save() + "\r\nEnd QMX-65\r\n\r\n" +
+       "Begin QMX-66\r\n\r\n   .MyName  = Virtual Display\r\n   .MyTop   = 1200\r\n   .MyLeft  = 4800\r\n\r\n" +
+       s66.Data_Save() + "\r\nEnd QMX-66\r\n\r\n");
+  for (const char* key : {"QMX60", "QMX65", "QMX66"}) {
+    auto* w = dynamic_cast<frmObjTextDisplay*>(project->colIcons.Item(key));
+    ASSERT_NE(w, nullptr) << key;
+    QWidget* module = OpenModule(key);
+    ASSERT_NE(module, nullptr) << key;
+    QWidget* editor = OpenEditor(module, *w, 1);
+    ASSERT_NE(editor, nullptr) << key;
+    QApplication::processEvents();
+    const DisplayFamily& f = w->Screen(0).Family();
+    auto* box = Child<QPlainTextEdit>(editor, "txtMessage");
+    ASSERT_NE(box, nullptr) << key;
+    // The box keeps the size its form gives it.
+    const Control& design = w->Screen(0).FormPointer->Ctl("txtMessage");
+    EXPECT_EQ(box->size(), QSize((design.Width + 14) / 15, (design.Height + 14) / 15)) << key;
+    // The record keeps as many lines as it saves (four on the two-line
+    // display); the display's lines show from the top, unscrolled.
+    ASSERT_EQ(box->document()->blockCount(), std::max(f.Lines, f.SavedLines)) << key;
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0) << key;
+    if (f.SavedLines <= f.Lines) {
+      EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << key;
+    }
+    const QRect inside = box->viewport()->rect();
+    int n = 1;
+    for (QTextBlock b = box->document()->begin(); n <= f.Lines; b = b.next(), ++n) {
+      EXPECT_EQ(b.text().size(), f.Width) << key << " line " << n;
+      QTextCursor first(b), last(b);
+      last.movePosition(QTextCursor::EndOfBlock);
+      const QRect a = box->cursorRect(first), z = box->cursorRect(last);
+      EXPECT_TRUE(inside.contains(a) && inside.contains(z))
+          << key << " line " << n << ": " << a.x() << "," << a.y() << " to " << z.right() << ","
+          << z.bottom() << " in " << inside.width() << "x" << inside.height();
+    }
+    Screenshot(editor, (std::string(key) + "_editor_full_message").c_str());
+    editor->close();
+    module->close();
+  }
+}
+
 TEST_F(TextDisplayViewTest, TheNameCheckShowsTheEditorWithItsNameSelected) {
   clsQMX60 a, b;
   a.MyName = "Same";
@@ -402,40 +462,67 @@ TEST_F(TextDisplayViewTest, TheNameCheckShowsTheEditorWithItsNameSelected) {
   qp.WindowOf(*w)->close();
 }
 
-TEST_F(TextDisplayViewTest, OpeningAnEditorOnScreenLeavesTheRecordAlone) {
+// Opening an editor leaves the record alone but for test values beyond
+// their type's limits: a "Supply V" test value of 100 (read from the file,
+// or a new variable's 100 when the type is chosen) shows as 30 in its box,
+// on the test display and in the record, and the save writes 30.
+TEST_F(TextDisplayViewTest, OpeningAnEditorOnScreenShowsOneTestValueEverywhere) {
   // Values the boxes cannot show: a row and column past their limits, a
   // supply voltage above 30, a name longer than the box, a damaged type.
-  clsQMX60 s;
-  s.MyName = "A_name_of_twenty_chr";
-  s.Message = "  lead\r\ntrail  ";
-  s.x(0) = 50;
-  s.y(0) = 9;
-  s.VarType(1) = 3;
-  s.Value(1) = 100;
-  s.VarType(2) = 30;
-  s.Value(3) = -5;
+  auto fill = [](clsQMX60& s, int32_t supply, int32_t unused) {
+    s.MyName = "A_name_of_twenty_chr";
+    s.Message = "  lead\r\ntrail  ";
+    s.x(0) = 50;
+    s.y(0) = 9;
+    s.VarType(1) = 3;
+    s.Value(1) = supply;
+    s.VarType(2) = 30;
+    s.Value(3) = unused;
+  };
+  clsQMX60 s, expected;
+  fill(s, 100, -5);
+  fill(expected, 30, 0);
   Open("Begin QMX-60\r\n\r\n   .MyName  = QMX 60\r\n   .Node     = 5\r\n   .MyTop   = 1200\r\n"
        "   .MyLeft  = 2400\r\n\r\n" +
        s.Data_Save() + "\r\nEnd QMX-60\r\n\r\n");
   auto* w = dynamic_cast<frmObjQMX60*>(project->colIcons.Item("QMX60"));
   QWidget* module = OpenModule("QMX60");
   ASSERT_TRUE(w && module);
-  const std::string before = w->Screen(0).Data_Save();
   QWidget* editor = OpenEditor(module, *w, 1);
   ASSERT_NE(editor, nullptr);
-  // The boxes show what they can; the record keeps what it holds.
+  clsScreen& screen = w->Screen(0);
+  auto* test = Child<ui::TestDisplayWidget>(editor, "TestDisplay");
+  ASSERT_NE(test, nullptr);
+  // The boxes show what they can; the test value is the box's in the
+  // record and on the test display (variable 2 at column 1, row 2).
   EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtX", 0)->value(), 40);
   EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtValue", 1)->value(), 30);
+  EXPECT_EQ(screen.Value(1), 30);
+  EXPECT_EQ(RowsOf(test)[1].substr(0, 4), "30.0");
   EXPECT_EQ(Child<QComboBox>(editor, "lstType", 2)->currentIndex(), -1);
-  // Moving through the boxes with the keyboard changes nothing either.
+  Screenshot(editor, "qmx60_editor_supply_value");
+  // Moving through the boxes with the keyboard changes nothing more.
   for (const char* name : {"txtName", "txtX", "txtY", "txtValue"}) {
     QWidget* box = Child<QWidget>(editor, name, std::string(name) == "txtName" ? -1 : 0);
     ASSERT_NE(box, nullptr) << name;
     Focus(box);
   }
+  EXPECT_EQ(Bars(screen.Data_Save()), Bars(expected.Data_Save()));
+
+  // A new variable (test value 100) made a supply voltage with the keys.
+  auto* type5 = Child<QComboBox>(editor, "lstType", 4);
+  ASSERT_NE(type5, nullptr);
+  Focus(type5);
+  for (int k = 0; k < 3; ++k) Key(type5, Qt::Key_Down);
+  EXPECT_EQ(type5->currentText(), "Supply V");
+  EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtValue", 4)->value(), 30);
+  EXPECT_EQ(screen.Value(4), 30);
+  EXPECT_EQ(RowsOf(test)[screen.y(4) - 1].substr(screen.x(4) - 1, 4), "30.0");
   editor->close();
   QApplication::processEvents();
-  EXPECT_EQ(Bars(w->Screen(0).Data_Save()), Bars(before));
+  expected.VarType(4) = 3;
+  expected.Value(4) = 30;
+  EXPECT_EQ(Bars(screen.Data_Save()), Bars(expected.Data_Save()));
   module->close();
 }
 
