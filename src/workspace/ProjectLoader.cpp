@@ -330,6 +330,14 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       try {
         current->Data_Load(line);
       } catch (const std::exception& e) {
+        // The empty line handed out past the file's last line is no line of
+        // the file: a window that cannot take it is in a section that the
+        // file cut, and that is what the user is told.
+        if (lineNumber > lineCount)
+          if (std::string broken =
+                  frame.End("at line " + std::to_string(lineCount) + ", the end of the file,");
+              !broken.empty())
+            return frameFailure(broken);
         return lineFailure(lineNumber, e.what());
       }
     }

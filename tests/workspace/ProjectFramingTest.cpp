@@ -43,6 +43,12 @@ TEST(ProjectFraming, SectionsThatStopEarlyOrInsideABlockAreRefused) {
       {kFormat + "Begin QMX-710\r\n    Begin Digital Input\r\n        .Index    = 0\r\n",
        Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 5, the end of "
                "the file, inside the block \"Begin Digital Input\" that begins at line 4.")},
+      // A channel block cut right after its Begin line, where the index of
+      // the block before does not fit it: the cut is what is reported.
+      {kFormat + "Begin QMX-710\r\n    Begin Digital Input\r\n        .Index    = 7\r\n" +
+           "    End Digital Input\r\n    Begin Analog Input\r\n",
+       Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 7, the end of "
+               "the file, inside the block \"Begin Analog Input\" that begins at line 7.")},
       // The section's own End line inside a channel block.
       {kFormat + "Begin QMX-710\r\n    Begin Analog Input\r\n        .Index = 1\r\nEnd QMX-710\r\n" +
            kAlways,
