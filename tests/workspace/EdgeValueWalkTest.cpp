@@ -12,12 +12,13 @@
 // file it saved loads again.
 //
 // A key is walked in the project of its own section: the fixture's master
-// and Always sections (and the signature block for its keys) with the
-// section after them, each as the fixture holds it. A section's window
-// reads its own lines alone and the master and Always sections are all
-// that a make needs besides it, so each module kind is loaded and made as
-// in the whole project, at a seventh of the cost of loading and making all
-// of it five thousand times.
+// section (its settings alone, without the channel blocks, for the keys of
+// other sections), the signature block for its own keys, the Always section
+// and the key's section, each as the fixture holds it. A section's window
+// reads its own lines alone and the master and Always sections are all that
+// a make needs besides it, so each module kind is loaded and made as in the
+// whole project, at a fraction of the cost of loading and making all of it
+// five thousand times.
 //
 // A key met in several blocks of one kind (the eight digital inputs'
 // ".Debounce") is walked at its first block only: the blocks of one kind
@@ -196,7 +197,8 @@ LoadResult LoadText(const std::string& text) {
 // (0-based), kNone for an empty line.
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-std::vector<std::size_t> ProjectOf(const std::vector<Section>& sections, const std::string& name) {
+std::vector<std::size_t> ProjectOf(const std::vector<std::string>& lines, const std::vector<Section>& sections,
+                                   const std::string& name) {
   auto find = [&](const std::string& n) -> const Section& {
     for (const Section& s : sections)
       if (s.Name == n) return s;
@@ -207,7 +209,18 @@ std::vector<std::size_t> ProjectOf(const std::vector<Section>& sections, const s
     for (std::size_t i = s.Begin; i <= s.End; ++i) picked.push_back(i);
     picked.push_back(kNone);
   };
-  add(find("QMX-710"));
+  const Section& master = find("QMX-710");
+  if (name == "QMX-710") {
+    add(master);
+  } else {
+    // The master's settings without its channel blocks, which no other
+    // kind reads: the bulk of every load and save is spared.
+    picked.push_back(master.Begin);
+    for (std::size_t i = master.Begin + 1; i < master.End && TextConv::Trim(lines[i]).rfind("Begin ", 0) != 0; ++i)
+      picked.push_back(i);
+    picked.push_back(master.End);
+    picked.push_back(kNone);
+  }
   if (name == "Signature") add(find("Signature"));
   add(find("Always"));
   if (name != "QMX-710" && name != "Always" && name != "Signature") add(find(name));
@@ -297,7 +310,7 @@ TEST_P(EdgeValueWalk, EveryNumericKeyTakesEveryEdgeValue) {
   const std::string file = (folder / "EDGE.QMX").string();
 
   // The project of the section walked: it loads, saves as itself and makes.
-  const std::vector<std::size_t> picked = ProjectOf(AllKinds().Sections, section);
+  const std::vector<std::size_t> picked = ProjectOf(lines, AllKinds().Sections, section);
   std::string baseSaved;
   {
     std::string text;
