@@ -13,7 +13,7 @@
 //
 // A key is walked in the project of its own section: the fixture's master
 // section (its settings alone, without the channel blocks, for the keys of
-// other sections), the signature block for its own keys, the Always section
+// the modules other than the master), the signature block for its own keys, the Always section
 // and the key's section, each as the fixture holds it. A section's window
 // reads its own lines alone and the master and Always sections are all that
 // a make needs besides it, so each module kind is loaded and made as in the
@@ -210,10 +210,11 @@ std::vector<std::size_t> ProjectOf(const std::vector<std::string>& lines, const 
     picked.push_back(kNone);
   };
   const Section& master = find("QMX-710");
-  if (name == "QMX-710") {
+  if (name == "QMX-710" || name == "Always" || name == "Signature" || name == "LogicSeq") {
+    // The logic reads the master's channel names.
     add(master);
   } else {
-    // The master's settings without its channel blocks, which no other
+    // The master's settings without its channel blocks, which no module
     // kind reads: the bulk of every load and save is spared.
     picked.push_back(master.Begin);
     for (std::size_t i = master.Begin + 1; i < master.End && TextConv::Trim(lines[i]).rfind("Begin ", 0) != 0; ++i)
