@@ -265,20 +265,28 @@ const Walked& AllKinds() {
   return walked;
 }
 
-// The sections walked, one test each (so that they run side by side).
-const char* const kSections[] = {"QMX-710", "Signature", "Always", "LogicSeq", "QMX-60", "QMX-65",
-                                 "QMX-66", "QMX-99", "QMX-70", "QMX-80", "RS232", "QMX-61",
-                                 "QMX-62", "GraphicalDisplay", "DeviceNet", "QMX-710 to 710",
-                                 "QMX-21", "QMX-722", "QMX-725", "QMX-741", "QMX-745", "QMX-750"};
+// The sections walked, one test each (so that they run side by side); the
+// keys of the two largest are walked in parts.
+struct SectionWalk {
+  const char* Section;
+  int Part = 0, Parts = 1;
+};
+const SectionWalk kSections[] = {
+    {"QMX-710", 0, 2}, {"QMX-710", 1, 2}, {"Signature"}, {"Always"}, {"LogicSeq"}, {"QMX-60"},
+    {"QMX-65"}, {"QMX-66"}, {"QMX-99"}, {"QMX-70"}, {"QMX-80"}, {"RS232"}, {"QMX-61"}, {"QMX-62"},
+    {"GraphicalDisplay"}, {"DeviceNet"}, {"QMX-710 to 710"}, {"QMX-21"}, {"QMX-722"}, {"QMX-725"},
+    {"QMX-741"}, {"QMX-745"}, {"QMX-750", 0, 3}, {"QMX-750", 1, 3}, {"QMX-750", 2, 3}};
 
 TEST(EdgeValueWalkKeys, EverySectionWithNumericKeysIsWalked) {
   std::set<std::string> withKeys;
   for (const NumericKey& k : AllKinds().Keys) withKeys.insert(k.Section);
-  EXPECT_EQ(withKeys, std::set<std::string>(std::begin(kSections), std::end(kSections)));
+  std::set<std::string> walked;
+  for (const SectionWalk& w : kSections) walked.insert(w.Section);
+  EXPECT_EQ(withKeys, walked);
   EXPECT_GT(AllKinds().Keys.size(), 300u);
 }
 
-class EdgeValueWalk : public ::testing::TestWithParam<const char*> {};
+class EdgeValueWalk : public ::testing::TestWithParam<SectionWalk> {};
 
 TEST_P(EdgeValueWalk, EveryNumericKeyTakesEveryEdgeValue) {
   FakePlatform fake;
@@ -286,11 +294,15 @@ TEST_P(EdgeValueWalk, EveryNumericKeyTakesEveryEdgeValue) {
   auto elapsed = [&started] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   };
-  const std::string section = GetParam();
+  const std::string section = GetParam().Section;
   const std::vector<std::string>& lines = AllKinds().Lines;
-  std::vector<NumericKey> keys;
+  std::vector<NumericKey> all;
   for (const NumericKey& k : AllKinds().Keys)
-    if (k.Section == section) keys.push_back(k);
+    if (k.Section == section) all.push_back(k);
+  const std::size_t parts = static_cast<std::size_t>(GetParam().Parts);
+  const std::size_t part = static_cast<std::size_t>(GetParam().Part);
+  const std::vector<NumericKey> keys(all.begin() + static_cast<std::ptrdiff_t>(all.size() * part / parts),
+                                     all.begin() + static_cast<std::ptrdiff_t>(all.size() * (part + 1) / parts));
   ASSERT_FALSE(keys.empty());
 
   std::map<std::string, std::vector<std::string>> failures;  // "section [block] key" -> "value: what"
@@ -404,10 +416,11 @@ TEST_P(EdgeValueWalk, EveryNumericKeyTakesEveryEdgeValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, EdgeValueWalk, ::testing::ValuesIn(kSections),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           std::string name = info.param;
+                         [](const ::testing::TestParamInfo<SectionWalk>& info) {
+                           std::string name = info.param.Section;
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           if (info.param.Parts > 1) name += "_part" + std::to_string(info.param.Part + 1);
                            return name;
                          });
 
