@@ -77,13 +77,19 @@ std::string SectionFrame::Take(const clsLine& line, std::string_view trimmed, in
   const std::string_view text = line.Line();
   const std::string_view w0 = clsLine::WordOf(trimmed, 0);
   const bool always = kind_->Kind == ModuleKind::Always;
-  // The blocks that have no "End" line of their own: the Always code (also
-  // opened by the older ".Code" line) and the data logger's allocations.
+  // The blocks that have no "End" line of their own. The Always code (also
+  // opened by the older ".Code" line) may run to the end of the file. The
+  // data logger's allocations run to the next allocation's ".Index" line or
+  // the section's own "End QMX-70" line, so a logger section must still
+  // reach that line: an allocation opens no block and leaves the section
+  // closed only by its End line.
   const bool alwaysCode =
       always && ((w0 == "Begin" && clsLine::KeyOf(text) == "Begin Always Code") || w0 == ".Code");
   const bool allocation =
       kind_->Kind == ModuleKind::QMX70 && w0 == "Begin" && clsLine::WordOf(trimmed, 1) == "Login";
-  if (blocks_.empty() && (alwaysCode || allocation)) {
+  if (allocation) {
+    // nothing to close
+  } else if (blocks_.empty() && alwaysCode) {
     openEnded_ = true;
   } else if (w0 == "Begin") {
     blocks_.push_back({std::string(trimmed), lineNumber});
@@ -193,9 +199,17 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
   };
 
   // A skipped block ("Begin Signature", "Begin BubbleLogic") runs to its own
-  // End line or the next section line.
+  // End line or the next section line. The signature block, which the tool
+  // itself writes whole, must reach its "End Signature" line: a file that
+  // stops inside it, or whose next section begins inside it, was cut.
   std::string skipping;  // the skipped block's name, "" when none
   int skipDepth = 0;
+  int skipBegin = 0;  // the line number of the skipped block's Begin line
+  auto signatureOpen = [&](const std::string& where) -> std::string {
+    if (skipping != "Signature") return "";
+    return "The block \"Begin Signature\" that begins at line " + std::to_string(skipBegin) +
+           " stops " + where + " without its \"End Signature\" line.";
+  };
   // The skipped blocks that the next save will not write again (the Always
   // window writes a signature block of its own).
   std::vector<std::string> dropped;
@@ -241,11 +255,11 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       const ModuleKindInfo* info = begins ? KindOfSectionLine(std::string(t)) : nullptr;
       const bool skipped = begins && (t == "Begin BubbleLogic" || t == "Begin Signature");
       if (info != nullptr || skipped) {
-        // The section read so far must be whole.
-        if (std::string broken = frame.End("at line " + std::to_string(lineNumber) + ", where \"" +
-                                           std::string(t) + "\" begins,");
-            !broken.empty())
-          return frameFailure(broken);
+        // The section or signature read so far must be whole.
+        const std::string where =
+            "at line " + std::to_string(lineNumber) + ", where \"" + std::string(t) + "\" begins,";
+        if (std::string broken = frame.End(where); !broken.empty()) return frameFailure(broken);
+        if (std::string broken = signatureOpen(where); !broken.empty()) return frameFailure(broken);
         skipping.clear();
       }
 
@@ -254,6 +268,7 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
         frame = SectionFrame();
         skipping = t.substr(6);
         skipDepth = 0;
+        skipBegin = lineNumber;
         if (t == "Begin BubbleLogic")
           dropped.push_back("\"" + std::string(t) + "\" (line " + std::to_string(lineNumber) + ")");
         continue;
@@ -315,13 +330,20 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       try {
         current->Data_Load(line);
       } catch (const std::exception& e) {
+        // The empty line handed out past the file's last line is no line of
+        // the file: a window that cannot take it is in a section that the
+        // file cut, and that is what the user is told.
+        if (lineNumber > lineCount)
+          if (std::string broken =
+                  frame.End("at line " + std::to_string(lineCount) + ", the end of the file,");
+              !broken.empty())
+            return frameFailure(broken);
         return lineFailure(lineNumber, e.what());
       }
     }
-    if (std::string broken =
-            frame.End("at line " + std::to_string(lineCount) + ", the end of the file,");
-        !broken.empty())
-      return frameFailure(broken);
+    const std::string atEnd = "at line " + std::to_string(lineCount) + ", the end of the file,";
+    if (std::string broken = frame.End(atEnd); !broken.empty()) return frameFailure(broken);
+    if (std::string broken = signatureOpen(atEnd); !broken.empty()) return frameFailure(broken);
     keepOutside();
   } catch (const std::exception& e) {
     return lineFailure(file.CurrentLine(), e.what());

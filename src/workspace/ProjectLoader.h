@@ -56,9 +56,10 @@ struct LoadResult {
 // The framing of the section being read: its own "End" line must come, and
 // every block inside it that has an "End" line ("Begin Digital Input",
 // "Begin Bubble", "Begin Transition", "Begin Screen", ...) must be closed
-// before the section ends. The blocks without an "End" line (the Always
-// code, the data logger's allocations) may run to the section's end; a
-// section that stops inside one of them is taken as it stands.
+// before the section ends. The data logger's allocations have no "End" line
+// of their own (the next allocation or the section's End line closes them).
+// The Always code may run to the section's end: a section that stops inside
+// it is taken as it stands.
 class SectionFrame {
  public:
   void Begin(const ModuleKindInfo& kind, const std::string& line, int lineNumber);

@@ -1,7 +1,9 @@
 // How the loader frames the sections of a project file: a section must reach
 // its own "End" line with every block in it closed (else the whole file is
-// refused, naming the section and the lines); the blocks without an "End"
-// line (the Always code, the data logger's allocations) may run to the end;
+// refused, naming the section and the lines); the data logger's allocations
+// have no "End" line but the logger's section must reach its own, as the
+// signature block must reach "End Signature"; the Always code may run to the
+// end;
 // text outside every known section is kept and written back in place; the
 // skipped sections are named to the user; and a file that is no project
 // file is refused after its first line only.
@@ -41,6 +43,12 @@ TEST(ProjectFraming, SectionsThatStopEarlyOrInsideABlockAreRefused) {
       {kFormat + "Begin QMX-710\r\n    Begin Digital Input\r\n        .Index    = 0\r\n",
        Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 5, the end of "
                "the file, inside the block \"Begin Digital Input\" that begins at line 4.")},
+      // A channel block cut right after its Begin line, where the index of
+      // the block before does not fit it: the cut is what is reported.
+      {kFormat + "Begin QMX-710\r\n    Begin Digital Input\r\n        .Index    = 7\r\n" +
+           "    End Digital Input\r\n    Begin Analog Input\r\n",
+       Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 7, the end of "
+               "the file, inside the block \"Begin Analog Input\" that begins at line 7.")},
       // The section's own End line inside a channel block.
       {kFormat + "Begin QMX-710\r\n    Begin Analog Input\r\n        .Index = 1\r\nEnd QMX-710\r\n" +
            kAlways,
@@ -72,6 +80,27 @@ TEST(ProjectFraming, SectionsThatStopEarlyOrInsideABlockAreRefused) {
       {kFormat + "Begin QMX-710\r\n   .MyName    = P\r\n" + kAlways,
        Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 5, where "
                "\"Begin Always\" begins, without its \"End QMX-710\" line.")},
+      // The data logger cut in its last allocation: the lines after the cut
+      // would be lost and the next save would write over them.
+      {kFormat + kMaster + kAlways + "Begin QMX-70\r\n   .MyName  = Log\r\n" +
+           "   Begin Login\r\n      .Index    = 0\r\n   Begin Login\r\n" +
+           "      .Index    = 1\r\n      .Name     = Second\r\n",
+       Refusal("The section \"Begin QMX-70\" that begins at line 8 stops at line 14, the end of "
+               "the file, without its \"End QMX-70\" line.")},
+      // The data logger ended by the next section inside an allocation.
+      {kFormat + kMaster + kAlways + "Begin QMX-70\r\n   Begin Login\r\n      .Index    = 0\r\n" +
+           "Begin QMX-99\r\nEnd QMX-99\r\n",
+       Refusal("The section \"Begin QMX-70\" that begins at line 8 stops at line 11, where "
+               "\"Begin QMX-99\" begins, without its \"End QMX-70\" line.")},
+      // The signature block cut by the file's end.
+      {kFormat + kMaster + "Begin Signature\r\n   .CompileTS  = none\r\n   .MemCS = 0\r\n",
+       Refusal("The block \"Begin Signature\" that begins at line 6 stops at line 8, the end of "
+               "the file, without its \"End Signature\" line.")},
+      // The signature block followed by the Always section without its End
+      // line.
+      {kFormat + kMaster + "Begin Signature\r\n   .MemCS = 0\r\n" + kAlways,
+       Refusal("The block \"Begin Signature\" that begins at line 6 stops at line 8, where "
+               "\"Begin Always\" begins, without its \"End Signature\" line.")},
   };
   for (const Case& c : cases) {
     int16_t counter = 0;
@@ -97,11 +126,11 @@ TEST(ProjectFraming, BlocksWithoutAnEndLineAreTakenAsTheyStand) {
   EXPECT_EQ(always->AlwaysCode, "X = 1\r\n  Y = 2");
 
   // The data logger's allocations run to the next one or to the section's
-  // end; a logger that the file's end cuts in its last allocation keeps
-  // what was read, and writes it back with its End line.
-  r = ProjectLoader::Load(kFormat + kMaster + kAlways + "Begin QMX-70\r\n   .MyName  = Log\r\n" +
+  // End line; a whole signature block is skipped.
+  r = ProjectLoader::Load(kFormat + kMaster + "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\n" +
+                              kAlways + "Begin QMX-70\r\n   .MyName  = Log\r\n" +
                               "   Begin Login\r\n      .Index    = 0\r\n   Begin Login\r\n" +
-                              "      .Index    = 1\r\n      .Name     = Second\r\n",
+                              "      .Index    = 1\r\n      .Name     = Second\r\nEnd QMX-70\r\n",
                           false, counter);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
   const std::string saved = r.Doc->Build_Save_Text();

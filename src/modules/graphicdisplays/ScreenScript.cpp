@@ -107,7 +107,9 @@ std::string ScreenScript::Compress(const std::string& script, Rows& rows) {
 
   auto finish = [&]() {
     for (int16_t& row : rows) {
-      const auto below = std::count_if(dropped.begin(), dropped.end(), [row](long l) { return l < row; });
+      // A variable on a dropped line is lowered too, like every row at or
+      // after a dropped line (the unbound variables' row 1 included).
+      const auto below = std::count_if(dropped.begin(), dropped.end(), [row](long l) { return l <= row; });
       row = static_cast<int16_t>(row - below);
     }
     return out;
@@ -118,12 +120,20 @@ std::string ScreenScript::Compress(const std::string& script, Rows& rows) {
     std::size_t end = script.find(kCrLf, pos);
     if (end == npos) end = size;
     const std::size_t next = end == size ? size : end + 2;
-    // The editor's line number: a "-" among the line's first three characters.
+    // The editor's line number: a "-" among the line's first three
+    // characters, or, from line 100 on, a longer run of digits and "-".
+    bool numbered = false;
     for (std::size_t k = pos; k < end && k < pos + 3; ++k)
       if (script[k] == '-') {
         pos = k + 1;
+        numbered = true;
         break;
       }
+    if (!numbered) {
+      std::size_t k = pos;
+      while (k < end && isDigit(script[k])) ++k;
+      if (k - pos >= 3 && k < end && script[k] == '-') pos = k + 1;
+    }
     const std::string_view line(script.data() + pos, end - pos);
     const std::size_t comma = line.find(',');
     const std::size_t quote = line.find('\'');

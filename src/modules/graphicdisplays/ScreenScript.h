@@ -33,10 +33,10 @@ class ScreenScript {
   // The compressed script: for each object line its code (the keyword's
   // short code, or the line's first character when no keyword starts it),
   // then "," and each field's value, lines joined by a single CR. Line
-  // numbers ("7-", "42-") are removed; empty lines and comment lines (a
-  // "'" before the line's first ",") are dropped, and each row in rows is
-  // lowered by the number of lines dropped before it (rows count the
-  // script's lines from 1). A line without fields gives its code alone. A
+  // numbers ("7-", "42-", "105-") are removed; empty lines and comment
+  // lines (a "'" before the line's first ",") are dropped, and each row in
+  // rows is lowered by the number of lines dropped at or before it (rows
+  // count the script's lines from 1). A line without fields gives its code alone. A
   // field without its closing "/" takes the rest of the script as it
   // stands, and the compression ends there.
   static std::string Compress(const std::string& script, Rows& rows);

@@ -98,9 +98,14 @@ TEST(ScriptCompress, CompressedText) {
       {"1-Text,a/5", "T,5"},
       {"1-Text,a", "T,a"},
       {"1-Text,a/1\r\n2-Text,b/2/", "T,1\r\n2-Text,b"},
-      // Only a "-" among the first three characters ends a line number.
-      {"100-Text,a/1/", "1,1"},
+      // A line number of any length goes: "100-" as "42-" and "7-".
+      {"100-Text,a/1/", "T,1"},
+      {"1234-Text,a/1/", "T,1"},
       {"42-Text,a/1/", "T,1"},
+      {"7-Text,a/1/", "T,1"},
+      // A "-" later than the first three characters and after no number
+      // stays: the line's first character is its code.
+      {"ab1-Text,a/1/", "a,1"},
       {"1- Text,a/1/", " ,1"},
       // Text between a value and the next "," is ignored.
       {"1-Text,a/5/  ,b/6/", "T,5,6"},
@@ -132,24 +137,30 @@ struct RowCase {
   std::string script;
   int row;       // the variable's line
   int lowered;   // its row as compiled
+  int unbound;   // the unbound variables' row 1 as compiled
 };
 
-TEST(ScriptCompress, RowsLoweredByTheDroppedLinesBeforeThem) {
+TEST(ScriptCompress, RowsLoweredByTheDroppedLinesAtOrBeforeThem) {
   const std::vector<RowCase> cases{
-      {"1-Label,x/5/,y/5/,txt/Speed/\r\n2-\r\n3-Numeric,x/5/,y/30/,val/0/", 3, 2},
-      {"1-A,x/1/\r\n2-\r\n3-\r\n4-B,x/1/", 4, 2},
-      // Three dropped lines before line 4 lower it by three.
-      {"1-\r\n2-\r\n3-\r\n4-B,x/1/", 4, 1},
-      {"1-A,x/1/\r\n2-\r\n3-C,x/1/\r\n4-\r\n5-B,x/1/", 5, 3},
+      {"1-Label,x/5/,y/5/,txt/Speed/\r\n2-\r\n3-Numeric,x/5/,y/30/,val/0/", 3, 2, 1},
+      {"1-A,x/1/\r\n2-\r\n3-\r\n4-B,x/1/", 4, 2, 1},
+      // Three empty lines before line 4 lower it by three; the dropped first
+      // line lowers the unbound variables' row 1 as well.
+      {"1-\r\n2-\r\n3-\r\n4-B,x/1/", 4, 1, 0},
+      {"\r\n\r\n\r\nB,x/1/", 4, 1, 0},
+      {"1-A,x/1/\r\n2-\r\n3-C,x/1/\r\n4-\r\n5-B,x/1/", 5, 3, 1},
       // Comment lines count as dropped.
-      {"1-'c\r\n2-T,x/1/", 2, 1},
-      {"1-A,x/1/\r\n2-'c\r\n3-\r\n4-B,x/1/,y/2/", 4, 2},
-      // Only lines before the variable's own line count.
-      {"1-A,x/1/\r\n2-\r\n3-B,x/1/", 2, 2},
-      {"1-\r\n2-A,x/1/", 1, 1},
-      {"1-A,x/1/\r\n2-\r\n3-\r\n4-B,x/1/", 10, 8},
+      {"1-'c\r\n2-T,x/1/", 2, 1, 0},
+      {"1-A,x/1/\r\n2-'c\r\n3-\r\n4-B,x/1/,y/2/", 4, 2, 1},
+      // A variable on a dropped line itself is lowered too.
+      {"1-A,x/1/\r\n2-\r\n3-B,x/1/", 2, 1, 1},
+      {"1-\r\n2-A,x/1/", 1, 0, 0},
+      {"1-A,x/1/\r\n2-\r\n3-\r\n4-B,x/1/", 3, 1, 1},
+      // Lines after the variable's own line do not count.
+      {"1-A,x/1/\r\n2-B,x/1/\r\n3-\r\n4-C,x/1/", 2, 2, 1},
+      {"1-A,x/1/\r\n2-\r\n3-\r\n4-B,x/1/", 10, 8, 1},
       // Lines without fields are kept and count.
-      {"1-Ellipse\r\n2-\r\n3-B,x/1/", 3, 2},
+      {"1-Ellipse\r\n2-\r\n3-B,x/1/", 3, 2, 1},
   };
   for (const auto& c : cases) {
     ScreenScript::Rows rows{};
@@ -157,7 +168,35 @@ TEST(ScriptCompress, RowsLoweredByTheDroppedLinesBeforeThem) {
     rows[5] = static_cast<int16_t>(c.row);
     ScreenScript::Compress(c.script, rows);
     EXPECT_EQ(rows[5], c.lowered) << c.script;
-    EXPECT_EQ(rows[0], 1) << c.script;
+    EXPECT_EQ(rows[0], c.unbound) << c.script;
+    EXPECT_EQ(rows[23], c.unbound) << c.script;
+  }
+}
+
+TEST(ScriptCompress, LinesFromOneHundredOnCompressLikeTheFirst) {
+  // A 105-line script as the editor numbers it, an empty line 50 and
+  // variables bound on lines 99, 100 and 105.
+  std::string numbered, plain, expected;
+  for (int i = 1; i <= 105; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string body = i == 50 ? "" : "Text,a/" + n + "/,b/x" + n + "/";
+    numbered += (i > 1 ? "\r\n" : "") + n + "-" + body;
+    plain += (i > 1 ? "\r\n" : "") + body;
+    if (i != 50) expected += (expected.empty() ? "" : "\r") + std::string("T,") + n + ",x" + n;
+  }
+  EXPECT_EQ(ScreenScript::Renumber(plain), numbered);
+  for (const std::string& script : {numbered, plain}) {
+    ScreenScript::Rows rows{};
+    rows.fill(1);
+    rows[0] = 99;
+    rows[1] = 100;
+    rows[2] = 105;
+    EXPECT_EQ(ScreenScript::Compress(script, rows), expected);
+    EXPECT_EQ(rows[0], 98);
+    EXPECT_EQ(rows[1], 99);
+    EXPECT_EQ(rows[2], 104);
+    EXPECT_EQ(rows[3], 1);
+    EXPECT_EQ(ScreenScript::Check(script + "\r"), OK);
   }
 }
 
