@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 
 namespace qmx::LogicText {
@@ -48,15 +47,6 @@ void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_vi
   }
   if (lone) AppendLines(out, prefix, TextConv::ToCrLf(text));
   else AppendLines(out, prefix, text);
-}
-
-bool ReadBool(const std::string& key, const std::string& value) {
-  const std::string t = TextConv::Trim(value);
-  if (TextConv::EqualsNoCase(t, "True")) return true;
-  if (TextConv::EqualsNoCase(t, "False")) return false;
-  double d = 0;
-  if (!TextConv::TryParseNumber(t, d)) throw SectionValue::Refusal(key, value, "True or False");
-  return d != 0;
 }
 
 long KeyNumber(const std::string& key) {

@@ -22,11 +22,6 @@ void AppendLines(std::string& out, std::string_view prefix, std::string_view tex
 // CR LF (TextConv::ToCrLf).
 void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_view text);
 
-// A section line's "True" or "False" in any letter case, or a number (not 0
-// is True); anything else throws SectionValueError naming the key. (Numbers
-// are read by SectionValue.)
-bool ReadBool(const std::string& key, const std::string& value);
-
 // The number in a key of the form "Key" and decimal digits; -1 for any other
 // text.
 long KeyNumber(const std::string& key);

@@ -63,7 +63,7 @@ void clsBubble::Data_Load(clsLine& Line) {
   if (key == ".Key") {
     Key = value;
   } else if (key == ".Start") {
-    StartPoint = LogicText::ReadBool(key, value);
+    StartPoint = SectionValue::Truth(key, value);
   } else if (key == ".Caption") {
     OnlyBubbleCaption = value;
   } else if (key == ".Top") {

@@ -89,9 +89,9 @@ void clsBubbleTransition::Data_Load(clsLine& Line) {
     const std::string t = descFile_ ? descFile_->File() : std::string();
     TranDesc = t.size() >= 2 ? t.substr(0, t.size() - 2) : std::string();
   } else if (key == ".IsASideSet") {
-    IsASideSet = LogicText::ReadBool(key, value);
+    IsASideSet = SectionValue::Truth(key, value);
   } else if (key == ".IsBSideSet") {
-    IsBSideSet = LogicText::ReadBool(key, value);
+    IsBSideSet = SectionValue::Truth(key, value);
   } else if (key == ".TranACond") {
     TranACond = value;
   } else if (key == ".TranBCond") {

@@ -167,7 +167,7 @@ TEST(LogicSection, BadLinesAreReportedWithWhatWasWrong) {
       {bubble + "   Begin Bubble\r\n      .Key = Key1\r\n      .Top = -3.5e38\r\n   End Bubble\r\n",
        "\".Top\" needs a number of the single-precision range, not \"-3.5e38\""},
       {bubble + "   Begin Bubble\r\n      .Key = Key1\r\n      .Start = maybe\r\n   End Bubble\r\n",
-       "\".Start\" needs True or False, not \"maybe\""},
+       "\".Start\" needs True, False or a number, not \"maybe\""},
       {bubble + "   Begin Bubble\r\n      .Key = key0\r\n   End Bubble\r\n",
        "The bubble key \"key0\" is not \"Key\" followed by a number from 0 to 32766"},
       {bubble + "   Begin Bubble\r\n      .Key = Key3\r\n   End Bubble\r\n"
