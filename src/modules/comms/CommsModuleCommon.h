@@ -27,12 +27,5 @@ float ReadSingle(const clsLine& Line);
 // other line.
 bool ReadNameAndPlace(ModuleWindow& w, const clsLine& Line);
 
-// Refuses a make (throws std::runtime_error) when a name that a declaration
-// will hold contains a space: the header line would not read back as one
-// name. module names the module ("The DeviceNet module \"Dnet1\""), field
-// what the name is ("consume byte 3 name").
-void CheckDeclaredName(const std::string& module, const std::string& field,
-                       const std::string& declared);
-
 }  // namespace CommsModule
 }  // namespace qmx

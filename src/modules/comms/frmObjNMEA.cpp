@@ -116,7 +116,6 @@ void frmObjNMEA::CompileData(MakeContext& ctx) {
 }
 
 void frmObjNMEA::Compile_Block(MemImage& Mem, std::string& Hdr) {
-  CommsModule::CheckDeclaredName("The RS232 input \"" + MyName + "\"", "name", MyName);
   const bool lcs = MyName == "LCS";
   const int32_t a = Mem.NextWord();
   const int32_t last = a + (lcs ? 36 : 88);
@@ -153,6 +152,15 @@ std::vector<frmObjNMEA::Declaration> frmObjNMEA::Declarations(int32_t a) const {
     for (int i = 1; i <= 82; ++i) word(buffer + dec(i), "  ", a + 6 + i);
   }
   return out;
+}
+
+void frmObjNMEA::DeclaredNames(DeclaredNameList& names) {
+  const std::string module = MyName.empty() ? "An RS232 input" : "The RS232 input \"" + MyName + "\"";
+  names.push_back({module, "name", MyName, true, [this] {
+                     Show();
+                     Ctl("txtName").SetFocus();
+                     NotifyChanged();
+                   }});
 }
 
 bool frmObjNMEA::DupeNameCheck() {
