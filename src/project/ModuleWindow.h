@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/forms/Form.h"
+#include "project/DeclaredName.h"
 #include "project/ModuleKind.h"
 
 namespace qmx {
@@ -65,6 +66,11 @@ class ModuleWindow : public Form {
   // Registers the window's names with the name registry; true (after the
   // duplicate was shown to the user) when a name was already taken.
   virtual bool DupeNameCheck() = 0;
+  // Appends every name the window's declarations will hold, as its next
+  // CompileData would write them, with where each is mended; the make
+  // checks them all before any window compiles. A window that declares no
+  // name of its own lists none.
+  virtual void DeclaredNames(DeclaredNameList& names) { (void)names; }
   // Caption of the data sheet entry of the print dialog; "" offers none.
   virtual std::string PrintName() = 0;
   // Caption of the diagram or pinout entry; "" offers none.

@@ -19,6 +19,7 @@
 #include "compiler/SourceStreams.h"
 #include "compiler/StatementCompiler.h"
 #include "image/Allocator.h"
+#include "project/DeclaredName.h"
 #include "project/MakeContext.h"
 #include "project/ModuleWindow.h"
 #include "project/Project.h"
@@ -315,6 +316,16 @@ MakeResult MakeDriver::Run() {
   // 1. The progress window shows the save.
   project_.LastMake = MakeRecord{};
   observer_.MakeStarted();
+
+  // Every name the modules will declare can be declared, or the make stops
+  // here, before anything is saved or written, and the window where the
+  // name is typed opens.
+  if (NameRefusal refused = CheckDeclaredNames(project_)) {
+    keepSnapshot();
+    project_.LastMake = before.LastMake;
+    if (host_ && refused.Mend) refused.Mend();
+    return fail(MakeStatus::Failed, refused.Message);
+  }
 
   // 2. A project never saved is named first (a new file: nothing to keep).
   if (project_.DialogFileName.empty()) {

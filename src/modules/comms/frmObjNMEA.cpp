@@ -12,7 +12,6 @@
 #include "base/text/mPublicFunctions.h"
 #include "image/MemImage.h"
 #include "image/ModuleBlock.h"
-#include "modules/comms/CommsModuleCommon.h"
 #include "modules/comms/LoggerControls.h"
 #include "project/MakeContext.h"
 
@@ -118,7 +117,6 @@ void frmObjNMEA::CompileData(MakeContext& ctx) {
 }
 
 void frmObjNMEA::Compile_Block(MemImage& Mem, std::string& Hdr) {
-  CommsModule::CheckDeclaredName("The RS232 input \"" + MyName + "\"", "name", MyName);
   const bool lcs = MyName == "LCS";
   const int32_t a = Mem.NextWord();
   const int32_t last = a + (lcs ? 36 : 88);
@@ -155,6 +153,15 @@ std::vector<frmObjNMEA::Declaration> frmObjNMEA::Declarations(int32_t a) const {
     for (int i = 1; i <= 82; ++i) word(buffer + dec(i), "  ", a + 6 + i);
   }
   return out;
+}
+
+void frmObjNMEA::DeclaredNames(DeclaredNameList& names) {
+  const std::string module = MyName.empty() ? "An RS232 input" : "The RS232 input \"" + MyName + "\"";
+  names.push_back({module, "name", MyName, true, [this] {
+                     Show();
+                     Ctl("txtName").SetFocus();
+                     NotifyChanged();
+                   }});
 }
 
 bool frmObjNMEA::DupeNameCheck() {

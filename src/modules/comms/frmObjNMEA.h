@@ -53,14 +53,14 @@ class frmObjNMEA : public ModuleWindow {
   // Registers every name the module declares; on a clash (reported by the
   // name registry) shows the window and gives true.
   bool DupeNameCheck() override;
+  void DeclaredNames(DeclaredNameList& names) override;
   std::string PrintName() override { return "RS232: " + MyName + ", Data"; }
   // The module has no diagram sheet, so the print dialog offers none.
   std::string DiagramName() override { return ""; }
   void Data_Print() override;
 
   // The block and its declarations, for a caller that holds the image and
-  // the header itself. Throws std::runtime_error (the make stops with it)
-  // for a name that holds a space.
+  // the header itself (the make has checked the names it declares).
   void Compile_Block(MemImage& Mem, std::string& Hdr);
   void Print_Data_Sheet(PrinterSurface& Printer);
 

@@ -331,6 +331,38 @@ void frmObjQMX70::highLight(Form& form, const std::string& box, int index) {
   }
 }
 
+void frmObjQMX70::DeclaredNames(DeclaredNameList& names) {
+  const std::string module = MyName.empty() ? "A data logger" : "The data logger \"" + MyName + "\"";
+  names.push_back({module, "name", MyName, true, [this] {
+                     Unload(1);
+                     Show();
+                     highLight(*this, "txtNameLog1");
+                   }});
+  for (int n = 0; n < kAllocations; ++n) {
+    const clsQMXLogIn& r = records_[n];
+    const std::string N = TextConv::Trim(r.MyName);
+    if (N.empty()) continue;
+    const std::string allocation = "allocation " + std::to_string(n + 1);
+    names.push_back({module, allocation + " name", N, false, [this, n] {
+                       Show();
+                       LogIn_Click(n);
+                       highLight(LogInputDialog(), "txtNameLog");
+                     }});
+    // A trend log declares up to ten variables, an event or fault log five.
+    const int variables = r.mTrend ? LoggerTables::kVariables : LoggerTables::kEventVariables;
+    for (int k = 0; k < variables; ++k) {
+      const std::string V = TextConv::Trim(r.Var1[k]);
+      if (V.empty()) continue;
+      names.push_back({module, allocation + " variable " + std::to_string(k + 1) + " name", V, false,
+                       [this, n, k] {
+                         Show();
+                         LogIn_Click(n);
+                         highLight(LogInputDialog(), "txtVar1", k);
+                       }});
+    }
+  }
+}
+
 bool frmObjQMX70::DupeNameCheck() {
   if (Check_Dupe_Name(MyName)) {
     Unload(1);

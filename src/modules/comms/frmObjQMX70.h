@@ -53,6 +53,7 @@ class frmObjQMX70 : public ModuleWindow, public InputOwner, public LoggerInfoSou
   void Data_Load(clsLine& Line) override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
+  void DeclaredNames(DeclaredNameList& names) override;
   std::string PrintName() override { return ""; }
   std::string DiagramName() override { return ""; }
   void Data_Print() override {}

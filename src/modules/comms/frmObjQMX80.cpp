@@ -296,15 +296,6 @@ void frmObjQMX80::CompileData(MakeContext& ctx) {
 }
 
 bool frmObjQMX80::Compile_Block(MemImage& Mem, std::string& Hdr) {
-  // Every message is declared under its name and counted in the table; a
-  // message without a name could be neither.
-  for (int k = 0; k < MessageCount(); ++k) {
-    if (Message(k).DeclaredName().empty()) {
-      Mem.Fail("J1939 message " + std::to_string(k + 1) +
-               " has no name. Give it a name before making the project.");
-      return false;
-    }
-  }
   const int32_t B = Mem.NextWord();
   if (!Mem.Check_Address(B + 6 + clsQMX80::kWords * MessageCount() - 1, "the J1939 module's block"))
     return false;
@@ -334,6 +325,24 @@ void frmObjQMX80::showDuplicate(clsQMX80& message, const std::string& box, int i
     setup->Show();
     if (Control* c = setup->Find(box, index)) LoggerControls::HighLight(*c);
     setup->NotifyChanged();
+  }
+}
+
+void frmObjQMX80::DeclaredNames(DeclaredNameList& names) {
+  // Every message is declared under its name (a message without one could
+  // not be), and each named byte as "<message>.<byte>".
+  const std::string module = ModuleInMessages("J1939", MyName);
+  for (int k = 0; k < MessageCount(); ++k) {
+    clsQMX80& m = Message(k);
+    const std::string message = "message " + std::to_string(k + 1);
+    names.push_back({module, message + " name", m.DeclaredName(), false,
+                     [this, &m] { showDuplicate(m, "txtName", -1); }});
+    for (int b = 0; b < m.DataLength && b < clsQMX80::kBytes; ++b) {
+      const std::string byte = m.DeclaredByteName(b);
+      if (byte.empty()) continue;
+      names.push_back({module, message + " byte " + std::to_string(b + 1) + " name", byte, false,
+                       [this, &m, b] { showDuplicate(m, "txtDataName", b); }});
+    }
   }
 }
 

@@ -60,14 +60,15 @@ class frmObjQMX80 : public ModuleWindow, public ScreenIconWorkspace<clsQMX80> {
   void Data_Load(clsLine& Line) override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
+  void DeclaredNames(DeclaredNameList& names) override;
   std::string PrintName() override { return "QMX80: " + MyName + ", Data"; }
   std::string DiagramName() override { return ""; }
   void Data_Print() override;
   void Print_Data_Sheet(PrinterSurface& Printer);
 
   // The block and the declarations, for a caller that holds the image and
-  // the header itself. False (with the image's failure recorded) when a
-  // message has no name or the block does not fit.
+  // the header itself (the make has checked the names it declares). False
+  // (with the image's failure recorded) when the block does not fit.
   bool Compile_Block(MemImage& Mem, std::string& Hdr);
 
   // ---- the window ------------------------------------------------------------

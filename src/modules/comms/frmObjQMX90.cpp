@@ -16,7 +16,6 @@
 #include "base/text/mPublicFunctions.h"
 #include "image/MemImage.h"
 #include "image/ModuleBlock.h"
-#include "modules/comms/CommsModuleCommon.h"
 #include "modules/comms/LoggerControls.h"
 #include "project/MakeContext.h"
 
@@ -370,15 +369,6 @@ void frmObjQMX90::CompileData(MakeContext& ctx) {
 void frmObjQMX90::Compile_Block(MemImage& Mem, std::string& Hdr) {
   const int32_t C = bytesOf(kConsume);
   const int32_t P = bytesOf(kProduce);
-  const std::string module = "The DeviceNet module \"" + MyName + "\"";
-  CommsModule::CheckDeclaredName(module, "name", MyName);
-  for (int32_t j = 0; j < C; ++j)
-    CommsModule::CheckDeclaredName(module, "consume byte " + num(j + 1) + " name",
-                                   DeclaredName(mConsumeName[j]));
-  for (int32_t j = 0; j < P; ++j)
-    CommsModule::CheckDeclaredName(module, "produce byte " + num(j + 1) + " name",
-                                   DeclaredName(mProduceName[j]));
-
   const int32_t W = Mem.NextWord();
   if (!Mem.Check_Address(W + 9 + C + P, "the end of a DeviceNet module's block")) return;
   if (Begin_Module_Block(Mem, kBlockType, mMacID) < 0) return;
@@ -416,6 +406,28 @@ std::vector<frmObjQMX90::Declaration> frmObjQMX90::Declarations(int32_t W) const
 }
 
 // ---- names --------------------------------------------------------------------------------
+
+void frmObjQMX90::DeclaredNames(DeclaredNameList& names) {
+  const std::string module = ModuleInMessages("DeviceNet", MyName);
+  auto open = [this](const Side* side, int32_t byte) {
+    Show();
+    if (side == nullptr) {
+      LoggerControls::HighLight(Ctl("txtName"));
+    } else {
+      Ctl(side->List).SetListIndex(byte / kRows);
+      LoggerControls::HighLight(Ctl(side->Box, byte % kRows));
+    }
+    NotifyChanged();
+  };
+  names.push_back({module, "name", MyName, true, [open] { open(nullptr, -1); }});
+  for (const Side* side : {&kConsume, &kProduce})
+    for (int32_t j = 0; j < bytesOf(*side); ++j) {
+      const std::string name = DeclaredName((this->*(side->Names))[j]);
+      if (name.empty()) continue;
+      names.push_back({module, std::string(side == &kConsume ? "consume" : "produce") + " byte " + num(j + 1) + " name", name, false,
+                       [open, side, j] { open(side, j); }});
+    }
+}
 
 bool frmObjQMX90::DupeNameCheck() {
   auto shown = [this](Control& box) {

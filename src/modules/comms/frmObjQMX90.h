@@ -60,13 +60,13 @@ class frmObjQMX90 : public ModuleWindow {
   void Data_Load(clsLine& Line) override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
+  void DeclaredNames(DeclaredNameList& names) override;
   std::string PrintName() override { return "DeviceNet: " + MyName + ", Data"; }
   std::string DiagramName() override { return ""; }
   void Data_Print() override;
 
   // The block and its declarations, for a caller that holds the image and
-  // the header itself. Throws std::runtime_error (the make stops with it)
-  // for a declared name that holds a space.
+  // the header itself (the make has checked the names it declares).
   void Compile_Block(MemImage& Mem, std::string& Hdr);
   void Print_Data_Sheet(PrinterSurface& Printer);
 

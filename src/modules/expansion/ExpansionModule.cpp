@@ -83,20 +83,21 @@ void ExpansionModule::ShowNameOnIcon() {
   DescPointer->SetCaption(MyName);
 }
 
-void ExpansionModule::CheckDeclaredName(const std::string& field, const std::string& declared,
-                                        bool required) const {
-  const std::string module =
-      MyName.empty() ? "A " + KindName() + " module" : "The " + KindName() + " module \"" + MyName + "\"";
-  if (declared.empty()) {
-    if (!required) return;
-    throw std::runtime_error(module + ": its " + field +
-                             " is empty, and every name the module declares begins with it. "
-                             "Give it a name and make again.");
-  }
-  if (declared.find(' ') != std::string::npos)
-    throw std::runtime_error(module + ": its " + field + " \"" + declared +
-                             "\" holds a space, which a declared name may not hold. Remove the "
-                             "space and make again.");
+DeclaredName ExpansionModule::Declared(const std::string& what, const std::string& name,
+                                       std::function<void()> mend, bool leads) const {
+  return DeclaredName{ModuleInMessages(KindName(), TextConv::Trim(MyName)), what, name, leads, std::move(mend)};
+}
+
+DeclaredName ExpansionModule::DeclaredModuleName(const std::string& what) {
+  return Declared(what, TextConv::Trim(MyName), [this] {
+    Unload(1);
+    ShowName("txtName");
+  }, true);
+}
+
+void ExpansionModule::ShowName(const std::string& box, int index) {
+  Show();
+  HighLight(*this, box, index);
 }
 
 int16_t ExpansionModule::ReadIndex(const clsLine& Line, int count) {

@@ -77,11 +77,16 @@ class ExpansionModule : public ModuleWindow {
   // empty.
   void ShowNameOnIcon();
 
-  // Refuses a make (throws std::runtime_error with a message naming this
-  // module and field) when the text a declaration will hold is empty while
-  // required, or holds a space.
-  void CheckDeclaredName(const std::string& field, const std::string& declared,
-                         bool required = false) const;
+  // One entry of the module's DeclaredNames: the name a declaration holds,
+  // what it is ("output 6 name"), the module named as messages name it, and
+  // mend, which opens where it is typed. leads: every name the module
+  // declares begins with it.
+  DeclaredName Declared(const std::string& what, const std::string& name, std::function<void()> mend,
+                        bool leads = false) const;
+  // The entry of the module's own name, mended in the window's name box.
+  DeclaredName DeclaredModuleName(const std::string& what = "module name");
+  // Opens the window with element index of box selected.
+  void ShowName(const std::string& box, int index = -1);
 
   // An ".Index" value: a whole number from 0 to count - 1, the records of
   // the block being read.

@@ -152,11 +152,6 @@ void frmObjQMX10to10::CompileData(MakeContext& ctx) {
 }
 
 void frmObjQMX10to10::Compile_Block(MemImage& Mem, std::string& Hdr) {
-  CheckDeclaredName("link name", MyName, true);
-  for (int i = 0; i < kWords; ++i) {
-    CheckDeclaredName("send word " + num(i + 1) + " name", TextConv::Trim(SendName[i]));
-    CheckDeclaredName("receive word " + num(i + 1) + " name", TextConv::Trim(ReceiveName[i]));
-  }
   const int32_t a = Begin_Module_Block(Mem, kBlockType, MyAddress & 0xFFFF);
   if (a < 0 || !Mem.Check_Address(a + kBlockWords - 1, "the end of a master-to-master link's block"))
     return;
@@ -179,6 +174,22 @@ void frmObjQMX10to10::Compile_Block(MemImage& Mem, std::string& Hdr) {
   };
   words(SendName, 4);
   words(ReceiveName, 8);
+}
+
+void frmObjQMX10to10::DeclaredNames(DeclaredNameList& names) {
+  names.push_back(Declared("link name", MyName, [this] { ShowName("txtName"); }, true));
+  for (int i = 0; i < kWords; ++i) {
+    const std::string send = TextConv::Trim(SendName[i]);
+    if (!send.empty())
+      names.push_back(Declared("send word " + num(i + 1) + " name", send,
+                               [this, i] { ShowName("txtSendDataName", i); }));
+  }
+  for (int i = 0; i < kWords; ++i) {
+    const std::string receive = TextConv::Trim(ReceiveName[i]);
+    if (!receive.empty())
+      names.push_back(Declared("receive word " + num(i + 1) + " name", receive,
+                               [this, i] { ShowName("txtReceiveDataName", i); }));
+  }
 }
 
 bool frmObjQMX10to10::DupeNameCheck() {

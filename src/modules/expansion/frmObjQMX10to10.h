@@ -37,6 +37,7 @@ class frmObjQMX10to10 : public ExpansionModule {
   void Data_Load(clsLine& Line) override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
+  void DeclaredNames(DeclaredNameList& names) override;
   std::string PrintName() override;
   std::string DiagramName() override { return ""; }
   void Data_Print() override;

@@ -212,10 +212,6 @@ void frmObjQMX21::CompileData(MakeContext& ctx) {
 }
 
 void frmObjQMX21::Compile_Block(MemImage& Mem, std::string& Hdr) {
-  CheckDeclaredName("module name", TextConv::Trim(MyName), true);
-  for (int i = 0; i < kInputs; ++i)
-    CheckDeclaredName("input " + std::to_string(i + 1) + " name", TextConv::Trim(inputs_[i].MyName));
-
   const int32_t B = Begin_Module_Block(Mem, Row.TypeCode, Node);
   if (B < 0 || !Mem.Check_Address(B + kBlockWords - 1, "the end of a " + KindName() + " module's block"))
     return;
@@ -237,6 +233,19 @@ void frmObjQMX21::Compile_Block(MemImage& Mem, std::string& Hdr) {
     const std::string bit = M + "BITS" + std::to_string(i / 16) + "." + std::to_string(i % 16);
     line("#Bit " + N + " " + bit);
     line("#Bit " + M + "." + N + " " + bit);
+  }
+}
+
+void frmObjQMX21::DeclaredNames(DeclaredNameList& names) {
+  names.push_back(DeclaredModuleName());
+  for (int i = 0; i < kInputs; ++i) {
+    const std::string name = TextConv::Trim(inputs_[i].MyName);
+    if (name.empty()) continue;
+    names.push_back(Declared("input " + std::to_string(i + 1) + " name", name, [this, i] {
+      Show();
+      DigIn_Click(i);
+      if (digDialog_) HighLight(*digDialog_, "txtName");
+    }));
   }
 }
 

@@ -214,10 +214,6 @@ void frmObjQMX41::CompileData(MakeContext& ctx) {
 }
 
 void frmObjQMX41::Compile_Block(MemImage& Mem, std::string& Hdr) {
-  CheckDeclaredName("module name", TextConv::Trim(MyName), true);
-  for (int i = 0; i < kOutputs; ++i)
-    CheckDeclaredName("output " + num(i + 1) + " name", TextConv::Trim(OutputName[i]));
-
   const int32_t S = Begin_Module_Block(Mem, Row.TypeCode, Node);
   if (S < 0 || !Mem.Check_Address(S + kBlockWords - 1, "the end of a " + KindName() + " module's block"))
     return;
@@ -241,6 +237,15 @@ void frmObjQMX41::Compile_Block(MemImage& Mem, std::string& Hdr) {
       line("#Bit " + name + ".short " + M + "BITS1." + num(p));
       line("#Bit " + name + ".open " + M + "BITS2." + num(p));
     }
+  }
+}
+
+void frmObjQMX41::DeclaredNames(DeclaredNameList& names) {
+  names.push_back(DeclaredModuleName());
+  for (int i = 0; i < kOutputs; ++i) {
+    const std::string name = TextConv::Trim(OutputName[i]);
+    if (name.empty()) continue;
+    names.push_back(Declared("output " + num(i + 1) + " name", name, [this, i] { ShowName("txtValveName", i); }));
   }
 }
 

@@ -63,6 +63,7 @@ class frmObjQMX41 : public ExpansionModule {
   void Data_Load(clsLine& Line) override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
+  void DeclaredNames(DeclaredNameList& names) override;
   std::string PrintName() override;
   std::string DiagramName() override;
   void Data_Print() override;

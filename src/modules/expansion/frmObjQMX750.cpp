@@ -337,6 +337,43 @@ bool frmObjQMX750::openForName(ChannelKind kind, int i, const std::string& box) 
   return true;
 }
 
+void frmObjQMX750::DeclaredNames(DeclaredNameList& names) {
+  names.push_back(Declared("module name", MyName, [this] {
+    Unload(1);
+    ShowName("txtName");
+  }, true));
+  auto add = [&](const std::string& what, const std::string& name, std::function<void()> mend) {
+    if (!name.empty()) names.push_back(Declared(what, name, std::move(mend)));
+  };
+  auto assignments = [this] {
+    Show();
+    AssignIO_Click();
+  };
+  for (int k = 0; k < clsQMX50::kMailOutputs; ++k)
+    add("mail output " + num(k + 1) + " name", asn_.MailOutput[k], assignments);
+  for (int k = 0; k < clsQMX50::kMailInputs; ++k)
+    add("mail input " + num(k + 1) + " name", asn_.MailInput[k], assignments);
+  auto channel = [this](ChannelKind kind, int i, const char* box) {
+    return [this, kind, i, box] { openForName(kind, i, box); };
+  };
+  for (int i = 0; i < kDigitalCount; ++i)
+    add("digital input " + num(i + 1) + " name", DigIn(i).MyName, channel(ChannelKind::Digital, i, "txtName"));
+  for (int i = 0; i < kAnalogCount; ++i)
+    add("analog input " + num(i + 1) + " name", TextConv::Trim(AnaIn(i).MyName),
+        channel(ChannelKind::Analog, i, "txtName"));
+  for (int j = 0; j < kUniversalCount; ++j)
+    add("analog/pulse input " + num(j + 1) + " name", TextConv::Trim(UniIn(j).MyName),
+        channel(ChannelKind::Universal, j, "txtName"));
+  for (int g = 0; g < kOutGroupCount; ++g) {
+    const clsQMXOutGroup& r = OutGroup(g);
+    const std::string n = "output group " + num(g + 1);
+    if (r.InputSelection < 3)
+      add(n + " name", TextConv::Trim(r.MyName), channel(ChannelKind::OutGroup, g, "txtName"));
+    add(n + " output A name", TextConv::Trim(r.OutAName), channel(ChannelKind::OutGroup, g, "txtOutAName"));
+    add(n + " output B name", TextConv::Trim(r.OutBName), channel(ChannelKind::OutGroup, g, "txtOutBName"));
+  }
+}
+
 bool frmObjQMX750::DupeNameCheck() {
   if (Check_Dupe_Name(MyName)) {
     Unload(1);
@@ -525,30 +562,8 @@ void frmObjQMX750::CompileData(MakeContext& ctx) {
   Compile_Block(ctx.Mem, ctx.Hdr);
 }
 
-void frmObjQMX750::checkDeclaredNames() {
-  CheckDeclaredName("module name", MyName, true);
-  for (int k = 0; k < clsQMX50::kMailOutputs; ++k)
-    CheckDeclaredName("mail output " + num(k + 1) + " name", asn_.MailOutput[k]);
-  for (int k = 0; k < clsQMX50::kMailInputs; ++k)
-    CheckDeclaredName("mail input " + num(k + 1) + " name", asn_.MailInput[k]);
-  for (int i = 0; i < kDigitalCount; ++i)
-    CheckDeclaredName("digital input " + num(i + 1) + " name", DigIn(i).MyName);
-  for (int i = 0; i < kAnalogCount; ++i)
-    CheckDeclaredName("analog input " + num(i + 1) + " name", TextConv::Trim(AnaIn(i).MyName));
-  for (int j = 0; j < kUniversalCount; ++j)
-    CheckDeclaredName("analog/pulse input " + num(j + 1) + " name", TextConv::Trim(UniIn(j).MyName));
-  for (int g = 0; g < kOutGroupCount; ++g) {
-    const clsQMXOutGroup& r = OutGroup(g);
-    const std::string n = "output group " + num(g + 1);
-    if (r.InputSelection < 3) CheckDeclaredName(n + " name", TextConv::Trim(r.MyName));
-    CheckDeclaredName(n + " output A name", TextConv::Trim(r.OutAName));
-    CheckDeclaredName(n + " output B name", TextConv::Trim(r.OutBName));
-  }
-}
-
 void frmObjQMX750::Compile_Block(MemImage& Mem, std::string& Hdr) {
   bindRecords();
-  checkDeclaredNames();
   groupsFromAssignments();
   const int32_t b = Begin_Module_Block(Mem, kBlockType, Node);
   if (b < 0 || !Mem.Check_Address(b + kBlockWords - 1, "the end of a QMX750 module's block"))

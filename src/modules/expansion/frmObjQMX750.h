@@ -77,6 +77,7 @@ class frmObjQMX750 : public ExpansionModule, public InputOwner, public OutputDia
   void Data_Load(clsLine& Line) override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
+  void DeclaredNames(DeclaredNameList& names) override;
   std::string PrintName() override;
   std::string DiagramName() override;
   void Data_Print() override;
@@ -132,7 +133,6 @@ class frmObjQMX750 : public ExpansionModule, public InputOwner, public OutputDia
   // as the group holds it after a project is read.
   void groupsFromAssignments();
   void assignmentsFromGroups();
-  void checkDeclaredNames();
   bool openForName(ChannelKind kind, int i, const std::string& box);
 
   std::array<clsQMXDigIn, kDigitalCount> digIn_;

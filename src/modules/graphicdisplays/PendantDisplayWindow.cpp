@@ -1,5 +1,8 @@
 #include "modules/graphicdisplays/PendantDisplayWindow.h"
 
+#include <stdexcept>
+
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
@@ -152,7 +155,31 @@ int32_t PendantDisplayWindow::AppendDisplayBlock(MakeContext& ctx, int32_t type,
   return a;
 }
 
-bool PendantDisplayWindow::CheckScreenNames() {
+void PendantDisplayWindow::ShowNameBox() {
+  // The window comes forward with its name selected.
+  Unload(1);
+  Show(false);
+  HighLightText(Ctl("txtName"));
+  NotifyChanged();
+}
+
+void PendantDisplayWindow::DeclaredNames(DeclaredNameList& names) {
+  const std::string module = ModuleInMessages(KindInfo(Kind).TypeWord, MyName);
+  names.push_back({module, "module name", MyName, true, [this] { ShowNameBox(); }});
+  for (int i = 0; i < ItemCount(); ++i) {
+    clsQMX60& r = ItemAt(i);
+    names.push_back({module, "screen " + std::to_string(i + 1) + " name", r.MyName, false, [this, &r] {
+                       if (frmScreenSetup* editor = OpenEditorFor(r)) editor->HighLightName();
+                     }});
+  }
+}
+
+bool PendantDisplayWindow::CheckModuleAndScreenNames() {
+  if (Check_Dupe_Name(MyName)) {
+    ShowNameBox();
+    return true;
+  }
+  // The screens are declared as constants: their names take part too.
   for (int i = 0; i < ItemCount(); ++i) {
     clsQMX60& r = ItemAt(i);
     if (!Check_Dupe_Name(r.MyName)) continue;

@@ -93,10 +93,16 @@ class PendantDisplayWindow : public ModuleWindow, public ScreenIconWorkspace<cls
   int32_t AppendDisplayBlock(MakeContext& ctx, int32_t type, int32_t nodeWord);
   // Declares "Unsigned Int <name>.<field> @hhhh".
   void Declare(std::string& Hdr, const std::string& field, int32_t address) const;
-  // Registers each screen's name for the make; on the first clash (its
-  // message shown) opens that screen's editor with the name selected and
-  // returns true.
-  bool CheckScreenNames();
+  // Registers the module's name, then each screen's name, for the make;
+  // on the first clash (its message shown) opens the window with its name
+  // selected, or that screen's editor with the name selected, and returns
+  // true.
+  bool CheckModuleAndScreenNames();
+  // Opens the window with its name box selected.
+  void ShowNameBox();
+  // The module's name (every word it declares begins with it) and its
+  // screens' names, each a constant.
+  void DeclaredNames(DeclaredNameList& names) override;
   // Declares each screen with "#DEFINE" and appends its record.
   void AppendScreens(MakeContext& ctx);
 

@@ -155,17 +155,17 @@ void frmObjQMX61::CompileData(MakeContext& ctx) {
   AppendScreens(ctx);
 }
 
-bool frmObjQMX61::DupeNameCheck() {
-  if (Check_Dupe_Name(MyName)) {
-    // The window comes forward with its name selected.
-    Unload(1);
-    Show(false);
-    HighLightText(Ctl("txtName"));
-    NotifyChanged();
-    return true;
+bool frmObjQMX61::DupeNameCheck() { return CheckModuleAndScreenNames(); }
+
+void frmObjQMX61::DeclaredNames(DeclaredNameList& names) {
+  PendantDisplayWindow::DeclaredNames(names);
+  // Each named input is a bit under the module's name.
+  const std::string module = ModuleInMessages("QMX61", MyName);
+  for (int i = 0; i < 10; ++i) {
+    const std::string name = TextConv::Trim(Input(i).MyName);
+    if (!name.empty())
+      names.push_back({module, "input " + std::to_string(i + 1) + " name", name, false, [this] { Show(false); }});
   }
-  // The screens are declared as constants: their names take part too.
-  return CheckScreenNames();
 }
 
 // ---- printing ------------------------------------------------------------------------

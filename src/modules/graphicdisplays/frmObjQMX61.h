@@ -34,6 +34,7 @@ class frmObjQMX61 : public PendantDisplayWindow {
   void Data_Load(clsLine& Line) override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
+  void DeclaredNames(DeclaredNameList& names) override;
   void Diagram_Print() override;
   // The pinout sheet on a print job already started.
   void Print_Pinout_Sheet(PrinterSurface& Printer);

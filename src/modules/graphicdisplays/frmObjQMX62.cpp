@@ -104,6 +104,8 @@ void frmObjQMX62::CompileData(MakeContext& ctx) {
   AppendScreens(ctx);
 }
 
-bool frmObjQMX62::DupeNameCheck() { return CheckScreenNames(); }
+// The pendant's words are declared under its name, as the QMX61's are: the
+// name takes part in the check, so that the two cannot declare one word.
+bool frmObjQMX62::DupeNameCheck() { return CheckModuleAndScreenNames(); }
 
 }  // namespace qmx

@@ -237,7 +237,29 @@ void frmObjQMX64::CompileData(MakeContext& ctx) {
   }
 }
 
+void frmObjQMX64::showNameBox() {
+  Show();
+  HighLightText(Ctl("txtName"));
+  NotifyChanged();
+}
+
+void frmObjQMX64::DeclaredNames(DeclaredNameList& names) {
+  const std::string module = ModuleInMessages("graphical display", MyName);
+  names.push_back({module, "module name", MyName, true, [this] { showNameBox(); }});
+  for (int i = 0; i < ScreenCount(); ++i) {
+    clsQMX64& r = Screen(i);
+    names.push_back({module, "screen " + std::to_string(i + 1) + " name", r.MyName, false, [this, &r] {
+                       if (frmQMX64Setup* editor = OpenEditorFor(r)) editor->HighLightName();
+                     }});
+  }
+}
+
 bool frmObjQMX64::DupeNameCheck() {
+  // Every word of the display is declared under its name.
+  if (Check_Dupe_Name(MyName)) {
+    showNameBox();
+    return true;
+  }
   for (int i = 0; i < ScreenCount(); ++i) {
     clsQMX64& r = Screen(i);
     if (!Check_Dupe_Name(r.MyName)) continue;

@@ -51,6 +51,7 @@ class frmObjQMX64 : public ModuleWindow, public ScreenIconWorkspace<clsQMX64> {
   void Data_Load(clsLine& Line) override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
+  void DeclaredNames(DeclaredNameList& names) override;
   std::string PrintName() override { return "GraphicalDisplay: " + MyName + ", Data"; }
   std::string DiagramName() override { return "GraphicalDisplay: " + MyName + ", Diagram"; }
   void Data_Print() override;
@@ -85,6 +86,8 @@ class frmObjQMX64 : public ModuleWindow, public ScreenIconWorkspace<clsQMX64> {
   void mnuDeleteIcon_Click() override;
 
  private:
+  // Shows the window with its name box selected.
+  void showNameBox();
   void buildControls();
   void registerHandlers();
   void openEditor(clsQMX64& screen, Control* label);

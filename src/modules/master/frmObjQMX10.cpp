@@ -1054,6 +1054,46 @@ bool frmObjQMX10::openForName(ChannelKind kind, int i, const std::string& box) {
   return true;
 }
 
+void frmObjQMX10::DeclaredNames(DeclaredNameList& names) {
+  // The channels declare their names as the master's block writes them:
+  // trimmed, and only those that are not empty; a type-707 project
+  // declares only its first three plain digital inputs.
+  bindRecords();
+  const std::string module = "The master module";
+  auto add = [&](const std::string& what, const std::string& text, ChannelKind kind, int i, const char* box) {
+    const std::string name = TextConv::Trim(text);
+    if (name.empty()) return;
+    names.push_back({module, what, name, false, [this, kind, i, box] { openForName(kind, i, box); }});
+  };
+  auto n = [](int i) { return std::to_string(i + 1); };
+  const bool type707 = Type() == ProjectType::Qmx707;
+  for (int i = 0; i < kDigitalCount; ++i)
+    if (!type707 || (DigIn(i).InputType == 0 && i < 3))
+      add("digital input " + n(i) + " name", DigIn(i).MyName, ChannelKind::Digital, i, "txtName");
+  auto centred = [&](const auto& in, const std::string& what, ChannelKind kind, int i) {
+    if (TextConv::Trim(in.MyName).empty()) return;
+    add(what + " name", in.MyName, kind, i, "txtName");
+    if (in.CenterEnabled == 0) return;
+    add(what + " lower name", in.LowerName, kind, i, "txtLowerName");
+    add(what + " upper name", in.UpperName, kind, i, "txtUpperName");
+  };
+  for (int i = 0; i < kAnalogCount; ++i) centred(AnaIn(i), "analog input " + n(i), ChannelKind::Analog, i);
+  for (int i = 0; i < kUniversalCount; ++i)
+    centred(UniIn(i), "analog/pulse input " + n(i), ChannelKind::Universal, i);
+  for (int i = 0; i < kOutGroupCount; ++i) {
+    const clsQMXOutGroup& g = OutGroup(i);
+    const std::string group = "output group " + n(i);
+    if (g.InputSelection >= 0 && g.InputSelection <= 2)
+      add(group + " name", g.MyName, ChannelKind::OutGroup, i, "txtName");
+    if (g.InputSelection >= 0 && g.InputSelection <= 3) {
+      add(group + " output A name", g.OutAName, ChannelKind::OutGroup, i, "txtOutAName");
+      add(group + " output B name", g.OutBName, ChannelKind::OutGroup, i, "txtOutBName");
+    }
+  }
+  for (int i = 0; i < kIOFxCount; ++i)
+    add("input/output function " + n(i) + " name", IOFx(i).MyName, ChannelKind::IOFx, i, "txtName");
+}
+
 bool frmObjQMX10::DupeNameCheck() {
   return AnyChannelName(*this, [&](const std::string& name, ChannelKind kind, int i,
                                     const char* box) {

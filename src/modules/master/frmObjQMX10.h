@@ -106,6 +106,7 @@ class frmObjQMX10 : public ModuleWindow,
   // runtime-variable block; any other pass: nothing.
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
+  void DeclaredNames(DeclaredNameList& names) override;
   std::string PrintName() override;
   std::string DiagramName() override;
   void Data_Print() override;

@@ -168,20 +168,19 @@ void frmObjTextDisplay::Data_Load(clsLine& Line) {
 
 // ---- the make --------------------------------------------------------------------
 
-std::string frmObjTextDisplay::makeRefusal() {
+void frmObjTextDisplay::DeclaredNames(DeclaredNameList& names) {
+  // The display's words are declared under its kind word, so its own name
+  // is none of the names it declares; each screen is a constant.
+  const std::string module = "The " + std::string(family_->Caption) + " display";
   for (int i = 0; i < ScreenCount(); ++i) {
     clsScreen& r = Screen(i);
-    std::string why;
-    if (r.MyName.empty())
-      why = "A screen of the " + std::string(family_->Caption) +
-            " has no name. Name the screen, then make the project again.";
-    else if (r.MyName.find(' ') != std::string::npos)
-      why = "The screen name \"" + r.MyName + "\" of the " + family_->Caption +
-            " holds spaces, which a name cannot hold. Remove them, then make the project again.";
-    if (why.empty()) continue;
-    if (frmScreenSetup* editor = OpenEditorFor(r)) editor->HighLightName();
-    return why;
+    names.push_back({module, "screen " + std::to_string(i + 1) + " name", r.MyName, false, [this, &r] {
+                       if (frmScreenSetup* editor = OpenEditorFor(r)) editor->HighLightName();
+                     }});
   }
+}
+
+std::string frmObjTextDisplay::makeRefusal() {
   for (int i = 0; i < ScreenCount(); ++i) {
     const std::string fault = Screen(i).PositionFault(family_->Caption);
     if (!fault.empty()) return fault;

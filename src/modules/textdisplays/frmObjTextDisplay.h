@@ -51,6 +51,7 @@ class frmObjTextDisplay : public ModuleWindow, public ScreenIconWorkspace<clsScr
   void Data_Load(clsLine& Line) override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
+  void DeclaredNames(DeclaredNameList& names) override;
   std::string PrintName() override;
   std::string DiagramName() override { return ""; }
   void Data_Print() override;
@@ -100,8 +101,8 @@ class frmObjTextDisplay : public ModuleWindow, public ScreenIconWorkspace<clsScr
   void buildControls();
   void registerHandlers();
   std::unique_ptr<clsScreen> newScreen() const;
-  // The make's checks of names and positions; "" when the screens can be
-  // made, else the refusal (the screen's editor is opened on a bad name).
+  // The make's check of the screens' variable positions; "" when the
+  // screens can be made, else the refusal.
   std::string makeRefusal();
 
   const DisplayFamily* family_;

@@ -303,21 +303,18 @@ TEST_F(DeviceNet, DuplicateIsShownOnItsPage) {
 TEST_F(DeviceNet, NameWithASpaceStopsTheMake) {
   LoadSection(w, DevnetFixture("dnet1.section"));
   w.mProduceName[1] = "Tank Level";
-  MemImage image = ImageAt(0x120);
-  std::string hdr;
-  try {
-    w.Compile_Block(image, hdr);
-    FAIL() << "a name with a space was declared";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "The DeviceNet module \"Dnet1\": its produce byte 2 name \"Tank Level\" holds a "
-              "space, which a declared name may not hold. Remove the space and make again.");
-  }
-  EXPECT_EQ(image.NextWord(), 0x120);
-  EXPECT_EQ(hdr, "");
+  const NameRefusal refused = CheckDeclaredNames(w);
+  EXPECT_EQ(refused.Message,
+            "The DeviceNet module \"Dnet1\": its produce byte 2 name \"Tank Level\" holds a "
+            "space, which a declared name may not hold. Remove the space and make again.");
+  // Mending opens the window on that very box.
+  ASSERT_TRUE(refused.Mend);
+  refused.Mend();
+  EXPECT_TRUE(w.Visible);
+  EXPECT_EQ(w.Focus(), &w.Ctl("txtProduce", 1));
   // Above the count it is neither declared nor checked.
   w.mRecvBytes = 1;
-  EXPECT_NO_THROW(w.Compile_Block(image, hdr));
+  EXPECT_FALSE(CheckDeclaredNames(w));
 }
 
 TEST_F(DeviceNet, SectionValuesOutsideTheModelRefuseTheFile) {

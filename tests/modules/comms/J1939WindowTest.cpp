@@ -88,11 +88,10 @@ TEST_F(J1939Window, EmptyModuleBlockPerType) {
 
 TEST_F(J1939Window, UnnamedMessageStopsTheMake) {
   Add().MyName = "  ";
-  MemImage mem = MemImage::Start(544);
-  std::string hdr;
-  EXPECT_FALSE(W().Compile_Block(mem, hdr));
-  EXPECT_EQ(mem.Error(), "J1939 message 1 has no name. Give it a name before making the project.");
-  EXPECT_EQ(mem.NextWord(), 4);
+  EXPECT_EQ(CheckDeclaredNames(W()).Message,
+            "The J1939 module \"" + W().MyName +
+                "\": its message 1 name is empty, which a declared name may not be. Give it a name and "
+                "make again.");
 }
 
 TEST_F(J1939Window, DataSheet) {

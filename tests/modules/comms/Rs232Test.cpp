@@ -150,11 +150,9 @@ TEST_F(Rs232, BadSectionValuesRefuseTheFileAndSpacesStopTheMake) {
   ExpectLoadsAsWritten<frmObjNMEA>(section, "RS232");
 
   w.MyName = "My Port";
-  MemImage image = ImageAt(100);
-  std::string hdr;
-  EXPECT_THROW(w.Compile_Block(image, hdr), std::runtime_error);
-  EXPECT_EQ(image.NextWord(), 100);
-  EXPECT_EQ(hdr, "");
+  EXPECT_EQ(CheckDeclaredNames(w).Message,
+            "The RS232 input \"My Port\": its name \"My Port\" holds a space, which a declared name "
+            "may not hold. Remove the space and make again.");
 }
 
 }  // namespace

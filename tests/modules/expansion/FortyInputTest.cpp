@@ -107,8 +107,11 @@ TEST_F(FortyInput, BlocksOfNewModules) {
     MemImage image = ImageAt(300);
     std::string hdr;
     if (kind == ModuleKind::QMX721) {
-      // An unnamed module cannot declare its words.
-      EXPECT_THROW(w.Compile_Block(image, hdr), std::runtime_error);
+      // An unnamed module cannot declare its words: the make refuses it
+      // before any block is written.
+      EXPECT_EQ(CheckDeclaredNames(w).Message,
+                "A QMX721 module: its module name is empty, and every name the module declares begins "
+                "with it. Give it a name and make again.");
       w.MyName = "M21";
     }
     w.Compile_Block(image, hdr);

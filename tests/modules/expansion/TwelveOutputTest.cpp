@@ -116,17 +116,9 @@ TEST_F(TwelveOutput, NamesAreCutInTheBlockAndTrimmedByTheMake) {
 
   // An inner space cannot be declared: the make stops, naming the output.
   w->OutputName[5] = "Work Light";
-  MemImage refused = ImageAt(700);
-  std::string none;
-  try {
-    w->Compile_Block(refused, none);
-    ADD_FAILURE() << "made";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "The QMX745 module \"Rack\": its output 6 name \"Work Light\" holds a space, which a "
-              "declared name may not hold. Remove the space and make again.");
-  }
-  EXPECT_EQ(refused.NextWord(), 700);
+  EXPECT_EQ(CheckDeclaredNames(*w).Message,
+            "The QMX745 module \"Rack\": its output 6 name \"Work Light\" holds a space, which a "
+            "declared name may not hold. Remove the space and make again.");
 }
 
 TEST_F(TwelveOutput, WindowStoresEveryEdit) {

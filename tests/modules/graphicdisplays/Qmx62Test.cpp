@@ -101,12 +101,13 @@ TEST_F(Qmx62Test, TwoScreensOfOneNameStopTheMakeAtTheSecond) {
   EXPECT_EQ(editor->Caption, "QMX62 Setup");
   EXPECT_EQ(editor->TestFrame().Caption, "QMX62 Pendant Display");
   EXPECT_EQ(editor->Ctl("txtName").SelLength, 4);
-  // The pendant's own name is not registered.
+  // The pendant's own name is registered too: its words are declared
+  // under it, as the QMX61's are.
   Init_Dupe_Check();
   frmObjQMX62 other;
   other.Init();
   EXPECT_FALSE(other.DupeNameCheck());
-  EXPECT_FALSE(Check_Dupe_Name("QMX62"));
+  EXPECT_TRUE(Check_Dupe_Name("QMX62"));
 }
 
 TEST_F(Qmx62Test, DataSheetAndNameBox) {

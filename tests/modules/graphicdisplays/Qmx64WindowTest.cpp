@@ -220,11 +220,13 @@ TEST_F(Qmx64Window, DuplicateScreenNamesOpenTheSecondEditor) {
   EXPECT_EQ(editor.Focus(), &name);
   EXPECT_EQ(name.SelStart, 0);
   EXPECT_EQ(name.SelLength, 4);
-  // The module's own name takes no part.
+  // The module's own name is registered first: every word of the display
+  // is declared under it.
   Init_Dupe_Check();
   w.Screen(1).MyName = "Other";
-  w.MyName = "Main";
+  w.MyName = "Panel";
   EXPECT_FALSE(w.DupeNameCheck());
+  EXPECT_TRUE(Check_Dupe_Name("PANEL"));
 }
 
 TEST_F(Qmx64Window, DataSheet) {

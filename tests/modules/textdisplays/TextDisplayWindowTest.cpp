@@ -186,10 +186,16 @@ TEST_F(TextDisplayWindowTest, TheMakeRefusesScreensItCannotCompile) {
     bool opensEditor;
   } cases[] = {
       {"an empty name", "", 1, 1,
-       "A screen of the QMX 60 has no name. Name the screen, then make the project again.", true},
+       "The QMX 60 display: its screen 2 name is empty, which a declared name may not be. Give it a "
+       "name and make again.",
+       true},
       {"a name with a space", "Low Oil", 1, 1,
-       "The screen name \"Low Oil\" of the QMX 60 holds spaces, which a name cannot hold. Remove "
-       "them, then make the project again.",
+       "The QMX 60 display: its screen 2 name \"Low Oil\" holds a space, which a declared name may "
+       "not hold. Remove the space and make again.",
+       true},
+      {"a name the compiler reads as two", "My-Scr", 1, 1,
+       "The QMX 60 display: its screen 2 name \"My-Scr\" holds \"-\", which the compiler cannot read "
+       "in a name. Change the name and make again.",
        true},
       {"a row past a byte", "Deep", 1, 300,
        "The screen \"Deep\" of the QMX 60 has its variable V2 at row 300. A row must lie between -47 "
@@ -209,13 +215,23 @@ TEST_F(TextDisplayWindowTest, TheMakeRefusesScreensItCannotCompile) {
     bad.x(1) = static_cast<int16_t>(c.x);
     bad.y(1) = static_cast<int16_t>(c.y);
     LoadSection(*w, "Begin QMX-60\r\n" + good.Data_Save() + bad.Data_Save() + "End QMX-60\r\n");
-    MakeBench bench(300);
-    MakeContext ctx = bench.Context();
-    w->CompileData(ctx);
-    EXPECT_TRUE(bench.Mem.Failed()) << c.what;
-    EXPECT_EQ(bench.Mem.Error(), c.message) << c.what;
-    EXPECT_EQ(bench.Hdr, "") << c.what;
     clsScreen& refused = w->Screen(1);
+    if (c.opensEditor) {
+      // A name is refused by the make's check of declared names, before
+      // any module compiles; mending it opens the screen's editor.
+      const NameRefusal name = CheckDeclaredNames(*w);
+      EXPECT_EQ(name.Message, c.message) << c.what;
+      ASSERT_TRUE(name.Mend) << c.what;
+      name.Mend();
+    } else {
+      EXPECT_FALSE(CheckDeclaredNames(*w)) << c.what;
+      MakeBench bench(300);
+      MakeContext ctx = bench.Context();
+      w->CompileData(ctx);
+      EXPECT_TRUE(bench.Mem.Failed()) << c.what;
+      EXPECT_EQ(bench.Mem.Error(), c.message) << c.what;
+      EXPECT_EQ(bench.Hdr, "") << c.what;
+    }
     if (c.opensEditor) {
       // The editor of that very screen, its name selected.
       ASSERT_NE(refused.FormPointer, nullptr) << c.what;
