@@ -397,6 +397,9 @@ TEST_F(ExpansionView, WindowsOpenWithoutScrollBars) {
     ASSERT_NE(window, nullptr) << item;
     // A window manager may still place and size the window.
     QTest::qWait(100);
+    // Typing into the window changes its form, and the view follows it.
+    if (QWidget* name = Control(window, "txtName")) Retype(name, "Unit1");
+    QApplication::processEvents();
     Screenshot(window, std::string("first_size_") + item);
     EXPECT_FALSE(window->Area()->horizontalScrollBar()->isVisible()) << item;
     EXPECT_FALSE(window->Area()->verticalScrollBar()->isVisible()) << item;
