@@ -1,7 +1,7 @@
 // Tab walks every form the tool opens as its layout reads: rendered in its
 // window in each project type, the form is walked with real Tab keys from
-// its first field around to it again. Read from the field after its OK and
-// Cancel buttons, the walk must
+// its first field around to it again (from the tab strip above that field,
+// where there is one). The walk must
 // - go down a column: of two fields that stand one above the other (their
 //   widths overlap), the upper one comes first;
 // - end with the form's buttons: once the walk reaches the form's OK
@@ -155,18 +155,13 @@ TEST_P(TabOrder, FollowsTheLayoutAndEndsWithOkAndCancel) {
   Form& form = c.row.open(tool);
   ui::FormWindow window(form);
   std::vector<Stop> stops = Shown(form, window);
-  // Tab goes round: the walk reads from the field after the form's closing
-  // buttons (the OK or Cancel button that a field follows), wherever the
-  // form puts the focus first.
-  for (std::size_t i = 0; i < stops.size(); ++i) {
-    const Control& c = *stops[i].control;
-    const Control& next = *stops[(i + 1) % stops.size()].control;
-    if ((c.Default || c.Cancel) && next.Kind() != ControlKind::CommandButton) {
-      std::rotate(stops.begin(), stops.begin() + static_cast<long>((i + 1) % stops.size()),
-                  stops.end());
-      break;
-    }
-  }
+  // The walk starts at the form's first field; Tab goes round, so a tab
+  // strip just before that field is where the walk reads from.
+  std::size_t start = 0;
+  while (start + 1 < stops.size() &&
+         stops[(start + stops.size() - 1) % stops.size()].control->Kind() == ControlKind::TabStrip)
+    start = (start + stops.size() - 1) % stops.size();
+  std::rotate(stops.begin(), stops.begin() + static_cast<long>(start), stops.end());
   std::ostringstream walked;
   for (const std::string& n : Names(stops)) walked << " " << n;
   EXPECT_EQ(AgainstLayout(stops), "") << c.row.name << " in project type " << TypeName(c.type)
