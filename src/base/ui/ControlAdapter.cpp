@@ -1,5 +1,6 @@
 #include "base/ui/ControlAdapter.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -427,6 +429,29 @@ class OptionButtonAdapter : public ControlAdapter {
   }
 };
 
+// Enter and Escape in an opened list are the list's: Enter takes the entry,
+// Escape closes the list. The list takes Enter while the key is offered as
+// a shortcut, but leaves that offer open, so the key would go on to the
+// dialog's default button (its window shortcut) as well; Escape would
+// reach the cancel button the same way. Accepting the offer keeps both
+// keys with the list.
+class PopupKeys : public QObject {
+ public:
+  explicit PopupKeys(QObject* parent) : QObject(parent) {}
+  bool eventFilter(QObject* watched, QEvent* ev) override {
+    if (ev->type() == QEvent::ShortcutOverride) {
+      auto* ke = static_cast<QKeyEvent*>(ev);
+      const int key = ke->key();
+      auto* w = qobject_cast<QWidget*>(watched);
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) && w &&
+          w->isVisible()) {
+        ke->accept();
+      }
+    }
+    return false;
+  }
+};
+
 // A combo box, with an editable text unless its Style is 2: choosing an
 // item sets the list index (raising Click, also for the same item), typing
 // sets the text (raising Change).
@@ -434,6 +459,7 @@ class ComboBoxAdapter : public ControlAdapter {
  protected:
   QWidget* Make(Control& c, QWidget* view, const SitePtr& site) override {
     auto* b = new QComboBox(view);
+    b->view()->installEventFilter(new PopupKeys(b));
     b->setEditable(c.Style != 2);
     b->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(b, QOverload<int>::of(&QComboBox::activated), view, [site](int i) {

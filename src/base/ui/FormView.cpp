@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <set>
 
 #include "base/forms/Form.h"
 #include "base/ui/ControlAdapter.h"
@@ -298,8 +299,46 @@ void FormView::Refresh() {
   syncStructure();
   for (auto& e : entries_) e->adapter->Refresh(*e->control);
   syncMenus();
+  syncTabOrder();
   refreshing_ = false;
   applyFocus();
+}
+
+// ---------------------------------------------------------------- tab order
+
+void FormView::syncTabOrder() {
+  // TabIndex orders the controls across the whole form, frames and
+  // picture areas included; controls of equal TabIndex keep the form's
+  // order.
+  std::vector<Entry*> sorted;
+  std::set<const QWidget*> controlWidgets;
+  for (auto& e : entries_) {
+    sorted.push_back(e.get());
+    if (QWidget* w = e->widget()) controlWidgets.insert(w);
+  }
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) {
+    return a->control->TabIndex < b->control->TabIndex;
+  });
+  auto takesTab = [](QWidget* w) {
+    while (w->focusProxy()) w = w->focusProxy();
+    return (w->focusPolicy() & Qt::TabFocus) != 0;
+  };
+  std::vector<QPointer<QWidget>> order;
+  for (Entry* e : sorted) {
+    QWidget* w = e->widget();
+    if (!w) continue;
+    if (takesTab(w)) {
+      order.emplace_back(w);
+      continue;
+    }
+    // A widget that takes no focus itself (a tab strip, a custom widget)
+    // is reached through the parts it is made of, in their order.
+    for (QWidget* part : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!controlWidgets.count(part) && takesTab(part)) order.emplace_back(part);
+  }
+  if (order == tabOrder_) return;
+  tabOrder_ = order;
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 // -------------------------------------------------------------------- menus

@@ -92,6 +92,9 @@ class FormView : public QWidget {
   void syncStructure();
   std::shared_ptr<Entry> makeEntry(Control& c);
   void syncMenus();
+  // Links the focusable widgets in the form's tab order: by TabIndex, the
+  // form's order among equals.
+  void syncTabOrder();
   void applyFocus();
   Entry* entryFor(const Control* c) const;
   std::shared_ptr<Entry> entryOfObject(QObject* o) const;
@@ -115,6 +118,7 @@ class FormView : public QWidget {
   std::map<QObject*, std::shared_ptr<Entry>> watched_;
   std::vector<std::shared_ptr<Entry>> menus_;
   std::string menuSignature_;
+  std::vector<QPointer<QWidget>> tabOrder_;
   QPointer<QMenuBar> menuBar_;
   Control* appliedFocus_ = nullptr;
   Control* focusControl_ = nullptr;

@@ -60,27 +60,35 @@ void frmQMX_DigInput::BuildControls() {
   tog.AddItem("No Toggle");
   tog.AddItem("Toggle");
   tog.AddItem("SysDisable");
-  Def(K::CommandButton, "cmdAccept", 120, 1560, 615, 285, "OK").Default = true;
-  Def(K::CommandButton, "cmdCancel", 780, 1560, 675, 285, "Cancel").Cancel = true;
+  // OK and Cancel come last in the tab order, after the right part.
+  Control& ok = Def(K::CommandButton, "cmdAccept", 120, 1560, 615, 285, "OK");
+  ok.Default = true;
+  ok.TabIndex = 1;
+  Control& cancel = Def(K::CommandButton, "cmdCancel", 780, 1560, 675, 285, "Cancel");
+  cancel.Cancel = true;
+  cancel.TabIndex = 2;
   // Input type, pulse and RPM settings: the right part, shown only on the
   // master of a type-707 project.
-  Def(K::Label, "lblInputType", 3000, 120, 1455, 255, "Input Type");
-  Def(K::ListBox, "lstInputSelection", 3000, 360, 1455, 660);
-  Def(K::Label, "lblPulsesPerRev", 3000, 1110, 1455, 255, "Pulses Per Rev");
-  DefNum("txtPulsesPerRev", 3000, 1350, 1455, 285, "", 0, "", 1, 0, 32767);
-  Def(K::Frame, "RPMCal", 4500, 60, 2460, 660, "RPM Calibration");
-  Def(K::Label, "lblMinRPM", 90, 300, 345, 255, "Min", "RPMCal");
-  DefNum("txtMinRPM", 450, 270, 720, 285, "RPMCal", 0, "rpm", 1, 0, 9000);
-  Def(K::Label, "lblMaxRPM", 1230, 300, 375, 255, "Max", "RPMCal");
-  DefNum("txtMaxRPM", 1605, 270, 780, 285, "RPMCal", 0, "rpm", 1, 0, 9000);
-  Def(K::Frame, "rpmLimits", 4500, 780, 2460, 660, "RPM Limits");
-  Def(K::Label, "lblMinLimit", 90, 300, 345, 255, "Min", "rpmLimits");
-  DefNum("txtMinLimit", 450, 270, 720, 285, "rpmLimits", 0, "rpm", 1, 0, 9000);
-  Def(K::Label, "lblMaxLimit", 1230, 300, 375, 255, "Max", "rpmLimits");
-  DefNum("txtMaxLimit", 1605, 270, 780, 285, "rpmLimits", 0, "rpm", 1, 0, 9000);
-  Def(K::Label, "lblPulseTimeOut", 4500, 1530, 1275, 255, "Pulse Time Out");
-  // The record holds whole seconds, so the box offers whole seconds only.
-  DefNum("txtPulseTimeOut", 5880, 1500, 1080, 285, "", 0, "s", 1, 0, 10);
+  // The boxes and the list are wide enough for their highest values with
+  // their units ("9000 rpm", "10.0 s") and their longest entry.
+  Def(K::Label, "lblInputType", 3000, 120, 1515, 255, "Input Type");
+  Def(K::ListBox, "lstInputSelection", 3000, 360, 1515, 660);
+  Def(K::Label, "lblPulsesPerRev", 3000, 1110, 1515, 255, "Pulses Per Rev");
+  DefNum("txtPulsesPerRev", 3000, 1350, 1515, 285, "", 0, "", 1, 0, 32767);
+  Def(K::Frame, "RPMCal", 4590, 60, 2955, 660, "RPM Calibration");
+  Def(K::Label, "lblMinRPM", 60, 300, 300, 255, "Min", "RPMCal");
+  DefNum("txtMinRPM", 390, 270, 1050, 285, "RPMCal", 0, "rpm", 1, 0, 9000);
+  Def(K::Label, "lblMaxRPM", 1485, 300, 345, 255, "Max", "RPMCal");
+  DefNum("txtMaxRPM", 1845, 270, 1050, 285, "RPMCal", 0, "rpm", 1, 0, 9000);
+  Def(K::Frame, "rpmLimits", 4590, 780, 2955, 660, "RPM Limits");
+  Def(K::Label, "lblMinLimit", 60, 300, 300, 255, "Min", "rpmLimits");
+  DefNum("txtMinLimit", 390, 270, 1050, 285, "rpmLimits", 0, "rpm", 1, 0, 9000);
+  Def(K::Label, "lblMaxLimit", 1485, 300, 345, 255, "Max", "rpmLimits");
+  DefNum("txtMaxLimit", 1845, 270, 1050, 285, "rpmLimits", 0, "rpm", 1, 0, 9000);
+  Def(K::Label, "lblPulseTimeOut", 4590, 1530, 1350, 255, "Pulse Time Out");
+  // Shown with one decimal, as the universal dialog shows it; the record
+  // holds whole seconds, so the arrows step whole seconds.
+  DefNum("txtPulseTimeOut", 5985, 1500, 1140, 285, "", 1, "s", 1, 0, 10);
   Control& timer = Def(K::Timer, "Timer1", 0, 0, 0, 0);
   timer.Interval = 95;
   timer.Visible = false;

@@ -25,7 +25,9 @@ class frmQMX_DigInput : public RecordDialog {
   // MType before the call.
   bool Open(clsQMXDigIn& record, InputOwner& owner, const std::string& caption, int16_t index);
 
-  static constexpr int kWideWidth = 7050;
+  // The type-707 master's dialog is wider than the narrow one by its right
+  // part, which is wide enough for its boxes' highest values.
+  static constexpr int kWideWidth = 7800;
   static constexpr int kNarrowWidth = 2940;
 
  protected:

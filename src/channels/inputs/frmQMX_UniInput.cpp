@@ -13,7 +13,7 @@ const char* const kSpanBoxes[] = {"txtMinVolts", "txtMaxVolts", "txtCenterVolts"
 }  // namespace
 
 frmQMX_UniInput::frmQMX_UniInput() : ScaledInputDialog("frmQMX_UniInput") {
-  Width = 9150;
+  Width = 9450;
   Height = 4365;
   BuildControls();
   Handle("txtName_Change", [this] {
@@ -170,17 +170,24 @@ void frmQMX_UniInput::BuildControls() {
   Def(K::Label, "lblUnits", 120, 900, 615, 255, "Units", "Scaling");
   Def(K::TextBox, "txtUnits", 780, 870, 1260, 285, "", "Scaling").MaxLength = 16;
   Def(K::CommandButton, "cmdCalculator", 4800, 3120, 1815, 375, "Gain/Offset Calculator");
-  Def(K::CommandButton, "cmdAccept", 4080, 3600, 1215, 375, "OK").Default = true;
-  Def(K::CommandButton, "cmdCancel", 5520, 3600, 1215, 375, "Cancel").Cancel = true;
+  // OK and Cancel come last in the tab order, after the lists on the right.
+  Control& ok = Def(K::CommandButton, "cmdAccept", 4080, 3600, 1215, 375, "OK");
+  ok.Default = true;
+  ok.TabIndex = 1;
+  Control& cancel = Def(K::CommandButton, "cmdCancel", 5520, 3600, 1215, 375, "Cancel");
+  cancel.Cancel = true;
+  cancel.TabIndex = 2;
 
   Def(K::Label, "lblInputType", 6960, 120, 1935, 255, "Input Type");
   Def(K::ListBox, "lstInputSelection", 6960, 360, 1935, 900);
   Def(K::Label, "lblInputRange", 6960, 1320, 1935, 255, "Input Range");
   Def(K::ListBox, "lstVoltageRange", 6960, 1560, 1935, 855);
   Def(K::Label, "lblPulseTimeOut", 6960, 2550, 1275, 255, "Pulse Time Out");
-  DefNum("txtPulseTimeOut", 8250, 2520, 780, 285, "", 1, "s", 0.1, 0.01, 10);
+  // The two boxes are wide enough for their highest values ("10.0 s",
+  // "1000000").
+  DefNum("txtPulseTimeOut", 8250, 2520, 1005, 285, "", 1, "s", 0.1, 0.01, 10);
   Def(K::Label, "lblPulsesPerRev", 6960, 2910, 1275, 255, "Pulses Per Rev");
-  DefNum("txtPulsesPerRev", 8250, 2880, 780, 285, "", 0, "", 1, 0, 1e6);
+  DefNum("txtPulsesPerRev", 8250, 2880, 1005, 285, "", 0, "", 1, 0, 1e6);
   SetFormat("txtPulsesPerRev", NumberFormat{0, "", true, ""});
   Def(K::CheckBox, "chkActiveLow", 6660, 3240, 2430, 255, "Active Low Digital input");
 }

@@ -8,7 +8,7 @@
 namespace qmx {
 
 frmQMX_IOFx::frmQMX_IOFx() : Form("frmQMX_IOFx") {
-  Width = 8160;
+  Width = 9180;
   Height = 7200;
   Border = FormBorder::FixedDialog;
   MinButton = MaxButton = false;
@@ -54,7 +54,8 @@ void frmQMX_IOFx::buildControls() {
 
   Control& fpts = Add(ControlKind::Frame, "fraPoints");
   fpts.Caption = "";
-  fpts.Left = 120, fpts.Top = 4920, fpts.Width = 7800, fpts.Height = 1260;
+  // The point boxes are wide enough for "100.0 %".
+  fpts.Left = 120, fpts.Top = 4920, fpts.Width = 8820, fpts.Height = 1260;
   auto rowLabel = [&](const std::string& n, const std::string& caption, int top) {
     Control& c = Add(ControlKind::Label, n);
     c.Container = "fraPoints";
@@ -67,11 +68,11 @@ void frmQMX_IOFx::buildControls() {
     Control& col = Add(ControlKind::Label, "lblColumn", k);
     col.Container = "fraPoints";
     col.Caption = std::to_string(k + 1) + ".";
-    col.Left = 1080 + 840 * k, col.Top = 180, col.Width = 400, col.Height = 255;
+    col.Left = 1080 + 990 * k, col.Top = 180, col.Width = 400, col.Height = 255;
     for (const char* n : {"HX", "HY"}) {
       Control& b = Add(ControlKind::NumEdit, n, k);
       b.Container = "fraPoints";
-      b.Left = 840 + 840 * k, b.Top = n[1] == 'X' ? 460 : 820, b.Width = 800, b.Height = 315;
+      b.Left = 840 + 990 * k, b.Top = n[1] == 'X' ? 460 : 820, b.Width = 975, b.Height = 315;
       b.Min = 0, b.Max = 100, b.Increment = 1, b.Digits = 1;
       b.Suffix = " %";
       b.TabIndex = 10 + 2 * k + (n[1] == 'Y');
@@ -80,11 +81,11 @@ void frmQMX_IOFx::buildControls() {
 
   Control& ok = Add(ControlKind::CommandButton, "cmdAccept");
   ok.Caption = "OK";
-  ok.Left = 5400, ok.Top = 6300, ok.Width = 1215, ok.Height = 375, ok.Default = true;
+  ok.Left = 6420, ok.Top = 6300, ok.Width = 1215, ok.Height = 375, ok.Default = true;
   ok.TabIndex = 30;
   Control& cancel = Add(ControlKind::CommandButton, "cmdCancel");
   cancel.Caption = "Cancel";
-  cancel.Left = 6720, cancel.Top = 6300, cancel.Width = 1215, cancel.Height = 375;
+  cancel.Left = 7740, cancel.Top = 6300, cancel.Width = 1215, cancel.Height = 375;
   cancel.Cancel = true;
   cancel.TabIndex = 31;
 }

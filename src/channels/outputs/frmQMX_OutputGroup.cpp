@@ -209,7 +209,13 @@ void frmQMX_OutputGroup::buildControls() {
   num("txtProcessI", 5160, 3525);
   label("lblProcessITime", "Process I Time", 3960, 3870, 1200);
   num("txtProcessITime", 5160, 3840);
-  for (const char* b : {"txtProcessP", "txtProcessI", "txtProcessITime"}) Ctl(b).Width = 855;
+  // The boxes are wide enough for their highest value with its unit
+  // ("2550 ms").
+  for (const char* b : {"txtProcessP", "txtProcessI", "txtProcessITime"}) {
+    Ctl(b).Left = 5010;
+    Ctl(b).Width = 1005;
+  }
+  for (const char* l : {"lblProcessP", "lblProcessI", "lblProcessITime"}) Ctl(l).Width = 1035;
 
   Control& frame = Add(ControlKind::Frame, "fraCoilDiagram");
   frame.Caption = "Coil Diagram";

@@ -63,11 +63,13 @@ void frmQMX80Setup::buildControls() {
     place(K::Label, name, -1, 120, row(r) + 45, 1455, 255, caption).Align = Alignment::Right;
   };
 
+  // Tab goes down the left column, then down the right one, then along the
+  // data byte rows.
   label("lblName", 0, "Command Name:");
   Control& name = place(K::TextBox, "txtName", -1, 1620, row(0), 2175, 300);
   name.TabIndex = 0;
   LoggerControls::BindNameBox(*this, name);
-  place(K::CheckBox, "chkDisable", -1, 4080, row(0), 1335, 300, "Disable");
+  place(K::CheckBox, "chkDisable", -1, 4080, row(0), 1335, 300, "Disable").TabIndex = 8;
 
   label("lblControl", 1, "Control:   ");
   Control& control = place(K::ComboBox, "cmboControl", -1, 1620, row(1), 2175, 315);
@@ -75,16 +77,17 @@ void frmQMX80Setup::buildControls() {
   control.AddItem("Receive Data");
   control.AddItem("Send Data");
   control.TabIndex = 1;
-  place(K::CheckBox, "chkOnCAN2", -1, 4080, row(1), 1335, 300, "On CAN2");
+  place(K::CheckBox, "chkOnCAN2", -1, 4080, row(1), 1335, 300, "On CAN2").TabIndex = 9;
 
   label("lblMaxTime", 2, "Maximum Time:  ");
   numBox("txtMaxTime", -1, 1620, row(2), 1215, 0.01, 10, 0.01, 2).TabIndex = 2;
   place(K::CheckBox, "chkSpecificSourceAddress", -1, 4080, row(2), 2415, 300,
-        "Specific Source Address");
+        "Specific Source Address")
+      .TabIndex = 10;
 
   label("lblPDUFormat", 3, "PDU Format: ");
   numBox("txtPDUFormat", -1, 1620, row(3), 1215, 0, 255).TabIndex = 3;
-  numBox("cwneSpecSrc", -1, 4380, row(3), 1095, -1, 255);
+  numBox("cwneSpecSrc", -1, 4380, row(3), 1095, -1, 255).TabIndex = 11;
 
   label("lblPDUSpecific", 4, "PDU Specific: ");
   numBox("txtPDUSpecific", -1, 1620, row(4), 1215, 0, 255).TabIndex = 4;
@@ -92,27 +95,30 @@ void frmQMX80Setup::buildControls() {
   label("lblPGN", 5, "PGN #: ");
   Control& pgn = place(K::TextBox, "txtPGN", -1, 1620, row(5), 2175, 300);
   pgn.Locked = true;
+  pgn.TabIndex = 5;
 
   label("lblPriority", 6, "Priority: ");
-  numBox("txtPriority", -1, 1620, row(6), 1215, 0, 255).TabIndex = 5;
+  numBox("txtPriority", -1, 1620, row(6), 1215, 0, 255).TabIndex = 6;
 
   label("lblDataLength", 7, "Data Length: ");
-  numBox("txtDataLength", -1, 1620, row(7), 1215, 0, 8).TabIndex = 6;
-  place(K::CommandButton, "btnShowDnetInfo", -1, 4080, row(6), 2175, 375, "Show Dnet Offset");
+  numBox("txtDataLength", -1, 1620, row(7), 1215, 0, 8).TabIndex = 7;
+  place(K::CommandButton, "btnShowDnetInfo", -1, 4080, row(6), 2175, 375, "Show Dnet Offset")
+      .TabIndex = 12;
 
   place(K::Label, "txtByteDefaultData", -1, 4080, kRowTop - 330, 1815, 255, "Default Send Data");
   place(K::CommandButton, "btnSetDefaultWord", -1, 5400, kRowTop, 2175, 495,
-        "Set Extended Default Data");
+        "Set Extended Default Data")
+      .TabIndex = 13;
   for (int i = 0; i < clsQMX80::kBytes; ++i) {
     const int top = kRowTop + kRowStep * i;
     Control& lbl = place(K::Label, "lblDataName", i, 120, top + 45, 1455, 255,
                          "Byte " + std::to_string(i + 1) + " Name:");
     lbl.Align = Alignment::Right;
     Control& box = place(K::TextBox, "txtDataName", i, 1620, top, 2175, 300);
-    box.TabIndex = 10 + 2 * i;
+    box.TabIndex = 20 + 2 * i;
     if (i == 0) LoggerControls::BindNameBox(*this, box);
     box.MaxLength = LoggerControls::kNameLength;
-    numBox("txtByteDefault", i, 4080, top, 1095, 0, 255).TabIndex = 11 + 2 * i;
+    numBox("txtByteDefault", i, 4080, top, 1095, 0, 255).TabIndex = 21 + 2 * i;
   }
 }
 

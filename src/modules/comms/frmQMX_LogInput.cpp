@@ -41,7 +41,7 @@ struct Busy {
 
 frmQMX_LogInput::frmQMX_LogInput() : RecordDialog("frmQMX_LogInput") {
   Caption = kCaption;
-  Width = 8880;
+  Width = 9720;
   Height = 5700;
   buildControls();
   registerHandlers();
@@ -86,7 +86,9 @@ void frmQMX_LogInput::buildControls() {
   scan.Digits = 2;
   scan.Suffix = " s";
 
-  place(K::Frame, "Frame1", -1, 3720, 60, 4980, 5070, "Variables");
+  // The scale lists are wide enough for their longest entry,
+  // "4 mAmps to 20 mAmps".
+  place(K::Frame, "Frame1", -1, 3720, 60, 5820, 5070, "Variables");
   place(K::Label, "LblVars", -1, 150, 345, 1095, 255, "Variables: ", "Frame1");
   Control& count = place(K::NumEdit, "txtVarNum", -1, 1920, 300, 735, 300, "", "Frame1");
   count.Min = 0;
@@ -99,7 +101,7 @@ void frmQMX_LogInput::buildControls() {
     place(K::Label, "lblVar1", i, 150, top + 45, 1740, 255,
           "Variable " + std::to_string(i + 1) + " Name:", "Frame1");
     LoggerControls::BindNameBox(*this, place(K::TextBox, "txtVar1", i, 1920, top, 1455, 300, "", "Frame1"));
-    Control& scale = place(K::ComboBox, "cmbScaleFactor", i, 3420, top, 1395, 315, "", "Frame1");
+    Control& scale = place(K::ComboBox, "cmbScaleFactor", i, 3420, top, 2235, 315, "", "Frame1");
     scale.Style = 2;
     scale.Items = LoggerTables::ScaleItems(i);
   }

@@ -128,8 +128,9 @@ TEST(DigitalDialog, Type707MasterShowsPulseSettingsAndChecksTheirRanges) {
   EXPECT_EQ(f.dlg.Ctl("txtMaxRPM").Value(), 105);
   EXPECT_TRUE(f.dlg.Ctl("txtPulseTimeOut").Enabled);
   EXPECT_FALSE(f.dlg.Ctl("DebounceTime").Enabled);
-  // The pulse time-out is held in whole seconds: the box offers no fractions.
-  EXPECT_EQ(f.dlg.Ctl("txtPulseTimeOut").Digits, 0);
+  // The pulse time-out shows one decimal; it is held in whole seconds, so
+  // the arrows step whole seconds.
+  EXPECT_EQ(f.dlg.Ctl("txtPulseTimeOut").Digits, 1);
   EXPECT_EQ(f.dlg.Ctl("txtPulseTimeOut").Increment, 1);
   f.dlg.Ctl("txtMinLimit").SetValue(3000);
   f.dlg.Raise("cmdAccept_Click");

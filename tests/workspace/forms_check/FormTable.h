@@ -29,6 +29,16 @@
 #include "logic/clsBubbleLogicSeq.h"
 #include "logic/clsBubbleTransition.h"
 #include "logic/frmObjLogicSeq.h"
+#include "modules/comms/frmObjQMX70.h"
+#include "modules/comms/frmObjQMX80.h"
+#include "modules/comms/frmQMX80Setup.h"
+#include "modules/comms/frmQMX80SetupData.h"
+#include "modules/comms/frmQMX_LogInput.h"
+#include "modules/comms/frmQMX_MessageEdit.h"
+#include "modules/expansion/frmAssign50.h"
+#include "modules/expansion/frmObjQMX750.h"
+#include "modules/graphicdisplays/frmObjQMX61.h"
+#include "modules/graphicdisplays/frmQMX61_inputs.h"
 #include "modules/master/frmObjQMX10.h"
 #include "modules/master/frmPrintQMX10.h"
 #include "modules/master/frmPrintQMX7.h"
@@ -133,6 +143,20 @@ inline Form& Opened(Form* form) {
   return *form;
 }
 
+// The setup window of a message added on the J1939 window's work area,
+// opened by a double click on its icon.
+inline frmQMX80Setup& J1939Setup(Tool& t) {
+  auto& j1939 = dynamic_cast<frmObjQMX80&>(t.Module(ModuleKind::QMX80));
+  j1939.ClickX = 3000;
+  j1939.ClickY = 3000;
+  j1939.Raise("mnuAddScreen_Click");
+  EventArgs dbl;
+  dbl.Index = 1;
+  j1939.Raise("IconObj_DblClick", dbl);
+  if (!j1939.Message(0).FormPointer) throw std::runtime_error("the form did not open");
+  return *j1939.Message(0).FormPointer;
+}
+
 struct FormRow {
   std::string name;                   // the form's name
   std::function<Form&(Tool&)> open;  // opens it as the tool does
@@ -210,6 +234,39 @@ inline const std::vector<FormRow>& Rows() {
            d.MouseUp(1, 0, 250, 146);
            d.DblClick();
            return Opened(d.Window().ClassPointer->TranList.Item("Key0")->TranForm);
+         }},
+        // The dialogs the module windows open with their buttons and icons.
+        {"frmQMX_LogInput",
+         [](Tool& t) -> Form& {
+           auto& logger = dynamic_cast<frmObjQMX70&>(t.Module(ModuleKind::QMX70));
+           logger.LogIn_Click(0);
+           return logger.LogInputDialog();
+         }},
+        {"frmQMX_MessageEdit",
+         [](Tool& t) -> Form& {
+           auto& logger = dynamic_cast<frmObjQMX70&>(t.Module(ModuleKind::QMX70));
+           logger.cmdMessage_Click();
+           return logger.MessageEditor();
+         }},
+        {"frmAssign50",
+         [](Tool& t) -> Form& {
+           auto& mixed = dynamic_cast<frmObjQMX750&>(t.Module(ModuleKind::QMX750));
+           mixed.AssignIO_Click();
+           return frmAssign50::Shared();
+         }},
+        {"frmQMX80Setup", [](Tool& t) -> Form& { return J1939Setup(t); }},
+        {"frmQMX80SetupData",
+         [](Tool& t) -> Form& {
+           frmQMX80Setup& setup = J1939Setup(t);
+           setup.Ctl("cmboControl").SetListIndex(1);  // a send message offers the button
+           Click(setup, "btnSetDefaultWord");
+           return setup.DataDialog();
+         }},
+        {"frmQMX61_inputs",
+         [](Tool& t) -> Form& {
+           auto& display = dynamic_cast<frmObjQMX61&>(t.Module(ModuleKind::QMX61));
+           display.cmdSetup_Click();
+           return frmQMX61_inputs::Instance();
          }},
         // The pinout sheets, filled from the master before they print.
         PinoutRow<frmPrintQMX7>("frmPrintQMX7"),

@@ -2,9 +2,11 @@
 // the tool renders it, shows its captions whole: the caption of a label,
 // check box, option button or command button fits the widget's contents
 // (measured with the widget's own font), every item of a list box fits the
-// list's text area and every item of a combo box the box's field, a list
+// list's text area and every item of a combo box the box's field, a
+// numeric box shows its value and the ends of its range whole, a list
 // that could hold all its items shows them all, and every control lies
-// inside its form or its container.
+// inside its form or its container. The forms are shown, so that every
+// widget has laid out its parts.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -204,6 +208,11 @@ TEST_P(CaptionsFit, EveryCaptionWholeAndEveryControlInsideItsForm) {
   Form& form = c.row.open(tool);
   ui::FormView view(form);
   view.Refresh();
+  // Shown, as the user sees it: a widget lays out its parts (the text field
+  // of a number box beside its arrows) only once it is shown.
+  view.resize(view.DesignSize());
+  view.show();
+  QApplication::processEvents();
   if (const char* dir = std::getenv("QMX_SCREENSHOT_DIR")) {
     view.grab().save(QDir(dir).filePath(QString::fromStdString(c.row.name + "_" + TypeName(c.type)) +
                                         ".png"));
@@ -241,12 +250,21 @@ TEST_P(CaptionsFit, EveryCaptionWholeAndEveryControlInsideItsForm) {
         break;
       }
       case ControlKind::NumEdit:
-        // A numeric box shows its value and unit whole.
+        // A numeric box shows its value and unit whole, and so any value
+        // of its range: the lowest and the highest with their unit.
         if (auto* le = w->findChild<QLineEdit*>()) {
-          const int need = QFontMetrics(le->font()).horizontalAdvance(le->text());
-          if (need > le->contentsRect().width() - 4)
-            faults << "\n  " << name << " \"" << le->text().toStdString() << "\" is cut: needs "
-                   << need << ", has " << le->contentsRect().width() - 4;
+          QStringList shown{le->text()};
+          // A box open to any number (a gain, an offset) shows what it holds.
+          if (auto* box = qobject_cast<QDoubleSpinBox*>(w))
+            for (double v : {box->minimum(), box->maximum()})
+              if (std::abs(v) < 1e10) shown << box->prefix() + box->textFromValue(v) + box->suffix();
+          const int room = le->contentsRect().width() - 4;
+          for (const QString& text : shown) {
+            const int need = QFontMetrics(le->font()).horizontalAdvance(text);
+            if (need > room)
+              faults << "\n  " << name << " \"" << text.toStdString() << "\" is cut: needs "
+                     << need << ", has " << room;
+          }
         }
         break;
       default:

@@ -389,9 +389,9 @@ TEST_F(WindowsWork, DigitalInputDialogOffersTheInputTypeOnlyToTheType707Master) 
     const bool wide = type == 7;
     EXPECT_EQ(list->isVisible(), wide) << type;
     EXPECT_EQ(control(dialog, "RPMCal")->isVisible(), wide) << type;
-    // 2940 twips wide, or 7050 with the input type.
-    EXPECT_LE(dialog->width(), wide ? 480 : 200) << type;
-    EXPECT_GE(dialog->width(), wide ? 440 : 180) << type;
+    // 2940 twips wide, or 7800 with the input type.
+    EXPECT_LE(dialog->width(), wide ? 530 : 200) << type;
+    EXPECT_GE(dialog->width(), wide ? 490 : 180) << type;
     // The name box has the focus: typing renames the input.
     EXPECT_EQ(QApplication::focusWidget(), control(dialog, "txtName")) << type;
     qmx::test::Screenshot(dialog, wide ? "work_digital_dialog_707" : "work_digital_dialog_710");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <QToolButton>
 #include <cstdlib>
 
@@ -27,6 +29,7 @@
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
 #include "ui/FormControls.h"
+#include "ui/GuiEvents.h"
 #include "ui/Screenshot.h"
 #include "ui/ShownProject.h"
 
@@ -162,6 +165,47 @@ TEST_F(LoggerViewTest, AllocationDialogOkKeepsCancelDiscards) {
   EXPECT_TRUE(r.LEvent);
   EXPECT_FALSE(r.Trend());
   EXPECT_EQ(Widget<QAbstractButton>(w, "LogIn", 3)->text(), "4: Alarms");
+}
+
+// Enter in the opened "Memory Allocation" list takes the entry and leaves the
+// dialog open, Escape there closes only the list; Enter on the closed list
+// is the dialog's OK.
+TEST_F(LoggerViewTest, EnterInAnOpenListPicksTheEntryOnly) {
+  QWidget* w = OpenFromIcon();
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(Widget<QAbstractButton>(w, "LogIn", 3), Qt::LeftButton);
+  QWidget* d = platform.WindowOf(logger->LogInputDialog());
+  ASSERT_TRUE(d && d->isVisible());
+  const clsQMXLogIn& r = logger->LogIn(3);
+  const int stored = r.MemAmount;
+  auto* memory = Widget<QComboBox>(d, "cmbMemAmount");
+  Focus(memory);
+  const int before = memory->currentIndex();
+  QTest::keyClick(memory, Qt::Key_Down, Qt::AltModifier);  // opens the list
+  QAbstractItemView* popup = memory->view();
+  ASSERT_TRUE(popup->isVisible());
+  QTest::keyClick(popup, Qt::Key_Down);
+  // Enter as the window system delivers it: to the pop-up's window, whose
+  // list takes it as the key override before the press goes on.
+  QWindow* popupWindow = popup->window()->windowHandle();
+  ASSERT_NE(popupWindow, nullptr);
+  QTest::keyClick(popupWindow, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(memory->currentIndex(), before + 1);
+  EXPECT_EQ(r.MemAmount, stored);  // nothing committed yet
+  // Escape in the opened list closes the list, not the dialog.
+  QTest::keyClick(memory, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(popup->isVisible());
+  QTest::keyClick(popupWindow, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_TRUE(d->isVisible());
+  // Enter on the closed list presses OK.
+  QTest::keyClick(memory, Qt::Key_Return);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(r.MemAmount, before + 1);
 }
 
 TEST_F(LoggerViewTest, MessageEditorAddsSearchesAndWritesOnOk) {

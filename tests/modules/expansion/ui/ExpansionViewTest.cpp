@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
@@ -78,6 +81,15 @@ void Key(QWidget* w, int key, const QString& text = "") {
   QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   QApplication::sendEvent(w, &release);
+}
+
+// Gives a widget of an active window the keyboard focus, as a click does.
+void Focus(QWidget* w) {
+  w->window()->activateWindow();
+  QApplication::setActiveWindow(w->window());
+  QApplication::processEvents();
+  w->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
 }
 
 // Clears a line edit with End and backspaces, then types text, as a user.
@@ -488,6 +500,45 @@ TEST_F(ExpansionView, AssignmentDialogLockedRowsShowTheirFirstEntryAndTheFocusSt
   EXPECT_EQ(r.AsnCommand[2], 0);
 }
 
+// Enter in an opened list of the assignment dialog takes the entry and keeps
+// the dialog open; Enter on the closed list is the dialog's OK.
+TEST_F(ExpansionView, EnterInAnOpenAssignmentListPicksTheEntryOnly) {
+  auto& w = dynamic_cast<frmObjQMX750&>(Add("mnuAddQMX750", 3600, 1200));
+  w.DigIn(0).MyName = "Start";
+  w.DigIn(1).MyName = "Stop";
+  QWidget* window = OpenFromIcon(w);
+  ASSERT_NE(window, nullptr);
+  frmAssign50& d = frmAssign50::Shared();
+  Click(Control(window, "AssignIO"));
+  QWidget* dialog = platform->WindowOf(d);
+  ASSERT_TRUE(dialog && dialog->isVisible());
+  Click(Control(dialog, "Check1", 0));  // the enable row takes the first entry
+  auto* list = qobject_cast<QComboBox*>(Control(dialog, "Combo1", 0));
+  ASSERT_NE(list, nullptr);
+  Focus(list);
+  const int before = list->currentIndex();
+  ASSERT_LT(before + 1, list->count());
+  QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);  // opens the list
+  QAbstractItemView* popup = list->view();
+  ASSERT_TRUE(popup->isVisible());
+  QTest::keyClick(popup, Qt::Key_Down);
+  // Enter as the window system delivers it: to the pop-up's window, whose
+  // list takes it as the key override before the press goes on.
+  QWindow* popupWindow = popup->window()->windowHandle();
+  ASSERT_NE(popupWindow, nullptr);
+  QTest::keyClick(popupWindow, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(list->currentIndex(), before + 1);
+  EXPECT_EQ(d.Ctl("Combo1", 0).ListIndex(), before + 1);
+  EXPECT_EQ(w.Assignments().AsnEnable[0], 0);  // nothing stored yet
+  // Enter on the closed list presses OK: the row's choice is stored.
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(w.Assignments().AsnEnable[0], before + 2);
+}
+
 TEST_F(ExpansionView, LinkWindow) {
   auto& w = dynamic_cast<frmObjQMX10to10&>(Add("mnuAddQMX10to10", 4800, 1200));
   EXPECT_EQ(w.MyName, "QMXMastertoQMXMaster");
@@ -512,6 +563,30 @@ TEST_F(ExpansionView, LinkWindow) {
   EXPECT_EQ(qobject_cast<QLineEdit*>(Control(window, "txtReceiveDataName", 3))->text(), "Ack");
   w.MasterProgramName = [] { return std::string("ProgramName_v000"); };
   Pdf("link_data", [&](PrinterSurface& p) { w.Print_Data_Sheet(p); });
+}
+
+// Every window opens at a size that shows its whole layout: no scroll bar,
+// not even a strip of one along its edge.
+TEST_F(ExpansionView, WindowsOpenWithoutScrollBars) {
+  const std::pair<const char*, float> kinds[] = {
+      {"mnuAddQMX750", 1200}, {"mnuAddQMX722", 3600},
+      {"mnuAddQMX725", 4800}, {"mnuAddQMX741", 6000}, {"mnuAddQMX745", 7200},
+      {"mnuAddQMX10to10", 8400}};
+  for (const auto& [item, left] : kinds) {
+    ModuleWindow& w = Add(item, left, 2400);
+    auto* window = qobject_cast<ui::WorkAreaWindow*>(OpenFromIcon(w));
+    ASSERT_NE(window, nullptr) << item;
+    // A window manager may still place and size the window.
+    QTest::qWait(100);
+    // Typing into the window changes its form, and the view follows it.
+    if (QWidget* name = Control(window, "txtName")) Retype(name, "Unit1");
+    QApplication::processEvents();
+    Screenshot(window, std::string("first_size_") + item);
+    EXPECT_FALSE(window->Area()->horizontalScrollBar()->isVisible()) << item;
+    EXPECT_FALSE(window->Area()->verticalScrollBar()->isVisible()) << item;
+    EXPECT_EQ(window->Area()->viewport()->size(), window->View()->size()) << item;
+    window->close();
+  }
 }
 
 // A window made smaller than its layout scrolls instead of cutting off.
