@@ -4,10 +4,12 @@
 #include <exception>
 #include <limits>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "base/forms/Platform.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "modules/master/frmObjQMX10.h"
@@ -182,6 +184,7 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
 
   // The section being read, checked for its framing.
   SectionFrame frame;
+  std::unordered_map<std::string, int> keyLines;
   // Lines outside every section (after a section's End line, or before the
   // first section): kept as read and written back in place.
   std::vector<std::string> outside;
@@ -307,6 +310,7 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
         current = window.get();
         currentShared = window;
         frame.Begin(*info, std::string(t), lineNumber);
+        keyLines.clear();
         continue;
       }
 
@@ -327,6 +331,13 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       }
       if (std::string broken = frame.Take(line, t, lineNumber); !broken.empty())
         return frameFailure(broken);
+      // The lines of the keys of the block being read: a value that can
+      // only be refused once its block is whole is named at its own line.
+      {
+        const std::string_view w0 = clsLine::WordOf(t, 0);
+        if (w0 == "Begin") keyLines.clear();
+        else if (!w0.empty() && w0.front() == '.') keyLines[std::string(clsLine::KeyOf(t))] = lineNumber;
+      }
       try {
         current->Data_Load(line);
       } catch (const std::exception& e) {
@@ -338,6 +349,9 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
                   frame.End("at line " + std::to_string(lineCount) + ", the end of the file,");
               !broken.empty())
             return frameFailure(broken);
+        if (const auto* refused = dynamic_cast<const SectionValueError*>(&e); refused && !refused->Key().empty())
+          if (const auto at = keyLines.find(refused->Key()); at != keyLines.end())
+            return lineFailure(at->second, e.what());
         return lineFailure(lineNumber, e.what());
       }
     }

@@ -90,4 +90,8 @@ std::string WordRefusal(double value, std::string_view record, std::string_view 
          TextConv::DoubleToText(TextConv::RoundHalfEven(value)) + ", which lies outside -32768 to 65535";
 }
 
+SectionValueError WordError(double value, std::string_view record, std::string_view field) {
+  return SectionValueError(WordRefusal(value, record, field), std::string(field));
+}
+
 }  // namespace qmx::SectionValue

@@ -14,15 +14,26 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qmx {
 
 class clsLine;
 
-// A value a field cannot hold. The project loader names the line.
+// A value a field cannot hold. The project loader names the line: the line
+// being read, or, for a refusal that can only be made once a block is whole
+// (a memory word that depends on several of its lines), the line of the key
+// the refusal names, when the block holds one.
 class SectionValueError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  SectionValueError(const std::string& message, std::string key)
+      : std::runtime_error(message), key_(std::move(key)) {}
+  // The key whose value was refused, when it is not the line being read.
+  const std::string& Key() const { return key_; }
+
+ private:
+  std::string key_;
 };
 
 namespace SectionValue {
@@ -69,6 +80,8 @@ bool TryStoredWord(double value, uint16_t& out);
 // The message for a value that fails TryStoredWord: "<record>: <field> gives
 // the memory word <n>, which lies outside -32768 to 65535".
 std::string WordRefusal(double value, std::string_view record, std::string_view field);
+// The same refusal as an error that names field as its key.
+SectionValueError WordError(double value, std::string_view record, std::string_view field);
 
 }  // namespace SectionValue
 }  // namespace qmx

@@ -83,7 +83,7 @@ std::string InputText::Pad(const std::string& text, int width) {
 std::string InputText::StoredWord(double count, const std::string& record, const char* field) {
   uint16_t w = 0;
   if (!SectionValue::TryStoredWord(count, w))
-    throw InputConversionError(SectionValue::WordRefusal(count, record, field));
+    throw SectionValue::WordError(count, record, field);
   return WordToChars(w);
 }
 

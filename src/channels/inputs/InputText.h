@@ -51,7 +51,7 @@ class InputText {
   // The memory word of a field, count rounded half to even, as two
   // characters: -32768 to 65535 is kept as its low 16 bits (a negative count
   // in two's complement); a count beyond cannot be stored and throws
-  // InputConversionError naming the record and the field, where a wrapped
+  // SectionValueError naming the record and the field, where a wrapped
   // word would give the controller another value.
   static std::string StoredWord(double count, const std::string& record, const char* field);
   // How a record is named in a message: kind, number (index + 1) and the

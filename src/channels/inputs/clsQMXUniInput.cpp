@@ -54,12 +54,12 @@ uint16_t clsQMXUniInput::ConfigWord() const {
 }
 
 std::string clsQMXUniInput::Mem() {
-  if (VoltageRange < 0 || VoltageRange > 3)
-    throw std::invalid_argument("Universal input " + InputText::Trim(MyName) +
-                                ": the input range code " + std::to_string(VoltageRange) +
-                                " cannot be stored");
-  bool master = Owner != OwnerKind::MixedIO;
   const std::string record = InputText::RecordName("Universal input", Index, MyName);
+  if (VoltageRange < 0 || VoltageRange > 3)
+    throw SectionValueError(record + ": the input range code " + std::to_string(VoltageRange) +
+                                " of .VoltageRange cannot be stored",
+                            ".VoltageRange");
+  bool master = Owner != OwnerKind::MixedIO;
   auto word = [&record](double count, const char* field) {
     return InputText::StoredWord(count, record, field);
   };

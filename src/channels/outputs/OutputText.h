@@ -35,11 +35,11 @@ inline std::string Trim(const std::string& s) { return TextConv::Trim(s); }
 // The memory word of a field, v rounded half to even, low byte first:
 // -32768 to 65535 is kept as its low 16 bits (a negative value in two's
 // complement). A value beyond cannot be stored: a wrapped word would give
-// the controller another value, so it throws std::range_error naming the
+// the controller another value, so it throws SectionValueError naming the
 // record and the field.
 inline std::string StoredWord(double v, const std::string& record, const char* field) {
   uint16_t w = 0;
-  if (!SectionValue::TryStoredWord(v, w)) throw std::range_error(SectionValue::WordRefusal(v, record, field));
+  if (!SectionValue::TryStoredWord(v, w)) throw SectionValue::WordError(v, record, field);
   return Word(w);
 }
 

@@ -601,7 +601,15 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
   MakeRecord& progress = Doc().LastMake;
 
   if (key == ".Index") {
-    SubRecordIndex = SectionValue::Int16(Line);
+    // A channel block's number is refused at its own line.
+    const int count = SubRecordKind == "Analog"      ? kAnalogCount
+                      : SubRecordKind == "Digital"   ? kDigitalCount
+                      : SubRecordKind == "InOutFx"   ? kIOFxCount
+                      : SubRecordKind == "OutGroup"  ? kOutGroupCount
+                      : SubRecordKind == "Universal" ? kUniversalCount
+                                                     : 0;
+    SubRecordIndex = count > 0 ? static_cast<int16_t>(SectionValue::Whole(Line, 0, count - 1))
+                               : SectionValue::Int16(Line);
     return;
   }
   if (key == ".MyName") {
