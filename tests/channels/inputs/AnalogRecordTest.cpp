@@ -73,12 +73,12 @@ TEST(AnalogRecord, MixedIoRecordAndEdgeValues) {
     try {
       r.CheckMemoryWords();
       ADD_FAILURE() << volts;
-    } catch (const InputConversionError& e) {
+    } catch (const SectionValueError& e) {
       EXPECT_EQ(std::string(e.what()),
                 "Analog input 1: .MaxVolts gives the memory word " +
                     std::string(volts < 0 ? "-32941" : "65574") + ", which lies outside -32768 to 65535");
     }
-    EXPECT_THROW(r.Mem(), InputConversionError);
+    EXPECT_THROW(r.Mem(), SectionValueError);
   }
   // The highest count that fits: 320.3 volts gives 65533.
   r.MaxVolts = 320.3f;

@@ -116,9 +116,9 @@ TEST(UniversalRecord, ConfigurationWord) {
 TEST(UniversalRecord, RangeOutsideTheFourCodesIsNeverEncoded) {
   auto r = Bound<clsQMXUniInput>(ProjectType::Qmx707, OwnerKind::Master);
   r.VoltageRange = -1;
-  EXPECT_THROW(r.Mem(), std::invalid_argument);
+  EXPECT_THROW(r.Mem(), SectionValueError);
   r.VoltageRange = 4;
-  EXPECT_THROW(r.Mem(), std::invalid_argument);
+  EXPECT_THROW(r.Mem(), SectionValueError);
 }
 
 TEST(UniversalRecord, GainAndOffsetTextsKeepTheirMagnitude) {

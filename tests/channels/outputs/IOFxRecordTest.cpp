@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text/SectionValue.h"
 #include "OutputsTestSupport.h"
 #include "channels/outputs/clsQMXIOFx.h"
 #include "base/forms/RecordingPrinter.h"
@@ -87,7 +88,7 @@ TEST(IOFxRecord, PointsOutsideTheirWordAreRefusedNotWrapped) {
     try {
       f.CheckMemoryWords();
       ADD_FAILURE() << y;
-    } catch (const std::range_error& e) {
+    } catch (const SectionValueError& e) {
       EXPECT_EQ(std::string(e.what()), "Input output function 3 (Fx_3): .Y0 gives the memory word " +
                                            std::string(y < 0 ? "-32777" : "66495") +
                                            ", which lies outside -32768 to 65535");

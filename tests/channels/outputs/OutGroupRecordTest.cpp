@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/text/SectionValue.h"
 #include "FakePlatform.h"
 #include "OutputsTestSupport.h"
 #include "channels/outputs/AssignAddressConverter.h"
@@ -152,7 +153,7 @@ TEST(OutGroupMemory, NumberScaling) {
     try {
       g.CheckMemoryWords();
       ADD_FAILURE() << amps;
-    } catch (const std::range_error& e) {
+    } catch (const SectionValueError& e) {
       EXPECT_EQ(std::string(e.what()), std::string("Output group 1 (PWM_1): .MinACur gives the memory word ") +
                                            word + ", which lies outside -32768 to 65535");
     }

@@ -175,7 +175,8 @@ TEST_F(ExpansionMake, ANegativeVoltageIsStoredInTwosComplement) {
   }
 }
 
-// A count beyond a word stops the make's load at the channel block's end.
+// A count beyond a word stops the make's load at the value's line, found once
+// the channel block is whole.
 TEST_F(ExpansionMake, ACountBeyondAWordIsRefusedWithItsLine) {
   const std::string original = Fixture("all_modules.qmx");
   const std::string limit = "        .MinLimitVolts = 0\r\n";
@@ -184,7 +185,7 @@ TEST_F(ExpansionMake, ACountBeyondAWordIsRefusedWithItsLine) {
     const std::size_t at = text.find(limit);
     text.replace(at, limit.size(), std::string("        .MinLimitVolts = ") + volts + "\r\n");
     int end = 1;
-    for (std::size_t k = 0; k < text.find("    End Analog Input", at); ++k) end += text[k] == '\n';
+    for (std::size_t k = 0; k < at; ++k) end += text[k] == '\n';
     const ToolRun run = Make(text);
     EXPECT_NE(run.Status, 0) << volts;
     EXPECT_NE(run.Errors.find("at line " + std::to_string(end) + ": Analog input 1 (Ana_1): .MinLimitVolts "

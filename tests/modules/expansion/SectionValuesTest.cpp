@@ -45,17 +45,6 @@ std::optional<Variant> WithValue(const std::string& text, const std::string& sec
   return std::nullopt;
 }
 
-// The 1-based number of the first line at or after `from` that starts with
-// `start` once its blanks are dropped.
-int NextLineStarting(const std::string& text, int from, const std::string& start) {
-  const std::vector<std::string> lines = Lines(text);
-  for (std::size_t i = static_cast<std::size_t>(from - 1); i < lines.size(); ++i) {
-    const std::size_t b = lines[i].find_first_not_of(' ');
-    if (b != std::string::npos && lines[i].compare(b, start.size(), start) == 0) return static_cast<int>(i) + 1;
-  }
-  return -1;
-}
-
 class SectionValues : public ::testing::Test {
  protected:
   FakePlatform fake;
@@ -66,8 +55,9 @@ TEST_F(SectionValues, TheUnchangedProjectLoads) {
   ASSERT_NE(r.Doc, nullptr) << r.Message;
 }
 
-// Each value is refused at its line (or, for a word made of a whole channel
-// block, at the block's End line), naming the key and what the field holds.
+// Each value is refused at its line, naming the key and what the field
+// holds: also a channel's memory word, which is checked once its block is
+// whole (some words depend on several of its lines).
 TEST_F(SectionValues, ValuesNoFieldHoldsAreRefusedAtTheirLine) {
   const std::string single = "a number of the single-precision range";
   const std::string int16 = "a whole number from -32768 to 32767";
@@ -76,7 +66,6 @@ TEST_F(SectionValues, ValuesNoFieldHoldsAreRefusedAtTheirLine) {
     const char* key;
     const char* value;
     std::string says;
-    const char* endLine = nullptr;  // the refusal comes at this block end
   } cases[] = {
       // The master and its channels.
       {"Begin QMX-710", ".MyTop", "1e39", single},
@@ -86,9 +75,9 @@ TEST_F(SectionValues, ValuesNoFieldHoldsAreRefusedAtTheirLine) {
       {"Begin QMX-710", ".MaxVolts", "nan", single},
       {"Begin QMX-710", ".Gain", "inf", "a number"},
       {"Begin QMX-710", ".MinLimitVolts", "-160.1613",
-       "Analog input 1: .MinLimitVolts gives the memory word -32769", "End Analog Input"},
+       "Analog input 1: .MinLimitVolts gives the memory word -32769"},
       {"Begin QMX-710", ".MaxLimitVolts", "320.313",
-       "Analog input 1: .MaxLimitVolts gives the memory word 65536", "End Analog Input"},
+       "Analog input 1: .MaxLimitVolts gives the memory word 65536"},
       {"Begin QMX-99", ".MyTop", "3.5e38", single},
       // The master-to-master link: its address goes into one word.
       {"Begin QMX-710 to 710", ".MyTop", "1e39", single},
@@ -119,10 +108,9 @@ TEST_F(SectionValues, ValuesNoFieldHoldsAreRefusedAtTheirLine) {
       {"Begin QMX-750", ".Debounce", "20000", "a whole number from 0 to 10230"},
       {"Begin QMX-750", ".AsnEnable", "40000", int16},
       {"Begin QMX-750", ".MinACur", "1e39", single},
-      {"Begin QMX-750", ".MinLimitVolts", "-160.1613", ".MinLimitVolts gives the memory word -32769",
-       "End Analog Input"},
-      {"Begin QMX-750", ".Y3", "6406.3", ".Y3 gives the memory word 65536", "End Input Output Function"},
-      {"Begin QMX-750", ".MaxACur", "65.536", ".MaxACur gives the memory word 65536", "End Output Group"},
+      {"Begin QMX-750", ".MinLimitVolts", "-160.1613", ".MinLimitVolts gives the memory word -32769"},
+      {"Begin QMX-750", ".Y3", "6406.3", ".Y3 gives the memory word 65536"},
+      {"Begin QMX-750", ".MaxACur", "65.536", ".MaxACur gives the memory word 65536"},
       // The logic: the Always window, a sequence, its bubbles and transitions.
       {"Begin Always", ".Top", "1e39", single},
       {"Begin LogicSeq", ".Top", "3.5e38", single},
@@ -135,13 +123,13 @@ TEST_F(SectionValues, ValuesNoFieldHoldsAreRefusedAtTheirLine) {
     SCOPED_TRACE(std::string(c.section) + " " + c.key + " = " + c.value);
     const std::optional<Variant> v = WithValue(text, c.section, c.key, c.value);
     ASSERT_TRUE(v.has_value());
-    const int line = c.endLine ? NextLineStarting(v->Text, v->Line, c.endLine) : v->Line;
+    const int line = v->Line;
     const LoadResult r = LoadProject(v->Text);
     EXPECT_EQ(r.Status, LoadStatus::Failed);
     EXPECT_EQ(r.Doc, nullptr);
-    const std::string why =
-        c.endLine ? c.says + ", which lies outside -32768 to 65535."
-                  : "\"" + std::string(c.key) + "\" needs " + c.says + ", not \"" + c.value + "\".";
+    const bool word = c.says.find("gives the memory word") != std::string::npos;
+    const std::string why = word ? c.says + ", which lies outside -32768 to 65535."
+                                 : "\"" + std::string(c.key) + "\" needs " + c.says + ", not \"" + c.value + "\".";
     EXPECT_NE(r.Message.find("could not be read at line " + std::to_string(line) + ": "), std::string::npos)
         << r.Message;
     EXPECT_NE(r.Message.find(why), std::string::npos) << r.Message;
@@ -191,7 +179,7 @@ TEST_F(SectionValues, FortyInputDebounceBeyondTheMastersLimitIsMade) {
   const LoadResult r = LoadProject(v->Text);
   ASSERT_NE(r.Doc, nullptr) << r.Message;
   frmObjQMX21* w = nullptr;
-  for (int i = 0; i < r.Doc->colIcons.Count(); ++i)
+  for (std::size_t i = 0; i < r.Doc->colIcons.Count(); ++i)
     if (auto* f = dynamic_cast<frmObjQMX21*>(&r.Doc->colIcons.At(i)); f && f->Kind == ModuleKind::QMX721) w = f;
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->DigIn(0).Debounce, 20000);

@@ -116,9 +116,9 @@ TEST_F(MasterSection, BadLinesEndTheLoadWithTheirLine) {
   };
   const Case cases[] = {
       {"    Begin Digital Input\r\n        .Index    = 8\r\n        .Name     = X\r\n",
-       "could not be read at line 6: the digital input index 8 lies outside 0 to 7."},
+       "could not be read at line 5: \".Index\" needs a whole number from 0 to 7, not \"8\"."},
       {"    Begin Analog Input\r\n        .Index         = 3\r\n        .Name = Y\r\n",
-       "could not be read at line 6: the analog input index 3 lies outside 0 to 2."},
+       "could not be read at line 5: \".Index\" needs a whole number from 0 to 2, not \"3\"."},
       {"   .ProcessTime = fast\r\n",
        "could not be read at line 4: \".ProcessTime\" needs a whole number from 0 to 65535, not "
        "\"fast\"."},
@@ -134,15 +134,15 @@ TEST_F(MasterSection, BadLinesEndTheLoadWithTheirLine) {
       {"   .MyTop       = 1e39\r\n",
        "could not be read at line 4: \".MyTop\" needs a number of the single-precision range, not "
        "\"1e39\"."},
-      // A channel value whose word would wrap is refused at the end of its
-      // block, naming the field.
+      // A channel value whose word would wrap is refused once its block is
+      // whole, at its own line, naming the field.
       {"    Begin Analog Input\r\n        .Index         = 1\r\n        .MaxVolts      = 400\r\n"
        "    End Analog Input\r\n",
-       "could not be read at line 7: Analog input 2: .MaxVolts gives the memory word 81840, "
+       "could not be read at line 6: Analog input 2: .MaxVolts gives the memory word 81840, "
        "which lies outside -32768 to 65535."},
       {"    Begin Input Output Function\r\n        .Index = 0\r\n        .Y3    = -3204\r\n"
        "    End Input Output Function\r\n",
-       "could not be read at line 7: Input output function 1: .Y3 gives the memory word -32777, "
+       "could not be read at line 6: Input output function 1: .Y3 gives the memory word -32777, "
        "which lies outside -32768 to 65535."},
       {"    Begin Digital Input\r\n        .Index    = 0\r\n        .Debounce = 20000\r\n",
        "could not be read at line 6: \".Debounce\" needs a whole number from 0 to 10230, not "

@@ -155,9 +155,17 @@ TEST_P(TabOrder, FollowsTheLayoutAndEndsWithOkAndCancel) {
   Form& form = c.row.open(tool);
   ui::FormWindow window(form);
   std::vector<Stop> stops = Shown(form, window);
-  // The walk starts at the form's first field; Tab goes round, so a tab
-  // strip just before that field is where the walk reads from.
+  // Tab goes round: the walk is read from the field that comes first in the
+  // form's tab order (the first focus may skip it, as it skips a read-only
+  // box), or from a tab strip just before that field.
+  auto rank = [&form](const Control* c) {
+    std::size_t place = 0;
+    while (place < form.Controls().size() && form.Controls()[place].get() != c) ++place;
+    return std::make_pair(c->TabIndex, place);
+  };
   std::size_t start = 0;
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    if (rank(stops[i].control) < rank(stops[start].control)) start = i;
   while (start + 1 < stops.size() &&
          stops[(start + stops.size() - 1) % stops.size()].control->Kind() == ControlKind::TabStrip)
     start = (start + stops.size() - 1) % stops.size();
