@@ -26,7 +26,7 @@ struct Variant {
 
 std::optional<Variant> WithValue(const std::string& text, const std::string& section, const std::string& key,
                                  const std::string& value, int nth = 0) {
-  std::vector<std::string> lines = Lines(text);
+  std::vector<std::string> lines = CrLfLines(text);
   auto at = std::find(lines.begin(), lines.end(), section);
   if (at == lines.end()) return std::nullopt;
   for (++at; at != lines.end() && at->rfind("Begin ", 0) != 0; ++at) {
@@ -39,7 +39,7 @@ std::optional<Variant> WithValue(const std::string& text, const std::string& sec
     *at = at->substr(0, eq + 1) + " " + value;
     Variant v;
     v.Line = static_cast<int>(at - lines.begin()) + 1;
-    for (const std::string& l : lines) v.Text += l + "\r\n";
+    v.Text = JoinCrLf(lines);
     return v;
   }
   return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<Variant> WithValue(const std::string& text, const std::string& sec
 // The 1-based number of the first line at or after `from` that starts with
 // `start` once its blanks are dropped.
 int NextLineStarting(const std::string& text, int from, const std::string& start) {
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = CrLfLines(text);
   for (std::size_t i = static_cast<std::size_t>(from - 1); i < lines.size(); ++i) {
     const std::size_t b = lines[i].find_first_not_of(' ');
     if (b != std::string::npos && lines[i].compare(b, start.size(), start) == 0) return static_cast<int>(i) + 1;
