@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "CrLfLines.h"
 #include "FileText.h"
+#include "FirstWindow.h"
 #include "MakeScratch.h"
 #include "base/text/TextConv.h"
 #include "image/MemImage.h"
@@ -26,21 +28,6 @@ struct EditedProject {
   // -1 when the section or the key was not found.
   int Line = -1;
 };
-
-inline std::vector<std::string> CrLfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-    lines.push_back(text.substr(from, at - from));
-  if (from < text.size()) lines.push_back(text.substr(from));
-  return lines;
-}
-
-inline std::string JoinCrLf(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\r\n";
-  return text;
-}
 
 inline std::string AllKindsProject() {
   return TextConv::ToCrLf(FixtureText("projects", "all_kinds.qmx"));
@@ -99,13 +86,68 @@ inline std::string SavedText(const std::string& text) {
   return r.Doc ? r.Doc->Build_Save_Text() : std::string();
 }
 
-// The first window of class W in a loaded project, nullptr when none.
-template <class W>
-W* WindowIn(const LoadResult& r) {
-  if (!r.Doc) return nullptr;
-  for (const auto& e : r.Doc->colIcons)
-    if (auto* w = dynamic_cast<W*>(e.Window.get())) return w;
-  return nullptr;
+// A value its field cannot hold, and what the refusal says the field holds.
+struct RefusedValue {
+  const char* section;
+  const char* key;
+  const char* value;
+  const char* needs;
+};
+
+// Each value, put in project on its own, stops the load at its line with
+// the refusal that names its key, what the field needs and the value. Call
+// it in ASSERT_NO_FATAL_FAILURE: a key not found ends the test.
+inline void ExpectEachRefusedAtItsLine(const std::string& project,
+                                       const std::vector<RefusedValue>& cases) {
+  for (const RefusedValue& c : cases) {
+    const EditedProject edited = WithValue(project, c.section, c.key, c.value);
+    ASSERT_GT(edited.Line, 0) << c.section << " " << c.key;
+    const LoadResult r = LoadText(edited.Text);
+    EXPECT_EQ(r.Status, LoadStatus::Failed) << c.section << " " << c.key << " = " << c.value;
+    EXPECT_EQ(r.Message, RefusedAt(edited.Line, std::string("\"") + c.key + "\" needs " + c.needs +
+                                                     ", not \"" + c.value + "\""))
+        << c.section;
+  }
+}
+
+// A screen block put in after that line of section, whose word key holds
+// 70000, stops the load at the word's line. Call it in
+// ASSERT_NO_FATAL_FAILURE.
+inline void ExpectScreenWordRefused(const std::string& project, const std::string& section,
+                                    const std::string& after, const std::string& key) {
+  const EditedProject screen = WithLinesAfter(
+      project, section, after,
+      {"   Begin Screen", "      .Name      = Extra", "         " + key + "      = 70000", "   End Screen"});
+  ASSERT_GT(screen.Line, 0);
+  const LoadResult r = LoadText(screen.Text);
+  EXPECT_EQ(r.Status, LoadStatus::Failed);
+  EXPECT_EQ(r.Message,
+            RefusedAt(screen.Line + 2, "\"" + key + "\" needs a whole number from -32768 to 32767, not \"70000\""));
+}
+
+// A value its field holds.
+struct HeldValue {
+  const char* section;
+  const char* key;
+  const char* value;
+};
+
+// Each value, put in project on its own, loads and is saved as written, and
+// that save loads and saves to the same text. Call it in
+// ASSERT_NO_FATAL_FAILURE: a key not found ends the test.
+inline void ExpectEachSavedBackAsWritten(const std::string& project,
+                                         const std::vector<HeldValue>& cases) {
+  for (const HeldValue& c : cases) {
+    const EditedProject edited = WithValue(project, c.section, c.key, c.value);
+    ASSERT_GT(edited.Line, 0) << c.section << " " << c.key;
+    const std::string saved = SavedText(edited.Text);
+    const std::vector<std::string> lines = CrLfLines(saved);
+    const int at = KeyLineIndex(lines, c.section, c.key);
+    ASSERT_GE(at, 0) << c.section << " " << c.key;
+    const std::string& line = lines[static_cast<std::size_t>(at)];
+    EXPECT_EQ(line.substr(line.find('=') + 2), c.value) << c.section << " " << c.key;
+    EXPECT_EQ(SavedText(saved), saved) << c.section << " " << c.key;
+  }
 }
 
 // The first count words of the block a window makes on an image that holds

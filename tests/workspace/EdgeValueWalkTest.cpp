@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "CrLfLines.h"
 #include "ProjectTestSupport.h"
 #include "base/text/TextConv.h"
 #include "project/MakeObserver.h"
@@ -161,22 +162,10 @@ std::vector<NumericKey> NumericKeys(const std::vector<std::string>& lines) {
   return keys;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    std::size_t end = text.find("\r\n", from);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(from, end - from));
-    from = end + 2;
-  }
-  return lines;
-}
-
 // The values in a text that stand for an infinity or "not a number".
 int NonFinite(const std::string& text) {
   int n = 0;
-  for (const std::string& l : SplitLines(text)) {
+  for (const std::string& l : CrLfLines(text)) {
     const std::size_t eq = l.find('=');
     if (eq == std::string::npos) continue;
     std::string v = TextConv::Trim(l.substr(eq + 1));
@@ -257,7 +246,7 @@ struct Walked {
 const Walked& AllKinds() {
   static const Walked walked = [] {
     Walked w;
-    w.Lines = SplitLines(TextConv::ToCrLf(Fixture("all_kinds.qmx")));
+    w.Lines = CrLfLines(TextConv::ToCrLf(Fixture("all_kinds.qmx")));
     w.Sections = Sections(w.Lines);
     w.Keys = NumericKeys(w.Lines);
     return w;

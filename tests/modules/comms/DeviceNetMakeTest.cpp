@@ -18,7 +18,7 @@ namespace {
 // value moved by delta words.
 std::string Moved(const std::string& fixture, int32_t delta) {
   std::string out;
-  for (std::string line : Lines(fixture)) {
+  for (std::string line : CrLfLines(fixture)) {
     if (const std::size_t at = line.find('@'); at != std::string::npos) {
       char hex[8];
       std::snprintf(hex, sizeof hex, "%04X",

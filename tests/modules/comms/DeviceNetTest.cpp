@@ -73,7 +73,7 @@ TEST_F(DeviceNet, NoBytesAndAllBytes) {
   w.mXmitBytes = 0;
   w.mRecvBytes = 128;
   MemImage image;
-  const std::vector<std::string> lines = Lines(Compiled(0x300, &image));
+  const std::vector<std::string> lines = CrLfLines(Compiled(0x300, &image));
   EXPECT_EQ(image.NextWord(), 0x300 + 10 + 128);
   ASSERT_EQ(lines.size(), 1u + 128 * 9);
   EXPECT_EQ(lines[1], "Unsigned Int D.Produce1 @030A");
@@ -81,7 +81,7 @@ TEST_F(DeviceNet, NoBytesAndAllBytes) {
   // An empty module name leaves every declared name beginning with ".".
   w.MyName.clear();
   w.mRecvBytes = 1;
-  EXPECT_EQ(Lines(Compiled(0x300))[0], "Unsigned Int .STATUS @0303");
+  EXPECT_EQ(CrLfLines(Compiled(0x300))[0], "Unsigned Int .STATUS @0303");
 }
 
 TEST_F(DeviceNet, PresetsSetNamesCountsAndMacIdThroughTheirBoxes) {
@@ -134,7 +134,7 @@ TEST_F(DeviceNet, PresetsSetNamesCountsAndMacIdThroughTheirBoxes) {
   EXPECT_EQ(w.MyName, "DNET50");
   EXPECT_EQ(w.mXmitBytes, 18);
   EXPECT_EQ(w.mRecvBytes, 40);
-  const std::vector<std::string> lines = Lines(Compiled(0x200));
+  const std::vector<std::string> lines = CrLfLines(Compiled(0x200));
   ASSERT_EQ(lines.size(), 1u + (18 + 39) * 9);
   EXPECT_EQ(lines[1], "Unsigned Int DNET50.CommandsA @020A");
   EXPECT_EQ(lines[1 + 17 * 9], "Unsigned Int DNET50.Mail_Input8H @021B");
@@ -261,7 +261,7 @@ TEST_F(DeviceNet, NameCheckRegistersExactlyWhatIsDeclared) {
                                       Dupe_Declared_Names().end());
   // The module's name, then every name the header declares.
   std::vector<std::string> declared{"Dnet1"};
-  for (const std::string& line : Lines(Compiled(0x120)))
+  for (const std::string& line : CrLfLines(Compiled(0x120)))
     declared.push_back(DeclaredNameOf(line));
   EXPECT_EQ(declared.size(), 1u + 1 + 4 * 9);
   EXPECT_EQ(declared[2 + 3 * 9], "Dnet1.Level");

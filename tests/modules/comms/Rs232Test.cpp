@@ -68,7 +68,7 @@ TEST_F(Rs232, ANewModuleCompilesAsNmeaBufferUnderItsName) {
   // Added from the menu and never opened; the case of the name counts.
   for (const char* name : {"RS232Input", "lcs", "nmea"}) {
     w.MyName = name;
-    const std::vector<std::string> lines = Lines(Compiled(100));
+    const std::vector<std::string> lines = CrLfLines(Compiled(100));
     ASSERT_EQ(lines.size(), 86u) << name;
     EXPECT_EQ(lines[1], "Unsigned Int " + std::string(name) + ".Status @0068");
     EXPECT_EQ(lines[4], "Unsigned Int " + std::string(name) + ".1  @006B");

@@ -113,7 +113,7 @@ TEST_F(ExpansionMake, EveryModuleIsLinkedAndDeclared) {
       "#Bit Link2.Cmd.Bit15 Link2.Cmd.15",
       "Unsigned Int Link2.Ack          @" + M("Link2", 10),
   };
-  const std::vector<std::string> lines = Lines(hdr);
+  const std::vector<std::string> lines = CrLfLines(hdr);
   for (const auto& line : expected)
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   // The Out1 module's ten lines stand together, in order.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CrLfLines.h"
 #include "FakePlatform.h"
 #include "FileText.h"
 #include "base/forms/RecordingPrinter.h"
@@ -27,20 +28,10 @@ inline std::string Fixture(const std::string& name) {
   return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "expansion" / name);
 }
 
-// The CR LF lines of a text, without the empty text after the last CR LF.
-inline std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-    out.push_back(text.substr(from, at - from));
-  if (from < text.size()) out.push_back(text.substr(from));
-  return out;
-}
-
 // Hands every line after the section's "Begin" line to the window, as the
 // project loader does.
 inline void LoadSection(ModuleWindow& w, const std::string& section) {
-  const std::vector<std::string> lines = Lines(section);
+  const std::vector<std::string> lines = CrLfLines(section);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     clsLine line;
     line.SetLine(lines[i]);

@@ -88,7 +88,7 @@ TEST_F(FortyInput, BadValuesStopTheLoadAtTheirLine) {
     ASSERT_NE(at, std::string::npos) << c.from;
     s.replace(at, c.from.size(), c.to);
     const std::string text = ProjectWith(s);
-    const std::string bad = Lines(c.to).back();
+    const std::string bad = CrLfLines(c.to).back();
     const int line = LineNumberOf(text, bad);
     LoadResult r = LoadProject(text);
     EXPECT_EQ(r.Doc, nullptr) << c.to;

@@ -51,7 +51,7 @@ TEST_F(Link, NamedWordsAndTheirBits) {
   std::string all;
   MemImage second = ImageAt(0x300);
   w.Compile_Block(second, all);
-  const auto lines = Lines(all);
+  const auto lines = CrLfLines(all);
   EXPECT_EQ(lines.size(), 137u);
   EXPECT_EQ(lines[1], "Unsigned Int Link2.S0          @0304");
   EXPECT_EQ(lines[52], "Unsigned Int Link2.S3          @0307");

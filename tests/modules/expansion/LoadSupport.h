@@ -17,7 +17,7 @@ inline std::string ProjectWith(const std::string& sections) {
 
 // The 1-based number of the first line of text that is line.
 inline int LineNumberOf(const std::string& text, const std::string& line) {
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = CrLfLines(text);
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i] == line) return static_cast<int>(i) + 1;
   return -1;

@@ -26,7 +26,7 @@ struct Variant {
 
 std::optional<Variant> WithValue(const std::string& text, const std::string& section, const std::string& key,
                                  const std::string& value, int nth = 0) {
-  std::vector<std::string> lines = Lines(text);
+  std::vector<std::string> lines = CrLfLines(text);
   auto at = std::find(lines.begin(), lines.end(), section);
   if (at == lines.end()) return std::nullopt;
   for (++at; at != lines.end() && at->rfind("Begin ", 0) != 0; ++at) {
@@ -39,7 +39,7 @@ std::optional<Variant> WithValue(const std::string& text, const std::string& sec
     *at = at->substr(0, eq + 1) + " " + value;
     Variant v;
     v.Line = static_cast<int>(at - lines.begin()) + 1;
-    for (const std::string& l : lines) v.Text += l + "\r\n";
+    v.Text = JoinCrLf(lines);
     return v;
   }
   return std::nullopt;

@@ -81,7 +81,7 @@ TEST_F(TwelveOutput, BlockOfANewModule) {
     EXPECT_EQ(Words(image, 0x0120, 8), (std::vector<int32_t>{0, type, type, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Bytes(image, 0x0128, 96), std::string(192, ' '));
     EXPECT_EQ(Bytes(image, 0x0188, 8), Name16(w->MyName));
-    EXPECT_EQ(Lines(hdr).size(), 4u);
+    EXPECT_EQ(CrLfLines(hdr).size(), 4u);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../textdisplays/TextDisplayTestSupport.h"
+#include "FirstWindow.h"
 #include "base/text/clsFile.h"
 #include "image/MemImage.h"
 #include "modules/graphicdisplays/PendantDisplayWindow.h"
@@ -53,15 +54,6 @@ inline LoadResult ProjectWith(const std::string& section, const std::string& pro
   if (r.Doc)
     if (auto* master = dynamic_cast<frmObjQMX10*>(r.Doc->Master())) master->ProgramName = programName;
   return r;
-}
-
-// The first window of class W in a loaded project, nullptr when none.
-template <class W>
-W* FirstWindow(const LoadResult& r) {
-  if (!r.Doc) return nullptr;
-  for (const auto& e : r.Doc->colIcons)
-    if (auto* w = dynamic_cast<W*>(e.Window.get())) return w;
-  return nullptr;
 }
 
 // The texts of a display's data sheet: the head line, the node and each

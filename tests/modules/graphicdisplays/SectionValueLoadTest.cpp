@@ -21,12 +21,7 @@ const char* const kSingle = "a number of the single-precision range";
 TEST(DisplaySectionValues, ValuesTheFieldsCannotHoldStopTheLoadAtTheirLine) {
   FakePlatform platform;
   const std::string project = AllKindsProject();
-  const struct {
-    const char* section;
-    const char* key;
-    const char* value;
-    const char* needs;  // what the refusal says the field holds
-  } cases[] = {
+  ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedAtItsLine(project, {
       {"QMX-61", ".MyTop", "1e39", kSingle},
       {"QMX-61", ".MyLeft", "3.5e38", kSingle},
       {"QMX-61", ".Node", "70000", "a whole number from -32768 to 65535"},
@@ -40,36 +35,15 @@ TEST(DisplaySectionValues, ValuesTheFieldsCannotHoldStopTheLoadAtTheirLine) {
       {"GraphicalDisplay", ".Top", "3.5e38", kSingle},
       {"GraphicalDisplay", ".DisplayType", "70000", "a whole number from -32768 to 32767"},
       {"GraphicalDisplay", ".X", "70000", "a whole number from -32768 to 32767"},
-  };
-  for (const auto& c : cases) {
-    const EditedProject edited = WithValue(project, c.section, c.key, c.value);
-    ASSERT_GT(edited.Line, 0) << c.section << " " << c.key;
-    const LoadResult r = LoadText(edited.Text);
-    EXPECT_EQ(r.Status, LoadStatus::Failed) << c.section << " " << c.key << " = " << c.value;
-    EXPECT_EQ(r.Message, RefusedAt(edited.Line, std::string("\"") + c.key + "\" needs " + c.needs +
-                                                     ", not \"" + c.value + "\""))
-        << c.section;
-  }
+  }));
 
   // A word of a QMX62 screen.
-  const EditedProject screen = WithLinesAfter(
-      project, "QMX-62", ".MyBus",
-      {"   Begin Screen", "      .Name      = Extra", "         .X      = 70000", "   End Screen"});
-  ASSERT_GT(screen.Line, 0);
-  const LoadResult r = LoadText(screen.Text);
-  EXPECT_EQ(r.Status, LoadStatus::Failed);
-  EXPECT_EQ(r.Message,
-            RefusedAt(screen.Line + 2, "\".X\" needs a whole number from -32768 to 32767, not \"70000\""));
+  ASSERT_NO_FATAL_FAILURE(ExpectScreenWordRefused(project, "QMX-62", ".MyBus", ".X"));
 }
 
 TEST(DisplaySectionValues, ValuesTheFieldsHoldLoadAndSaveBackAsWritten) {
   FakePlatform platform;
-  const std::string project = AllKindsProject();
-  const struct {
-    const char* section;
-    const char* key;
-    const char* value;
-  } cases[] = {
+  ASSERT_NO_FATAL_FAILURE(ExpectEachSavedBackAsWritten(AllKindsProject(), {
       {"QMX-61", ".Node", "-32768"},
       {"QMX-61", ".Node", "65535"},
       {"QMX-61", ".MyTop", "3.4E+38"},
@@ -77,18 +51,7 @@ TEST(DisplaySectionValues, ValuesTheFieldsHoldLoadAndSaveBackAsWritten) {
       // never made into a word.
       {"QMX-62", ".Node", "70000"},
       {"GraphicalDisplay", ".Node", "-70000"},
-  };
-  for (const auto& c : cases) {
-    const EditedProject edited = WithValue(project, c.section, c.key, c.value);
-    ASSERT_GT(edited.Line, 0) << c.section << " " << c.key;
-    const std::string saved = SavedText(edited.Text);
-    const std::vector<std::string> lines = CrLfLines(saved);
-    const int at = KeyLineIndex(lines, c.section, c.key);
-    ASSERT_GE(at, 0) << c.section << " " << c.key;
-    const std::string& line = lines[static_cast<std::size_t>(at)];
-    EXPECT_EQ(line.substr(line.find('=') + 2), c.value) << c.section << " " << c.key;
-    EXPECT_EQ(SavedText(saved), saved) << c.section << " " << c.key;
-  }
+  }));
 }
 
 TEST(DisplaySectionValues, ANegativeQmx61NodeIsMadeInTwosComplement) {
@@ -96,7 +59,7 @@ TEST(DisplaySectionValues, ANegativeQmx61NodeIsMadeInTwosComplement) {
   const EditedProject edited = WithValue(AllKindsProject(), "QMX-61", ".Node", "-2");
   const LoadResult r = LoadText(edited.Text);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
-  frmObjQMX61* qmx61 = WindowIn<frmObjQMX61>(r);
+  frmObjQMX61* qmx61 = FirstWindow<frmObjQMX61>(r);
   ASSERT_NE(qmx61, nullptr);
   // Link, type 61 and the node on the CAN bus.
   EXPECT_EQ(BlockWords(*qmx61, 3), (std::vector<int32_t>{0, 61, 65534}));

@@ -20,12 +20,7 @@ const char* const kSingle = "a number of the single-precision range";
 TEST(TextDisplaySectionValues, ValuesTheFieldsCannotHoldStopTheLoadAtTheirLine) {
   FakePlatform platform;
   const std::string project = AllKindsProject();
-  const struct {
-    const char* section;
-    const char* key;
-    const char* value;
-    const char* needs;  // what the refusal says the field holds
-  } cases[] = {
+  ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedAtItsLine(project, {
       {"QMX-60", ".MyTop", "1e39", kSingle},
       {"QMX-60", ".MyLeft", "-3.5e38", kSingle},
       {"QMX-60", ".Node", "70000", "a whole number from -32768 to 65535"},
@@ -37,50 +32,18 @@ TEST(TextDisplaySectionValues, ValuesTheFieldsCannotHoldStopTheLoadAtTheirLine) 
       {"QMX-60", ".BtnVal", "maybe", "True, False or a number"},
       {"QMX-65", ".MyTop", "1e39", kSingle},
       {"QMX-66", ".MyLeft", "3.5e38", kSingle},
-  };
-  for (const auto& c : cases) {
-    const EditedProject edited = WithValue(project, c.section, c.key, c.value);
-    ASSERT_GT(edited.Line, 0) << c.section << " " << c.key;
-    const LoadResult r = LoadText(edited.Text);
-    EXPECT_EQ(r.Status, LoadStatus::Failed) << c.section << " " << c.key << " = " << c.value;
-    EXPECT_EQ(r.Message, RefusedAt(edited.Line, std::string("\"") + c.key + "\" needs " + c.needs +
-                                                     ", not \"" + c.value + "\""))
-        << c.section;
-  }
+  }));
 
   // A word of a QMX65 screen.
-  const EditedProject screen = WithLinesAfter(
-      project, "QMX-65", ".MyLeft",
-      {"   Begin Screen", "      .Name      = Extra", "         .Y      = 70000", "   End Screen"});
-  ASSERT_GT(screen.Line, 0);
-  const LoadResult r = LoadText(screen.Text);
-  EXPECT_EQ(r.Status, LoadStatus::Failed);
-  EXPECT_EQ(r.Message,
-            RefusedAt(screen.Line + 2, "\".Y\" needs a whole number from -32768 to 32767, not \"70000\""));
+  ASSERT_NO_FATAL_FAILURE(ExpectScreenWordRefused(project, "QMX-65", ".MyLeft", ".Y"));
 }
 
 TEST(TextDisplaySectionValues, ValuesTheFieldsHoldLoadAndSaveBackAsWritten) {
   FakePlatform platform;
-  const std::string project = AllKindsProject();
-  const struct {
-    const char* section;
-    const char* key;
-    const char* value;
-  } cases[] = {
+  ASSERT_NO_FATAL_FAILURE(ExpectEachSavedBackAsWritten(AllKindsProject(), {
       {"QMX-60", ".Node", "-32768"}, {"QMX-60", ".Node", "65535"}, {"QMX-60", ".MyTop", "-3.4E+38"},
       {"QMX-60", ".X", "-32768"},    {"QMX-66", ".MyTop", "3.4E+38"},
-  };
-  for (const auto& c : cases) {
-    const EditedProject edited = WithValue(project, c.section, c.key, c.value);
-    ASSERT_GT(edited.Line, 0) << c.section << " " << c.key;
-    const std::string saved = SavedText(edited.Text);
-    const std::vector<std::string> lines = CrLfLines(saved);
-    const int at = KeyLineIndex(lines, c.section, c.key);
-    ASSERT_GE(at, 0) << c.section << " " << c.key;
-    const std::string& line = lines[static_cast<std::size_t>(at)];
-    EXPECT_EQ(line.substr(line.find('=') + 2), c.value) << c.section << " " << c.key;
-    EXPECT_EQ(SavedText(saved), saved) << c.section << " " << c.key;
-  }
+  }));
 }
 
 TEST(TextDisplaySectionValues, ANegativeNodeIsMadeInTwosComplement) {
@@ -88,7 +51,7 @@ TEST(TextDisplaySectionValues, ANegativeNodeIsMadeInTwosComplement) {
   const EditedProject edited = WithValue(AllKindsProject(), "QMX-60", ".Node", "-1");
   const LoadResult r = LoadText(edited.Text);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
-  frmObjQMX60* qmx60 = WindowIn<frmObjQMX60>(r);
+  frmObjQMX60* qmx60 = FirstWindow<frmObjQMX60>(r);
   ASSERT_NE(qmx60, nullptr);
   // Link, type 60 and the node.
   EXPECT_EQ(BlockWords(*qmx60, 3), (std::vector<int32_t>{0, 60, 65535}));

@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 
+#include "CrLfLines.h"
 #include "MakeTestSupport.h"
 #include "project/MakeObserver.h"
 #include "project/ProjectFiles.h"
@@ -38,17 +39,6 @@ struct Section {
   int Begin = 0;     // 1-based line numbers of its Begin and End lines
   int End = 0;
 };
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find("\r\n", from);
-    lines.push_back(text.substr(from, end - from));
-    from = end + 2;
-  }
-  return lines;
-}
 
 std::string Join(const std::vector<std::string>& lines, int from, int to) {
   std::string t;
@@ -103,7 +93,7 @@ class CutWalk : public CutProject, public ::testing::WithParamInterface<Walk> {}
 TEST_P(CutWalk, EveryCutIsRefusedOrMakesTheShorterProject) {
   const Walk& walk = GetParam();
   const std::string text = Fixture(walk.Fixture);
-  const std::vector<std::string> lines = SplitLines(text);
+  const std::vector<std::string> lines = CrLfLines(text);
   const int n = static_cast<int>(lines.size());
 
   // The fixture's sections, and the Always code's lines.

@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 
+#include "../forms_check/FormCases.h"
 #include "../forms_check/FormTable.h"
 #include "base/ui/FormView.h"
 #include "base/ui/TextCodec.h"
@@ -47,30 +48,14 @@ using test::FormRow;
 using test::Rows;
 using test::Tool;
 
-struct Case {
-  FormRow row;
-  ProjectType type;
-};
+using test::TypeName;
+using Case = test::FormCase;
 
 std::vector<Case> Cases() {
-  std::vector<Case> cases;
-  for (ProjectType type : {ProjectType::Qmx710, ProjectType::Qmx707, ProjectType::Qmx10})
-    for (const FormRow& row : Rows())
-      // The pinout sheets are never shown: they print through the printer
-      // surface with the printer's fonts.
-      if (row.name.rfind("frmPrintQMX", 0) != 0) cases.push_back({row, type});
-  return cases;
+  // The pinout sheets are never shown: they print through the printer
+  // surface with the printer's fonts.
+  return test::FormCases([](const FormRow& row) { return row.name.rfind("frmPrintQMX", 0) != 0; });
 }
-
-std::string TypeName(ProjectType type) {
-  switch (type) {
-    case ProjectType::Qmx710: return "710";
-    case ProjectType::Qmx707: return "707";
-    default: return "10";
-  }
-}
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.row.name << " " << TypeName(c.type); }
 
 // The text a button shows: "&&" is an ampersand, a single "&" marks the
 // access key and takes no room.
@@ -274,10 +259,7 @@ TEST_P(CaptionsFit, EveryCaptionWholeAndEveryControlInsideItsForm) {
   EXPECT_EQ(faults.str(), "") << c.row.name << " in project type " << TypeName(c.type);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryForm, CaptionsFit, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return info.param.row.name + "_" + TypeName(info.param.type);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryForm, CaptionsFit, ::testing::ValuesIn(Cases()), test::FormCaseName);
 
 }  // namespace
 }  // namespace qmx

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../forms_check/FormCases.h"
 #include "../forms_check/FormTable.h"
 #include "base/forms/Form.h"
 #include "base/ui/FormView.h"
@@ -31,20 +32,8 @@ using test::FormRow;
 using test::Rows;
 using test::Tool;
 
-struct Case {
-  FormRow row;
-  ProjectType type;
-};
-
-std::string TypeName(ProjectType type) {
-  switch (type) {
-    case ProjectType::Qmx710: return "710";
-    case ProjectType::Qmx707: return "707";
-    default: return "10";
-  }
-}
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.row.name << " " << TypeName(c.type); }
+using test::TypeName;
+using Case = test::FormCase;
 
 // The windows of the generic renderer: the forms that a window of their
 // own (a work area, a diagram, a screen editor) does not replace, and that
@@ -56,13 +45,7 @@ bool Walked(const FormRow& row) {
   return row.name != "frmProject";
 }
 
-std::vector<Case> Cases() {
-  std::vector<Case> cases;
-  for (ProjectType type : {ProjectType::Qmx710, ProjectType::Qmx707, ProjectType::Qmx10})
-    for (const FormRow& row : Rows())
-      if (Walked(row)) cases.push_back({row, type});
-  return cases;
-}
+std::vector<Case> Cases() { return test::FormCases(Walked); }
 
 // A field the walk reached: its control and its place in the window.
 struct Stop {
@@ -176,10 +159,7 @@ TEST_P(TabOrder, FollowsTheLayoutAndEndsWithOkAndCancel) {
                                       << " walks" << walked.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryForm, TabOrder, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return info.param.row.name + "_" + TypeName(info.param.type);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryForm, TabOrder, ::testing::ValuesIn(Cases()), test::FormCaseName);
 
 const FormRow& Row(const std::string& name) {
   for (const FormRow& row : Rows())

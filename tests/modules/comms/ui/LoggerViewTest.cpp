@@ -28,6 +28,7 @@
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
+#include "ui/ComboList.h"
 #include "ui/FormControls.h"
 #include "ui/GuiEvents.h"
 #include "ui/Screenshot.h"
@@ -181,16 +182,9 @@ TEST_F(LoggerViewTest, EnterInAnOpenListPicksTheEntryOnly) {
   auto* memory = Widget<QComboBox>(d, "cmbMemAmount");
   Focus(memory);
   const int before = memory->currentIndex();
-  QTest::keyClick(memory, Qt::Key_Down, Qt::AltModifier);  // opens the list
-  QAbstractItemView* popup = memory->view();
-  ASSERT_TRUE(popup->isVisible());
-  QTest::keyClick(popup, Qt::Key_Down);
-  // Enter as the window system delivers it: to the pop-up's window, whose
-  // list takes it as the key override before the press goes on.
-  QWindow* popupWindow = popup->window()->windowHandle();
-  ASSERT_NE(popupWindow, nullptr);
-  QTest::keyClick(popupWindow, Qt::Key_Return);
-  QApplication::processEvents();
+  OpenedList opened;
+  ASSERT_NO_FATAL_FAILURE(EnterOnTheNextEntryOfTheOpenedList(memory, opened));
+  QAbstractItemView* popup = opened.Popup;
   EXPECT_FALSE(popup->isVisible());
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(memory->currentIndex(), before + 1);
@@ -198,7 +192,7 @@ TEST_F(LoggerViewTest, EnterInAnOpenListPicksTheEntryOnly) {
   // Escape in the opened list closes the list, not the dialog.
   QTest::keyClick(memory, Qt::Key_Down, Qt::AltModifier);
   ASSERT_TRUE(popup->isVisible());
-  QTest::keyClick(popupWindow, Qt::Key_Escape);
+  QTest::keyClick(opened.Window, Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(popup->isVisible());
   EXPECT_TRUE(d->isVisible());

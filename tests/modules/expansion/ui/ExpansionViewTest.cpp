@@ -46,6 +46,7 @@
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
+#include "ui/ComboList.h"
 
 namespace qmx::test {
 namespace {
@@ -518,16 +519,9 @@ TEST_F(ExpansionView, EnterInAnOpenAssignmentListPicksTheEntryOnly) {
   Focus(list);
   const int before = list->currentIndex();
   ASSERT_LT(before + 1, list->count());
-  QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);  // opens the list
-  QAbstractItemView* popup = list->view();
-  ASSERT_TRUE(popup->isVisible());
-  QTest::keyClick(popup, Qt::Key_Down);
-  // Enter as the window system delivers it: to the pop-up's window, whose
-  // list takes it as the key override before the press goes on.
-  QWindow* popupWindow = popup->window()->windowHandle();
-  ASSERT_NE(popupWindow, nullptr);
-  QTest::keyClick(popupWindow, Qt::Key_Return);
-  QApplication::processEvents();
+  OpenedList opened;
+  ASSERT_NO_FATAL_FAILURE(EnterOnTheNextEntryOfTheOpenedList(list, opened));
+  QAbstractItemView* popup = opened.Popup;
   EXPECT_FALSE(popup->isVisible());
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(list->currentIndex(), before + 1);
