@@ -13,6 +13,9 @@
 #include "project/ProjectFiles.h"
 #include "workspace/ProjectLoader.h"
 
+// Shared with the tests, which make projects in memory too.
+#include "../tests/support/MemoryFiles.h"
+
 namespace qmx::fuzz {
 
 // Installed once; messages (load notices, compile errors) are not echoed.
@@ -27,37 +30,7 @@ inline HeadlessPlatform& QuietPlatform() {
 }
 
 // Files kept in a map: a make writes nothing to disk.
-class MemoryFiles : public FileOps {
- public:
-  std::map<std::string, std::string> Files;
-
-  FileError WriteNew(const std::string& path, const std::string& data, const std::string&,
-                     bool) override {
-    if (Files.count(path)) return FileError{58, "File already exists"};
-    Files[path] = data;
-    return {};
-  }
-  FileError Flush(const std::string& path, const std::string&) override {
-    return Files.count(path) ? FileError{} : FileError{53, "File not found"};
-  }
-  FileError Link(const std::string& from, const std::string& to) override {
-    auto it = Files.find(from);
-    if (it == Files.end()) return FileError{53, "File not found"};
-    if (Files.count(to)) return FileError{58, "File already exists"};
-    Files[to] = it->second;
-    return {};
-  }
-  FileError Rename(const std::string& from, const std::string& to) override {
-    auto it = Files.find(from);
-    if (it == Files.end()) return FileError{53, "File not found"};
-    std::string data = std::move(it->second);
-    Files.erase(it);
-    Files[to] = std::move(data);
-    return {};
-  }
-  void Remove(const std::string& path) override { Files.erase(path); }
-  bool Exists(const std::string& path) override { return Files.count(path) != 0; }
-};
+using MemoryFiles = test::MemoryFiles;
 
 // A project text the tool wrote must load again, and its saves must come to
 // rest: every value the tool accepts reopens as itself. A save may still

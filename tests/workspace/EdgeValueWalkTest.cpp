@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "CrLfLines.h"
+#include "MemoryFiles.h"
 #include "ProjectTestSupport.h"
 #include "base/text/TextConv.h"
 #include "project/MakeObserver.h"
@@ -53,37 +54,6 @@ const char* const kWord = "qzx";
 // may keep "NaN" and "Inf" as words too.
 const std::vector<std::string> kEdges{kWord, "1e39", "-1e39", "NaN", "Inf", "-1", "65535", "65536",
                                       "70000", "-32768", "-32769", "2.5", ""};
-
-// A make's files kept in a map: nothing reaches the disk.
-class MemoryFiles : public FileOps {
- public:
-  std::map<std::string, std::string> Files;
-  FileError WriteNew(const std::string& path, const std::string& data, const std::string&, bool) override {
-    if (Files.count(path)) return FileError{58, "File already exists"};
-    Files[path] = data;
-    return {};
-  }
-  FileError Flush(const std::string& path, const std::string&) override {
-    return Files.count(path) ? FileError{} : FileError{53, "File not found"};
-  }
-  FileError Link(const std::string& from, const std::string& to) override {
-    auto it = Files.find(from);
-    if (it == Files.end()) return FileError{53, "File not found"};
-    if (Files.count(to)) return FileError{58, "File already exists"};
-    Files[to] = it->second;
-    return {};
-  }
-  FileError Rename(const std::string& from, const std::string& to) override {
-    auto it = Files.find(from);
-    if (it == Files.end()) return FileError{53, "File not found"};
-    std::string data = std::move(it->second);
-    Files.erase(it);
-    Files[to] = std::move(data);
-    return {};
-  }
-  void Remove(const std::string& path) override { Files.erase(path); }
-  bool Exists(const std::string& path) override { return Files.count(path) != 0; }
-};
 
 // A ".Key = value" line of a section.
 struct NumericKey {
