@@ -4,7 +4,6 @@
 #include <exception>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -184,7 +183,6 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
 
   // The section being read, checked for its framing.
   SectionFrame frame;
-  std::unordered_map<std::string, int> keyLines;
   // Lines outside every section (after a section's End line, or before the
   // first section): kept as read and written back in place.
   std::vector<std::string> outside;
@@ -222,6 +220,17 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
   int sinceReport = 0;
   auto frameFailure = [&](const std::string& what) {
     return refuse(LoadStatus::Failed, "The file being loaded could not be read: " + what + kTerminated);
+  };
+  // The 1-based number of the last line of key in the block that line
+  // from stands in, looked for back to the block's (or section's) Begin
+  // line; 0 when the block has no such line.
+  auto keyLineInBlock = [&file](int from, std::string_view key) {
+    for (int n = from; n >= 1; --n) {
+      const std::string_view t = TextConv::TrimView(file.LineText(n - 1));
+      if (clsLine::KeyOf(t) == key) return n;
+      if (clsLine::WordOf(t, 0) == "Begin") break;
+    }
+    return 0;
   };
   auto lineFailure = [&](int lineNumber, const std::string& what) {
     return refuse(LoadStatus::Failed, "The file being loaded could not be read at line " +
@@ -310,7 +319,6 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
         current = window.get();
         currentShared = window;
         frame.Begin(*info, std::string(t), lineNumber);
-        keyLines.clear();
         continue;
       }
 
@@ -331,13 +339,6 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       }
       if (std::string broken = frame.Take(line, t, lineNumber); !broken.empty())
         return frameFailure(broken);
-      // The lines of the keys of the block being read: a value that can
-      // only be refused once its block is whole is named at its own line.
-      {
-        const std::string_view w0 = clsLine::WordOf(t, 0);
-        if (w0 == "Begin") keyLines.clear();
-        else if (!w0.empty() && w0.front() == '.') keyLines[std::string(clsLine::KeyOf(t))] = lineNumber;
-      }
       try {
         current->Data_Load(line);
       } catch (const std::exception& e) {
@@ -349,9 +350,11 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
                   frame.End("at line " + std::to_string(lineCount) + ", the end of the file,");
               !broken.empty())
             return frameFailure(broken);
+        // A value that can only be refused once its block is whole is named
+        // at its own line: the block's last line of that key.
         if (const auto* refused = dynamic_cast<const SectionValueError*>(&e); refused && !refused->Key().empty())
-          if (const auto at = keyLines.find(refused->Key()); at != keyLines.end())
-            return lineFailure(at->second, e.what());
+          if (const int at = keyLineInBlock(lineNumber, refused->Key()); at > 0)
+            return lineFailure(at, e.what());
         return lineFailure(lineNumber, e.what());
       }
     }
