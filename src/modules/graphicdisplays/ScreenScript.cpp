@@ -1,6 +1,7 @@
 #include "modules/graphicdisplays/ScreenScript.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace qmx {
 
@@ -11,6 +12,14 @@ const std::string kCrLf = "\r\n";
 bool isBreak(char c) { return c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The length of a run of three or more digits and "-" at j (the number
+// the editor gives a line from 100 on); 0 when none stands there.
+std::size_t longNumberPrefix(std::string_view t, std::size_t j) {
+  std::size_t k = j;
+  while (k < t.size() && isDigit(t[k])) ++k;
+  return k - j >= 3 && k < t.size() && t[k] == '-' ? k - j + 1 : 0;
+}
+
 // How many characters of the line that starts at j form its old number:
 // one or two characters and "-" (whatever they are, as long as they do not
 // run into the next line), or a longer run of digits and "-".
@@ -18,10 +27,7 @@ std::size_t numberPrefix(const std::string& t, std::size_t j) {
   const std::size_t n = t.size();
   if (j + 1 < n && t[j + 1] == '-' && !isBreak(t[j])) return 2;
   if (j + 2 < n && t[j + 2] == '-' && !isBreak(t[j]) && !isBreak(t[j + 1])) return 3;
-  std::size_t k = j;
-  while (k < n && isDigit(t[k])) ++k;
-  if (k - j >= 3 && k < n && t[k] == '-') return k - j + 1;
-  return 0;
+  return longNumberPrefix(t, j);
 }
 
 }  // namespace
@@ -129,11 +135,7 @@ std::string ScreenScript::Compress(const std::string& script, Rows& rows) {
         numbered = true;
         break;
       }
-    if (!numbered) {
-      std::size_t k = pos;
-      while (k < end && isDigit(script[k])) ++k;
-      if (k - pos >= 3 && k < end && script[k] == '-') pos = k + 1;
-    }
+    if (!numbered) pos += longNumberPrefix(std::string_view(script).substr(0, end), pos);
     const std::string_view line(script.data() + pos, end - pos);
     const std::size_t comma = line.find(',');
     const std::size_t quote = line.find('\'');

@@ -36,9 +36,9 @@ class ScreenScript {
   // numbers ("7-", "42-", "105-") are removed; empty lines and comment
   // lines (a "'" before the line's first ",") are dropped, and each row in
   // rows is lowered by the number of lines dropped at or before it (rows
-  // count the script's lines from 1). A line without fields gives its code alone. A
-  // field without its closing "/" takes the rest of the script as it
-  // stands, and the compression ends there.
+  // count the script's lines from 1). A line without fields gives its code
+  // alone. A field without its closing "/" takes the rest of the script as
+  // it stands, and the compression ends there.
   static std::string Compress(const std::string& script, Rows& rows);
 
   // The object keywords in the order they are tested (every keyword comes
