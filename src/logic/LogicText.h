@@ -1,6 +1,6 @@
 // Text helpers shared by the logic records: cutting a multi-line text into
-// the lines its section stores, and reading a section line's True/False
-// value.
+// the lines its section stores, and the number in a bubble or transition
+// key. (Section values are read by SectionValue.)
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 #include "logic/clsBubbleLogicSeq.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "logic/LogicLoadError.h"
@@ -199,11 +198,11 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
   } else if (key == ".Top") {
     MyTop = SectionValue::Single(key, value);
   } else if (key == ".LastBubble") {
-    LastBubbleMade = SectionValue::Whole(key, value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    LastBubbleMade = SectionValue::Int32(key, value);
     for (const auto& [k, b] : BubbleList)
       LastBubbleMade = std::max<int32_t>(LastBubbleMade, LogicText::KeyNumber(k) + 1);
   } else if (key == ".LastTransition") {
-    LastTranMade = SectionValue::Whole(key, value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    LastTranMade = SectionValue::Int32(key, value);
     for (const auto& [k, t] : TranList)
       LastTranMade = std::max<int32_t>(LastTranMade, LogicText::KeyNumber(k) + 1);
   } else if (key == ".CurrentBubbleEnable") {

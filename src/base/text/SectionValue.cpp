@@ -1,9 +1,11 @@
 #include "base/text/SectionValue.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
+#include "base/text/mPublicFunctions.h"
 
 namespace qmx::SectionValue {
 
@@ -48,6 +50,10 @@ int16_t Int16(std::string_view key, std::string_view value) {
   return static_cast<int16_t>(Whole(key, value, -32768, 32767));
 }
 
+int32_t Int32(std::string_view key, std::string_view value) {
+  return Whole(key, value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+}
+
 int32_t Word(std::string_view key, std::string_view value) { return Whole(key, value, -32768, 65535); }
 
 bool Flag(std::string_view key, std::string_view value) {
@@ -71,6 +77,7 @@ int32_t Whole(const clsLine& line, int32_t min, int32_t max) {
   return Whole(line.LeftStr(), line.RightStr(), min, max);
 }
 int16_t Int16(const clsLine& line) { return Int16(line.LeftStr(), line.RightStr()); }
+int32_t Int32(const clsLine& line) { return Int32(line.LeftStr(), line.RightStr()); }
 int32_t Word(const clsLine& line) { return Word(line.LeftStr(), line.RightStr()); }
 bool Flag(const clsLine& line) { return Flag(line.LeftStr(), line.RightStr()); }
 bool Truth(const clsLine& line) { return Truth(line.LeftStr(), line.RightStr()); }
@@ -92,6 +99,13 @@ std::string WordRefusal(double value, std::string_view record, std::string_view 
 
 SectionValueError WordError(double value, std::string_view record, std::string_view field) {
   return SectionValueError(WordRefusal(value, record, field), std::string(field));
+}
+
+std::string StoredWord(double value, std::string_view record, std::string_view field) {
+  uint16_t w = 0;
+  if (!TryStoredWord(value, w)) throw WordError(value, record, field);
+  int32_t word = w;
+  return Word_To_Chars(word);
 }
 
 }  // namespace qmx::SectionValue

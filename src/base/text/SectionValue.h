@@ -51,6 +51,8 @@ float Single(std::string_view key, std::string_view value);
 int32_t Whole(std::string_view key, std::string_view value, int32_t min, int32_t max);
 // A 16-bit integer field: a whole number from -32768 to 32767.
 int16_t Int16(std::string_view key, std::string_view value);
+// A 32-bit integer field: a whole number of the 32-bit range.
+int32_t Int32(std::string_view key, std::string_view value);
 // A memory word: -32768 to 65535. A negative value is kept as read; it is
 // stored in two's complement (StoredWord) where the field becomes a word.
 int32_t Word(std::string_view key, std::string_view value);
@@ -65,6 +67,7 @@ double Number(const clsLine& line);
 float Single(const clsLine& line);
 int32_t Whole(const clsLine& line, int32_t min, int32_t max);
 int16_t Int16(const clsLine& line);
+int32_t Int32(const clsLine& line);
 int32_t Word(const clsLine& line);
 bool Flag(const clsLine& line);
 bool Truth(const clsLine& line);
@@ -82,6 +85,9 @@ bool TryStoredWord(double value, uint16_t& out);
 std::string WordRefusal(double value, std::string_view record, std::string_view field);
 // The same refusal as an error that names field as its key.
 SectionValueError WordError(double value, std::string_view record, std::string_view field);
+// The memory word of value by the word rule, as two characters, low byte
+// first; a value the rule refuses throws WordError naming record and field.
+std::string StoredWord(double value, std::string_view record, std::string_view field);
 
 }  // namespace SectionValue
 }  // namespace qmx

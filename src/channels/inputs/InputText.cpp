@@ -81,10 +81,7 @@ std::string InputText::Pad(const std::string& text, int width) {
 }
 
 std::string InputText::StoredWord(double count, const std::string& record, const char* field) {
-  uint16_t w = 0;
-  if (!SectionValue::TryStoredWord(count, w))
-    throw SectionValue::WordError(count, record, field);
-  return WordToChars(w);
+  return SectionValue::StoredWord(count, record, field);
 }
 
 std::string InputText::RecordName(const std::string& kind, int index, const std::string& name) {

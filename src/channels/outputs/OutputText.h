@@ -38,9 +38,7 @@ inline std::string Trim(const std::string& s) { return TextConv::Trim(s); }
 // the controller another value, so it throws SectionValueError naming the
 // record and the field.
 inline std::string StoredWord(double v, const std::string& record, const char* field) {
-  uint16_t w = 0;
-  if (!SectionValue::TryStoredWord(v, w)) throw SectionValue::WordError(v, record, field);
-  return Word(w);
+  return SectionValue::StoredWord(v, record, field);
 }
 
 // How a record is named in a message: kind, number (index + 1) and the

@@ -120,7 +120,7 @@ std::string clsQMX80::Data_Save() {
 void clsQMX80::Data_Load(const clsLine& Line) {
   const std::string& key = Line.LeftStr();
   // The record's numbers are 16-bit fields.
-  auto number = [&Line] { return static_cast<int16_t>(SectionValue::Whole(Line, INT16_MIN, INT16_MAX)); };
+  auto number = [&Line] { return SectionValue::Int16(Line); };
   if (key == ".Name") {
     MyName = SectionValue::Name(Line);
   } else if (key == ".Top") {

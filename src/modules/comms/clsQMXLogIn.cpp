@@ -11,11 +11,6 @@ namespace qmx {
 
 namespace {
 
-// The record's numbers are 16-bit fields.
-int16_t readInt16(const std::string& key, const std::string& value) {
-  return static_cast<int16_t>(SectionValue::Whole(key, value, INT16_MIN, INT16_MAX));
-}
-
 // The sample interval is written in seconds and kept in tenths of a second.
 int16_t readScan(const std::string& key, const std::string& value) {
   const double seconds = SectionValue::Number(key, value);
@@ -52,15 +47,15 @@ const FieldLine kFields[] = {
     {"      .Fault  = ", ".Fault", [](const R& r) { return flagText(r.Fault); },
      [](R& r, const std::string& k, const std::string& v) { r.Fault = SectionValue::Truth(k, v); }, false},
     {"      .MemAmount = ", ".MemAmount", [](const R& r) { return TextConv::IntToText(r.MemAmount); },
-     [](R& r, const std::string& k, const std::string& v) { r.MemAmount = readInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.MemAmount = SectionValue::Int16(k, v); }, false},
     {"      .DataProtect= ", ".DataProtect", [](const R& r) { return TextConv::IntToText(r.DataProt); },
-     [](R& r, const std::string& k, const std::string& v) { r.DataProt = readInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.DataProt = SectionValue::Int16(k, v); }, false},
     {"      .TimeStmp= ", ".TimeStmp", [](const R& r) { return TextConv::IntToText(r.TimeStmp); },
-     [](R& r, const std::string& k, const std::string& v) { r.TimeStmp = readInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.TimeStmp = SectionValue::Int16(k, v); }, false},
     {"      .Alarm     = ", ".Alarm", [](const R& r) { return TextConv::IntToText(r.Alarm); },
-     [](R& r, const std::string& k, const std::string& v) { r.Alarm = readInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.Alarm = SectionValue::Int16(k, v); }, false},
     {"      .Percent   = ", ".Percent", [](const R& r) { return TextConv::IntToText(r.AlPercent); },
-     [](R& r, const std::string& k, const std::string& v) { r.AlPercent = readInt16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.AlPercent = SectionValue::Int16(k, v); }, false},
     {"      .Scan = ", ".Scan", [](const R& r) { return R::ScanText(r.Scan); },
      [](R& r, const std::string& k, const std::string& v) { r.Scan = readScan(k, v); }, false},
     {"      .NumVariable  = ", ".NumVariable", [](const R& r) { return TextConv::IntToText(r.VarNum); },

@@ -107,7 +107,7 @@ void frmObjNMEA::Data_Load(clsLine& Line) {
     MyBus = SectionValue::Single(Line);
   else if (key == ".Node")
     // The node number is kept and saved, never compiled.
-    Node = SectionValue::Whole(Line, INT32_MIN, INT32_MAX);
+    Node = SectionValue::Int32(Line);
 }
 
 // ---- block and declarations ------------------------------------------------------------

@@ -248,7 +248,7 @@ void frmObjQMX70::Data_Load(clsLine& Line) {
     if (Line.word(0) == "Begin" && Line.word(1) == "Login")
       SectionMode = "Login";
     else if (key == ".Node")
-      NodeAddress = static_cast<int16_t>(SectionValue::Whole(Line, INT16_MIN, INT16_MAX));
+      NodeAddress = SectionValue::Int16(Line);
     return;
   }
   records_[CurrentIndex].Data_Load(Line);

@@ -144,7 +144,7 @@ void clsQMX64::Data_Load(clsLine& Line) {
       if (key == ".Variable" + std::to_string(n)) currentVariable_ = static_cast<int16_t>(n - 1);
   } else if (key == ".Type" || key == ".X" || key == ".Y") {
     // 16-bit fields.
-    const auto v = static_cast<int16_t>(SectionValue::Whole(Line, INT16_MIN, INT16_MAX));
+    const auto v = SectionValue::Int16(Line);
     const int i = currentVariable_;
     (key == ".Type" ? VarType(i) : key == ".X" ? x(i) : y(i)) = v;
   }

@@ -85,7 +85,7 @@ void frmObjQMX62::Data_Load(clsLine& Line) {
     MyBus = SectionValue::Single(Line);
   } else if (key == ".Node") {
     // The node number is kept and saved, never compiled.
-    Node = SectionValue::Whole(Line, INT32_MIN, INT32_MAX);
+    Node = SectionValue::Int32(Line);
   } else if (key == ".Index") {
   } else if (Line.word(0) == "End") {
     inScreen_ = false;

@@ -185,7 +185,7 @@ void frmObjQMX64::Data_Load(clsLine& Line) {
   } else if (key == ".MyBus") {
     MyBus = SectionValue::Single(Line);
   } else if (key == ".DisplayType") {
-    const int32_t v = SectionValue::Whole(Line, INT16_MIN, INT16_MAX);
+    const int16_t v = SectionValue::Int16(Line);
     // The display kind boxes follow: the graphical display for 1, else the pendant.
     Doc().DisplayType = v == 1 ? 1 : 0;
     filling_ = true;
@@ -194,10 +194,10 @@ void frmObjQMX64::Data_Load(clsLine& Line) {
     filling_ = false;
   } else if (key == ".Index") {
     // Accepted and read as a whole number; it has no effect.
-    SectionValue::Whole(Line, INT32_MIN, INT32_MAX);
+    SectionValue::Int32(Line);
   } else if (key == ".Node") {
     // The node number is kept and saved, never compiled.
-    Node = SectionValue::Whole(Line, INT32_MIN, INT32_MAX);
+    Node = SectionValue::Int32(Line);
   } else if (Line.word(0) == "End") {
     inScreen_ = false;
   } else if (inScreen_ && current_) {

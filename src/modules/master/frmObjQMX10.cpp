@@ -1,6 +1,5 @@
 #include "modules/master/frmObjQMX10.h"
 
-#include <limits>
 #include <stdexcept>
 
 #include "channels/inputs/frmQMX_AnaInput.h"
@@ -653,13 +652,11 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
     return;
   }
   if (key == ".PgmChecksum") {
-    progress.pgmchecksum = SectionValue::Whole(Line, std::numeric_limits<int32_t>::min(),
-                                               std::numeric_limits<int32_t>::max());
+    progress.pgmchecksum = SectionValue::Int32(Line);
     return;
   }
   if (key == ".MemChecksum") {
-    progress.memchecksum = SectionValue::Whole(Line, std::numeric_limits<int32_t>::min(),
-                                               std::numeric_limits<int32_t>::max());
+    progress.memchecksum = SectionValue::Int32(Line);
     return;
   }
 

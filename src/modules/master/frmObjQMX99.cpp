@@ -1,6 +1,5 @@
 #include "modules/master/frmObjQMX99.h"
 
-#include <limits>
 #include <stdexcept>
 
 #include "image/MemImage.h"
@@ -75,8 +74,7 @@ void frmObjQMX99::Data_Load(clsLine& Line) {
   if (ReadNameAndPlace(Line)) return;
   // The node is kept and saved; the module's block carries a fixed node.
   if (Line.LeftStr() == ".Node")
-    NodeAddress = SectionValue::Whole(Line, std::numeric_limits<int32_t>::min(),
-                                      std::numeric_limits<int32_t>::max());
+    NodeAddress = SectionValue::Int32(Line);
 }
 
 void frmObjQMX99::CompileData(MakeContext& ctx) {

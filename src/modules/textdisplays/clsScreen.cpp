@@ -126,7 +126,7 @@ void clsScreen::Data_Load(clsLine& Line) {
   const int i = CurrentVariable;
   if (key == ".Type" || key == ".X" || key == ".Y") {
     // 16-bit fields.
-    const auto v = static_cast<int16_t>(SectionValue::Whole(Line, INT16_MIN, INT16_MAX));
+    const auto v = SectionValue::Int16(Line);
     (key == ".Type" ? VarType(i) : key == ".X" ? x(i) : y(i)) = v;
     return;
   }
@@ -134,7 +134,7 @@ void clsScreen::Data_Load(clsLine& Line) {
     BtnValue(i) = SectionValue::Truth(Line) ? -1 : 0;
     return;
   }
-  if (key == ".Val") Value(i) = SectionValue::Whole(Line, INT32_MIN, INT32_MAX);
+  if (key == ".Val") Value(i) = SectionValue::Int32(Line);
 }
 
 // ---- the compiled screen -------------------------------------------------------
