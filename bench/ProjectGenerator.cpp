@@ -246,4 +246,51 @@ std::string GenerateAsmProject(int n, std::string& peer) {
   return project;
 }
 
+std::string GenerateCodeLines(int n) {
+  std::string code;
+  code.reserve(static_cast<std::size_t>(n) * 32);
+  const char* head[] = {"Dim Ticks as Uint", "Dim Level as Uint", "Dim Greeting as String \"Pump ready\""};
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) code += kCrLf;
+    if (i < static_cast<int>(std::size(head))) {
+      code += head[i];
+    } else if (i - i % 10 + 10 > n) {
+      // The last lines, too few for a whole block of ten: no block opens.
+      code += "Ticks = Ticks + 1";
+    } else {
+      switch (i % 10) {
+        case 0: code += "If (Ticks > 1000) Then"; break;
+        case 1: code += "    Ticks = 0 ' wrap \"around\""; break;
+        case 2: code += "End If"; break;
+        case 3: code += "Ticks = Ticks + 1"; break;
+        case 4: code += "' line " + std::to_string(i + 1) + " of the code"; break;
+        case 5: code += "If (Level < 10) And (Ticks > 5) Then"; break;
+        case 6: code += "    Level = Level + 2"; break;
+        case 7: code += "Else"; break;
+        case 8: code += "    Level = 0"; break;
+        default: code += "End If"; break;
+      }
+    }
+  }
+  return code;
+}
+
+std::string GenerateAlwaysProject(int n) {
+  const std::string& t = frmProject::NewProjectTemplate();
+  const std::size_t code = t.find("   Begin Always Code");
+  const std::size_t end = t.find("End Always", code + 20);
+  std::string project = t.substr(0, t.find(kCrLf, code) + 2);
+  const std::string lines = GenerateCodeLines(n);
+  std::size_t from = 0;
+  while (from <= lines.size()) {
+    std::size_t to = lines.find(kCrLf, from);
+    if (to == std::string::npos) to = lines.size();
+    project += "      .Line  = " + lines.substr(from, to - from) + kCrLf;
+    from = to + 2;
+  }
+  project += "   End Always Code" + kCrLf;
+  project += t.substr(t.rfind(kCrLf, end) + 2);
+  return project;
+}
+
 }  // namespace qmx::bench

@@ -29,4 +29,13 @@ std::string GenerateProject(const GeneratorOptions& options, int& lines);
 // assembly file of n equivalent instruction lines for a general assembler.
 std::string GenerateAsmProject(int n, std::string& peer);
 
+// n lines of logic code (CR LF between lines, none after the last) as the
+// code editor colours them: declarations, IF blocks, assignments with
+// trailing comments, comment lines and a quoted string now and then. The
+// project it forms compiles.
+std::string GenerateCodeLines(int n);
+
+// A new project whose Always code is GenerateCodeLines(n).
+std::string GenerateAlwaysProject(int n);
+
 }  // namespace qmx::bench

@@ -3,6 +3,8 @@
 // padded with comments and CONST declarations to LINES lines).
 // qmxgen --asm N FILE.QMX PEER.ASM: writes a project whose Always code holds
 // N instruction lines, and a PIC18 file of N equivalent lines for gpasm.
+// qmxgen --always N FILE.QMX: writes a new project whose Always code holds
+// N lines of code.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -14,7 +16,8 @@ namespace {
 
 int usage() {
   std::cerr << "usage: qmxgen [--scale K] LINES FILE.QMX\n"
-               "       qmxgen --asm N FILE.QMX PEER.ASM\n";
+               "       qmxgen --asm N FILE.QMX PEER.ASM\n"
+               "       qmxgen --always N FILE.QMX\n";
   return 2;
 }
 
@@ -36,6 +39,11 @@ int main(int argc, char** argv) {
       const std::string project = qmx::bench::GenerateAsmProject(std::stoi(args[1]), peer);
       if (!write(args[2], project) || !write(args[3], peer)) return 1;
       std::cout << args[1] << " instruction lines\n";
+      return 0;
+    }
+    if (args.size() == 3 && args[0] == "--always") {
+      if (!write(args[2], qmx::bench::GenerateAlwaysProject(std::stoi(args[1])))) return 1;
+      std::cout << args[1] << " lines of Always code\n";
       return 0;
     }
     qmx::bench::GeneratorOptions o;

@@ -1,5 +1,7 @@
 #include "base/controls/CodeColoring.h"
 
+#include <algorithm>
+
 #include "base/text/TextConv.h"
 
 namespace qmx {
@@ -56,6 +58,31 @@ std::vector<ColorSpan> CodeColorSpans(const std::string& text) {
     if (s >= L - 1) break;
   }
   return spans;
+}
+
+std::vector<ColorSpan> FlattenColorSpans(const std::vector<ColorSpan>& spans, int length) {
+  // The colour each character ends in; kUnpainted where no span reaches.
+  constexpr uint32_t kUnpainted = 0xFFFFFFFFu;
+  const auto n = static_cast<std::size_t>(std::max(length, 0));
+  std::vector<uint32_t> last(n, kUnpainted);
+  for (const ColorSpan& sp : spans) {
+    const auto from = static_cast<std::size_t>(std::clamp(sp.start, 0, length));
+    const auto to = static_cast<std::size_t>(std::clamp(sp.start + sp.length, 0, length));
+    std::fill(last.begin() + static_cast<long>(from), last.begin() + static_cast<long>(to), sp.color);
+  }
+  std::vector<ColorSpan> runs;
+  std::size_t i = 0;
+  while (i < n) {
+    if (last[i] == kUnpainted) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < n && last[j] == last[i]) ++j;
+    runs.push_back({static_cast<int>(i), static_cast<int>(j - i), last[i]});
+    i = j;
+  }
+  return runs;
 }
 
 std::vector<uint32_t> ApplyColorSpans(const std::string& text, std::vector<uint32_t> colors) {

@@ -34,6 +34,12 @@ struct ColorSpan {
 // order, then the quoted strings, then the comments.
 std::vector<ColorSpan> CodeColorSpans(const std::string& text);
 
+// The spans painted in order over a text of length characters, as the runs
+// of characters that end in one colour: in ascending order, apart from each
+// other, neighbours of one colour joined; characters no span covers are in
+// no run.
+std::vector<ColorSpan> FlattenColorSpans(const std::vector<ColorSpan>& spans, int length);
+
 // The colours of text after painting its spans over colors (one per
 // character; characters no span covers keep theirs).
 std::vector<uint32_t> ApplyColorSpans(const std::string& text, std::vector<uint32_t> colors);

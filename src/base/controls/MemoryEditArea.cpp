@@ -26,6 +26,20 @@ RichText NormaliseRichText(const RichText& rich) {
   return out;
 }
 
+bool IsNormalRichText(const RichText& rich) {
+  const std::string& t = rich.text;
+  if (rich.colors.size() != t.size()) return false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '\r') {
+      if (i + 1 >= t.size() || t[i + 1] != '\n' || rich.colors[i] != 0 || rich.colors[i + 1] != 0) return false;
+      ++i;
+    } else if (t[i] == '\n') {
+      return false;
+    }
+  }
+  return true;
+}
+
 // A position moved off the middle of a CR LF pair (back onto the CR).
 int MemoryEditArea::boundary(int pos) const {
   const int len = static_cast<int>(rich_.text.size());
@@ -108,6 +122,17 @@ void MemoryEditArea::SetSelColor(uint32_t color) {
   for (int i = selStart_; i < selStart_ + selLength_; ++i) {
     char c = rich_.text[static_cast<std::size_t>(i)];
     rich_.colors[static_cast<std::size_t>(i)] = (c == '\r' || c == '\n') ? 0 : color;
+  }
+}
+
+void MemoryEditArea::PaintRuns(const std::vector<ColorSpan>& runs) {
+  const int len = TextLength();
+  for (const ColorSpan& r : runs) {
+    const int end = std::min(r.start + r.length, len);
+    for (int i = std::max(r.start, 0); i < end; ++i) {
+      char c = rich_.text[static_cast<std::size_t>(i)];
+      rich_.colors[static_cast<std::size_t>(i)] = (c == '\r' || c == '\n') ? 0 : r.color;
+    }
   }
 }
 

@@ -9,6 +9,10 @@ namespace qmx {
 class MemoryEditArea : public RichEditArea {
  public:
   std::string Text() const override { return rich_.text; }
+  int TextLength() const override { return static_cast<int>(rich_.text.size()); }
+  char CharAt(int pos) const override {
+    return pos >= 0 && pos < TextLength() ? rich_.text[static_cast<std::size_t>(pos)] : '\0';
+  }
   void SetText(const std::string& text) override;
   RichText GetRichText() const override { return rich_; }
   void SetRichText(const RichText& rich) override;
@@ -22,6 +26,7 @@ class MemoryEditArea : public RichEditArea {
   void SetSelText(const std::string& text) override;
   void SetSelRichText(const RichText& rich) override;
   void SetSelColor(uint32_t color) override;
+  void PaintRuns(const std::vector<ColorSpan>& runs) override;
 
   void SetShown(bool shown) override { Shown = shown; }
   void SetFocus() override { HasFocus = true; }
@@ -40,5 +45,8 @@ class MemoryEditArea : public RichEditArea {
 
 // A rich text with every line break made CR LF and its colours 0.
 RichText NormaliseRichText(const RichText& rich);
+// Whether rich is so already: a colour for every character, every CR in a
+// CR LF pair and every break of colour 0.
+bool IsNormalRichText(const RichText& rich);
 
 }  // namespace qmx

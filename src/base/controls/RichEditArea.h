@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "base/controls/CodeColoring.h"
 #include "base/controls/RichText.h"
 
 namespace qmx {
@@ -22,6 +24,14 @@ class RichEditArea {
 
   // The whole text, CR LF line breaks.
   virtual std::string Text() const = 0;
+  // The length of Text(), and its character at pos ('\0' where there is
+  // none): the editor reads a line with these, so an implementation should
+  // answer them without building the whole text.
+  virtual int TextLength() const { return static_cast<int>(Text().size()); }
+  virtual char CharAt(int pos) const {
+    const std::string t = Text();
+    return pos >= 0 && pos < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(pos)] : '\0';
+  }
   // Replaces the whole text (any LF or lone CR becomes CR LF), plain colour; caret at 0.
   virtual void SetText(const std::string& text) = 0;
   virtual RichText GetRichText() const = 0;
@@ -47,6 +57,18 @@ class RichEditArea {
   virtual void SetSelRichText(const RichText& rich) = 0;
   // Colours the selected characters (a change of colour only: no notification).
   virtual void SetSelColor(uint32_t color) = 0;
+  // Colours each run as SetSelColor colours a selection of it, the runs in
+  // ascending order and apart from each other (FlattenColorSpans); the
+  // selection stays as it was. An implementation should do it in one pass
+  // over the text.
+  virtual void PaintRuns(const std::vector<ColorSpan>& runs) {
+    const int ss = SelStart(), sl = SelLength();
+    for (const ColorSpan& r : runs) {
+      Select(r.start, r.length);
+      SetSelColor(r.color);
+    }
+    Select(ss, sl);
+  }
 
   // Stops and resumes showing intermediate states while the text is replaced.
   virtual void SetShown(bool shown) = 0;

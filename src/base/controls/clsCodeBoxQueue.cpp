@@ -36,7 +36,7 @@ const clsCodeBoxQueue::Slot& clsCodeBoxQueue::slot(int i) const {
 }
 
 const RichText& clsCodeBoxQueue::qString(int i) const { return slot(i).text; }
-void clsCodeBoxQueue::set_qString(int i, const RichText& value) { slot(i).text = value; }
+void clsCodeBoxQueue::set_qString(int i, RichText value) { slot(i).text = std::move(value); }
 
 std::string clsCodeBoxQueue::qSelStart(int i) const { return TextConv::IntToText(slot(i).selStart); }
 void clsCodeBoxQueue::set_qSelStart(int i, const std::string& value) {

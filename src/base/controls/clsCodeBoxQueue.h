@@ -38,7 +38,7 @@ class clsCodeBoxQueue {
 
   // The slots; an index outside 0..500 throws std::out_of_range.
   const RichText& qString(int i) const;
-  void set_qString(int i, const RichText& value);
+  void set_qString(int i, RichText value);
   std::string qSelStart(int i) const;  // decimal text of the caret position
   void set_qSelStart(int i, const std::string& value);
   int32_t qlast_line_start(int i) const;

@@ -10,14 +10,14 @@ namespace qmx {
 
 namespace {
 
-// The character at offset p of t, or 0 when p names none.
-char at(const std::string& t, int32_t p) {
-  return p >= 0 && p < static_cast<int32_t>(t.size()) ? t[static_cast<std::size_t>(p)] : '\0';
-}
+// The character at offset p of the box's text, or 0 when p names none. The
+// editor reads the text around the caret a character at a time, so that no
+// step of typing copies the whole text.
+char at(const RichEditArea& t, int32_t p) { return t.CharAt(p); }
 
 bool isBreak(char c) { return c == '\r' || c == '\n'; }
 
-int32_t lineStart(const std::string& t, int32_t c) {
+int32_t lineStart(const RichEditArea& t, int32_t c) {
   int32_t s = c;
   if (at(t, s) == '\n' && s > 0) {
     s -= 2;
@@ -35,11 +35,18 @@ int32_t lineStart(const std::string& t, int32_t c) {
   return std::max(s, 0);
 }
 
-int32_t endMark(const std::string& t, int32_t c) {
-  const int32_t len = static_cast<int32_t>(t.size());
+int32_t endMark(const RichEditArea& t, int32_t c) {
+  const int32_t len = t.TextLength();
   int32_t e = c + 1;
   while (0 < e && e < len && !isBreak(at(t, e - 1))) ++e;
   return e;
+}
+
+// The position of the first CR LF at or after from and before limit, or -1.
+int32_t findCrLf(const RichEditArea& t, int32_t from, int32_t limit) {
+  for (int32_t i = std::max(from, 0); i + 1 < limit; ++i)
+    if (at(t, i) == '\r' && at(t, i + 1) == '\n') return i;
+  return -1;
 }
 
 }  // namespace
@@ -77,8 +84,8 @@ void ctlCodeBox::DetachEditArea() {
   bindArea(memory_);
 }
 
-int32_t ctlCodeBox::LineStartOf(int32_t caret) const { return lineStart(area_->Text(), caret); }
-int32_t ctlCodeBox::LineEndMarkOf(int32_t caret) const { return endMark(area_->Text(), caret); }
+int32_t ctlCodeBox::LineStartOf(int32_t caret) const { return lineStart(*area_, caret); }
+int32_t ctlCodeBox::LineEndMarkOf(int32_t caret) const { return endMark(*area_, caret); }
 
 // ---- host interface ------------------------------------------------------
 
@@ -96,7 +103,7 @@ void ctlCodeBox::SetText(const std::string& value) {
 void ctlCodeBox::colorize() {
   if (in_insert) return;
   last_line_start = 0;
-  last_line_end = static_cast<int32_t>(area_->Text().size());
+  last_line_end = area_->TextLength();
   fix_textbox_color(*area_);
   last_line_start = -1;
   last_line_end = -1;
@@ -119,7 +126,11 @@ std::shared_ptr<clsCodeBoxQueue> ctlCodeBox::queue() {
 void ctlCodeBox::add() {
   if (area_->SelLength() != 0) return;
   clsCodeBoxQueue& q = *queue();
-  RichText prev = q.qString(q.qndex);
+  // The previous snapshot is compared where it lies, unless the ring is a
+  // single slot that the new one overwrites.
+  const int16_t prevSlot = q.qndex;
+  const bool overwrites = q.next(prevSlot) == prevSlot;
+  const RichText prevCopy = overwrites ? q.qString(prevSlot) : RichText();
   q.qndex = q.next(q.qndex);
   q.set_qString(q.qndex, area_->GetRichText());
   q.set_qSelStart(q.qndex, TextConv::IntToText(area_->SelStart()));
@@ -130,7 +141,7 @@ void ctlCodeBox::add() {
   if (q.qndex == q.qhead) q.qhead = q.next(q.qhead);
   q.qtail = q.qndex;
   // A change that left the rich text as it was steps back at once.
-  if (q.qString(q.qndex) == prev) undo();
+  if (q.qString(q.qndex) == (overwrites ? prevCopy : q.qString(prevSlot))) undo();
 }
 
 void ctlCodeBox::put_back(int16_t i) {
@@ -190,12 +201,10 @@ void ctlCodeBox::init_queue() {
 // ---- colouring -----------------------------------------------------------
 
 void ctlCodeBox::fix_textbox_color(RichEditArea& box) {
-  int32_t ss = box.SelStart(), sl = box.SelLength();
-  for (const ColorSpan& sp : CodeColorSpans(box.Text())) {
-    box.Select(sp.start, sp.length);
-    box.SetSelColor(sp.color);
-  }
-  box.Select(ss, sl);
+  // The keyword, string and comment spans paint over each other in order;
+  // the box is given the colours they end in, in one pass over its text.
+  const std::string text = box.Text();
+  box.PaintRuns(FlattenColorSpans(CodeColorSpans(text), static_cast<int>(text.size())));
 }
 
 void ctlCodeBox::save_select_info() {
@@ -253,9 +262,8 @@ void ctlCodeBox::fix_new_lines(int32_t from, int32_t to) {
     last_line_start = p;
     last_line_edited = true;
     last_line_end = p + 1;
-    const std::string t = area_->Text();
-    std::size_t hit = t.find("\r\n", static_cast<std::size_t>(p));
-    int32_t q = hit == std::string::npos ? 1 : static_cast<int32_t>(hit) + 2;
+    const int32_t hit = findCrLf(*area_, p, area_->TextLength());
+    int32_t q = hit < 0 ? 1 : hit + 2;
     area_->SetSelStart(q);
     if (q > 1) {
       int16_t k = 0, s = 0;
@@ -283,8 +291,8 @@ void ctlCodeBox::rtb_KeyDown(int16_t& KeyCode, int16_t& Shift) {
   }
   if (area_->SelLength() > 0 || (Shift & 2) != 0) return;
 
-  std::string t = area_->Text();
-  const int32_t len = static_cast<int32_t>(t.size());
+  const RichEditArea& t = *area_;
+  const int32_t len = t.TextLength();
   const int32_t caret = area_->SelStart();
   const int32_t s = lineStart(t, caret);
   const int32_t e = endMark(t, caret);
@@ -374,7 +382,7 @@ void ctlCodeBox::RTB_KeyPress(int16_t& KeyAscii) {
 }
 
 void ctlCodeBox::tab_key() {
-  std::string t = area_->Text();
+  const RichEditArea& t = *area_;
   const int32_t ss = area_->SelStart();
   int32_t ls = ss;
   while (ls > 0 && !isBreak(at(t, ls - 1))) --ls;
@@ -402,7 +410,7 @@ void ctlCodeBox::tab_key() {
       for (int32_t i = 0; i < 4 - col; ++i) {
         const int32_t caret = area_->SelStart();
         if (caret <= 0) break;
-        if (at(area_->Text(), caret - 1) == ' ') {
+        if (at(t, caret - 1) == ' ') {
           area_->Select(caret - 1, 1);
           insert_text("");
         }
@@ -416,7 +424,7 @@ void ctlCodeBox::tab_key() {
     int32_t start = area_->SelStart();
     int32_t end = start + area_->SelLength();
     while (start > 0 && !isBreak(at(t, start - 1))) --start;
-    const int32_t len = static_cast<int32_t>(t.size());
+    const int32_t len = t.TextLength();
     while (end < len && !isBreak(at(t, end - 1))) ++end;
     if (at(t, end - 1) == '\r' && end < len) ++end;  // CR and LF stay together
     area_->Select(start, end - start);
@@ -432,13 +440,12 @@ void ctlCodeBox::tab_key() {
       R += 4;
       N += 4;
     } else if (last_shift == 1) {
-      const std::string cur = area_->Text();
-      if (at(cur, p) == ' ') {
+      if (at(t, p) == ' ') {
         int32_t k = 4;
         while (k > 1) {
           bool all = true;
           for (int32_t i = 0; i < k; ++i)
-            if (at(cur, p + i) != ' ') all = false;
+            if (at(t, p + i) != ' ') all = false;
           if (all) break;
           --k;
         }
@@ -448,11 +455,10 @@ void ctlCodeBox::tab_key() {
         N -= k;
       }
     }
-    const std::string cur = area_->Text();
-    const std::size_t limit = std::min(cur.size(), static_cast<std::size_t>(p + std::max(R, 0)));
-    std::size_t hit = cur.find("\r\n", static_cast<std::size_t>(p));
-    if (hit == std::string::npos || hit + 2 > limit) break;
-    const int32_t q = static_cast<int32_t>(hit) + 2;
+    const int32_t limit = std::min(t.TextLength(), p + std::max(R, 0));
+    const int32_t hit = findCrLf(t, p, limit);
+    if (hit < 0) break;
+    const int32_t q = hit + 2;
     if (q >= S + N || q <= p) break;
     R -= q - p;
     p = q;

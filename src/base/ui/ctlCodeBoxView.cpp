@@ -4,9 +4,12 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <cstring>
 
 #include "base/controls/ctlCodeBox.h"
 #include "base/ui/KeyCodes.h"
@@ -26,6 +29,14 @@ uint32_t fromFormat(const QTextCharFormat& f) {
   QColor c = f.foreground().color();
   return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
          (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+// The byte of a document character: a block break is LF, a character with
+// no Windows-1252 byte "?".
+char byteOf(QChar c) {
+  if (c == QChar::ParagraphSeparator) return '\n';
+  const int code = ui::TextCodec::CodeOf(c);
+  return code < 0 ? '?' : static_cast<char>(code);
 }
 
 QTextCharFormat formatOf(uint32_t color) {
@@ -93,19 +104,46 @@ ctlCodeBoxView::~ctlCodeBoxView() {
 
 // ---- positions -------------------------------------------------------------
 
+void ctlCodeBoxView::forget() const {
+  line_.number = -1;
+  line_.text.clear();
+  textHeld_ = false;
+}
+
+const ctlCodeBoxView::Line& ctlCodeBoxView::lineAt(int pos) const {
+  // The line held covers its characters and its CR and LF.
+  if (line_.number >= 0 && pos >= line_.modelStart && (line_.last || pos < line_.modelStart + line_.length + 2))
+    return line_;
+  const QTextDocument* doc = document();
+  // The last block whose first character's editor position, its document
+  // position plus one for every break before it, is at or before pos.
+  int lo = 0, hi = doc->blockCount() - 1;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo + 1) / 2;
+    if (doc->findBlockByNumber(mid).position() + mid <= pos) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  const QTextBlock b = doc->findBlockByNumber(lo);
+  line_.number = lo;
+  line_.docStart = b.position();
+  line_.modelStart = line_.docStart + lo;
+  line_.length = b.length() - 1;
+  line_.last = !b.next().isValid();
+  line_.text = b.text();
+  return line_;
+}
+
 int ctlCodeBoxView::toDoc(int pos, bool afterBreak) const {
   if (pos <= 0) return 0;
-  int remaining = pos;
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-    const int len = b.length() - 1;  // without the block separator
-    if (remaining <= len) return b.position() + remaining;
-    remaining -= len;
-    if (!b.next().isValid()) return b.position() + len;
-    if (remaining == 1) return afterBreak ? b.next().position() : b.position() + len;
-    remaining -= 2;
-    if (remaining <= 0) return b.next().position();
-  }
-  return document()->characterCount() - 1;
+  const Line& l = lineAt(pos);
+  const int r = pos - l.modelStart;
+  if (r <= l.length) return l.docStart + r;
+  if (l.last) return l.docStart + l.length;
+  // Between the CR and the LF of the break.
+  return afterBreak ? l.docStart + l.length + 1 : l.docStart + l.length;
 }
 
 int ctlCodeBoxView::fromDoc(int pos) const {
@@ -115,34 +153,101 @@ int ctlCodeBoxView::fromDoc(int pos) const {
 
 // ---- text ----------------------------------------------------------------
 
-std::string ctlCodeBoxView::Text() const {
+std::string ctlCodeBoxView::modelText(const QString& widgetText) {
+  // One byte for every character of the document, as positions count them
+  // (a character with no Windows-1252 byte is "?"), and CR LF for a break.
   std::string out;
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-    if (b != document()->begin()) out += "\r\n";
-    out += ui::TextCodec::FromQt(b.text());
+  out.reserve(static_cast<std::size_t>(widgetText.size()) * 17 / 16);
+  for (const QChar c : widgetText) {
+    const char b = byteOf(c);
+    if (b == '\n') out += '\r';
+    out += b;
   }
   return out;
 }
 
-RichText ctlCodeBoxView::GetRichText() const {
-  RichText out;
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-    if (b != document()->begin()) {
-      out.text += "\r\n";
-      out.colors.push_back(0);
-      out.colors.push_back(0);
-    }
+void ctlCodeBoxView::readDoc(int from, int to, std::string& text, std::vector<uint32_t>& colors) const {
+  text.clear();
+  colors.assign(static_cast<std::size_t>(std::max(to - from, 0)), 0);
+  if (to <= from) return;
+  QTextCursor c(document());
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  const QString raw = c.selectedText();
+  text.reserve(static_cast<std::size_t>(to - from));
+  for (const QChar ch : raw) text += byteOf(ch);
+  text.resize(static_cast<std::size_t>(to - from), '?');
+  QTextBlock b = document()->findBlock(from);
+  for (int start = b.position(); b.isValid() && start < to; start += b.length(), b = b.next()) {
+    int p = start;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
-      QTextFragment f = it.fragment();
+      const QTextFragment f = it.fragment();
       if (!f.isValid()) continue;
-      std::string t = ui::TextCodec::FromQt(f.text());
-      uint32_t c = fromFormat(f.charFormat());
-      out.text += t;
-      out.colors.insert(out.colors.end(), t.size(), c);
+      const int a = std::max(p, from), e = std::min(p + f.length(), to);
+      p += f.length();
+      if (a >= e) continue;
+      const uint32_t color = fromFormat(f.charFormat());
+      if (color != 0) std::fill(colors.begin() + (a - from), colors.begin() + (e - from), color);
     }
+  }
+}
+
+void ctlCodeBoxView::mirror() const {
+  if (mirrored_) return;
+  readDoc(0, document()->characterCount() - 1, docText_, docColors_);
+  mirrored_ = true;
+}
+
+std::string ctlCodeBoxView::Text() const {
+  if (!textHeld_) {
+    mirror();
+    text_ = richOf(0, static_cast<int>(docText_.size()), false).text;
+    textHeld_ = true;
+  }
+  return text_;
+}
+
+int ctlCodeBoxView::TextLength() const {
+  const QTextDocument* doc = document();
+  return doc->characterCount() - 1 + doc->blockCount() - 1;
+}
+
+char ctlCodeBoxView::CharAt(int pos) const {
+  if (pos < 0 || pos >= TextLength()) return '\0';
+  const Line& l = lineAt(pos);
+  const int r = pos - l.modelStart;
+  if (r < l.length) return byteOf(l.text.at(r));
+  return r == l.length ? '\r' : '\n';
+}
+
+RichText ctlCodeBoxView::richOf(int from, int to, bool colors) const {
+  mirror();
+  from = std::clamp(from, 0, static_cast<int>(docText_.size()));
+  to = std::clamp(to, from, static_cast<int>(docText_.size()));
+  const char* text = docText_.data();
+  const auto breaks = static_cast<std::size_t>(std::count(text + from, text + to, '\n'));
+  RichText out;
+  out.text.resize(static_cast<std::size_t>(to - from) + breaks);
+  if (colors) out.colors.resize(out.text.size());
+  // Each line's characters and colours as they are, each break as CR LF.
+  std::size_t o = 0;
+  for (int i = from; i < to;) {
+    const void* hit = std::memchr(text + i, '\n', static_cast<std::size_t>(to - i));
+    const int end = hit ? static_cast<int>(static_cast<const char*>(hit) - text) : to;
+    const auto n = static_cast<std::size_t>(end - i);
+    std::memcpy(out.text.data() + o, text + i, n);
+    if (colors) std::copy_n(docColors_.begin() + i, n, out.colors.begin() + static_cast<long>(o));
+    o += n;
+    if (!hit) break;
+    out.text[o] = '\r';
+    out.text[o + 1] = '\n';
+    o += 2;  // the colours of a break stay 0
+    i = end + 1;
   }
   return out;
 }
+
+RichText ctlCodeBoxView::GetRichText() const { return richOf(0, document()->characterCount() - 1, true); }
 
 void ctlCodeBoxView::insertRich(QTextCursor& cursor, const RichText& rich) {
   RichText r = NormaliseRichText(rich);
@@ -170,19 +275,75 @@ void ctlCodeBoxView::SetText(const std::string& text) {
   c.setCharFormat(formatOf(0));
   c.setPosition(0);
   setTextCursor(c);
+  forget();
   programmatic_ = false;
   notify();
 }
 
 void ctlCodeBoxView::SetRichText(const RichText& rich) {
+  // An undo snapshot is already in the editor's form: no copy of it.
+  const bool normal = IsNormalRichText(rich);
+  const RichText normalised = normal ? RichText() : NormaliseRichText(rich);
+  const RichText& want = normal ? rich : normalised;
+  const RichText have = GetRichText();
+  // Only the lines between the lines both texts begin with and the lines
+  // both end with are replaced: an undo step rebuilds what it changed, and
+  // the view stays where it was.
+  const std::size_t nw = want.text.size(), nh = have.text.size();
+  const auto same = [&](std::size_t iw, std::size_t ih) {
+    return want.text[iw] == have.text[ih] && want.colors[iw] == have.colors[ih];
+  };
+  std::size_t head = 0;
+  while (head < nw && head < nh && same(head, head)) ++head;
+  std::size_t tail = 0;
+  while (tail < nw - head && tail < nh - head && same(nw - 1 - tail, nh - 1 - tail)) ++tail;
+  // The head back to the start of its last line; the tail on to the start
+  // of its first whole line (or to nothing).
+  while (head > 0 && want.text[head - 1] != '\n') --head;
+  std::size_t endHave = nh - tail, endWant = nw - tail;
+  while (endHave < nh && endHave > 0 && have.text[endHave - 1] != '\n') {
+    ++endHave;
+    ++endWant;
+  }
+
+  QScrollBar* vbar = verticalScrollBar();
+  QScrollBar* hbar = horizontalScrollBar();
+  const int top = vbar->value(), left = hbar->value();
   programmatic_ = true;
-  document()->clear();
   QTextCursor c(document());
   c.beginEditBlock();
-  insertRich(c, rich);
+  const int from = toDoc(static_cast<int>(head));
+  const int to = endHave >= nh ? document()->characterCount() - 1 : toDoc(static_cast<int>(endHave));
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  c.removeSelectedText();
+  forget();
+  // The new lines go in plain, then take their colours; the copy of the
+  // document takes the same change.
+  ownCopy_ = true;
+  const std::string middle = TextConv::CrLfToLf(want.text.substr(head, endWant - head));
+  c.insertText(ui::TextCodec::ToQt(middle), formatOf(0));
+  forget();
+  if (mirrored_) {
+    docText_.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), middle);
+    docColors_.erase(docColors_.begin() + from, docColors_.begin() + to);
+    docColors_.insert(docColors_.begin() + from, middle.size(), 0);
+  }
+  std::vector<ColorSpan> runs;
+  for (std::size_t i = head; i < endWant;) {
+    std::size_t j = i + 1;
+    while (j < endWant && want.colors[j] == want.colors[i]) ++j;
+    if (want.colors[i] != 0) runs.push_back({static_cast<int>(i), static_cast<int>(j - i), want.colors[i]});
+    i = j;
+  }
+  paintRuns(c, runs);
   c.endEditBlock();
+  ownCopy_ = false;
+  forget();
   c.setPosition(0);
   setTextCursor(c);
+  vbar->setValue(top);
+  hbar->setValue(left);
   programmatic_ = false;
   notify();
 }
@@ -210,17 +371,11 @@ void ctlCodeBoxView::SetSelLength(int length) {
   setTextCursor(c);
 }
 
-std::string ctlCodeBoxView::SelText() const {
-  const int s = SelStart();
-  return Text().substr(static_cast<std::size_t>(s), static_cast<std::size_t>(SelLength()));
-}
+std::string ctlCodeBoxView::SelText() const { return modelText(textCursor().selectedText()); }
 
 RichText ctlCodeBoxView::SelRichText() const {
-  RichText all = GetRichText();
-  const auto s = static_cast<std::size_t>(SelStart()), n = static_cast<std::size_t>(SelLength());
-  return RichText(all.text.substr(s, n),
-                  std::vector<uint32_t>(all.colors.begin() + static_cast<long>(s),
-                                        all.colors.begin() + static_cast<long>(s + n)));
+  const QTextCursor c = textCursor();
+  return richOf(c.selectionStart(), c.selectionEnd(), true);
 }
 
 void ctlCodeBoxView::SetSelText(const std::string& text) {
@@ -228,6 +383,7 @@ void ctlCodeBoxView::SetSelText(const std::string& text) {
   QTextCursor c = textCursor();
   c.insertText(ui::TextCodec::ToQt(TextConv::CrLfToLf(TextConv::ToCrLf(text))));
   setTextCursor(c);
+  forget();
   programmatic_ = false;
   notify();
 }
@@ -240,6 +396,7 @@ void ctlCodeBoxView::SetSelRichText(const RichText& rich) {
   insertRich(c, rich);
   c.endEditBlock();
   setTextCursor(c);
+  forget();
   programmatic_ = false;
   notify();
 }
@@ -252,6 +409,51 @@ void ctlCodeBoxView::SetSelColor(uint32_t color) {
   programmatic_ = false;
 }
 
+void ctlCodeBoxView::paintRuns(QTextCursor& c, const std::vector<ColorSpan>& runs) {
+  // The block that holds the run's position, followed forward from the
+  // last run: with the editor and document positions of its start.
+  if (runs.empty()) return;
+  const Line& first = lineAt(std::max(runs.front().start, 0));
+  QTextBlock b = document()->findBlockByNumber(first.number);
+  int modelStart = first.modelStart, docStart = first.docStart;
+  const auto docOf = [&](int pos, bool afterBreak) {
+    for (QTextBlock next = b.next(); next.isValid() && modelStart + b.length() + 1 <= pos; next = b.next()) {
+      modelStart += b.length() + 1;
+      docStart += b.length();
+      b = next;
+    }
+    const int r = pos - modelStart, length = b.length() - 1;
+    if (r <= length) return docStart + r;
+    if (!b.next().isValid()) return docStart + length;
+    return afterBreak ? docStart + length + 1 : docStart + length;
+  };
+  for (const ColorSpan& r : runs) {
+    const int from = docOf(std::max(r.start, 0), false);
+    const int to = docOf(r.start + r.length, true);
+    if (to <= from) continue;
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    c.setCharFormat(formatOf(r.color));
+    if (mirrored_ && ownCopy_) {
+      // The copy's breaks keep colour 0.
+      for (int i = from; i < to && i < static_cast<int>(docText_.size()); ++i)
+        if (docText_[static_cast<std::size_t>(i)] != '\n') docColors_[static_cast<std::size_t>(i)] = r.color;
+    }
+  }
+}
+
+void ctlCodeBoxView::PaintRuns(const std::vector<ColorSpan>& runs) {
+  if (runs.empty()) return;
+  programmatic_ = true;
+  ownCopy_ = true;
+  QTextCursor c(document());
+  c.beginEditBlock();
+  paintRuns(c, runs);
+  c.endEditBlock();
+  ownCopy_ = false;
+  programmatic_ = false;
+}
+
 void ctlCodeBoxView::SetShown(bool shown) { viewport()->setUpdatesEnabled(shown); }
 
 void ctlCodeBoxView::SetFocus() {
@@ -260,7 +462,35 @@ void ctlCodeBoxView::SetFocus() {
   if (!losingFocus_) setFocus();
 }
 
-void ctlCodeBoxView::onContentsChange(int, int removed, int added) {
+void ctlCodeBoxView::onContentsChange(int position, int removed, int added) {
+  forget();
+  if (mirrored_ && !ownCopy_) {
+    // The changed stretch of the copy is read again from the document. The
+    // document counts its final break in a change that reaches the end,
+    // which the copy does not hold; a change that does not add up, or that
+    // is most of the text, has the copy read whole when it is next needed.
+    const int before = static_cast<int>(docText_.size());
+    const int after = document()->characterCount() - 1;
+    const int gone = std::clamp(removed, 0, std::max(before - position, 0));
+    const int come = std::clamp(added, 0, std::max(after - position, 0));
+    if (position < 0 || position > before || before - gone + come != after || come > after / 2) {
+      mirrored_ = false;
+    } else {
+      std::string text;
+      std::vector<uint32_t> colors;
+      readDoc(position, position + come, text, colors);
+      docText_.replace(static_cast<std::size_t>(position), static_cast<std::size_t>(gone), text);
+      // The colours written over those that went, and only the difference
+      // inserted or erased.
+      const int both = std::min(gone, come);
+      std::copy_n(colors.begin(), both, docColors_.begin() + position);
+      if (come > gone) {
+        docColors_.insert(docColors_.begin() + position + both, colors.begin() + both, colors.end());
+      } else if (gone > come) {
+        docColors_.erase(docColors_.begin() + position + both, docColors_.begin() + position + gone);
+      }
+    }
+  }
   if (programmatic_ || (removed == 0 && added == 0)) return;
   notify();
 }

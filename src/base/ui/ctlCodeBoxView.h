@@ -4,11 +4,21 @@
 // the work; the editor's text is kept with CR LF line breaks and positions
 // counted with each line break as two characters.
 //
+// The document holds a line as a block and its break as one character;
+// an editor position is found by a binary search over the blocks (each
+// block before the one sought adds one character), and the line last read
+// is kept until the text changes, so reading a line character by character,
+// moving the caret or selecting costs no walk over the text. Colours are
+// painted in one forward pass, and putting a whole text back replaces only
+// the lines that differ.
+//
 // The editor must outlive the view; the view hands the text back to the
 // editor when it is destroyed.
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QString>
+#include <string>
 
 #include "base/controls/RichEditArea.h"
 
@@ -31,6 +41,8 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
 
   // RichEditArea
   std::string Text() const override;
+  int TextLength() const override;
+  char CharAt(int pos) const override;
   void SetText(const std::string& text) override;
   RichText GetRichText() const override;
   void SetRichText(const RichText& rich) override;
@@ -43,6 +55,7 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
   void SetSelText(const std::string& text) override;
   void SetSelRichText(const RichText& rich) override;
   void SetSelColor(uint32_t color) override;
+  void PaintRuns(const std::vector<ColorSpan>& runs) override;
   void SetShown(bool shown) override;
   void SetFocus() override;
 
@@ -60,11 +73,48 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
   // with afterBreak.
   int toDoc(int pos, bool afterBreak = false) const;
   int fromDoc(int pos) const;
+  // The line that holds editor position pos (clamped to the text).
+  struct Line {
+    int number = -1;      // block number; -1: none held
+    int modelStart = 0;   // editor position of its first character
+    int docStart = 0;     // document position of its first character
+    int length = 0;       // characters, without the break
+    bool last = false;    // no break follows
+    QString text;
+  };
+  const Line& lineAt(int pos) const;
+  // The text changed: the line held and the text built are stale.
+  void forget() const;
+  // The editor's text of a stretch of the document (breaks as CR LF).
+  static std::string modelText(const QString& widgetText);
+  // The characters (a break as LF) and colours of document positions from
+  // to to (at most to the end, without the final break).
+  void readDoc(int from, int to, std::string& text, std::vector<uint32_t>& colors) const;
+  // The copy of the document below, read whole unless it is held.
+  void mirror() const;
+  // The editor's rich text of document positions from to to (the text
+  // alone without colors).
+  RichText richOf(int from, int to, bool colors) const;
   void insertRich(QTextCursor& cursor, const RichText& rich);
+  // Colours runs with the cursor, in one edit block; the cursor's
+  // selection is left on the last run.
+  void paintRuns(QTextCursor& cursor, const std::vector<ColorSpan>& runs);
   void onContentsChange(int position, int removed, int added);
   void notify();
 
   ctlCodeBox& box_;
+  mutable Line line_;
+  // The document's characters and colours, one each for every character
+  // (a break as LF, colour 0), kept up to date from every change of the
+  // document: the editor's text and every undo snapshot are made from it.
+  mutable std::string docText_;
+  mutable std::vector<uint32_t> docColors_;
+  mutable bool mirrored_ = false;
+  // A change being made puts itself into the copy.
+  bool ownCopy_ = false;
+  // The editor's text, built from the copy until the next change.
+  mutable std::string text_;
+  mutable bool textHeld_ = false;
   bool programmatic_ = false;  // a change made through the RichEditArea interface
   bool losingFocus_ = false;   // the focus is leaving: the editor may not take it back
 };

@@ -1,0 +1,260 @@
+// The code editor on screen (offscreen): opening the Always window and a
+// bubble editor on 2,000, 20,000 and 200,000 lines of code, from the
+// window's show to its coloured text painted; and in the 200,000-line
+// Always window, a character typed and the line left (which recolours it),
+// an undo, and a find hit selected. The opening times should grow with the
+// lines, no faster.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ProjectGenerator.h"
+#include "base/controls/CodeColoring.h"
+#include "base/controls/ctlCodeBox.h"
+#include "base/text/HeapTuning.h"
+#include "base/text/TextConv.h"
+#include "base/ui/QtPlatform.h"
+#include "logic/LogicDiagram.h"
+#include "logic/LogicFind.h"
+#include "logic/clsBubble.h"
+#include "logic/clsBubbleLogicSeq.h"
+#include "logic/frmBubble.h"
+#include "logic/frmObjAlwaysBubble.h"
+#include "logic/frmObjLogicSeq.h"
+#include "logic/ui/CodeBoxControlWidget.h"
+#include "logic/ui/LogicViews.h"
+
+namespace {
+
+using qmx::ui::CodeBoxControlWidget;
+
+const std::string& CodeOf(int lines) {
+  static std::map<int, std::string> made;
+  auto it = made.find(lines);
+  if (it == made.end()) it = made.emplace(lines, qmx::bench::GenerateCodeLines(lines)).first;
+  return it->second;
+}
+
+CodeBoxControlWidget* EditorNamed(const char* name) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible())
+      if (auto* w = top->findChild<CodeBoxControlWidget*>(name)) return w;
+  return nullptr;
+}
+
+// The editor's window drawn as it shows: its visible lines laid out and
+// painted with their colours.
+void Paint(QWidget* editor) {
+  QApplication::processEvents();
+  QPixmap shown = editor->window()->grab();
+  benchmark::DoNotOptimize(shown);
+}
+
+// The colour of the first character of the first line is the keyword's.
+bool FirstWordColoured(CodeBoxControlWidget* editor) {
+  const QTextBlock first = editor->document()->begin();
+  auto it = first.begin();
+  if (it.atEnd()) return false;
+  return it.fragment().charFormat().foreground().color() == QColor(0, 0, 191);
+}
+
+void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(w, &release);
+}
+
+// The Always window, shown.
+struct AlwaysWindow {
+  explicit AlwaysWindow(int lines) {
+    always.Init();
+    always.AlwaysCode = CodeOf(lines);
+  }
+  CodeBoxControlWidget* Open() {
+    always.Show(false);
+    CodeBoxControlWidget* editor = EditorNamed("txtAlwaysEditor");
+    if (editor) Paint(editor);
+    return editor;
+  }
+  qmx::frmObjAlwaysBubble always;
+};
+
+void BM_OpenAlwaysWindow(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  AlwaysWindow w(lines);
+  for (auto _ : state) {
+    CodeBoxControlWidget* editor = w.Open();
+    state.PauseTiming();
+    if (!editor || !FirstWordColoured(editor)) {
+      state.SkipWithError("the Always window shows no coloured code");
+      break;
+    }
+    w.always.Unload(0);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = lines;
+}
+
+void BM_OpenBubbleEditor(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  qmx::frmObjLogicSeq seq;
+  seq.Init();
+  seq.MyName = "Pump";
+  seq.SyncToRecord();
+  qmx::LogicDiagram& d = seq.Diagram();
+  d.Form_Load();
+  qmx::clsBubble& bubble = *seq.ClassPointer->BubbleList.Item("Key0");
+  bubble.BubbleAlwaysCode = CodeOf(lines);
+  for (auto _ : state) {
+    seq.SelBubble = &bubble;
+    seq.BubbleSelected = true;
+    d.DblClick();  // as a double click on the bubble opens it
+    CodeBoxControlWidget* editor = EditorNamed("BubbleCode");
+    if (editor) Paint(editor);
+    state.PauseTiming();
+    if (!editor || !FirstWordColoured(editor)) {
+      state.SkipWithError("the bubble editor shows no coloured code");
+      break;
+    }
+    if (bubble.BubForm) bubble.BubForm->Unload(0);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = lines;
+}
+
+// For comparison: the same text in a bare plain-text widget, uncoloured,
+// shown and painted. What the code editor's window costs beyond it is the
+// editor's own work; this part is the widget's document.
+void BM_PlainWidgetReference(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  const QString text = QString::fromLatin1(qmx::TextConv::CrLfToLf(CodeOf(lines)));
+  for (auto _ : state) {
+    auto edit = std::make_unique<QPlainTextEdit>();
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->resize(800, 600);
+    edit->setPlainText(text);
+    edit->show();
+    Paint(edit.get());
+    state.PauseTiming();
+    edit.reset();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = lines;
+}
+
+// The largest window, open for the editing benchmarks below.
+AlwaysWindow& LargeWindow(CodeBoxControlWidget*& editor) {
+  static auto* w = new AlwaysWindow(200000);
+  static CodeBoxControlWidget* shown = nullptr;
+  if (!shown || !shown->isVisible()) shown = w->Open();
+  editor = shown;
+  return *w;
+}
+
+// A character typed in the middle of the text, then Down: the line is left
+// and coloured again.
+void BM_TypeAndLeaveLine(benchmark::State& state) {
+  CodeBoxControlWidget* editor = nullptr;
+  AlwaysWindow& w = LargeWindow(editor);
+  if (!editor) {
+    state.SkipWithError("no Always window");
+    return;
+  }
+  qmx::ctlCodeBox& box = *w.always.CodeBox;
+  const int32_t middle = static_cast<int32_t>(box.Text().size() / 2);
+  box.SetSelStart(box.LineStartOf(middle));
+  editor->setFocus();
+  Paint(editor);
+  for (auto _ : state) {
+    Key(editor, Qt::Key_X, Qt::NoModifier, "x");
+    Key(editor, Qt::Key_Down);
+    Paint(editor);
+  }
+  state.counters["lines"] = 200000;
+}
+
+// Ctrl+Z after a character typed (the typing is not timed).
+void BM_Undo(benchmark::State& state) {
+  CodeBoxControlWidget* editor = nullptr;
+  AlwaysWindow& w = LargeWindow(editor);
+  if (!editor) {
+    state.SkipWithError("no Always window");
+    return;
+  }
+  qmx::ctlCodeBox& box = *w.always.CodeBox;
+  editor->setFocus();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string before = box.Text();
+    Key(editor, Qt::Key_Y, Qt::NoModifier, "y");
+    Paint(editor);
+    state.ResumeTiming();
+    Key(editor, Qt::Key_Z, Qt::ControlModifier);
+    Paint(editor);
+    state.PauseTiming();
+    if (box.Text() != before) state.SkipWithError("undo did not bring the text back");
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = 200000;
+}
+
+// A find hit shown: the window comes forward and selects it, alternately
+// near the end and near the start of the text.
+void BM_FindHitSelection(benchmark::State& state) {
+  CodeBoxControlWidget* editor = nullptr;
+  AlwaysWindow& w = LargeWindow(editor);
+  if (!editor) {
+    state.SkipWithError("no Always window");
+    return;
+  }
+  std::vector<qmx::LogicFind::Hit> hits;
+  qmx::LogicFind::FindInAlways(w.always, "LEVEL = 0",
+                               [&](const qmx::LogicFind::Hit& h) { hits.push_back(h); });
+  if (hits.size() < 2) {
+    state.SkipWithError("no find hits");
+    return;
+  }
+  const qmx::LogicFind::Hit picks[2] = {hits[hits.size() - 2], hits[1]};
+  int n = 0;
+  for (auto _ : state) {
+    qmx::LogicFind::ShowInAlways(w.always, picks[n++ % 2]);
+    Paint(editor);
+  }
+  state.counters["lines"] = 200000;
+}
+
+BENCHMARK(BM_OpenAlwaysWindow)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBubbleEditor)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWidgetReference)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+// Every step keeps an undo snapshot of the whole text: a few steps suffice.
+BENCHMARK(BM_TypeAndLeaveLine)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Undo)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindHitSelection)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qmx::TuneHeap();
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  qmx::ui::QtPlatform platform;
+  qmx::ui::LogicViews::Register();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
