@@ -17,11 +17,12 @@ std::string letters(const std::string& text) {
   return out;
 }
 
-TEST(CodeColoring, ColoursOfALine) {
-  struct Case {
-    const char* text;
-    const char* colours;
-  } cases[] = {
+struct LineCase {
+  const char* text;
+  const char* colours;
+};
+
+const LineCase kLines[] = {
       {"END IF", "KKK.KK"},
       {"ENDIF", "....."},
       {"ELSEIF X", "KKKKKK.."},
@@ -41,8 +42,37 @@ TEST(CodeColoring, ColoursOfALine) {
       {"' IF x\r\nIF", "CCCCCCC.KK"},
       {"PRIVATE DIM y AS TIMER", "KKKKKKK.KKK...KK.KKKKK"},
       {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(letters(c.text), c.colours) << c.text;
+};
+
+TEST(CodeColoring, ColoursOfALine) {
+  for (const auto& c : kLines) EXPECT_EQ(letters(c.text), c.colours) << c.text;
+}
+
+// The runs an editor paints in one pass end in the colours that painting
+// every span in order gives, and leave the rest of the text as it was.
+TEST(CodeColoring, FlattenedRunsPaintWhatTheSpansPaint) {
+  std::string all;
+  for (const auto& c : kLines) all += std::string(c.text) + "\r\n";
+  std::vector<std::string> texts{all};
+  for (const auto& c : kLines) texts.emplace_back(c.text);
+  for (const std::string& text : texts) {
+    const std::vector<uint32_t> before(text.size(), 0x123456);
+    std::vector<uint32_t> painted = before;
+    const std::vector<ColorSpan> runs = FlattenColorSpans(CodeColorSpans(text), static_cast<int>(text.size()));
+    int end = -1;
+    for (const ColorSpan& r : runs) {
+      EXPECT_GT(r.start, end) << "runs overlap or touch in one colour: " << text;
+      EXPECT_GT(r.length, 0) << text;
+      for (int i = r.start; i < r.start + r.length; ++i) painted[static_cast<std::size_t>(i)] = r.color;
+      end = r.start + r.length - 1;
+    }
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+      if (runs[i].start == runs[i - 1].start + runs[i - 1].length) {
+        EXPECT_NE(runs[i].color, runs[i - 1].color) << text;
+      }
+    }
+    EXPECT_EQ(painted, ApplyColorSpans(text, before)) << text;
+  }
 }
 
 TEST(CodeColoring, SpansComeInPaintingOrder) {

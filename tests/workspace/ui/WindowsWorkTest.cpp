@@ -18,8 +18,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -251,6 +253,76 @@ TEST_F(WindowsWork, AlwaysWindowFromItsIconTakesTypedCodeAndHasItsEditMenu) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->size(), size);
   EXPECT_EQ(window->findChild<QPlainTextEdit*>("txtAlwaysEditor")->toPlainText(), "Out1 = ");
+}
+
+// A find hit and a compile error deep in a long Always code: the window
+// opens coloured, with the hit or the offending statement selected on its
+// line, the editor counting each line break before it as two characters.
+TEST_F(WindowsWork, AlwaysWindowSelectsAFindHitAndACompileErrorOnTheirLines) {
+  auto* always = dynamic_cast<frmObjAlwaysBubble*>(project->colIcons.Item("Always"));
+  ASSERT_NE(always, nullptr);
+  std::string code = "Dim Count as Uint";
+  for (int line = 2; line <= 300; ++line) {
+    code += "\r\n";
+    code += line == 200   ? "Count = 7 ' the mark"
+            : line == 250 ? "Y = 2"
+            : line % 2    ? "Count = Count + 1"
+                          : "' a note";
+  }
+  always->AlwaysCode = code;
+  const auto lineStart = [&](int line) {
+    std::size_t p = 0;
+    for (int i = 1; i < line; ++i) p = code.find("\r\n", p) + 2;
+    return static_cast<int>(p);
+  };
+  const auto editorOf = [&] {
+    QWidget* w = windowOf(*always);
+    return w ? w->findChild<QPlainTextEdit*>("txtAlwaysEditor") : nullptr;
+  };
+
+  // Find (Ctrl+F), the text typed, Find clicked, the hit double-clicked.
+  giveBackKeyboard(main);
+  QTest::keyClick(main, Qt::Key_F, Qt::ControlModifier);
+  QWidget* find = windowOf(project->FindWindow());
+  ASSERT_NE(find, nullptr);
+  auto* findText = control<QLineEdit>(find, "txtFind");
+  auto* findButton = control<QAbstractButton>(find, "cmdFind");
+  auto* hits = control<QListWidget>(find, "FindList");
+  ASSERT_TRUE(findText && findButton && hits);
+  QTest::keyClicks(findText, "count = 7");
+  QTest::mouseClick(findButton, Qt::LeftButton);
+  ASSERT_EQ(hits->count(), 1);
+  const QRect row = hits->visualItemRect(hits->item(0));
+  QTest::mouseClick(hits->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(hits->viewport(), Qt::LeftButton, {}, row.center());
+  QApplication::processEvents();
+  QPlainTextEdit* editor = editorOf();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->textCursor().selectedText(), "Count = 7");
+  EXPECT_EQ(editor->textCursor().blockNumber(), 199);
+  EXPECT_EQ(always->CodeBox->SelStart(), lineStart(200));
+  // The code is coloured: "Dim" in the keyword colour, a note in the
+  // comment colour.
+  EXPECT_EQ(editor->document()->begin().begin().fragment().charFormat().foreground().color(), QColor(0, 0, 191));
+  const QTextBlock note = editor->document()->findBlockByNumber(1);
+  EXPECT_EQ(note.begin().fragment().charFormat().foreground().color(), QColor(0, 160, 0));
+  project->FindWindow().Unload(1);
+
+  // The make (Ctrl+M) stops at the undefined Y of line 250 and shows the
+  // Always window again with that statement and its line break selected.
+  project->DialogFileName = (std::filesystem::path(home.path().toStdString()) / "LONG.QMX").string();
+  giveBackKeyboard(main);
+  QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
+  QApplication::processEvents();
+  editor = editorOf();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->textCursor().selectedText(), QString("Y = 2") + QChar::ParagraphSeparator);
+  EXPECT_EQ(editor->textCursor().selectionStart(), lineStart(250) - 249);
+  EXPECT_EQ(always->CodeBox->SelStart(), lineStart(250));
+  EXPECT_EQ(always->CodeBox->SelLength(), 7);
+  EXPECT_EQ(always->CodeBox->SelText(), "Y = 2\r\n");
+  qmx::test::Screenshot(editor->window(), "work_always_compile_error");
 }
 
 // ---- logic sequences and the bubble editor ----------------------------------

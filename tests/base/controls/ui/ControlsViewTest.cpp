@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 
 #include <string>
@@ -10,6 +13,7 @@
 #include "base/controls/CodeColoring.h"
 #include "base/controls/ctlCodeBox.h"
 #include "base/controls/ctlTextInput.h"
+#include "base/ui/QtPlatform.h"
 #include "base/ui/ctlCodeBoxView.h"
 #include "base/ui/ctlTextInputView.h"
 
@@ -161,6 +165,249 @@ TEST(ControlsView, CodeBoxStateOutlivesItsView) {
   EXPECT_EQ(box.Area().GetRichText().colors[0], kKeywordColor);
   box.undo();
   EXPECT_EQ(box.Text(), "IF X\r\nZY");  // the first change after colorize cannot be undone
+}
+
+// ---- the code editor's widget on longer texts --------------------------------
+
+// What the widget's document holds, read from its blocks and their
+// formats: each line's characters with their foreground colours, the breaks
+// as CR LF of colour 0.
+RichText shownRich(const QPlainTextEdit& view) {
+  RichText out;
+  for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+    if (b.blockNumber() > 0) {
+      out.text += "\r\n";
+      out.colors.insert(out.colors.end(), 2, 0);
+    }
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const QColor c = f.charFormat().foreground().color();
+      const uint32_t bgr = f.charFormat().hasProperty(QTextFormat::ForegroundBrush)
+                               ? static_cast<uint32_t>(c.red() | (c.green() << 8) | (c.blue() << 16))
+                               : 0;
+      out.text += f.text().toLatin1().toStdString();
+      out.colors.insert(out.colors.end(), static_cast<std::size_t>(f.length()), bgr);
+    }
+  }
+  return out;
+}
+
+// The colours of each line as letters: . plain, K keyword, S string, C comment.
+std::vector<std::string> letterLines(const RichText& rich) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < rich.text.size(); ++i) {
+    if (rich.text[i] == '\r') {
+      lines.emplace_back();
+      ++i;
+      continue;
+    }
+    const uint32_t c = rich.colors[i];
+    lines.back() += c == kKeywordColor ? 'K' : c == kStringColor ? 'S' : c == kCommentColor ? 'C' : c == 0 ? '.' : '?';
+  }
+  return lines;
+}
+
+// The text of lines lines, each with a keyword, a string or a comment.
+std::string longCode(int lines) {
+  std::string t;
+  for (int i = 0; i < lines; ++i) {
+    if (i > 0) t += "\r\n";
+    switch (i % 4) {
+      case 0: t += "If (N" + std::to_string(i) + " > 1) Then"; break;
+      case 1: t += "    Msg = \"IF " + std::to_string(i) + "\" ' say it"; break;
+      case 2: t += "' line " + std::to_string(i); break;
+      default: t += "End If"; break;
+    }
+  }
+  return t;
+}
+
+struct ShownCodeBox {
+  explicit ShownCodeBox(const std::string& text) {
+    app();
+    box.SetText(text);
+    view.resize(500, 300);
+    view.show();
+    (void)QTest::qWaitForWindowExposed(&view);
+    box.colorize();
+    // As the Always window does: the coloured text is the first step of the
+    // history, which undo can return to.
+    box.queue()->qndex = box.queue()->qhead;
+    box.add();
+  }
+  // The editor's text and colours are those the widget shows.
+  ::testing::AssertionResult Consistent() {
+    const RichText shown = shownRich(view);
+    const RichText kept = view.GetRichText();
+    if (box.Text() != shown.text) return ::testing::AssertionFailure() << "text: " << box.Text();
+    if (kept.text != shown.text) return ::testing::AssertionFailure() << "kept text: " << kept.text;
+    if (kept.colors != shown.colors) return ::testing::AssertionFailure() << "kept colours differ";
+    if (box.Area().TextLength() != static_cast<int>(shown.text.size()))
+      return ::testing::AssertionFailure() << "length " << box.Area().TextLength();
+    for (int i = 0; i <= static_cast<int>(shown.text.size()); ++i) {
+      const char want = i < static_cast<int>(shown.text.size()) ? shown.text[static_cast<std::size_t>(i)] : '\0';
+      if (box.Area().CharAt(i) != want) return ::testing::AssertionFailure() << "character at " << i;
+    }
+    return ::testing::AssertionSuccess();
+  }
+  ctlCodeBox box;
+  ctlCodeBoxView view{box};
+};
+
+TEST(ControlsView, CodeBoxShowsTheColoursOfItsText) {
+  ShownCodeBox shown(
+      "Dim Count as Uint\r\n"
+      "' a comment with IF inside\r\n"
+      "If (Count > 10) Then\r\n"
+      "    Msg = \"END IF it's\" ' note\r\n"
+      "ELSEIF x\r\n"
+      "End If");
+  EXPECT_EQ(letterLines(shownRich(shown.view)), (std::vector<std::string>{
+                                                    "KKK.......KK.KKKK",
+                                                    "CCCCCCCCCCCCCCCCCCCCCCCCCC",
+                                                    "KK..............KKKK",
+                                                    "..........SSSSSSSSSSCCCCCCCCCC",
+                                                    "KKKKKK..",
+                                                    "KKK.KK",
+                                                }));
+  EXPECT_TRUE(shown.Consistent());
+
+  // Over many lines the widget shows the colours of the rules, line for line.
+  const std::string code = longCode(400);
+  ShownCodeBox many(code);
+  const RichText rules(code, ApplyColorSpans(code, std::vector<uint32_t>(code.size(), kPlainColor)));
+  EXPECT_EQ(letterLines(shownRich(many.view)), letterLines(NormaliseRichText(rules)));
+  EXPECT_TRUE(many.Consistent());
+}
+
+TEST(ControlsView, CodeBoxPositionsCountEachBreakAsTwoDeepIntoTheText) {
+  const std::string code = longCode(300);
+  ShownCodeBox shown(code);
+  // A model position and the document position it names: every line before
+  // it adds one.
+  const auto lineStart = [&](int line) {
+    std::size_t p = 0;
+    for (int i = 0; i < line; ++i) p = code.find("\r\n", p) + 2;
+    return static_cast<int>(p);
+  };
+  const int end = static_cast<int>(code.size());
+  struct Case {
+    int start, length;
+    int docStart, docEnd;  // the widget's selection
+    int selLength;         // as the editor reads it back
+  } cases[] = {
+      {0, 0, 0, 0, 0},
+      {lineStart(1), 3, lineStart(1) - 1, lineStart(1) + 2, 3},
+      {lineStart(250), 6, lineStart(250) - 250, lineStart(250) - 250 + 6, 6},
+      // A selection over two lines holds one break.
+      {lineStart(250), lineStart(252) - lineStart(250), lineStart(250) - 250, lineStart(252) - 252,
+       lineStart(252) - lineStart(250)},
+      // An end between the CR and the LF of a break takes the whole break.
+      {lineStart(251) - 2, 1, lineStart(251) - 2 - 250, lineStart(251) - 251, 2},
+      {lineStart(299), 6, lineStart(299) - 299, lineStart(299) - 299 + 6, 6},
+      {end, 0, end - 299, end - 299, 0},
+  };
+  for (const Case& c : cases) {
+    shown.box.SetSelStart(c.start);
+    shown.box.SetSelLength(c.length);
+    const QTextCursor cur = shown.view.textCursor();
+    EXPECT_EQ(cur.selectionStart(), c.docStart) << c.start;
+    EXPECT_EQ(cur.selectionEnd(), c.docEnd) << c.start;
+    EXPECT_EQ(shown.box.SelStart(), c.start);
+    EXPECT_EQ(shown.box.SelLength(), c.selLength) << c.start;
+    EXPECT_EQ(shown.box.SelText(), code.substr(static_cast<std::size_t>(c.start), static_cast<std::size_t>(c.selLength)));
+  }
+  // A selection made in the widget reads back in the editor's positions.
+  QTextCursor cur(shown.view.document()->findBlockByNumber(200));
+  cur.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+  shown.view.setTextCursor(cur);
+  EXPECT_EQ(shown.box.SelStart(), lineStart(200));
+  EXPECT_EQ(shown.box.SelLength(), lineStart(202) - lineStart(200));
+  const RichText sel = shown.box.SelRichText();
+  const RichText all = shown.view.GetRichText();
+  EXPECT_EQ(sel.text, all.text.substr(static_cast<std::size_t>(lineStart(200)), sel.text.size()));
+  EXPECT_EQ(sel.colors, std::vector<uint32_t>(all.colors.begin() + lineStart(200),
+                                               all.colors.begin() + lineStart(200) + static_cast<long>(sel.colors.size())));
+}
+
+TEST(ControlsView, CodeBoxTypingUndoAndRedoWithKeysOnALongText) {
+  ui::QtPlatform platform;
+  ShownCodeBox shown(longCode(200));
+  ctlCodeBox& box = shown.box;
+  ctlCodeBoxView& view = shown.view;
+  view.setFocus();
+  const std::string start = box.Text();
+  const RichText coloured = shownRich(view);
+
+  // Line 120 is "If (N120 > 1) Then": a keyword typed at its end goes plain
+  // with the line, and comes back coloured when Down leaves it.
+  box.SetSelStart(static_cast<int32_t>(start.find("If (N120 > 1) Then") + 18));
+  QTest::keyClicks(&view, " Or X");
+  EXPECT_EQ(letterLines(shownRich(view))[120], std::string(23, '.'));
+  QTest::keyClick(&view, Qt::Key_Down);
+  EXPECT_EQ(letterLines(shownRich(view))[120], "KK............KKKK.KK..");
+  EXPECT_TRUE(shown.Consistent());
+  const std::string typed = box.Text();
+  EXPECT_NE(typed.find("If (N120 > 1) Then Or X\r\n"), std::string::npos);
+
+  // Enter splits a line, Backspace at a line's start joins it again, Delete
+  // at a line's end joins the next one.
+  QTest::keyClick(&view, Qt::Key_Home);
+  QTest::keyClick(&view, Qt::Key_Return);
+  EXPECT_TRUE(shown.Consistent());
+  QTest::keyClick(&view, Qt::Key_Backspace);
+  EXPECT_EQ(box.Text(), typed);
+  QTest::keyClick(&view, Qt::Key_End);
+  QTest::keyClick(&view, Qt::Key_Delete);
+  EXPECT_TRUE(shown.Consistent());
+  const std::string joined = box.Text();
+  EXPECT_EQ(joined.size(), typed.size() - 2);
+
+  // Pasting two lines at the start of a line colours both.
+  QTest::keyClick(&view, Qt::Key_Down);
+  QTest::keyClick(&view, Qt::Key_Home);
+  QGuiApplication::clipboard()->setText("Dim A as Uint\nDim B as Timer\n");
+  QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+  const std::string pasted = box.Text();
+  const std::size_t at = pasted.find("Dim A as Uint\r\nDim B as Timer\r\n");
+  ASSERT_NE(at, std::string::npos);
+  const int line = static_cast<int>(std::count(pasted.begin(), pasted.begin() + static_cast<long>(at), '\n'));
+  EXPECT_EQ(letterLines(shownRich(view))[static_cast<std::size_t>(line)], "KKK...KK.KKKK");
+  EXPECT_EQ(letterLines(shownRich(view))[static_cast<std::size_t>(line + 1)], "KKK...KK.KKKKK");
+  EXPECT_TRUE(shown.Consistent());
+
+  // Ctrl+Z steps back through the paste, the join and the typing, with the
+  // colours each step had; Ctrl+Y goes forward again.
+  QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), joined);
+  EXPECT_TRUE(shown.Consistent());
+  while (box.canundo()) QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), start);
+  EXPECT_EQ(shownRich(view), coloured);
+  EXPECT_TRUE(shown.Consistent());
+  QTest::keyClick(&view, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_NE(box.Text(), start);
+  while (box.canredo()) QTest::keyClick(&view, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), pasted);
+  EXPECT_TRUE(shown.Consistent());
+}
+
+TEST(ControlsView, CodeBoxUndoKeepsTheViewWhereItWas) {
+  ShownCodeBox shown(longCode(400));
+  QPlainTextEdit& view = shown.view;
+  const std::string start = shown.box.Text();
+  const auto line300 = static_cast<int32_t>(start.find("If (N300 > 1) Then"));
+  shown.box.SetSelStart(line300);
+  const auto topLine = [&] { return view.cursorForPosition(QPoint(4, 4)).blockNumber(); };
+  // The line typed on stands in the middle of the view.
+  view.verticalScrollBar()->setValue(293);
+  const int top = topLine();
+  ASSERT_EQ(top, 293);
+  QTest::keyClicks(&view, "XY");
+  QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(shown.box.Text().substr(static_cast<std::size_t>(line300), 20), "XIf (N300 > 1) Then\r");
+  EXPECT_EQ(shown.box.SelStart(), line300 + 1);
+  EXPECT_EQ(topLine(), top);
 }
 
 }  // namespace
