@@ -250,25 +250,26 @@ std::string GenerateCodeLines(int n) {
   std::string code;
   code.reserve(static_cast<std::size_t>(n) * 32);
   const char* head[] = {"Dim Ticks as Uint", "Dim Level as Uint", "Dim Greeting as String \"Pump ready\""};
+  // Blocks of twenty lines: an IF block and comments, so that the program
+  // of many thousand lines still fits the controller.
   for (int i = 0; i < n; ++i) {
     if (i > 0) code += kCrLf;
+    const std::string number = std::to_string(i + 1);
     if (i < static_cast<int>(std::size(head))) {
       code += head[i];
-    } else if (i - i % 10 + 10 > n) {
-      // The last lines, too few for a whole block of ten: no block opens.
-      code += "Ticks = Ticks + 1";
+    } else if (i < 20 || i - i % 20 + 20 > n) {
+      // The lines after the declarations, and the last ones, too few for a
+      // whole block: comments.
+      code += "' line " + number;
     } else {
-      switch (i % 10) {
-        case 0: code += "If (Ticks > 1000) Then"; break;
-        case 1: code += "    Ticks = 0 ' wrap \"around\""; break;
-        case 2: code += "End If"; break;
-        case 3: code += "Ticks = Ticks + 1"; break;
-        case 4: code += "' line " + std::to_string(i + 1) + " of the code"; break;
-        case 5: code += "If (Level < 10) And (Ticks > 5) Then"; break;
-        case 6: code += "    Level = Level + 2"; break;
-        case 7: code += "Else"; break;
-        case 8: code += "    Level = 0"; break;
-        default: code += "End If"; break;
+      switch (i % 20) {
+        case 0: code += "If (Level < 10) And (Ticks > 5) Then"; break;
+        case 1: code += "    Level = Level + 2 ' rise \"slowly\""; break;
+        case 2: code += "Else"; break;
+        case 3: code += "    Level = 0"; break;
+        case 4: code += "End If"; break;
+        case 6: code += "' Level rises by two while Ticks is above five"; break;
+        default: code += "' line " + number + " of the code"; break;
       }
     }
   }

@@ -5,12 +5,17 @@
 # prints their times, the make's time per thousand lines and the ratio of
 # the two; then makes both with the headless make (qmxmake) as separate
 # processes and prints their peak memory against the project file's size.
+# Last, the code editor's windows (offscreen): the Always window and a
+# bubble editor opened on 2,000, 20,000 and 200,000 lines of code, and
+# typing, undo and a find hit in the 200,000-line window, with the time per
+# thousand lines of each opening. Arguments go to the make benchmarks;
+# EDITOR_ARGS to the editor's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! dpkg -s libbenchmark-dev >/dev/null 2>&1; then apt-get install -y libbenchmark-dev; fi
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQMX_BUILD_BENCH=ON \
       -DQMX_BUILD_TESTS=OFF >/dev/null
-cmake --build build/bench --target qmxbench qmxgen qmxmake -j"${JOBS:-3}"
+cmake --build build/bench --target qmxbench qmxeditbench qmxgen qmxmake -j"${JOBS:-3}"
 out=build/bench/results.json
 build/bench/bench/qmxbench --benchmark_format=console --benchmark_out="$out" \
     --benchmark_out_format=json "$@"
@@ -65,4 +70,32 @@ for folder, name in (("small", "SMALL.QMX"), ("large", "LARGE.QMX")):
     peak = usage.ru_maxrss * 1024
     print(f"qmxmake {name} ({size / 1e6:.1f} MB): {usage.ru_utime + usage.ru_stime:.2f} s processor,"
           f" peak memory {peak / 1e6:.1f} MB = {peak / size:.1f} times the file")
+PY
+
+editor=build/bench/editor.json
+# shellcheck disable=SC2086
+QT_QPA_PLATFORM=offscreen build/bench/bench/qmxeditbench --benchmark_format=console \
+    --benchmark_out="$editor" --benchmark_out_format=json ${EDITOR_ARGS:-}
+
+python3 - "$editor" <<'PY'
+import json, sys
+
+data = json.load(open(sys.argv[1]))
+opened = {}
+for b in data["benchmarks"]:
+    if "error_occurred" in b or b.get("run_type") == "aggregate":
+        continue
+    parts = b["name"].split("/")
+    if parts[0] in ("BM_OpenAlwaysWindow", "BM_OpenBubbleEditor", "BM_PlainWidgetReference"):
+        opened.setdefault(parts[0], {})[int(parts[1])] = b
+    else:
+        print(f"{parts[0][3:]} in the 200,000-line window: {b['cpu_time']:.1f} ms processor time"
+              f" ({b['real_time']:.1f} ms wall)")
+labels = {"BM_OpenAlwaysWindow": "Always window", "BM_OpenBubbleEditor": "bubble editor",
+          "BM_PlainWidgetReference": "bare plain-text widget (reference)"}
+for kind, sizes in opened.items():
+    for lines in sorted(sizes):
+        b = sizes[lines]
+        print(f"{labels[kind]} opened on {lines} lines: {b['cpu_time']:.1f} ms processor time"
+              f" ({b['real_time']:.1f} ms wall), {b['cpu_time'] / (lines / 1000):.3f} ms per thousand lines")
 PY

@@ -170,10 +170,15 @@ void ctlCodeBoxView::readDoc(int from, int to, std::string& text, std::vector<ui
   text.clear();
   colors.assign(static_cast<std::size_t>(std::max(to - from, 0)), 0);
   if (to <= from) return;
-  QTextCursor c(document());
-  c.setPosition(from);
-  c.setPosition(to, QTextCursor::KeepAnchor);
-  const QString raw = c.selectedText();
+  QString raw;
+  if (from == 0 && to == document()->characterCount() - 1) {
+    raw = document()->toRawText();  // the whole text in one copy
+  } else {
+    QTextCursor c(document());
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    raw = c.selectedText();
+  }
   text.reserve(static_cast<std::size_t>(to - from));
   for (const QChar ch : raw) text += byteOf(ch);
   text.resize(static_cast<std::size_t>(to - from), '?');
@@ -189,6 +194,20 @@ void ctlCodeBoxView::readDoc(int from, int to, std::string& text, std::vector<ui
       const uint32_t color = fromFormat(f.charFormat());
       if (color != 0) std::fill(colors.begin() + (a - from), colors.begin() + (e - from), color);
     }
+  }
+}
+
+void ctlCodeBoxView::splice(int at, int gone, const std::string& text, const std::vector<uint32_t>& colors) const {
+  docText_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(gone), text);
+  // The colours written over those that went, and only the difference
+  // inserted or erased.
+  const int come = static_cast<int>(colors.size());
+  const int both = std::min(gone, come);
+  std::copy_n(colors.begin(), both, docColors_.begin() + at);
+  if (come > gone) {
+    docColors_.insert(docColors_.begin() + at + both, colors.begin() + both, colors.end());
+  } else if (gone > come) {
+    docColors_.erase(docColors_.begin() + at + both, docColors_.begin() + at + gone);
   }
 }
 
@@ -295,6 +314,7 @@ void ctlCodeBoxView::SetRichText(const RichText& rich) {
   };
   std::size_t head = 0;
   while (head < nw && head < nh && same(head, head)) ++head;
+  const bool identical = head == nw && nw == nh;
   std::size_t tail = 0;
   while (tail < nw - head && tail < nh - head && same(nw - 1 - tail, nh - 1 - tail)) ++tail;
   // The head back to the start of its last line; the tail on to the start
@@ -311,6 +331,16 @@ void ctlCodeBoxView::SetRichText(const RichText& rich) {
   const int top = vbar->value(), left = hbar->value();
   programmatic_ = true;
   QTextCursor c(document());
+  if (identical) {
+    // The same text in the same colours: nothing to replace.
+    c.setPosition(0);
+    setTextCursor(c);
+    vbar->setValue(top);
+    hbar->setValue(left);
+    programmatic_ = false;
+    notify();
+    return;
+  }
   c.beginEditBlock();
   const int from = toDoc(static_cast<int>(head));
   const int to = endHave >= nh ? document()->characterCount() - 1 : toDoc(static_cast<int>(endHave));
@@ -324,11 +354,7 @@ void ctlCodeBoxView::SetRichText(const RichText& rich) {
   const std::string middle = TextConv::CrLfToLf(want.text.substr(head, endWant - head));
   c.insertText(ui::TextCodec::ToQt(middle), formatOf(0));
   forget();
-  if (mirrored_) {
-    docText_.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), middle);
-    docColors_.erase(docColors_.begin() + from, docColors_.begin() + to);
-    docColors_.insert(docColors_.begin() + from, middle.size(), 0);
-  }
+  if (mirrored_) splice(from, to - from, middle, std::vector<uint32_t>(middle.size(), 0));
   std::vector<ColorSpan> runs;
   for (std::size_t i = head; i < endWant;) {
     std::size_t j = i + 1;
@@ -479,16 +505,7 @@ void ctlCodeBoxView::onContentsChange(int position, int removed, int added) {
       std::string text;
       std::vector<uint32_t> colors;
       readDoc(position, position + come, text, colors);
-      docText_.replace(static_cast<std::size_t>(position), static_cast<std::size_t>(gone), text);
-      // The colours written over those that went, and only the difference
-      // inserted or erased.
-      const int both = std::min(gone, come);
-      std::copy_n(colors.begin(), both, docColors_.begin() + position);
-      if (come > gone) {
-        docColors_.insert(docColors_.begin() + position + both, colors.begin() + both, colors.end());
-      } else if (gone > come) {
-        docColors_.erase(docColors_.begin() + position + both, docColors_.begin() + position + gone);
-      }
+      splice(position, gone, text, colors);
     }
   }
   if (programmatic_ || (removed == 0 && added == 0)) return;

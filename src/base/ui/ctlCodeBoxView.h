@@ -92,6 +92,8 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
   void readDoc(int from, int to, std::string& text, std::vector<uint32_t>& colors) const;
   // The copy of the document below, read whole unless it is held.
   void mirror() const;
+  // In the copy, gone characters from at replaced by text with its colours.
+  void splice(int at, int gone, const std::string& text, const std::vector<uint32_t>& colors) const;
   // The editor's rich text of document positions from to to (the text
   // alone without colors).
   RichText richOf(int from, int to, bool colors) const;
