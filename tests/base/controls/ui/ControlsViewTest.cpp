@@ -224,7 +224,6 @@ std::string longCode(int lines) {
 
 struct ShownCodeBox {
   explicit ShownCodeBox(const std::string& text) {
-    app();
     box.SetText(text);
     view.resize(500, 300);
     view.show();
@@ -250,6 +249,7 @@ struct ShownCodeBox {
     }
     return ::testing::AssertionSuccess();
   }
+  QApplication& application = app();  // before the widget
   ctlCodeBox box;
   ctlCodeBoxView view{box};
 };
