@@ -2,8 +2,8 @@
 // bubble editor on 2,000, 20,000 and 200,000 lines of code, from the
 // window's show to its coloured text painted; and in the 200,000-line
 // Always window, a character typed and the line left (which recolours it),
-// an undo, and a find hit selected. The opening times should grow with the
-// lines, no faster.
+// an undo, a find hit selected and a Replace All. The opening times should
+// grow with the lines, no faster.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -235,6 +235,27 @@ void BM_FindHitSelection(benchmark::State& state) {
   state.counters["lines"] = 200000;
 }
 
+// Replace All in the open window: every "Level" becomes "Lvl" and back
+// again on the next run; the window shows the new code, coloured.
+void BM_ReplaceAll(benchmark::State& state) {
+  CodeBoxControlWidget* editor = nullptr;
+  AlwaysWindow& w = LargeWindow(editor);
+  if (!editor) {
+    state.SkipWithError("no Always window");
+    return;
+  }
+  int n = 0;
+  for (auto _ : state) {
+    const bool forth = n++ % 2 == 0;
+    int hits = 0;
+    qmx::LogicFind::ReplaceInAlways(w.always, forth ? "Level" : "Lvl", forth ? "Lvl" : "Level",
+                                    [&](const qmx::LogicFind::Hit&) { ++hits; });
+    Paint(editor);
+    state.counters["hits"] = hits;
+  }
+  state.counters["lines"] = 200000;
+}
+
 BENCHMARK(BM_OpenAlwaysWindow)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBubbleEditor)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWidgetReference)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
@@ -242,6 +263,7 @@ BENCHMARK(BM_PlainWidgetReference)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(ben
 BENCHMARK(BM_TypeAndLeaveLine)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Undo)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindHitSelection)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceAll)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "logic/LogicFind.h"
 
+#include <algorithm>
+
 #include "logic/LogicDiagram.h"
 #include "logic/clsBubbleLogicSeq.h"
 #include "logic/frmObjAlwaysBubble.h"
@@ -29,26 +31,72 @@ void LogicFind::FindIn(const std::string& text, const std::string& find, const s
   }
 }
 
+namespace {
+
+// The line that holds 1-based position pos of a text being replaced: done,
+// the text with its replacements so far, followed by the rest of original
+// from rest on. Read as Get_Line_At reads the whole text (a position on a
+// line's CR gives ""), without the whole text being put together.
+std::string lineBeingReplaced(const std::string& done, const std::string& original, std::size_t rest,
+                              int32_t pos) {
+  const std::size_t len = done.size() + original.size() - rest;
+  const auto at = [&](std::size_t i) { return i < done.size() ? done[i] : original[rest + i - done.size()]; };
+  const auto crlfAt = [&](std::size_t p) {  // 1-based p
+    return p >= 1 && p + 1 <= len && at(p - 1) == '\r' && at(p) == '\n';
+  };
+  std::size_t L = 1;
+  for (std::size_t i = std::min(static_cast<std::size_t>(std::max(pos, 0)), len); i >= 1; --i) {
+    if (crlfAt(i)) {
+      L = i + 2;
+      break;
+    }
+  }
+  const std::size_t from = pos < 1 ? 0 : static_cast<std::size_t>(pos - 1);
+  std::size_t E = len + 1;
+  if (from <= len) {
+    for (std::size_t j = from; j + 1 < len; ++j) {
+      if (at(j) == '\r' && at(j + 1) == '\n') {
+        E = j + 1;
+        break;
+      }
+    }
+  }
+  if (E <= L || L > len) return "";
+  std::string line;
+  for (std::size_t i = L - 1; i < E - 1; ++i) line += at(i);
+  return line;
+}
+
+}  // namespace
+
 void LogicFind::ReplaceIn(std::string& text, const std::string& find, const std::string& replace,
                           const std::string& prefix, const Hit& kind, bool alwaysStyle, const Sink& sink) {
   if (find.empty()) return;
+  // One pass over the text: the search goes on after each replacement in
+  // the text that follows it, which is still the original's, so the new
+  // text is put together once rather than copied at every match.
   const std::string F = TextConv::UCase(find);
-  std::string U = TextConv::UCase(text);
-  std::size_t q = 1;
+  const std::string U = TextConv::UCase(text);
+  std::string done;
+  done.reserve(text.size());
+  std::size_t rest = 0;  // the original's text from here on is not yet in done
   for (;;) {
-    const std::size_t p0 = U.find(F, q - 1);
-    if (p0 == std::string::npos) break;
-    const std::size_t p = p0 + 1;
-    text = text.substr(0, p0) + replace + text.substr(p0 + find.size());
-    U = TextConv::UCase(text);
-    q = p + replace.size();
+    const std::size_t hit = U.find(F, rest);
+    if (hit == std::string::npos) break;
+    done.append(text, rest, hit - rest);
+    const std::size_t p = done.size() + 1;
+    done += replace;
+    rest = hit + find.size();
     Hit h = kind;
     h.Start = static_cast<int32_t>(p);
     h.Length = static_cast<int32_t>(replace.size());
     if (alwaysStyle && replace.empty() && p > 1) h.Start = static_cast<int32_t>(p - 1);
-    h.Line = prefix + Get_Line_At(h.Start, U, text);
+    h.Line = prefix + lineBeingReplaced(done, text, rest, h.Start);
     sink(h);
   }
+  if (rest == 0) return;  // nothing matched
+  done.append(text, rest, std::string::npos);
+  text = std::move(done);
 }
 
 namespace {

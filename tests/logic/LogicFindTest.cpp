@@ -73,6 +73,39 @@ TEST(LogicFindTest, ReplaceRunsLeftToRightWithoutSearchingReplacements) {
   EXPECT_EQ(text, "abc");
 }
 
+// Each replacement lists its line as the text reads at that moment: the
+// earlier replacements of the line made, the later ones not yet.
+TEST(LogicFindTest, ReplaceListsEachLineAsItReadsThen) {
+  const struct {
+    const char *text, *what, *with;
+    bool always;
+    const char* result;
+    std::vector<int> starts;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a = x + x\r\nx = 1", "x", "yy", false, "a = yy + yy\r\nyy = 1", {5, 10, 14},
+       {"a = yy + x", "a = yy + yy", "yy = 1"}},
+      // A replacement that is a line break puts the hit on the break.
+      {"a;b", ";", "\r\n", false, "a\r\nb", {2}, {""}},
+      {"a = bb\r\nc", "bb", "", true, "a = \r\nc", {4}, {"a = "}},
+      {"ab", "b", "", false, "a", {2}, {"a"}},
+      {"x\r\n\r\nX", "x", "z", false, "z\r\n\r\nz", {1, 6}, {"z", "z"}},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    const Hits h = replace(text, c.what, c.with, c.always);
+    EXPECT_EQ(text, c.result) << c.text;
+    std::vector<int> starts;
+    std::vector<std::string> lines;
+    for (const auto& x : h) {
+      starts.push_back(x.Start);
+      lines.push_back(x.Line);
+    }
+    EXPECT_EQ(starts, c.starts) << c.text;
+    EXPECT_EQ(lines, c.lines) << c.text;
+  }
+}
+
 class LogicFindSequenceTest : public ::testing::Test {
  protected:
   void SetUp() override {

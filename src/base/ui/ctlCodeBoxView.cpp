@@ -246,21 +246,18 @@ RichText ctlCodeBoxView::richOf(int from, int to, bool colors) const {
   const char* text = docText_.data();
   const auto breaks = static_cast<std::size_t>(std::count(text + from, text + to, '\n'));
   RichText out;
-  out.text.resize(static_cast<std::size_t>(to - from) + breaks);
-  if (colors) out.colors.resize(out.text.size());
-  // Each line's characters and colours as they are, each break as CR LF.
-  std::size_t o = 0;
+  out.text.reserve(static_cast<std::size_t>(to - from) + breaks);
+  if (colors) out.colors.reserve(static_cast<std::size_t>(to - from) + breaks);
+  // Each line's characters and colours as they are, each break as CR LF of
+  // colour 0.
   for (int i = from; i < to;) {
     const void* hit = std::memchr(text + i, '\n', static_cast<std::size_t>(to - i));
     const int end = hit ? static_cast<int>(static_cast<const char*>(hit) - text) : to;
-    const auto n = static_cast<std::size_t>(end - i);
-    std::memcpy(out.text.data() + o, text + i, n);
-    if (colors) std::copy_n(docColors_.begin() + i, n, out.colors.begin() + static_cast<long>(o));
-    o += n;
+    out.text.append(text + i, static_cast<std::size_t>(end - i));
+    if (colors) out.colors.insert(out.colors.end(), docColors_.begin() + i, docColors_.begin() + end);
     if (!hit) break;
-    out.text[o] = '\r';
-    out.text[o + 1] = '\n';
-    o += 2;  // the colours of a break stay 0
+    out.text += "\r\n";
+    if (colors) out.colors.insert(out.colors.end(), 2, 0);
     i = end + 1;
   }
   return out;
