@@ -78,7 +78,10 @@ void clsBubble::Data_Load(clsLine& Line) {
     AFile = std::make_unique<clsFile>();
   } else if (key == ".Line") {
     if (!AFile) throw LogicLoadError("A .Line line outside a text block of a bubble");
-    AFile->AddLine(Line.RightLine());
+    // A lone CR or LF inside a line of the text breaks the line there, as
+    // the code editor shows it and the compiler must read it.
+    std::string text = TextConv::ToCrLf(std::string(Line.RightLine()));
+    AFile->AddLine(text);
   } else if (key == "End Description" || key == ".End Description") {
     const std::string t = collected("End Description");
     if (!t.empty()) BubbleDesc = t;

@@ -135,6 +135,20 @@ std::string shortExponent(double value, int digits) {
   return mantissa + "E" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
 }
 
+// value as a whole-number mantissa of digits digits and an exponent:
+// "-1235E+5", "1234E-7".
+std::string wholeMantissa(double value, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+  std::string s(buf);
+  const std::size_t e = s.find('e');
+  std::string mantissa;
+  for (std::size_t i = 0; i < e; ++i)
+    if (s[i] != '.') mantissa += s[i];
+  const int exponent = std::atoi(s.c_str() + e + 1) - (digits - 1);
+  return mantissa + "E" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+}
+
 }  // namespace
 
 std::string StoredText(double value, std::string_view usual, int width, std::string_view record,
@@ -149,18 +163,22 @@ std::string StoredText(double value, std::string_view usual, int width, std::str
       if (fits(e)) text = e;
     }
   }
-  if (!fits(text) || !readsBack(text, value)) {
-    // The shorter exponent form keeps a digit or two more.
+  // Where that loses more than 0.1 %, the shorter exponent forms keep a
+  // digit or two more: without the zeros in front of the exponent, then
+  // with a whole-number mantissa.
+  for (auto form : {shortExponent, wholeMantissa}) {
+    if (fits(text) && readsBack(text, value)) break;
     text.clear();
     for (int digits = 14; digits >= 1; --digits) {
-      const std::string e = shortExponent(value, digits);
+      const std::string e = form(value, digits);
       if (fits(e)) {
         text = e;
         break;
       }
     }
-    if (text.empty() || !readsBack(text, value))
-      throw SectionValueError(std::string(record) + ": " + std::string(field) + " " +
+  }
+  if (!fits(text) || !readsBack(text, value)) {
+    throw SectionValueError(std::string(record) + ": " + std::string(field) + " " +
                                   quoted(TextConv::DoubleToText(value)) + " cannot be written in " +
                                   std::to_string(width) + " characters that read back within 0.1 %",
                               std::string(field));
