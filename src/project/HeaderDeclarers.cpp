@@ -75,8 +75,8 @@ std::string HeaderDeclarers::DoubleDeclaration(const std::string& header) const 
       return capitalised(first.Name) + " declares " + quoted(again) + " twice." + rule;
     if (again == it->second.Spelling)
       return capitalised(first.Name) + " and " + second.Name + " both declare " + quoted(again) + "." + rule;
-    return capitalised(first.Name) + " declares " + quoted(it->second.Spelling) + " and " + second.Name +
-           " declares " + quoted(again) + ": to the compiler they are one symbol, letter case aside." + rule;
+    return "The names " + quoted(it->second.Spelling) + " of " + first.Name + " and " + quoted(again) + " of " +
+           second.Name + " are one symbol to the compiler, letter case aside." + rule;
   }
   return "";
 }

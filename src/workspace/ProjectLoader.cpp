@@ -391,14 +391,32 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
     return lineFailure(file.CurrentLine(), e.what());
   }
 
-  // The master first; the other modules keep their order.
-  if (!modules.Empty() && &modules.At(0) != master.get() && modules.Contains(master->MyTag)) {
-    ModuleCollection ordered;
-    for (const auto& entry : modules)
-      if (entry.Window == master) ordered.Add(entry.Window, entry.Key);
-    for (const auto& entry : modules)
-      if (entry.Window != master) ordered.Add(entry.Window, entry.Key);
-    modules = std::move(ordered);
+  // The master first, and the Always window ahead of every logic sequence
+  // (it opens the make's source streams); the other modules keep their
+  // order.
+  {
+    const ModuleWindow* always = doc.SingleWindow(ModuleKind::Always).get();
+    bool reorder = !modules.Empty() && &modules.At(0) != master.get() && modules.Contains(master->MyTag);
+    bool sequenceSeen = false;
+    for (const auto& entry : modules) {
+      if (entry.Window.get() == always) reorder = reorder || sequenceSeen;
+      if (entry.Window->Kind == ModuleKind::LogicSeq) sequenceSeen = true;
+    }
+    if (reorder) {
+      ModuleCollection ordered;
+      for (const auto& entry : modules)
+        if (entry.Window == master) ordered.Add(entry.Window, entry.Key);
+      for (const auto& entry : modules) {
+        if (entry.Window == master || entry.Window.get() == always) continue;
+        if (entry.Window->Kind == ModuleKind::LogicSeq && always && !ordered.Contains(always->MyTag))
+          for (const auto& a : modules)
+            if (a.Window.get() == always) ordered.Add(a.Window, a.Key);
+        ordered.Add(entry.Window, entry.Key);
+      }
+      for (const auto& entry : modules)
+        if (entry.Window.get() == always && !ordered.Contains(entry.Key)) ordered.Add(entry.Window, entry.Key);
+      modules = std::move(ordered);
+    }
   }
 
   // A file without an Always section gets the default Always window right
