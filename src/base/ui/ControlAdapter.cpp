@@ -371,7 +371,6 @@ class CommandButtonAdapter : public ControlAdapter {
     }
   };
 
-
  public:
   bool ForwardsMouse(QEvent::Type) const override { return false; }
   bool TakesKey(const Control& c, bool escape) const override {
