@@ -110,7 +110,7 @@ std::string SectionFrame::End(const std::string& where) {
 std::string SectionFrame::insideBlock(const std::string& where) const {
   const Block& b = blocks_.back();
   return "The section \"" + line_ + "\" that begins at line " + std::to_string(lineNumber_) +
-         " stops " + where + " inside the block \"" + b.Line + "\" that begins at line " +
+         " stops " + where + " inside the block \"" + TextConv::Shown(b.Line) + "\" that begins at line " +
          std::to_string(b.LineNumber) + ".";
 }
 

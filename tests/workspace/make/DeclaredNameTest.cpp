@@ -418,6 +418,29 @@ TEST_F(DeclaredNamesInTheTool, ARefusedScreenNameOpensItsEditor) {
   EXPECT_EQ(ReadFile(dir / "P.QMX"), text);
 }
 
+// A logic sequence's refused name opens the sequence's window with its name
+// box selected.
+TEST_F(DeclaredNamesInTheTool, ARefusedSequenceNameOpensItsWindow) {
+  Start();
+  std::string text = Fixture("all_kinds.qmx");
+  text.replace(text.find(".Name           = Hoist"), 23, ".Name           = A B");
+  const std::string repeat = "      Begin Repeat Code\r\n";
+  text.insert(text.find(repeat) + repeat.size(), "         .Line   = PRIVATE cnt AS UINT\r\n");
+  Load(Put("P.QMX", text));
+  fake.Messages.clear();
+  const MakeResult r = p->Maker->Run();
+  EXPECT_EQ(r.Status, MakeStatus::Failed);
+  EXPECT_EQ(r.Message.rfind("The logic sequence \"A B\": its name \"A B\" holds a space", 0), 0u) << r.Message;
+  ModuleWindow* sequence = nullptr;
+  for (const auto& e : p->colIcons)
+    if (e.Window->Kind == ModuleKind::LogicSeq) sequence = e.Window.get();
+  ASSERT_NE(sequence, nullptr);
+  EXPECT_TRUE(sequence->Visible);
+  EXPECT_EQ(sequence->Focus(), &sequence->Ctl("txtName"));
+  EXPECT_EQ(sequence->Ctl("txtName").SelLength, 3);
+  EXPECT_EQ(ReadFile(dir / "P.QMX"), text);
+}
+
 // The rule of one name, as the compiler reads a name.
 TEST(NameFault, FollowsTheCompilersReadingOfAName) {
   struct Case {
