@@ -80,8 +80,13 @@ void clsBubble::Data_Load(clsLine& Line) {
     if (!AFile) throw LogicLoadError("A .Line line outside a text block of a bubble");
     // A lone CR or LF inside a line of the text breaks the line there, as
     // the code editor shows it and the compiler must read it.
-    std::string text = TextConv::ToCrLf(std::string(Line.RightLine()));
-    AFile->AddLine(text);
+    const std::string& value = Line.RightLine();
+    if (value.find_first_of("\r\n") == std::string::npos) {
+      AFile->AddLine(value);
+    } else {
+      std::string text = TextConv::ToCrLf(value) + "\r\n";
+      AFile->AddLine(text);
+    }
   } else if (key == "End Description" || key == ".End Description") {
     const std::string t = collected("End Description");
     if (!t.empty()) BubbleDesc = t;

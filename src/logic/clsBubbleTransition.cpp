@@ -85,8 +85,13 @@ void clsBubbleTransition::Data_Load(clsLine& Line) {
   } else if (key == ".Line") {
     if (!descFile_) throw LogicLoadError("A .Line line outside the description of a transition");
     // A lone CR or LF inside a line of the text breaks the line there.
-    std::string text = TextConv::ToCrLf(std::string(Line.RightLine()));
-    descFile_->AddLine(text);
+    const std::string& value = Line.RightLine();
+    if (value.find_first_of("\r\n") == std::string::npos) {
+      descFile_->AddLine(value);
+    } else {
+      std::string text = TextConv::ToCrLf(value) + "\r\n";
+      descFile_->AddLine(text);
+    }
   } else if (key == "End Description" || key == ".End Description") {
     const std::string t = descFile_ ? descFile_->File() : std::string();
     TranDesc = t.size() >= 2 ? t.substr(0, t.size() - 2) : std::string();

@@ -283,15 +283,20 @@ MemResult MakeDriver::Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr, SourceS
   MemResult allocated = Allocate_Memory(Mem, Hdr, declarations, streams.EEMEMStream.File(),
                                         project_.LogicGroupsForMake(), project_.Type, &origins);
   const int builtIn = declarers_.Add("the compiler's built-in words", false);
+  // The allocator places each stream's lines in order, and the windows
+  // filled the streams in order: one walk along the windows for each.
+  std::size_t decl = 0, ee = 0;
   for (const HeaderLineOrigin& o : origins) {
     int declarer = builtIn;
     bool dim = false;
-    if (o.From != HeaderLineOrigin::BuiltIn) {
-      const bool ee = o.From == HeaderLineOrigin::EEMEM;
-      for (const StreamLines& l : logicLines)
-        if (ee ? (o.Line >= l.EEBegin && o.Line < l.EEEnd) : (o.Line >= l.DeclBegin && o.Line < l.DeclEnd))
-          declarer = l.Declarer;
-      dim = ee || TextConv::EqualsNoCase(streams.DeclarationStream.Line(o.Line).word(0), "DIM");
+    if (o.From == HeaderLineOrigin::Declaration) {
+      while (decl < logicLines.size() && o.Line >= logicLines[decl].DeclEnd) ++decl;
+      if (decl < logicLines.size() && o.Line >= logicLines[decl].DeclBegin) declarer = logicLines[decl].Declarer;
+      dim = TextConv::EqualsNoCase(streams.DeclarationStream.Line(o.Line).word(0), "DIM");
+    } else if (o.From == HeaderLineOrigin::EEMEM) {
+      while (ee < logicLines.size() && o.Line >= logicLines[ee].EEEnd) ++ee;
+      if (ee < logicLines.size() && o.Line >= logicLines[ee].EEBegin) declarer = logicLines[ee].Declarer;
+      dim = true;
     }
     declarers_.Line(declarer, dim);
   }

@@ -175,7 +175,10 @@ TEST_F(ProjectTest, LoneLineEndsStayInsideCrLfLines) {
   const std::string head = "Save Format v.3.0\r\n\r\nBegin QMX-710\r\n   .MyName    = P1\r\n";
   const std::string digital = "    Begin Digital Input\r\n        .Index    = 0\r\n        .Name     = In\rOne\r\n";
   const std::string tail = "    End Digital Input\r\nEnd QMX-710\r\n\r\nBegin Always\r\n   Begin Always Code\r\n"
-                           "      .Line  = DIM A AS UINT\nA = 100\r\n   End Always Code\r\nEnd Always\r\n";
+                           "      .Line  = DIM A AS UINT\nA = 100\r\n   End Always Code\r\nEnd Always\r\n\r\n"
+                           "Begin LogicSeq\r\n   .Name = Seq\r\n   Begin Bubble\r\n      .Key = Key0\r\n"
+                           "      Begin Entry Code\r\n         .Line   = A = 1\rB = 2\r\n         .Line   = C = 3\r\n"
+                           "      End Entry Code\r\n   End Bubble\r\nEnd LogicSeq\r\n";
   LoadResult r = ProjectLoader::Load(head + digital + "        .Debounce = 2\n5\r\n" + tail, false, counter);
   EXPECT_EQ(r.Status, LoadStatus::Failed);
   EXPECT_EQ(r.Message,
@@ -190,6 +193,8 @@ TEST_F(ProjectTest, LoneLineEndsStayInsideCrLfLines) {
   const std::string saved = r.Doc->Build_Save_Text();
   EXPECT_NE(saved.find("        .Name     = In\rOne\r\n"), std::string::npos);
   EXPECT_NE(saved.find("      .Line  = DIM A AS UINT\r\n      .Line  = A = 100\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("         .Line   = A = 1\r\n         .Line   = B = 2\r\n         .Line   = C = 3\r\n"),
+            std::string::npos) << saved;
 
   // A file with no CR LF at all is read line by line on LF.
   std::string lf = head + digital + "        .Debounce = 20\r\n" + tail;

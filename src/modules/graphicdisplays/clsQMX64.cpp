@@ -139,7 +139,9 @@ void clsQMX64::Data_Load(clsLine& Line) {
   } else if (key == ".Line") {
     if (!Message.empty()) Message += kCrLf;
     // A lone CR or LF inside a line of the script breaks the line there.
-    Message += TextConv::ToCrLf(std::string(Line.RightLine()));
+    const std::string& value = Line.RightLine();
+    if (value.find_first_of("\r\n") == std::string::npos) Message += value;
+    else Message += TextConv::ToCrLf(value);
   } else if (key.rfind(".Variable", 0) == 0) {
     for (int n = 1; n <= kVariables; ++n)
       if (key == ".Variable" + std::to_string(n)) currentVariable_ = static_cast<int16_t>(n - 1);
