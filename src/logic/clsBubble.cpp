@@ -81,7 +81,7 @@ void clsBubble::Data_Load(clsLine& Line) {
     // A lone CR or LF inside a line of the text breaks the line there, as
     // the code editor shows it and the compiler must read it.
     const std::string& value = Line.RightLine();
-    if (value.find_first_of("\r\n") == std::string::npos) {
+    if (!TextConv::HasLineEnd(value)) {
       AFile->AddLine(value);
     } else {
       std::string text = TextConv::ToCrLf(value) + "\r\n";

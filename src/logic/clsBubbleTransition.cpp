@@ -86,7 +86,7 @@ void clsBubbleTransition::Data_Load(clsLine& Line) {
     if (!descFile_) throw LogicLoadError("A .Line line outside the description of a transition");
     // A lone CR or LF inside a line of the text breaks the line there.
     const std::string& value = Line.RightLine();
-    if (value.find_first_of("\r\n") == std::string::npos) {
+    if (!TextConv::HasLineEnd(value)) {
       descFile_->AddLine(value);
     } else {
       std::string text = TextConv::ToCrLf(value) + "\r\n";

@@ -211,7 +211,7 @@ void frmObjAlwaysBubble::Data_Load(clsLine& Line) {
     // A lone CR or LF inside a line of the code breaks the line there, as
     // the code editor shows it and the compiler must read it.
     std::string broken;
-    if (code.find_first_of("\r\n") != std::string_view::npos) {
+    if (TextConv::HasLineEnd(code)) {
       broken = TextConv::ToCrLf(code);
       code = broken;
     }

@@ -14,6 +14,7 @@
 #include "assembler/ProgramImage.h"
 #include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
+#include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
 #include "base/text/mTimer.h"
 #include "compiler/SourceStreams.h"
@@ -292,7 +293,7 @@ MemResult MakeDriver::Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr, SourceS
     if (o.From == HeaderLineOrigin::Declaration) {
       while (decl < logicLines.size() && o.Line >= logicLines[decl].DeclEnd) ++decl;
       if (decl < logicLines.size() && o.Line >= logicLines[decl].DeclBegin) declarer = logicLines[decl].Declarer;
-      dim = TextConv::EqualsNoCase(streams.DeclarationStream.Line(o.Line).word(0), "DIM");
+      dim = TextConv::EqualsNoCase(clsLine::WordOf(TextConv::TrimView(streams.DeclarationStream.LineText(o.Line)), 0), "DIM");
     } else if (o.From == HeaderLineOrigin::EEMEM) {
       while (ee < logicLines.size() && o.Line >= logicLines[ee].EEEnd) ++ee;
       if (ee < logicLines.size() && o.Line >= logicLines[ee].EEBegin) declarer = logicLines[ee].Declarer;

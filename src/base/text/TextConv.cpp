@@ -91,6 +91,11 @@ std::string ToCrLf(std::string&& text) {
   return ToCrLf(std::string_view(text));
 }
 
+bool HasLineEnd(std::string_view text) {
+  return std::memchr(text.data(), '\n', text.size()) != nullptr ||
+         std::memchr(text.data(), '\r', text.size()) != nullptr;
+}
+
 std::string ToFileLines(std::string&& text) {
   if (text.find("\r\n") != std::string::npos) return std::move(text);
   return ToCrLf(std::move(text));

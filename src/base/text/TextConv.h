@@ -64,6 +64,8 @@ inline std::string ToCrLf(const char* text) { return ToCrLf(std::string_view(tex
 std::string ToFileLines(std::string&& text);
 // The first line of a file's text as ToFileLines splits it.
 std::string_view FirstFileLine(std::string_view text);
+// Whether text holds a CR or an LF.
+bool HasLineEnd(std::string_view text);
 // The CRs, the LFs and the CR LF pairs of a text, counted in one pass.
 struct LineEndCounts {
   std::size_t Crs = 0;

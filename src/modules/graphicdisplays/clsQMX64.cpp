@@ -140,7 +140,7 @@ void clsQMX64::Data_Load(clsLine& Line) {
     if (!Message.empty()) Message += kCrLf;
     // A lone CR or LF inside a line of the script breaks the line there.
     const std::string& value = Line.RightLine();
-    if (value.find_first_of("\r\n") == std::string::npos) Message += value;
+    if (!TextConv::HasLineEnd(value)) Message += value;
     else Message += TextConv::ToCrLf(value);
   } else if (key.rfind(".Variable", 0) == 0) {
     for (int n = 1; n <= kVariables; ++n)
