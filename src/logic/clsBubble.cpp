@@ -78,15 +78,7 @@ void clsBubble::Data_Load(clsLine& Line) {
     AFile = std::make_unique<clsFile>();
   } else if (key == ".Line") {
     if (!AFile) throw LogicLoadError("A .Line line outside a text block of a bubble");
-    // A lone CR or LF inside a line of the text breaks the line there, as
-    // the code editor shows it and the compiler must read it.
-    const std::string& value = Line.RightLine();
-    if (!TextConv::HasLineEnd(value)) {
-      AFile->AddLine(value);
-    } else {
-      std::string text = TextConv::ToCrLf(value) + "\r\n";
-      AFile->AddLine(text);
-    }
+    LogicText::AddStoredLine(*AFile, Line.RightLine());
   } else if (key == "End Description" || key == ".End Description") {
     const std::string t = collected("End Description");
     if (!t.empty()) BubbleDesc = t;

@@ -53,6 +53,15 @@ void mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button) {
   QApplication::sendEvent(w, &e);
 }
 
+// A double click with the left button at a point of w, as a user gives it:
+// press, release, double click, release.
+void doubleClick(QWidget* w, QPointF at) {
+  mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+  mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+  mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+}
+
 void typeText(QWidget* w, const QString& text) {
   for (QChar ch : text) {
     const int key = ch == QChar(10) ? static_cast<int>(Qt::Key_Return) : static_cast<int>(ch.toUpper().unicode());
@@ -175,10 +184,7 @@ TEST_F(LogicViewTest, DoubleClickOpensTheBubbleEditorAndTypedCodeReachesTheRecor
 
   // Double click on bubble "2" (its circle at 380, 140).
   const QPointF centre(404, 164);
-  mouse(work, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+  doubleClick(work, centre);
   QApplication::processEvents();
   clsBubble& b1 = *w.ClassPointer->BubbleList.Item("Key1");
   ASSERT_NE(b1.BubForm, nullptr);
@@ -206,10 +212,7 @@ TEST_F(LogicViewTest, DoubleClickOpensTheBubbleEditorAndTypedCodeReachesTheRecor
   LogicDiagram& d = w.Diagram();
   clsBubbleTransition& t = *w.ClassPointer->TranList.Item("Key1");
   const QPointF mid((t.X1 + t.X2) / 2, (t.Y1 + t.Y2) / 2);
-  mouse(work, QEvent::MouseButtonPress, mid, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, mid, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonDblClick, mid, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, mid, Qt::LeftButton);
+  doubleClick(work, mid);
   QApplication::processEvents();
   ASSERT_NE(t.TranForm, nullptr);
   auto& te = *static_cast<frmBubbleTransition*>(t.TranForm);
@@ -238,10 +241,7 @@ TEST_F(LogicViewTest, DeletingABubbleWithItsEditorOpenIsSafe) {
   auto* work = findIn<LogicDiagramWidget>("WorkArea");
   ASSERT_NE(work, nullptr);
   const QPointF centre(624, 344);  // bubble "3"
-  mouse(work, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+  doubleClick(work, centre);
   QApplication::processEvents();
   ASSERT_NE(w.ClassPointer->BubbleList.Item("Key2")->BubForm, nullptr);
   work->setFocus();
@@ -351,10 +351,7 @@ TEST_F(LogicViewTest, BubbleEditorShowsTheVisibleCaptionLeftOfItsBox) {
   auto* work = findIn<LogicDiagramWidget>("WorkArea");
   ASSERT_NE(work, nullptr);
   const QPointF centre(404, 164);  // bubble "2"
-  mouse(work, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+  doubleClick(work, centre);
   QApplication::processEvents();
   ASSERT_NE(b1.BubForm, nullptr);
   auto* check = findIn<QCheckBox>("ShowDesc");

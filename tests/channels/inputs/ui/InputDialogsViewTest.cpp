@@ -90,20 +90,35 @@ class MessageAnswers {
   QTimer timer_;
 };
 
+// A type-707 master's digital input "Dig_1" of the type "RPM Pulse Input".
+clsQMXDigIn RpmInput(int calibrationMax, int limitMax) {
+  clsQMXDigIn rec;
+  BindToMaster(rec, ProjectType::Qmx707);
+  rec.MyName = "Dig_1";
+  rec.InputType = 1;
+  rec.RPMCallibrationMax = calibrationMax;
+  rec.RPMLimitMax = limitMax;
+  return rec;
+}
+
+// The dialog opened on rec as the master opens it: its window, active.
+QWidget* OpenActive(QtPlatform& platform, frmQMX_DigInput& dlg, clsQMXDigIn& rec, Owner& owner) {
+  if (!dlg.Open(rec, owner, "QMX707: Digital Input 1", 0)) return nullptr;
+  QWidget* w = platform.WindowOf(dlg);
+  if (w == nullptr) return nullptr;
+  w->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  return w;
+}
+
 }  // namespace
 
 TEST(InputDialogsView, DigitalInputDialogOfAType707Master) {
   QtPlatform platform;
   Owner owner;
-  clsQMXDigIn rec;
-  BindToMaster(rec, ProjectType::Qmx707);
-  rec.MyName = "Dig_1";
-  rec.InputType = 1;
-  rec.RPMCallibrationMax = 3000;
-  rec.RPMLimitMax = 3500;
+  clsQMXDigIn rec = RpmInput(3000, 3500);
   frmQMX_DigInput dlg;
-  ASSERT_TRUE(dlg.Open(rec, owner, "QMX707: Digital Input 1", 0));
-  QWidget* w = platform.WindowOf(dlg);
+  QWidget* w = OpenActive(platform, dlg, rec, owner);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "QMX707: Digital Input 1");
   for (const char* n : {"txtName", "DebounceTime", "lstInputPolarity", "lstToggle", "lstInputSelection",
@@ -201,17 +216,10 @@ TEST(InputDialogsView, UniversalInputOfAType10Master) {
 TEST(InputDialogsView, DigitalInputDialogRefusesEveryCloseWhileARangeIsInvalid) {
   QtPlatform platform;
   Owner owner;
-  clsQMXDigIn rec;
-  BindToMaster(rec, ProjectType::Qmx707);
-  rec.MyName = "Dig_1";
-  rec.InputType = 1;
-  rec.RPMLimitMax = 3000;
+  clsQMXDigIn rec = RpmInput(0, 3000);
   frmQMX_DigInput dlg;
-  ASSERT_TRUE(dlg.Open(rec, owner, "QMX707: Digital Input 1", 0));
-  QWidget* w = platform.WindowOf(dlg);
+  QWidget* w = OpenActive(platform, dlg, rec, owner);
   ASSERT_NE(w, nullptr);
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   auto* max = qobject_cast<QDoubleSpinBox*>(FormView::FindControl(w, "txtMaxRPM"));
   ASSERT_NE(max, nullptr);
   EXPECT_EQ(max->value(), 5);  // the load step's Min + 5
@@ -248,11 +256,8 @@ TEST(InputDialogsView, DigitalInputDialogRefusesEveryCloseWhileARangeIsInvalid) 
 
   // The next opening stores again: Escape on a valid range closes without
   // a message, and OK after an edit commits it.
-  ASSERT_TRUE(dlg.Open(rec, owner, "QMX707: Digital Input 1", 0));
-  w = platform.WindowOf(dlg);
+  w = OpenActive(platform, dlg, rec, owner);
   ASSERT_NE(w, nullptr);
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_FALSE(dlg.IsLoaded());
   ASSERT_TRUE(dlg.Open(rec, owner, "QMX707: Digital Input 1", 0));
