@@ -92,6 +92,8 @@ std::string ToCrLf(std::string&& text) {
 }
 
 bool HasLineEnd(std::string_view text) {
+  // (An empty view may have no data at all, which memchr must not get.)
+  if (text.empty()) return false;
   return std::memchr(text.data(), '\n', text.size()) != nullptr ||
          std::memchr(text.data(), '\r', text.size()) != nullptr;
 }
