@@ -61,6 +61,10 @@ bool Constant_Value(const SymbolCollection& symbols, std::string_view name, int3
   return true;
 }
 
+bool IsTemporaryName(std::string_view text) {
+  return StartsWith(text, "BREG") || StartsWith(text, "WREG") || StartsWith(text, "LONGREG");
+}
+
 bool Is_Long_Register(std::string_view text) { return StartsWith(text, "LONGREG"); }
 
 std::string Register_Operand(std::string_view text) {

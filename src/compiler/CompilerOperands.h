@@ -22,6 +22,11 @@ int Word_Or_Number(const SymbolCollection& symbols, std::string_view text);
 // True when name is a #DEFINE constant; value then receives its value.
 bool Constant_Value(const SymbolCollection& symbols, std::string_view name, int32_t& value);
 
+// True when the text (upper case, as the tokenizer gives it) is one the
+// solvers take for a temporary: it begins "BREG", "WREG" or "LONGREG",
+// whoever wrote it.
+bool IsTemporaryName(std::string_view text);
+
 // True when the text begins "LONGREG".
 bool Is_Long_Register(std::string_view text);
 // "#" and the text with every "LONGREG" removed: LONGREG3 gives "#3".

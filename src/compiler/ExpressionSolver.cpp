@@ -33,13 +33,13 @@ int ArithmeticPrecedence(const std::string& t) {
   return -1;
 }
 
-bool IsTemporary(const std::string& t) {
-  return StartsWith(t, "BREG") || StartsWith(t, "WREG") || StartsWith(t, "LONGREG");
-}
+bool IsTemporary(const std::string& t) { return IsTemporaryName(t); }
 
 bool BeginsWithDigit(const std::string& t) { return !t.empty() && t[0] >= '0' && t[0] <= '9'; }
 
 }  // namespace
+
+bool ExpressionSolver::IsOperatorWord(const std::string& token) { return LogicPrecedence(token) > 0; }
 
 const std::string& ExpressionSolver::W(std::size_t i) const {
   static const std::string empty;

@@ -36,6 +36,10 @@ class ExpressionSolver {
   int16_t Solve_Arithmetic(TokenList& tokens, std::vector<std::string>& quads);
   bool Is_Arithmetic_Only(const TokenList& tokens) const;
 
+  // Whether the solvers read token as an operator (XOR, OR, AND, NOT, a
+  // comparison or an arithmetic sign) rather than as an operand.
+  static bool IsOperatorWord(const std::string& token);
+
   // The temporaries counters after the last solve.
   int16_t WordCounter() const { return wordCounter_; }
   int16_t BitCounter() const { return bitCounter_; }

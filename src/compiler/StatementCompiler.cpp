@@ -40,6 +40,16 @@ StatementCompiler::StatementCompiler(SymbolCollection& symbols, const SourceStre
     IncludeFailure = [streams](const std::string& line) { return streams->IncludeFailure(line); };
 }
 
+const std::string& StatementCompiler::DeclaredSymbol(const TokenList& tokens) {
+  static const std::string none;
+  const std::size_t count = tokens.size();
+  const std::string& t0 = TokenAt(tokens, 0);
+  if (t0 == "UNSIGNED" && TokenAt(tokens, 1) == "INT" && count == 4) return tokens[2];
+  if (t0 == "#BIT" && count >= 2 && count <= 3) return tokens[1];
+  if (t0 == "#DEFINE" && count == 3) return tokens[1];
+  return none;
+}
+
 std::string StatementCompiler::MessageFor(int16_t code) const {
   switch (code) {
     case kSyntaxError: return "Syntax Error";
@@ -265,7 +275,7 @@ int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending)
     if (count != 4) return kSyntaxError;
     // The address must be one the assembler can read whole.
     if (!IsWordAddress(t3)) return kSyntaxError;
-    if (!symbols_.Add(t2, "UWord", "")) return 0;
+    if (!symbols_.Add(DeclaredSymbol(tokens_), "UWord", "")) return 0;
     pending += "#WORD " + t2 + " " + t3 + "\r\n";
     return 0;
   }
@@ -293,14 +303,14 @@ int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending)
   if (t0 == "#BIT") {
     if (Bit_Kind(symbols_, t1) == 1) return kDuplicateVariable;
     if (count > 3) return kSyntaxError;
-    if (!symbols_.Add(t1, "Bit", "")) return kKeywordAsVariable;
+    if (!symbols_.Add(DeclaredSymbol(tokens_), "Bit", "")) return kKeywordAsVariable;
     pending += TextConv::UCase(line) + "\r\n";
     return 0;
   }
   if (t0 == "#DEFINE") {
     if (count != 3) return kSyntaxError;
     const int32_t value = CompilerLiteralValue(t2);
-    if (!symbols_.Add(t1, "Constant", std::to_string(value))) return 0;
+    if (!symbols_.Add(DeclaredSymbol(tokens_), "Constant", std::to_string(value))) return 0;
     line = t0 + " " + t1 + " " + t2;
     pending += TextConv::UCase(line) + "\r\n";
     return 0;

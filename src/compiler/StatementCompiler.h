@@ -65,6 +65,12 @@ class StatementCompiler {
   // line is rewritten in line.
   int16_t Compile_Line(std::string& line, std::string& pending);
 
+  // The symbol that a declaration line declares, as Compile_Line reads the
+  // line's tokens: the name of an "UNSIGNED INT name @address" line (four
+  // tokens), of a "#BIT alias word.bit" line (at most three) or of a
+  // "#DEFINE name value" line (three); "" for any other line.
+  static const std::string& DeclaredSymbol(const TokenList& tokens);
+
   // The message of an error code outside the transition handling.
   std::string MessageFor(int16_t code) const;
 

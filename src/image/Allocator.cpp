@@ -89,7 +89,7 @@ int32_t Unnamed_Declaration_Count() { return unnamedCounter; }
 
 MemResult Allocate_Memory(MemImage& Mem, std::string& Hdr, std::string& DeclarationStream,
                           const std::string& EEMEMStream, const LogicGroupsInfo& Logic,
-                          ProjectType type) {
+                          ProjectType type, HeaderLineOrigins* origins) {
   auto result = [&Mem]() { return MemResult{!Mem.Failed(), Mem.Error()}; };
   if (Mem.Failed()) return result();  // a module block was refused earlier
 
@@ -98,15 +98,27 @@ MemResult Allocate_Memory(MemImage& Mem, std::string& Hdr, std::string& Declarat
   if (!DeclarationStream.empty() &&
       (DeclarationStream.size() < 2 || DeclarationStream.compare(DeclarationStream.size() - 2, 2, CrLf) != 0))
     DeclarationStream += CrLf;
+  // The lines from here on are the built-ins (every line so far ends with
+  // CR LF).
+  const auto builtIn =
+      origins ? static_cast<int32_t>(TextConv::CountLineEnds(DeclarationStream).CrLfs) : 0;
   DeclarationStream += Get_Builtin_Decls();
   clsFile stream;
   stream.SetFile(DeclarationStream);
   stream.GotoStart();
+  // Notes the origin of a header line just written from the current line.
+  auto noted = [&](std::size_t before) {
+    if (!origins || Hdr.size() == before) return;
+    const int32_t at = stream.CurrentLine() - 1;
+    if (at >= builtIn) origins->push_back({HeaderLineOrigin::BuiltIn, -1});
+    else origins->push_back({HeaderLineOrigin::Declaration, at});
+  };
 
   int32_t timerEnd = -1;  // link word that ends the timer list, found once
   for (;;) {
     const clsLine& line = stream.GetLine();
     if (stream.Eof()) break;
+    const std::size_t before = Hdr.size();
     const std::string first = TextConv::UCase(line.word(0));
     if (first == "DIM") {
       const std::string type = TextConv::UCase(line.word(3));
@@ -136,9 +148,10 @@ MemResult Allocate_Memory(MemImage& Mem, std::string& Hdr, std::string& Declarat
     } else if (first == "CONST") {
       Hdr += constLine(line);
     }
+    noted(before);
   }
 
-  if (!Build_EEMEM_Block(Mem, Hdr, EEMEMStream, type)) return result();
+  if (!Build_EEMEM_Block(Mem, Hdr, EEMEMStream, type, origins)) return result();
   if (!Build_Logic_Table(Mem, Logic)) return result();
   if (Mem.NextWord() > MemImage::MaxWordIndex + 1)
     Mem.Fail("The memory image is too large: it holds " + TextConv::IntToText(Mem.NextWord()) +

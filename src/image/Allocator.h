@@ -15,12 +15,25 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "image/LogicTable.h"
 #include "base/ProjectType.h"
 #include "image/MemImage.h"
 
 namespace qmx {
+
+// Where a header line that the allocator writes comes from.
+struct HeaderLineOrigin {
+  enum Kind {
+    Declaration,  // a line of the declaration stream (Line, 0-based)
+    EEMEM,        // a line of the EEMEM stream (Line, 0-based)
+    BuiltIn,      // a built-in declaration or a fixed line of the EEMEM block
+  };
+  Kind From = BuiltIn;
+  int32_t Line = -1;
+};
+using HeaderLineOrigins = std::vector<HeaderLineOrigin>;
 
 // The built-in declaration lines, each ending with CR LF.
 std::string Get_Builtin_Decls();
@@ -29,10 +42,12 @@ std::string Get_Builtin_Decls();
 // built-ins are appended to it, as the stream holds them afterwards) and
 // EEMEMStream at the end of Mem, adds their header lines to Hdr and builds
 // the EEMEM block (laid out for the project type) and the logic table. Returns the failure of an image that
-// was refused, before or during the allocation (its text tells why).
+// was refused, before or during the allocation (its text tells why). With
+// origins, every header line written is also noted there, in order, with the
+// stream line it comes from.
 MemResult Allocate_Memory(MemImage& Mem, std::string& Hdr, std::string& DeclarationStream,
                           const std::string& EEMEMStream, const LogicGroupsInfo& Logic,
-                          ProjectType type);
+                          ProjectType type, HeaderLineOrigins* origins = nullptr);
 
 // How many DIM lines without a name have been given a placeholder name
 // ("0000VErr", "0001VErr", ...) since the program started.

@@ -7,7 +7,7 @@
 namespace qmx {
 
 bool Build_EEMEM_Block(MemImage& Mem, std::string& Hdr, const std::string& EEStream,
-                       ProjectType type) {
+                       ProjectType type, HeaderLineOrigins* origins) {
   clsFile stream;
   stream.SetFile(EEStream);
   const int32_t n = stream.linecount();
@@ -21,10 +21,12 @@ bool Build_EEMEM_Block(MemImage& Mem, std::string& Hdr, const std::string& EEStr
   Hdr += "Unsigned Int EECommand @" + To_Hex4(b + 2) + "\r\n";
   Hdr += "#Define EEWrite 85\r\n";
   Hdr += "#Define EERead 170\r\n";
+  if (origins) origins->insert(origins->end(), 3, HeaderLineOrigin{HeaderLineOrigin::BuiltIn, -1});
 
   for (int32_t i = 1; i <= n; ++i) {
     Mem.AppendWord(0);
     Hdr += "Unsigned Int " + stream.Line(i - 1).word(1) + " @" + To_Hex4(b + 3 + i) + "\r\n";
+    if (origins) origins->push_back({HeaderLineOrigin::EEMEM, i - 1});
   }
 
   const bool type101 = type == ProjectType::Qmx710;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "base/ProjectType.h"
+#include "image/Allocator.h"
 #include "image/MemImage.h"
 
 namespace qmx {
@@ -21,7 +22,8 @@ namespace qmx {
 // Appends and links the block for the lines of EEStream (each a DIM line
 // whose second word is the variable's name) and adds its header lines to Hdr.
 // Returns false when the image refuses the block (Mem.Error() tells why).
+// With origins, the origin of every header line written is noted there.
 bool Build_EEMEM_Block(MemImage& Mem, std::string& Hdr, const std::string& EEStream,
-                       ProjectType type);
+                       ProjectType type, HeaderLineOrigins* origins = nullptr);
 
 }  // namespace qmx

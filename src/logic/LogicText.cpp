@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/text/TextConv.h"
+#include "base/text/clsFile.h"
 
 namespace qmx::LogicText {
 
@@ -47,6 +48,15 @@ void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_vi
   }
   if (lone) AppendLines(out, prefix, TextConv::ToCrLf(text));
   else AppendLines(out, prefix, text);
+}
+
+void AddStoredLine(clsFile& text, const std::string& line) {
+  if (!TextConv::HasLineEnd(line)) {
+    text.AddLine(line);
+    return;
+  }
+  std::string broken = TextConv::ToCrLf(line) + "\r\n";
+  text.AddLine(broken);
 }
 
 long KeyNumber(const std::string& key) {

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace qmx {
+class clsFile;
+}
+
 namespace qmx::LogicText {
 
 // The lines of a text joined by CR LF: the pieces between CR LF pairs, a
@@ -21,6 +25,11 @@ void AppendLines(std::string& out, std::string_view prefix, std::string_view tex
 // The same for the lines of text with its lone CRs and LFs first made
 // CR LF (TextConv::ToCrLf).
 void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_view text);
+
+// Adds one stored line (a ".Line" value) to a text being read: a lone CR or
+// LF inside it breaks the line there, as the code editor shows it and the
+// compiler must read it.
+void AddStoredLine(clsFile& text, const std::string& line);
 
 // The number in a key of the form "Key" and decimal digits; -1 for any other
 // text.

@@ -51,6 +51,7 @@ frmBubble::frmBubble(LogicDiagram& diagram, clsBubble& bubble)
   placed(BubbleDesc, 2520, 120, 2055, 285).FontName = "Courier New";
   BubbleDesc.FontSize = 9.75;
   placed(ShowDesc, 4680, 120, 855, 255).Caption = "Visible";
+  ShowDesc.Align = Alignment::Right;  // the caption stands left of the box
   placed(Add(ControlKind::Label, "Label4"), 120, 480, 780, 195).Caption = "Entry Code";
   placed(EntryCodeCtl, 120, 720, 8295, 1335);
   placed(lblRepeat, 120, 2160, 945, 195).Caption = "Repeat Code";

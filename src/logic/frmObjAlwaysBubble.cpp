@@ -207,10 +207,16 @@ void frmObjAlwaysBubble::Data_Load(clsLine& Line) {
     // first word.) Files the tool writes open the code before its first
     // line; a line that comes earlier starts the code rather than being lost.
     if (!LoadBuffer) LoadBuffer = std::make_unique<clsFile>();
-    const std::string_view code = clsLine::FreeTextOf(text);
+    std::string_view code = clsLine::FreeTextOf(text);
+    // A lone CR or LF inside a line of the code breaks the line there, as
+    // the code editor shows it and the compiler must read it.
+    std::string broken;
+    if (TextConv::HasLineEnd(code)) {
+      broken = TextConv::ToCrLf(code);
+      code = broken;
+    }
     // The code is the buffer's lines joined by CR LF: each line is appended
-    // to it, never the whole code copied again. (A line's text holds no
-    // CR LF, so the code is one line of the buffer.)
+    // to it, never the whole code copied again.
     const std::size_t before = LoadBuffer->File().size();
     LoadBuffer->AddLineText(code);
     if (before == 0) {

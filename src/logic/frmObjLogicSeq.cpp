@@ -13,6 +13,10 @@
 #include "logic/LogicText.h"
 #include "base/forms/Platform.h"
 #include "logic/CompilerLogicStreams.h"
+#include "base/forms/ControlHelpers.h"
+#include "compiler/SourceStreams.h"
+#include "project/Project.h"
+#include "project/ProjectFiles.h"
 #include "project/MakeContext.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
@@ -81,7 +85,7 @@ std::string frmObjLogicSeq::Get_Start_Bub_Name(const std::string& lkey) {
 std::string frmObjLogicSeq::MakeRefusal() const {
   const int starts = ClassPointer ? ClassPointer->StartBubbleCount() : 0;
   if (starts == 1) return "";
-  const std::string name = "The logic sequence \"" + MyName + "\"";
+  const std::string name = "The logic sequence \"" + TextConv::Shown(MyName) + "\"";
   if (starts == 0)
     return name + " has no start bubble. Set its start bubble before making the project.";
   return name + " has " + std::to_string(starts) +
@@ -93,6 +97,31 @@ bool frmObjLogicSeq::DupeNameCheck() {
   if (refusal.empty()) return false;
   platform().MsgBox(refusal, MsgButtons::OK);
   return true;
+}
+
+void frmObjLogicSeq::DeclaredNames(DeclaredNameList& names) {
+  SyncToRecord();
+  if (!ClassPointer || MyName.empty()) return;
+  bool declares = ClassPointer->CurrentBubbleEnable != 0;
+  if (!declares) {
+    // The PRIVATE names are collected as the make collects them, includes
+    // expanded from the project's folder.
+    SourceStreams streams;
+    const std::string folder = ProjectFiles::FolderPart(Doc().DialogFileName);
+    if (!folder.empty()) streams.IncludeFolder = ProjectFiles::Native(folder);
+    clsStack privateNames;
+    for (const auto& [key, b] : ClassPointer->BubbleList) {
+      streams.Collect_Private_Names(b->BubbleEntryCode, privateNames);
+      streams.Collect_Private_Names(b->BubbleAlwaysCode, privateNames);
+      if (privateNames.ListCount() > 0) break;
+    }
+    declares = privateNames.ListCount() > 0;
+  }
+  if (!declares) return;
+  names.push_back({"The logic sequence \"" + TextConv::Shown(MyName) + "\"", "name", MyName, true, [this] {
+                     Show(false);
+                     HighLightBox(*this, "txtName");
+                   }});
 }
 
 void frmObjLogicSeq::CompileData(MakeContext& ctx) {

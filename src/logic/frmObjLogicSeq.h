@@ -63,6 +63,9 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
   // Registers no names. A sequence that cannot be made (see MakeRefusal)
   // shows why and answers True, which ends the make.
   bool DupeNameCheck() override;
+  // The sequence's name, when it begins declared names: those of the
+  // PRIVATE variables of its code and its current-bubble word.
+  void DeclaredNames(DeclaredNameList& names) override;
   std::string PrintName() override { return "Bubble: " + MyName + ", Program"; }
   std::string DiagramName() override { return "Bubble: " + MyName + ", Program Diagram"; }
   void Data_Print() override;

@@ -2,7 +2,10 @@
 
 #include "base/text/TextConv.h"
 #include "base/text/WordSplit.h"
+#include "assembler/AssemblyLine.h"
+#include "base/text/mDupeNameCheck.h"
 #include "compiler/CompilerOperands.h"
+#include "compiler/ExpressionSolver.h"
 #include "compiler/Tokenizer.h"
 #include "project/ModuleWindow.h"
 #include "project/Project.h"
@@ -10,16 +13,49 @@
 namespace qmx {
 
 std::string ModuleInMessages(const std::string& kind, const std::string& name) {
-  return name.empty() ? "A " + kind + " module" : "The " + kind + " module \"" + name + "\"";
+  return name.empty() ? "A " + kind + " module" : "The " + kind + " module \"" + TextConv::Shown(name) + "\"";
 }
 
-NameFault FindNameFault(const std::string& name) {
+namespace {
+
+// Whether the assembler reads text (upper case) whole as the name that a
+// directive declares, as the compiler writes the directive of a word.
+bool assemblerReadsWhole(const std::string& text) {
+  const std::string line = "#WORD " + text + " @0000\r\n";
+  AssemblyLineReader reader(line);
+  AssemblyStatement statement;
+  if (!reader.Next(statement)) return false;
+  return statement.Label.empty() && !statement.LabelHasBlank && !statement.TooManyWords &&
+         statement.Mnemonic == "#WORD" && statement.Operand1 == text && statement.Operand2 == "@0000";
+}
+
+// The temporary prefix the solvers read at the start of text, "" for none.
+std::string temporaryPrefix(const std::string& text) {
+  if (!IsTemporaryName(text)) return "";
+  for (const char* prefix : {"LONGREG", "WREG", "BREG"})
+    if (text.rfind(prefix, 0) == 0) return prefix;
+  return "";
+}
+
+}  // namespace
+
+std::string ModuleInText(const ModuleWindow& window) {
+  const ModuleKindInfo& kind = KindInfo(window.Kind);
+  std::string text = std::string("the ") + kind.Noun;
+  const std::string name = TextConv::Trim(window.MyName);
+  if (*kind.IconCaption == '\0' && !name.empty()) text += " \"" + TextConv::Shown(name) + "\"";
+  return text;
+}
+
+NameFault FindNameFault(const std::string& name, bool leads) {
   if (name.empty()) return {NameFault::Empty};
-  // A blank ends a name for the compiler, an apostrophe starts a comment,
-  // and an operator or a quote stands apart from the characters round it.
+  // A blank ends a name for the compiler, a control character breaks the
+  // line it stands in, an apostrophe starts a comment, and an operator or a
+  // quote stands apart from the characters round it.
   for (char c : name) {
     if (c == ' ') return {NameFault::Space};
     if (c == '\t') return {NameFault::Tab};
+    if (TextConv::IsControl(c)) return {NameFault::Control, c};
     if (c == '\'' || WordSplit::StandsApart(c)) return {NameFault::Unreadable, c};
   }
   // What is left must come back from the tokenizer as the one word it is.
@@ -27,14 +63,30 @@ NameFault FindNameFault(const std::string& name) {
   Tokenize_Line(tokens, name);
   const std::string upper = TextConv::UCase(name);
   if (tokens.size() != 1 || tokens[0] != upper) return {NameFault::NotOneName};
-  if (CompilerIsNumber(upper)) return {NameFault::Number};
+  // The assembler must read it whole where its directive declares it: a
+  // comma splits operands, a semicolon starts a comment, a colon ends a
+  // label.
+  if (!assemblerReadsWhole(upper)) {
+    for (char c : upper)
+      if (!assemblerReadsWhole(std::string("A") + c + "A")) return {NameFault::Assembler, c};
+    return {NameFault::NotOneName};
+  }
+  // The solvers push every token through the hexadecimal reader and take a
+  // number by the literal test.
+  const std::optional<std::string> converted = Hex_Literal_To_Decimal(upper);
+  if (CompilerIsNumber(upper) || !converted || *converted != upper) return {NameFault::Number};
+  // The reserved temporaries are the registry's keywords; every other name
+  // with their prefix would be taken for a temporary that does not exist.
+  if (const std::string prefix = temporaryPrefix(upper); !prefix.empty() && !Is_Reserved_Word(upper))
+    return {NameFault::Temporary, 0, prefix};
+  if (!leads && ExpressionSolver::IsOperatorWord(upper)) return {NameFault::Operator, 0, upper};
   return {};
 }
 
 std::string DeclaredNameRefusal(const DeclaredName& d) {
-  const NameFault fault = FindNameFault(d.Name);
+  const NameFault fault = FindNameFault(d.Name, d.Leads);
   const std::string head = d.Module + ": its " + d.What;
-  const std::string named = head + " \"" + d.Name + "\" ";
+  const std::string named = head + " \"" + TextConv::Shown(d.Name) + "\" ";
   switch (fault.What) {
     case NameFault::None:
       return "";
@@ -50,6 +102,17 @@ std::string DeclaredNameRefusal(const DeclaredName& d) {
     case NameFault::Unreadable:
       return named + "holds \"" + std::string(1, fault.Character) +
              "\", which the compiler cannot read in a name. Change the name and make again.";
+    case NameFault::Control:
+      return named + "holds the control character " + TextConv::Shown(std::string(1, fault.Character)) +
+             ", which a declared name may not hold. Remove it and make again.";
+    case NameFault::Assembler:
+      return named + "holds \"" + std::string(1, fault.Character) +
+             "\", which the assembler cannot read in a name. Change the name and make again.";
+    case NameFault::Temporary:
+      return named + "begins with \"" + fault.Word +
+             "\", which the compiler reads as one of its own temporaries. Change the name and make again.";
+    case NameFault::Operator:
+      return named + "reads as the operator \"" + fault.Word + "\", not as a name. Change the name and make again.";
     case NameFault::NotOneName:
       return named + "is not read by the compiler as one name. Change the name and make again.";
     case NameFault::Number:

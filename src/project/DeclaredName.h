@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmx {
@@ -39,17 +40,45 @@ using DeclaredNameList = std::vector<DeclaredName>;
 // "A QMX750 module" when it has no name.
 std::string ModuleInMessages(const std::string& kind, const std::string& name);
 
+// How a sentence names window: "the QMX750 module \"Hyd\"", "the QMX 60
+// display" (a kind the project holds once goes without its name).
+std::string ModuleInText(const ModuleWindow& window);
+
 // Why the compiler could not take a text as a declared name. A name can be
-// declared when it is not empty, holds no blank, and reads back as one
-// name: the compiler's tokenizer gives it as one token (no operator, quote
-// or apostrophe in it), and that token is no number.
+// declared when the compiler's own readers give it back as this one name
+// and nothing else: it is not empty and holds no blank or control
+// character; the tokenizer gives it as one token (no operator, quote or
+// apostrophe in it); the assembler reads it whole where a directive
+// declares it (no comma, semicolon or colon); the solvers read it as an
+// operand: no number in any form they read (hexadecimal "0X" texts and unit
+// suffixes included), no temporary (a name beginning "WREG", "BREG" or
+// "LONGREG"; the reserved temporaries themselves are left to the name
+// registry, which names them as keywords) and no operator word.
 struct NameFault {
-  enum Kind { None, Empty, Space, Tab, Unreadable, NotOneName, Number };
+  enum Kind {
+    None,
+    Empty,
+    Space,
+    Tab,
+    Control,      // a control character (Character)
+    Unreadable,   // a character the tokenizer splits on (Character)
+    Assembler,    // a character the assembler splits on (Character)
+    NotOneName,
+    Number,
+    Temporary,    // begins with the temporary prefix Word
+    Operator,     // is the operator word Word
+  };
+  NameFault() = default;
+  NameFault(Kind what, char character = 0, std::string word = {})
+      : What(what), Character(character), Word(std::move(word)) {}
   Kind What = None;
-  char Character = 0;  // the character an Unreadable fault names
+  char Character = 0;  // the character a Control, Unreadable or Assembler fault names
+  std::string Word;    // the prefix or operator a Temporary or Operator fault names
   explicit operator bool() const { return What != None; }
 };
-NameFault FindNameFault(const std::string& name);
+// leads: the name begins longer names rather than standing alone (a module
+// name), so an operator word is no fault.
+NameFault FindNameFault(const std::string& name, bool leads = false);
 
 // The message that refuses d, "" when d can be declared.
 std::string DeclaredNameRefusal(const DeclaredName& d);

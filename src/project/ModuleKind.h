@@ -59,6 +59,8 @@ struct ModuleKindInfo {
   const char* IconCaption;
   // Whether the loader points the window's DescPointer at its icon label.
   bool LoaderSetsDescPointer;
+  // How messages name a module of the kind: "QMX750 module", "data logger".
+  const char* Noun;
 };
 
 // The kind's row.

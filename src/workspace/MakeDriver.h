@@ -31,6 +31,7 @@
 #include "compiler/CompileErrorWindows.h"
 #include "image/LogicTable.h"
 #include "image/MemImage.h"
+#include "project/HeaderDeclarers.h"
 #include "project/MakeObserver.h"
 #include "project/Project.h"
 
@@ -98,6 +99,9 @@ class MakeDriver {
   // Returns the first failure.
   MemResult Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr, SourceStreams& streams,
                               StatementCompiler& compiler, SymbolCollection& symbols);
+
+  // Who declared each line of the header that Build_MEM_and_HDR built last.
+  const HeaderDeclarers& Declarers() const { return declarers_; }
 
   // The start-address pairs of the logic table filled in from the symbols
   // of an assembly. Fails (nothing changed) when a sequence's start label
@@ -201,6 +205,7 @@ class MakeDriver {
   bool firstSavePending_ = false;
   SymbolCollection symbols_;
   std::unique_ptr<SourceStreams> streams_;
+  HeaderDeclarers declarers_;
 };
 
 }  // namespace qmx

@@ -37,10 +37,6 @@ LoadResult refuse(LoadStatus status, const std::string& message) {
 }
 
 // The first line of a text, without its line end.
-std::string firstLineOf(const std::string& text) {
-  const std::size_t end = text.find_first_of("\r\n");
-  return end == std::string::npos ? text : text.substr(0, end);
-}
 
 }  // namespace
 
@@ -114,7 +110,7 @@ std::string SectionFrame::End(const std::string& where) {
 std::string SectionFrame::insideBlock(const std::string& where) const {
   const Block& b = blocks_.back();
   return "The section \"" + line_ + "\" that begins at line " + std::to_string(lineNumber_) +
-         " stops " + where + " inside the block \"" + b.Line + "\" that begins at line " +
+         " stops " + where + " inside the block \"" + TextConv::Shown(b.Line) + "\" that begins at line " +
          std::to_string(b.LineNumber) + ".";
 }
 
@@ -152,13 +148,13 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
                                int16_t& windowCounter,
                                const std::function<void(double)>& progress) {
   // The format line is checked before the text is split into lines.
-  if (!fromTemplate && !FormatAccepted(firstLineOf(text)))
+  if (!fromTemplate && !FormatAccepted(std::string(TextConv::FirstFileLine(text))))
     return refuse(LoadStatus::BadFormat, FormatMessage);
 
   clsFile file;
   // A file's splitting into lines reports through the reader's progress hooks.
   if (progress && !fromTemplate) file.showProgress = -1;
-  file.SetFile(TextConv::ToCrLf(std::move(text)));
+  file.SetFile(TextConv::ToFileLines(std::move(text)));
   {
     // The format line; the template's is not checked, but it is no line of
     // any section either.
@@ -179,6 +175,35 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
   auto master = make(ModuleKind::Master);
   master->Init();
   ModuleWindow* current = master.get();
+
+  // The master's block comes first in the image and its section first in
+  // the project, whatever the order of the file's sections: a file whose
+  // master section follows other sections has them read in the project
+  // type that its master section gives, as they would be read after it.
+  if (!fromTemplate) {
+    const int lines = file.linecount();
+    int at = 0;  // the master's section line, 1-based
+    bool before = false;  // another section stands before it
+    for (int i = file.CurrentLine(); i < lines && at == 0; ++i) {
+      const std::string_view t = TextConv::TrimView(file.LineText(i));
+      if (t.size() <= 6 || t.compare(0, 6, "Begin ") != 0) continue;
+      const ModuleKindInfo* info = KindOfSectionLine(std::string(t));
+      if (info == nullptr) continue;
+      if (info->Kind == ModuleKind::Master) at = i + 1;
+      else before = true;
+    }
+    if (at > 0 && before) {
+      doc.Type = ProjectType::Qmx10;
+      for (int i = at; i < lines; ++i) {
+        const std::string_view t = TextConv::TrimView(file.LineText(i));
+        if (t.size() > 6 && t.compare(0, 6, "Begin ") == 0 &&
+            (KindOfSectionLine(std::string(t)) != nullptr || t == "Begin BubbleLogic" || t == "Begin Signature"))
+          break;
+        if (t == ".Project   = 7") doc.Type = ProjectType::Qmx707;
+        if (t == ".Project   = 101") doc.Type = ProjectType::Qmx710;
+      }
+    }
+  }
   std::shared_ptr<ModuleWindow> currentShared;  // null before the first section
 
   // The section being read, checked for its framing.
@@ -364,6 +389,34 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
     keepOutside();
   } catch (const std::exception& e) {
     return lineFailure(file.CurrentLine(), e.what());
+  }
+
+  // The master first, and the Always window ahead of every logic sequence
+  // (it opens the make's source streams); the other modules keep their
+  // order.
+  {
+    const ModuleWindow* always = doc.SingleWindow(ModuleKind::Always).get();
+    bool reorder = !modules.Empty() && &modules.At(0) != master.get() && modules.Contains(master->MyTag);
+    bool sequenceSeen = false;
+    for (const auto& entry : modules) {
+      if (entry.Window.get() == always) reorder = reorder || sequenceSeen;
+      if (entry.Window->Kind == ModuleKind::LogicSeq) sequenceSeen = true;
+    }
+    if (reorder) {
+      ModuleCollection ordered;
+      for (const auto& entry : modules)
+        if (entry.Window == master) ordered.Add(entry.Window, entry.Key);
+      for (const auto& entry : modules) {
+        if (entry.Window == master || entry.Window.get() == always) continue;
+        if (entry.Window->Kind == ModuleKind::LogicSeq && always && !ordered.Contains(always->MyTag))
+          for (const auto& a : modules)
+            if (a.Window.get() == always) ordered.Add(a.Window, a.Key);
+        ordered.Add(entry.Window, entry.Key);
+      }
+      for (const auto& entry : modules)
+        if (entry.Window.get() == always && !ordered.Contains(entry.Key)) ordered.Add(entry.Window, entry.Key);
+      modules = std::move(ordered);
+    }
   }
 
   // A file without an Always section gets the default Always window right

@@ -145,6 +145,65 @@ TEST_F(ProjectTest, TypeLinesAreWholeLinesWithThreeBlanks) {
   EXPECT_EQ(p->colIcons.Item("J1939")->Tag, "J1939");
 }
 
+// Sections before the master's are read in the project type that the
+// master's section gives, as if they followed it, and the master comes
+// first in the project; the Always window comes before every sequence.
+TEST_F(ProjectTest, TheMastersSectionIsReadFirstWhereverItStands) {
+  Start();
+  const std::string master = "Begin QMX-710\r\n   .MyName    = P1\r\n   .Project   = 7\r\nEnd QMX-710\r\n\r\n";
+  const std::string text = "Save Format v.3.0\r\n\r\nBegin QMX-80\r\n   .MyName  = J\r\nEnd QMX-80\r\n\r\n"
+                           "Begin LogicSeq\r\n   .Name = Seq\r\nEnd LogicSeq\r\n\r\n" + master +
+                           "Begin Always\r\n   .Top  = 120\r\nEnd Always\r\n\r\n";
+  Load(Put("LATE.QMX", text));
+  ASSERT_TRUE(fake.Messages.empty()) << fake.MessageTexts().front();
+  EXPECT_EQ(p->ProjectType(), 7);
+  // The J1939 module of a type-707 project, keyed and tagged as such.
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "QMX80", "Always", "L0"}));
+  EXPECT_EQ(p->colIcons.Item("QMX80")->Tag, "QMX80");
+  const std::string saved = p->Build_Save_Text();
+  EXPECT_EQ(saved.find("Save Format v.3.0\r\n\r\nBegin QMX-710\r\n"), 0u);
+  EXPECT_LT(saved.find("Begin QMX-80"), saved.find("Begin Always"));
+  EXPECT_LT(saved.find("Begin Always"), saved.find("Begin LogicSeq"));
+}
+
+// In a file whose lines end in CR LF a lone CR or LF is part of its line:
+// a number holding one is refused at its own line, the line numbers count
+// CR LF lines, a text keeps it, and a line of code, of a description or of
+// a script breaks there, as the code editor shows it.
+TEST_F(ProjectTest, LoneLineEndsStayInsideCrLfLines) {
+  int16_t counter = 0;
+  const std::string head = "Save Format v.3.0\r\n\r\nBegin QMX-710\r\n   .MyName    = P1\r\n";
+  const std::string digital = "    Begin Digital Input\r\n        .Index    = 0\r\n        .Name     = In\rOne\r\n";
+  const std::string tail = "    End Digital Input\r\nEnd QMX-710\r\n\r\nBegin Always\r\n   Begin Always Code\r\n"
+                           "      .Line  = DIM A AS UINT\nA = 100\r\n   End Always Code\r\nEnd Always\r\n\r\n"
+                           "Begin LogicSeq\r\n   .Name = Seq\r\n   Begin Bubble\r\n      .Key = Key0\r\n"
+                           "      Begin Entry Code\r\n         .Line   = A = 1\rB = 2\r\n         .Line   = C = 3\r\n"
+                           "      End Entry Code\r\n   End Bubble\r\nEnd LogicSeq\r\n";
+  LoadResult r = ProjectLoader::Load(head + digital + "        .Debounce = 2\n5\r\n" + tail, false, counter);
+  EXPECT_EQ(r.Status, LoadStatus::Failed);
+  EXPECT_EQ(r.Message,
+            "The file being loaded could not be read at line 8: \".Debounce\" needs a whole number from 0 to "
+            "10230, not \"2[0x0A]5\".  Loading will be terminated.");
+  // A NUL does not cut the message.
+  r = ProjectLoader::Load(head + digital + std::string("        .Debounce = 2\0 5\r\n", 26) + tail, false, counter);
+  EXPECT_NE(r.Message.find("not \"2[0x00] 5\"."), std::string::npos) << r.Message;
+
+  r = ProjectLoader::Load(head + digital + "        .Debounce = 20\r\n" + tail, false, counter);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  const std::string saved = r.Doc->Build_Save_Text();
+  EXPECT_NE(saved.find("        .Name     = In\rOne\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("      .Line  = DIM A AS UINT\r\n      .Line  = A = 100\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("         .Line   = A = 1\r\n         .Line   = B = 2\r\n         .Line   = C = 3\r\n"),
+            std::string::npos) << saved;
+
+  // A file with no CR LF at all is read line by line on LF.
+  std::string lf = head + digital + "        .Debounce = 20\r\n" + tail;
+  lf = TextConv::CrLfToLf(lf);
+  r = ProjectLoader::Load(lf, false, counter);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  EXPECT_NE(r.Doc->Build_Save_Text().find("        .Name     = In\r\n"), std::string::npos);
+}
+
 TEST_F(ProjectTest, SectionsGetTheirKeysTagsAndIcons) {
   Start();
   Load(Put("ALL.QMX", Fixture("all_kinds.qmx")));

@@ -2,7 +2,8 @@
 // the same bytes both times: what the tool accepts it writes so that it
 // reopens as the same value, also at the edges of the fields' ranges
 // (projects/edge_values.qmx: places at the single-precision range's ends,
-// words at 0 and 65535, gains at the double range's end, denormal values).
+// words at 0 and 65535, a gain at the largest value its 8-character text in
+// the image holds, denormal values).
 // Sections and blocks of the fixtures are loaded inside a project: a
 // master section, or the master and Always sections ahead of them.
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST(RoundTrip, EveryFixtureSavesTheSameBytesEachTime) {
        {"   .MyTop       = 3.402823E+38\r\n", "   .MyLeft      = -3.402823E+38\r\n", "   .ProcessTime = 65535\r\n",
         "   .PgmChecksum = 2147483647\r\n", "   .MemChecksum = -2147483648\r\n", "        .Debounce = 10230\r\n",
         "        .PulseTimeout       = 6553\r\n", "        .MaxVolts      = 320.3\r\n",
-        "        .Gain          = 1.79769313486231E+308\r\n", "        .Offset        = -4.94065645841247E-324\r\n",
+        "        .Gain          = 1.7E+308\r\n", "        .Offset        = -4.94065645841247E-324\r\n",
         "        .LowerRampUp   = 655.35\r\n", "        .Max           = 65535\r\n", "        .MaxACur      = 65.535\r\n",
         "        .Y3    = 6406.2\r\n", "        .X7    = 1.401298E-45\r\n", "   .Group          = 9\r\n",
         "   .CurrentBubbleStringLength = 32767\r\n", "      .X1           = -3.402823E+38\r\n",
@@ -117,8 +118,13 @@ TEST(RoundTrip, ValuesBeyondWhatAFieldHoldsAreRefusedWithTheirLine) {
       {"        .Debounce = 10230", "        .Debounce = 10231", "\".Debounce\" needs a whole number from 0 to 10230, not \"10231\""},
       {"        .MaxVolts      = 320.3", "        .MaxVolts      = 320.4",
        "Analog input 1 (Level): .MaxVolts gives the memory word 65554"},
-      {"        .Gain          = 1.79769313486231E+308", "        .Gain          = 1.7976931348624E+308",
+      {"        .Gain          = 1.7E+308", "        .Gain          = 1.7976931348624E+308",
        "\".Gain\" needs a number, not \"1.7976931348624E+308\""},
+      // The image holds the gain as a text of 8 characters, which must read
+      // back as the value: "1.8E+308" would read as an overflow.
+      {"        .Gain          = 1.7E+308", "        .Gain          = 1.79769313486231E+308",
+       "Analog input 1 (Level): .Gain \"1.79769313486231E+308\" cannot be written in 8 characters that read "
+       "back within 0.1 %"},
       {"        .Y3    = 6406.2", "        .Y3    = 6406.3", "Input output function 1 (Flow): .Y3 gives the memory word 65536"},
       {"   .Group          = 9", "   .Group          = 10", "\".Group\" needs a whole number from 0 to 9, not \"10\""},
       {"      .X1           = -3.402823E+38", "      .X1           = -1e39",

@@ -1,6 +1,8 @@
 #include "base/text/SectionValue.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "base/text/TextConv.h"
@@ -15,7 +17,7 @@ std::string quoted(std::string_view text) {
   std::string q;
   q.reserve(text.size() + 2);
   q += '"';
-  q += text;
+  q += TextConv::Shown(text);
   q += '"';
   return q;
 }
@@ -106,6 +108,82 @@ std::string StoredWord(double value, std::string_view record, std::string_view f
   if (!TryStoredWord(value, w)) throw WordError(value, record, field);
   int32_t word = w;
   return Word_To_Chars(word);
+}
+
+namespace {
+
+// Whether text reads back within 0.1 % of value.
+bool readsBack(const std::string& text, double value) {
+  double v = 0;
+  if (!TextConv::TryTextToDouble(text, v)) return false;
+  return std::fabs(v - value) <= 0.001 * std::fabs(value);
+}
+
+// value in exponent form with digits significant digits and the exponent
+// without the zeros in front of it: "1.235E+8", "-4.5E-7".
+std::string shortExponent(double value, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+  std::string s(buf);
+  const std::size_t e = s.find('e');
+  std::string mantissa = s.substr(0, e);
+  if (mantissa.find('.') != std::string::npos) {
+    while (mantissa.back() == '0') mantissa.pop_back();
+    if (mantissa.back() == '.') mantissa.pop_back();
+  }
+  const int exponent = std::atoi(s.c_str() + e + 1);
+  return mantissa + "E" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+}
+
+// value as a whole-number mantissa of digits digits and an exponent:
+// "-1235E+5", "1234E-7".
+std::string wholeMantissa(double value, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+  std::string s(buf);
+  const std::size_t e = s.find('e');
+  std::string mantissa;
+  for (std::size_t i = 0; i < e; ++i)
+    if (s[i] != '.') mantissa += s[i];
+  const int exponent = std::atoi(s.c_str() + e + 1) - (digits - 1);
+  return mantissa + "E" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+}
+
+}  // namespace
+
+std::string StoredText(double value, std::string_view usual, int width, std::string_view record,
+                       std::string_view field) {
+  const auto fits = [width](const std::string& t) { return static_cast<int>(t.size()) <= width; };
+  std::string text(usual);
+  // The most significant digits that fit, in plain or exponent form.
+  for (int digits = 14; !fits(text) && digits >= 1; --digits) {
+    text = TextConv::GeneralText(value, digits);
+    if (!fits(text)) {
+      const std::string e = TextConv::GeneralText(value, digits, true);
+      if (fits(e)) text = e;
+    }
+  }
+  // Where that loses more than 0.1 %, the shorter exponent forms keep a
+  // digit or two more: without the zeros in front of the exponent, then
+  // with a whole-number mantissa.
+  for (auto form : {shortExponent, wholeMantissa}) {
+    if (fits(text) && readsBack(text, value)) break;
+    text.clear();
+    for (int digits = 14; digits >= 1; --digits) {
+      const std::string e = form(value, digits);
+      if (fits(e)) {
+        text = e;
+        break;
+      }
+    }
+  }
+  if (!fits(text) || !readsBack(text, value)) {
+    throw SectionValueError(std::string(record) + ": " + std::string(field) + " " +
+                                  quoted(TextConv::DoubleToText(value)) + " cannot be written in " +
+                                  std::to_string(width) + " characters that read back within 0.1 %",
+                              std::string(field));
+  }
+  return Pad_String(text, width);
 }
 
 }  // namespace qmx::SectionValue

@@ -89,5 +89,15 @@ SectionValueError WordError(double value, std::string_view record, std::string_v
 // first; a value the rule refuses throws WordError naming record and field.
 std::string StoredWord(double value, std::string_view record, std::string_view field);
 
+// The text of a number that the image holds in a field of width
+// characters, padded with blanks to width: the value's own text (usual) when
+// it fits; else the text with the most significant digits that fits, plain
+// or in exponent form ("1.23E+08"), or where that loses more than 0.1 % of
+// the value, in the shorter exponent form ("1.235E+8"). A value whose text
+// in width characters cannot read back within 0.1 % of it throws a
+// SectionValueError naming record and field (its key).
+std::string StoredText(double value, std::string_view usual, int width, std::string_view record,
+                       std::string_view field);
+
 }  // namespace SectionValue
 }  // namespace qmx

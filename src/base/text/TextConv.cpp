@@ -91,9 +91,45 @@ std::string ToCrLf(std::string&& text) {
   return ToCrLf(std::string_view(text));
 }
 
+bool HasLineEnd(std::string_view text) {
+  // (An empty view may have no data at all, which memchr must not get.)
+  if (text.empty()) return false;
+  return std::memchr(text.data(), '\n', text.size()) != nullptr ||
+         std::memchr(text.data(), '\r', text.size()) != nullptr;
+}
+
+std::string ToFileLines(std::string&& text) {
+  if (text.find("\r\n") != std::string::npos) return std::move(text);
+  return ToCrLf(std::move(text));
+}
+
+std::string_view FirstFileLine(std::string_view text) {
+  std::size_t end = text.find("\r\n");
+  if (end == std::string_view::npos) end = text.find_first_of("\r\n");
+  return end == std::string_view::npos ? text : text.substr(0, end);
+}
+
 std::string EnsureCrLf(std::string_view text) {
   std::string out(text);
   if (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0) out += "\r\n";
+  return out;
+}
+
+std::string Shown(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  static const char kHex[] = "0123456789ABCDEF";
+  for (char c : text) {
+    if (!IsControl(c)) {
+      out += c;
+      continue;
+    }
+    const auto u = static_cast<unsigned char>(c);
+    out += "[0x";
+    out += kHex[u >> 4];
+    out += kHex[u & 15];
+    out += ']';
+  }
   return out;
 }
 
@@ -478,6 +514,29 @@ std::string generalText(double value, int precision) {
 std::string SingleToText(float value) { return generalText(static_cast<double>(value), 7); }
 
 std::string DoubleToText(double value) { return generalText(value, 15); }
+
+std::string GeneralText(double value, int digits, bool exponentForm) {
+  if (digits < 1) digits = 1;
+  if (!std::isfinite(value) || value == 0) return DoubleToText(value);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+  std::string s(buf);
+  const std::size_t epos = s.find('e');
+  const int exponent = std::atoi(s.c_str() + epos + 1);
+  auto strip = [](std::string t) {
+    if (t.find('.') == std::string::npos) return t;
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+  };
+  if (!exponentForm && exponent >= -5 && exponent < digits) {
+    std::snprintf(buf, sizeof buf, "%.*f", digits - 1 - exponent, value);
+    return strip(buf);
+  }
+  char ebuf[16];
+  std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  return strip(s.substr(0, epos)) + ebuf;
+}
 
 std::string FormatFixed(double value, int decimals) {
   if (decimals < 0) decimals = 0;

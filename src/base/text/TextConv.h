@@ -58,6 +58,14 @@ std::string ToCrLf(std::string_view text);
 // copy.
 std::string ToCrLf(std::string&& text);
 inline std::string ToCrLf(const char* text) { return ToCrLf(std::string_view(text)); }
+// A file's text ready to be split at CR LF: a text that holds a CR LF keeps
+// every lone CR and LF inside its line (CR LF ends the lines of such a file);
+// a text with no CR LF at all is read line by line on LF or CR (ToCrLf).
+std::string ToFileLines(std::string&& text);
+// The first line of a file's text as ToFileLines splits it.
+std::string_view FirstFileLine(std::string_view text);
+// Whether text holds a CR or an LF.
+bool HasLineEnd(std::string_view text);
 // The CRs, the LFs and the CR LF pairs of a text, counted in one pass.
 struct LineEndCounts {
   std::size_t Crs = 0;
@@ -83,6 +91,15 @@ std::string UCase(std::string_view text);  // upper case (ASCII and Windows-1252
 std::string LCase(std::string_view text);  // lower case (ASCII and Windows-1252 letters)
 bool EqualsNoCase(std::string_view a, std::string_view b);  // equal without regard to letter case
 int CompareNoCase(std::string_view a, std::string_view b);  // <0, 0, >0 without regard to letter case
+// A text as a message shows it: every control character (codes 0 to 31 and
+// 127) written as its code in brackets ("[0x00]", "[0x0A]"), so that a NUL
+// cannot cut the message and a line end cannot break it.
+std::string Shown(std::string_view text);
+// Whether c is a control character (codes 0 to 31 and 127).
+inline bool IsControl(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 0x20 || u == 0x7F;
+}
 // Every occurrence of from replaced by to, left to right, without rescanning.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
@@ -169,6 +186,10 @@ std::string StrInt(long long value);
 std::string SingleToText(float value);
 // A double in at most 15 significant digits in the same form.
 std::string DoubleToText(double value);
+// The general number format with a chosen number of significant digits,
+// trailing zeros dropped: plain digits for exponents -5 to digits-1 (unless
+// exponentForm), else mantissa and exponent ("1.5E+08", "2E-07").
+std::string GeneralText(double value, int digits, bool exponentForm = false);
 // Fixed number of decimals, rounding half away from zero on the decimal digits ("0.00": 1.005 -> "1.01").
 std::string FormatFixed(double value, int decimals);
 // "True" or "False".

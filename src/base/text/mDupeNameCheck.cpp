@@ -76,8 +76,18 @@ bool Check_Dupe_Name(const std::string& Name) {
   return false;
 }
 
+bool Is_Dupe_Var(const std::string& Name) {
+  return keywords().find(Name) != nullptr || declared().find(Name) != nullptr;
+}
+
+bool Is_Reserved_Word(std::string_view Name) {
+  for (std::string_view w : kReservedWords)
+    if (TextConv::EqualsNoCase(w, Name)) return true;
+  return false;
+}
+
 bool Check_Dupe_Var(const std::string& Name) {
-  if (keywords().find(Name) || declared().find(Name)) return true;
+  if (Is_Dupe_Var(Name)) return true;
   if (!Name.empty()) Add_Name(Name);
   return false;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qmx {
@@ -18,6 +19,11 @@ bool Check_Dupe_Name(const std::string& Name);
 // A DIM name of the compiler: true for a reserved word or a registered name,
 // without a message; otherwise registers a non-empty Name and gives false.
 bool Check_Dupe_Var(const std::string& Name);
+// Whether Check_Dupe_Var would refuse Name now (a reserved word or a name
+// registered so far), without registering it.
+bool Is_Dupe_Var(const std::string& Name);
+// Whether Name is one of the reserved words, letter case aside.
+bool Is_Reserved_Word(std::string_view Name);
 // Appends to the declared names, without any test.
 void Add_Name(const std::string& Name);
 // Appends to the reserved words, without any test.

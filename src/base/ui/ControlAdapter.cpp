@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -351,6 +352,25 @@ class TextBoxAdapter : public ControlAdapter {
 // A command button: a click raises Click; the default button takes Enter,
 // the cancel button Escape.
 class CommandButtonAdapter : public ControlAdapter {
+  // The style draws a focused button as it draws the default one, so the
+  // focus on a dialog's default button would not show: the button with the
+  // focus also gets a dotted frame inside its edge.
+  class FocusMarkedButton : public QPushButton {
+   public:
+    using QPushButton::QPushButton;
+
+   protected:
+    void paintEvent(QPaintEvent* e) override {
+      QPushButton::paintEvent(e);
+      if (!hasFocus()) return;
+      QPainter p(this);
+      QPen dots(palette().color(QPalette::ButtonText), 1, Qt::CustomDashLine);
+      dots.setDashPattern({1, 1});
+      p.setPen(dots);
+      p.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+  };
+
  public:
   bool ForwardsMouse(QEvent::Type) const override { return false; }
   bool TakesKey(const Control& c, bool escape) const override {
@@ -359,7 +379,7 @@ class CommandButtonAdapter : public ControlAdapter {
 
  protected:
   QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
-    auto* b = new QPushButton(view);
+    auto* b = new FocusMarkedButton(view);
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, view, [site] {
       if (site->Live()) site->Raise("Click");

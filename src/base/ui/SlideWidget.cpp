@@ -1,5 +1,6 @@
 #include "base/ui/SlideWidget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -22,7 +23,20 @@ void SlideWidget::SetRange(double min, double max) {
 
 void SlideWidget::SetPointers(const std::vector<double>& values) {
   if (values == pointers_) return;
+  const int was = current_;
+  const double held = was < static_cast<int>(pointers_.size()) ? pointers_[was] : min_;
   pointers_ = values.empty() ? std::vector<double>{min_} : values;
+  // The current pointer keeps to its value when the pointers come back in
+  // another order (the owner sorts them once a pointer has been moved): it
+  // becomes the pointer nearest that value, the nearest in order on a tie.
+  const int n = static_cast<int>(pointers_.size());
+  current_ = std::clamp(was, 0, n - 1);
+  if (pointers_[current_] != held) {
+    for (int i = 0; i < n; ++i) {
+      const double d = std::abs(pointers_[i] - held), best = std::abs(pointers_[current_] - held);
+      if (d < best || (d == best && std::abs(i - was) < std::abs(current_ - was))) current_ = i;
+    }
+  }
   update();
 }
 
@@ -73,9 +87,7 @@ void SlideWidget::paintEvent(QPaintEvent*) {
     else
       p.drawLine(at, cross + 8, at, cross + 8 + len);
   }
-  p.setBrush(ptr);
-  p.setPen(QPen(pal.color(QPalette::Dark), 1));
-  for (double v : pointers_) {
+  auto pointer = [&](double v) {
     int at = PositionOf(v);
     QPolygon tri;
     if (vertical_)
@@ -83,6 +95,18 @@ void SlideWidget::paintEvent(QPaintEvent*) {
     else
       tri << QPoint(at, cross + 6) << QPoint(at - 6, cross - 6) << QPoint(at + 6, cross - 6);
     p.drawPolygon(tri);
+  };
+  p.setBrush(ptr);
+  p.setPen(QPen(pal.color(QPalette::Dark), 1));
+  for (double v : pointers_) pointer(v);
+  if (hasFocus()) {
+    // The focus: a frame round the slide, and the pointer that the keys
+    // move drawn over the others with a heavy outline.
+    p.setPen(QPen(pal.color(QPalette::WindowText), 2));
+    if (current_ < static_cast<int>(pointers_.size())) pointer(pointers_[current_]);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pal.color(QPalette::Highlight), 2));
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
   }
 }
 
@@ -100,14 +124,62 @@ void SlideWidget::mousePressEvent(QMouseEvent* e) {
   }
   dragging_ = best;
   if (dragging_ >= 0) {
-    double v = ValueAt(e->pos());
-    emit pointerMoved(dragging_, v);
+    current_ = dragging_;
+    moveTo(dragging_, ValueAt(e->pos()));
   }
 }
 
 void SlideWidget::mouseMoveEvent(QMouseEvent* e) {
   if (dragging_ < 0) return;
-  emit pointerMoved(dragging_, ValueAt(e->pos()));
+  moveTo(dragging_, ValueAt(e->pos()));
+}
+
+void SlideWidget::moveTo(int pointer, double value) {
+  // Held here at once, so that the pointer is still known by its value when
+  // the owner gives the pointers back in another order.
+  pointers_[pointer] = value;
+  update();
+  emit pointerMoved(pointer, value);
+}
+
+void SlideWidget::keyPressEvent(QKeyEvent* e) {
+  const int n = static_cast<int>(pointers_.size());
+  if (n == 0 || current_ >= n) return QWidget::keyPressEvent(e);
+  const bool up = e->key() == Qt::Key_Up || e->key() == Qt::Key_Right;
+  const bool down = e->key() == Qt::Key_Down || e->key() == Qt::Key_Left;
+  if ((up || down) && (e->modifiers() & Qt::ControlModifier)) {
+    // The next pointer along the scale (up or down it) becomes current.
+    auto before = [this](int a, int b) {
+      return pointers_[a] < pointers_[b] || (pointers_[a] == pointers_[b] && a < b);
+    };
+    int next = -1;
+    for (int i = 0; i < n; ++i) {
+      if (i == current_ || (up ? !before(current_, i) : !before(i, current_))) continue;
+      if (next < 0 || (up ? before(i, next) : before(next, i))) next = i;
+    }
+    if (next >= 0) {
+      current_ = next;
+      update();
+    }
+    e->accept();
+    return;
+  }
+  const double span = max_ - min_;
+  double v = pointers_[current_];
+  switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right: v += span / 100; break;
+    case Qt::Key_Down:
+    case Qt::Key_Left: v -= span / 100; break;
+    case Qt::Key_PageUp: v += span / 10; break;
+    case Qt::Key_PageDown: v -= span / 10; break;
+    case Qt::Key_Home: v = min_; break;
+    case Qt::Key_End: v = max_; break;
+    default: return QWidget::keyPressEvent(e);
+  }
+  v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+  if (v != pointers_[current_]) moveTo(current_, v);
+  e->accept();
 }
 
 void SlideWidget::mouseReleaseEvent(QMouseEvent* e) {

@@ -14,44 +14,10 @@ std::string InputText::Single(float value) { return TextConv::SingleToText(value
 
 std::string InputText::Double(double value) { return TextConv::DoubleToText(value); }
 
-std::string InputText::General(double value, int digits) { return general(value, digits, false); }
+std::string InputText::General(double value, int digits) { return TextConv::GeneralText(value, digits); }
 
-std::string InputText::general(double value, int digits, bool exponentForm) {
-  // The shared number format with a chosen number of significant digits:
-  // plain digits for exponents -5 .. digits-1, else mantissa and exponent.
-  if (digits < 1) digits = 1;
-  if (!std::isfinite(value) || value == 0) return TextConv::DoubleToText(value);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-  std::string s(buf);
-  size_t epos = s.find('e');
-  int exponent = std::atoi(s.c_str() + epos + 1);
-  auto strip = [](std::string t) {
-    if (t.find('.') == std::string::npos) return t;
-    while (!t.empty() && t.back() == '0') t.pop_back();
-    if (!t.empty() && t.back() == '.') t.pop_back();
-    return t;
-  };
-  if (!exponentForm && exponent >= -5 && exponent < digits) {
-    std::snprintf(buf, sizeof buf, "%.*f", digits - 1 - exponent, value);
-    return strip(buf);
-  }
-  char ebuf[16];
-  std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return strip(s.substr(0, epos)) + ebuf;
-}
-
-std::string InputText::FitNumber(double value, int width) {
-  std::string text = Double(value);
-  // The most significant digits that fit, in plain or exponent form.
-  for (int digits = 14; static_cast<int>(text.size()) > width && digits >= 1; --digits) {
-    text = general(value, digits, false);
-    if (static_cast<int>(text.size()) > width) {
-      std::string e = general(value, digits, true);
-      if (static_cast<int>(e.size()) <= width) text = e;
-    }
-  }
-  return Pad(text, width);
+std::string InputText::FitNumber(double value, int width, const std::string& record, const char* field) {
+  return SectionValue::StoredText(value, Double(value), width, record, field);
 }
 
 double InputText::ToDouble(const std::string& text) {

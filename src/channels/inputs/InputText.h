@@ -34,10 +34,10 @@ class InputText {
   // 0 when there is none.
   static double Val(const std::string& text);
 
-  // The general-format text of a number cut down to at most `width`
-  // characters by dropping significant digits, never by cutting off an
-  // exponent or digits before the point; padded with spaces to width.
-  static std::string FitNumber(double value, int width);
+  // The text of a number that the image holds in width characters
+  // (SectionValue::StoredText, from its 15-digit text); a value that no such
+  // text holds throws SectionValueError naming the record and the field.
+  static std::string FitNumber(double value, int width, const std::string& record, const char* field);
 
   // The name without spaces; when it held any, says so in a message box.
   static std::string RemoveSpaces(const std::string& name);
@@ -65,8 +65,6 @@ class InputText {
   // Four upper-case hexadecimal digits (more when the value needs them).
   static std::string Hex4(int64_t value);
 
- private:
-  static std::string general(double value, int digits, bool exponentForm);
 };
 
 }  // namespace qmx

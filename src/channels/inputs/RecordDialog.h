@@ -3,7 +3,8 @@
 // the controls are filled); every edit goes to the working copy; a close by
 // OK, the close box or the owner reads the controls once more, validates and
 // commits the copy into the record, then asks the owner to refresh its
-// buttons. Cancel closes without validating and without a commit.
+// buttons. Cancel closes without a commit; the digital input dialog still
+// validates first and refuses a Cancel while a range is invalid.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,8 @@ class RecordDialog : public InputForm {
   // Closes the dialog as OK does; false when a check refused the close and
   // the dialog stays open with the user's values.
   bool Close();
-  // Cancel: closes without a commit.
+  // Cancel: clears AcceptFlag and closes without a commit (unless the
+  // dialog's checks refuse the close).
   void CancelClose();
 
  protected:

@@ -49,8 +49,8 @@ std::string clsQMXAnaIn::Mem() {
   m += volts(MinVolts, ".MinVolts") + volts(MaxVolts, ".MaxVolts") +
        volts(MinLimitVolts, ".MinLimitVolts") + volts(MaxLimitVolts, ".MaxLimitVolts");
   if (master) m += volts(MinRefVolts, ".MinRefVolts") + volts(MaxRefVolts, ".MaxRefVolts");
-  m += InputText::FitNumber(Offset, 8);
-  m += InputText::FitNumber(Gain, 8);
+  m += InputText::FitNumber(Offset, 8, record, ".Offset");
+  m += InputText::FitNumber(Gain, 8, record, ".Gain");
   m += InputText::Pad(Units, 8);
   m += volts(CenterVolts, ".CenterVolts");
   m += word(static_cast<double>(DeadBand) * (1023.0 / 100.0), ".DeadBand");

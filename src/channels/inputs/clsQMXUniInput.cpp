@@ -99,8 +99,8 @@ std::string clsQMXUniInput::Mem() {
     m += word(static_cast<double>(MinRefVolts) * 1023 / 5, ".MinRefVolts");
     m += word(static_cast<double>(MaxRefVolts) * 1023 / 5, ".MaxRefVolts");
   }
-  m += InputText::FitNumber(Offset, 8);
-  m += InputText::FitNumber(Gain, 8);
+  m += InputText::FitNumber(Offset, 8, record, ".Offset");
+  m += InputText::FitNumber(Gain, 8, record, ".Gain");
   m += InputText::Pad(Units, 8);
   m += word(centre(CenterVolts), ".CenterVolts");
   m += word(static_cast<double>(DeadBand) * 1023 / 100, ".DeadBand");

@@ -227,8 +227,11 @@ bool frmQMX_DigInput::CheckRange(const char* frame, const char* minBox, const ch
 
 bool frmQMX_DigInput::CloseStep() {
   if (!TmpClassPntr || !ClassPointer) return true;
-  // Cancel closes without checks and without storing anything.
-  if (!AcceptFlag) return true;
+  // The ranges are checked on every close, Cancel's and the close box's
+  // too, before the accept flag is looked at: a close with an invalid
+  // range is refused, and the focus stays where it is. A refused Cancel
+  // leaves the flag off, so once the range is mended any close of this
+  // opening ends without storing anything.
   int type = Ctl("lstInputSelection").ListIndex();
   if (type == 1) {
     if (!CheckRange("RPMCal", "txtMinRPM", "txtMaxRPM")) return false;
@@ -237,6 +240,7 @@ bool frmQMX_DigInput::CloseStep() {
     if (!CheckRange("RPMCal", "txtMinRPM", "txtMaxRPM")) return false;
   }
   ReadEditableControls();
+  if (!AcceptFlag) return true;
   clsQMXDigIn& r = *ClassPointer;
   const clsQMXDigIn& t = *TmpClassPntr;
   r.MyName = t.MyName;

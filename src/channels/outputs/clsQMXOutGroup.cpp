@@ -51,7 +51,7 @@ std::string clsQMXOutGroup::Mem() const {
   m += outtext::Pad(MyName, 16);
   m += outtext::Pad(OutAName, 16);
   m += outtext::Pad(OutBName, 16);
-  m += outtext::Pad(num(CurGain), 8);
+  m += SectionValue::StoredText(CurGain, num(CurGain), 8, record, ".CurGain");
   m += word(MinACur * 1000.0, ".MinACur");
   m += word(MaxACur * 1000.0, ".MaxACur");
   m += word(MinBCur * 1000.0, ".MinBCur");

@@ -7,6 +7,13 @@
 
 namespace qmx {
 
+namespace {
+// The key codes of the keys that move a slide's pointer: Page Up, Page
+// Down, End, Home and the four arrows.
+constexpr int kPageUpKey = 33;
+constexpr int kDownKey = 40;
+}  // namespace
+
 frmQMX_IOFx::frmQMX_IOFx() : Form("frmQMX_IOFx") {
   Width = 9180;
   Height = 7200;
@@ -95,11 +102,16 @@ void frmQMX_IOFx::registerHandlers() {
   On("OutSlide_ValueChanged", [this](EventArgs&) { slideChanged(); });
   On("HX_ValueChanged", [this](EventArgs&) { boxChanged(); });
   On("HY_ValueChanged", [this](EventArgs&) { boxChanged(); });
-  On("InSlide_MouseUp", [this](EventArgs&) {
-    // The pointers go back into sorted order once the user lets go.
+  // The pointers go back into sorted order once the user lets go of the
+  // mouse button or of a key that moved a pointer.
+  auto resort = [this] {
     busy_ = true;
     Update_Slides();
     busy_ = false;
+  };
+  On("InSlide_MouseUp", [resort](EventArgs&) { resort(); });
+  On("InSlide_KeyUp", [resort](EventArgs& e) {
+    if (e.KeyCode >= kPageUpKey && e.KeyCode <= kDownKey) resort();
   });
   On("txtName_Change", [this](EventArgs&) {
     if (TmpClassPntr) TmpClassPntr->MyName = Ctl("txtName").Text();

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "logic/LogicDiagram.h"
 #include "logic/frmObjLogicSeq.h"
@@ -20,6 +21,9 @@
 namespace qmx::ui {
 
 namespace {
+
+// The string-form list's width in the design (2295 twips).
+constexpr int kTypeListWidth = 153;
 
 QColor colour(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
@@ -95,7 +99,8 @@ LogicDiagramWidget::LogicDiagramWidget(LogicDiagram& diagram, QWidget* parent)
   type_->setObjectName("cmbCurrentBubbleStringType");
   type_->setEditable(true);
   type_->setFont(arial);
-  type_->setGeometry(48, 56, 153, 24);
+  type_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  type_->setGeometry(48, 56, kTypeListWidth, 24);
 
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& s) {
     if (!refreshing_ && diagram_) diagram_->txtName.SetText(TextCodec::FromQt(s));
@@ -157,9 +162,15 @@ void LogicDiagramWidget::Refresh() {
   if (type_->count() != list.ListCount()) {
     type_->clear();
     for (const std::string& item : list.Items) type_->addItem(TextCodec::ToQt(item));
+    // As wide as its longest entry needs (the design's width at the least),
+    // so that the closed list shows the chosen entry whole.
+    type_->resize(std::max(kTypeListWidth, type_->sizeHint().width()), type_->height());
   }
   type_->setCurrentIndex(list.ListIndex());
   if (list.ListIndex() >= 0) type_->setEditText(TextCodec::ToQt(list.List(list.ListIndex())));
+  // Setting the text leaves the cursor at its end; the entry is read from
+  // its first character.
+  if (QLineEdit* edit = type_->lineEdit()) edit->setCursorPosition(0);
   type_->setVisible(list.Visible);
   refreshing_ = false;
   setCursor(diagram_->TargetMode ? Qt::CrossCursor : Qt::ArrowCursor);

@@ -156,7 +156,7 @@ std::vector<frmObjNMEA::Declaration> frmObjNMEA::Declarations(int32_t a) const {
 }
 
 void frmObjNMEA::DeclaredNames(DeclaredNameList& names) {
-  const std::string module = MyName.empty() ? "An RS232 input" : "The RS232 input \"" + MyName + "\"";
+  const std::string module = MyName.empty() ? "An RS232 input" : "The RS232 input \"" + TextConv::Shown(MyName) + "\"";
   names.push_back({module, "name", MyName, true, [this] {
                      Show();
                      Ctl("txtName").SetFocus();

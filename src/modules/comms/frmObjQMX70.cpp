@@ -332,7 +332,7 @@ void frmObjQMX70::highLight(Form& form, const std::string& box, int index) {
 }
 
 void frmObjQMX70::DeclaredNames(DeclaredNameList& names) {
-  const std::string module = MyName.empty() ? "A data logger" : "The data logger \"" + MyName + "\"";
+  const std::string module = MyName.empty() ? "A data logger" : "The data logger \"" + TextConv::Shown(MyName) + "\"";
   names.push_back({module, "name", MyName, true, [this] {
                      Unload(1);
                      Show();

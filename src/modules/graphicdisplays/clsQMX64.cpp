@@ -138,7 +138,10 @@ void clsQMX64::Data_Load(clsLine& Line) {
     (key == ".Top" ? Top : Left) = SectionValue::Single(Line);
   } else if (key == ".Line") {
     if (!Message.empty()) Message += kCrLf;
-    Message += Line.RightLine();
+    // A lone CR or LF inside a line of the script breaks the line there.
+    const std::string& value = Line.RightLine();
+    if (!TextConv::HasLineEnd(value)) Message += value;
+    else Message += TextConv::ToCrLf(value);
   } else if (key.rfind(".Variable", 0) == 0) {
     for (int n = 1; n <= kVariables; ++n)
       if (key == ".Variable" + std::to_string(n)) currentVariable_ = static_cast<int16_t>(n - 1);

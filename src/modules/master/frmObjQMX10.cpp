@@ -142,8 +142,11 @@ void frmObjQMX10::buildControls() {
   process.Max = 100.0;
   process.Increment = 1;
 
-  inPanel(K::Frame, "frameLED", -1, 6000, 3000, 1095, 615, "LEDs");
-  Control& reverse = place(Add(K::CheckBox, "chkLEDDirection"), 120, 240, 855, 255);
+  // The LED frame stands under the output group buttons, clear of the
+  // passwords' "Show" box, and is tall enough for its title and, below it,
+  // the "Reverse" box with a margin all round.
+  inPanel(K::Frame, "frameLED", -1, 6120, 2940, 1215, 780, "LEDs");
+  Control& reverse = place(Add(K::CheckBox, "chkLEDDirection"), 120, 405, 975, 255);
   reverse.Container = "frameLED";
   reverse.Caption = "Reverse";
   reverse.FontSize = 8;

@@ -116,5 +116,46 @@ TEST(SectionValue, StoredWordsTakeTheLow16BitsOfMinus32768To65535) {
             "65535");
 }
 
+// A number the image holds as a text of 8 characters reads back as the
+// value: its own text where it fits, else the most digits that fit, the
+// shorter exponent forms where the usual one loses more than 0.1 %.
+TEST(SectionValue, StoredTextsReadBackWithinATenthOfAPercent) {
+  struct Case {
+    double value;
+    const char* usual;  // the value's own text
+    const char* stored;
+  } cases[] = {
+      {0.002441, "0.002441", "0.002441"},  // the default current gain, as it always was
+      {1, "1", "1       "},
+      {12345.678, "12345.678", "12345.68"},
+      {0.0978000000000001, "0.0978000000000001", "0.0978  "},
+      {123456789, "1.234568E+08", "1.235E+8"},  // "1.23E+08" would lose 0.37 %
+      {0.0001234, "0.0001234", "1.234E-4"},     // "0.000123" would lose 0.32 %
+      {-123456789, "-123456789", "-1235E+5"},   // "-1.23E+8" would lose 0.37 %
+      {-0.0001234, "-0.0001234", "-1234E-7"},
+      {1.7e308, "1.7E+308", "1.7E+308"},
+      {-4.94065645841247E-324, "-4.94065645841247E-324", "-5E-324 "},  // the denormal it reads back as
+  };
+  for (const Case& c : cases) EXPECT_EQ(SectionValue::StoredText(c.value, c.usual, 8, "G", ".Gain"), c.stored) << c.usual;
+  // "1.8E+308" would read as an overflow, "1.7E+308" is 5 % off.
+  EXPECT_EQ(refusalOf([] { SectionValue::StoredText(1.79769313486231e308, "1.79769313486231E+308", 8, "Analog input 1", ".Gain"); }),
+            "Analog input 1: .Gain \"1.79769313486231E+308\" cannot be written in 8 characters that read back within 0.1 %");
+  try {
+    SectionValue::StoredText(-1.17549435e-38, "-1.175494E-38", 8, "Output group 1", ".CurGain");
+    ADD_FAILURE();
+  } catch (const SectionValueError& e) {
+    EXPECT_EQ(e.Key(), ".CurGain");  // the loader names the line of this key
+  }
+}
+
+// A value's control characters are shown as their codes: a NUL cannot cut
+// the message, a line end cannot break it.
+TEST(SectionValue, RefusalsShowControlCharactersAsTheirCodes) {
+  EXPECT_EQ(refusalOf([] { SectionValue::Whole(".Debounce", std::string("2\0" "5", 3), 0, 10230); }),
+            "\".Debounce\" needs a whole number from 0 to 10230, not \"2[0x00]5\"");
+  EXPECT_EQ(refusalOf([] { SectionValue::Whole(".Debounce", "2\n5\r", 0, 10230); }),
+            "\".Debounce\" needs a whole number from 0 to 10230, not \"2[0x0A]5[0x0D]\"");
+}
+
 }  // namespace
 }  // namespace qmx

@@ -169,7 +169,15 @@ TEST(TextConv, TrimCaseAndLineEnds) {
     // A text handed over comes back as it is when nothing changes.
     ASSERT_EQ(ToCrLf(std::string(t)), expected);
     ASSERT_EQ(HasCrLfOnly(t), expected == t);
+    ASSERT_EQ(HasLineEnd(t), t.find_first_of("\r\n") != std::string::npos);
+    // A file's text keeps its lone line ends when it holds a CR LF.
+    const bool crlf = t.find("\r\n") != std::string::npos;
+    ASSERT_EQ(ToFileLines(std::string(t)), crlf ? t : expected);
   }
+  EXPECT_FALSE(HasLineEnd(std::string_view()));  // no data at all
+  EXPECT_EQ(FirstFileLine("a\nb\r\nc"), "a\nb");
+  EXPECT_EQ(FirstFileLine("a\nb\rc"), "a");
+  EXPECT_EQ(Shown(std::string("a\0\x1F\x7F\xE9", 5)), "a[0x00][0x1F][0x7F]\xE9");
   EXPECT_EQ(EnsureCrLf("x"), "x\r\n");
   EXPECT_EQ(EnsureCrLf("x\r\n"), "x\r\n");
   EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");

@@ -136,10 +136,21 @@ TEST(DigitalDialog, Type707MasterShowsPulseSettingsAndChecksTheirRanges) {
   f.dlg.Raise("cmdAccept_Click");
   EXPECT_TRUE(f.dlg.IsLoaded());
   EXPECT_EQ(f.fake.MessageTexts(), std::vector<std::string>{"RPM Limits: Min must be less than Max"});
-  // A refused OK is followed by a Cancel that closes without a check.
+  // Cancel and the close box are checked as well, and refused alike.
   f.dlg.Raise("cmdCancel_Click");
+  EXPECT_TRUE(f.dlg.IsLoaded());
+  EXPECT_FALSE(f.dlg.Unload(0));
+  EXPECT_EQ(f.fake.MessageTexts(), std::vector<std::string>(3, "RPM Limits: Min must be less than Max"));
+  // Mended after a refused Cancel, the range lets OK close the dialog, and
+  // the record keeps its old values.
+  f.dlg.Ctl("txtMinLimit").SetValue(50);
+  f.dlg.Ctl("txtName").SetText("Wheel");
+  f.dlg.Raise("cmdAccept_Click");
   EXPECT_FALSE(f.dlg.IsLoaded());
   EXPECT_EQ(f.rec[0].RPMCallibrationMax, 100);
+  EXPECT_EQ(f.rec[0].RPMLimitMin, 0);
+  EXPECT_EQ(f.rec[0].MyName, "Dig_1");
+  EXPECT_EQ(f.owner.captionCalls, 0);
   // After a refused OK, correcting the values makes the next OK store them.
   f.open(0);
   f.dlg.Ctl("txtMinLimit").SetValue(3000);

@@ -126,13 +126,13 @@ TEST(UniversalRecord, GainAndOffsetTextsKeepTheirMagnitude) {
   r.Gain = 0.0978000000000001;
   r.Offset = -123456789.0;
   std::string m = r.Mem();
-  EXPECT_EQ(m.substr(60, 8), "-1.2E+08");
+  EXPECT_EQ(m.substr(60, 8), "-1235E+5");
   EXPECT_EQ(m.substr(68, 8), "0.0978  ");
   r.Gain = 1.23456789e-5;
   r.Offset = 12345.678;
   m = r.Mem();
   EXPECT_EQ(m.substr(60, 8), "12345.68");
-  EXPECT_EQ(m.substr(68, 8), "1.23E-05");
+  EXPECT_EQ(m.substr(68, 8), "1.235E-5");
 }
 
 TEST(UniversalRecord, DeclarationsOfTheFirstMasterInput) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "base/text/SectionValue.h"
+#include "base/text/TextConv.h"
 #include "FakePlatform.h"
 #include "OutputsTestSupport.h"
 #include "channels/outputs/AssignAddressConverter.h"
@@ -104,6 +106,30 @@ TEST(OutGroupMemory, DefaultMasterRecordWordByWord) {
   std::vector<int> w = Words(m);
   EXPECT_EQ(std::vector<int>(w.begin() + 28, w.end()),
             (std::vector<int>{0, 500, 0, 500, 0, 10, 0, 10, 10, 20, 20, 1, 0, 0, 0, 0, 0}));
+}
+
+// The current gain is held as a text of 8 characters that reads back as the
+// gain: within 0.1 %, in a shorter exponent form where the usual one would
+// not fit ("1.234568E+08" once became "1.234568", a gain of 1.23).
+TEST(OutGroupMemory, CurrentGainTextReadsBackAsTheGain) {
+  auto g = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
+  for (const auto& [gain, text] : {std::pair{123456789.0f, "1.235E+8"}, std::pair{0.0001234f, "1.234E-4"},
+                                   std::pair{-0.001234567f, "-1235E-6"}, std::pair{2.5f, "2.5     "}}) {
+    g.CurGain = gain;
+    const std::string stored = g.Mem().substr(48, 8);
+    EXPECT_EQ(stored, text) << gain;
+    EXPECT_NEAR(TextConv::TextToDouble(stored, 0), gain, std::fabs(gain) * 0.001) << stored;
+  }
+  // A gain no 8 characters can hold is refused, naming the group and the key.
+  g.CurGain = -1.17549435e-38f;
+  try {
+    g.CheckMemoryWords();
+    ADD_FAILURE();
+  } catch (const SectionValueError& e) {
+    EXPECT_EQ(e.Key(), ".CurGain");
+    EXPECT_EQ(std::string(e.what()).rfind("Output group 1: .CurGain \"-1.17549435082229E-38\" cannot be written in 8 "
+                                          "characters that read back within 0.1 %", 0), 0u) << e.what();
+  }
 }
 
 TEST(OutGroupMemory, ExampleGroupConfigurationWordByProjectType) {

@@ -6,16 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "PdfText.h"
+#include "ui/ComboList.h"
 #include "logic/LogicDiagram.h"
 #include "logic/LogicPrint.h"
 #include "logic/frmBubble.h"
@@ -43,6 +51,15 @@ void mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
   QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
   QApplication::sendEvent(w, &e);
+}
+
+// A double click with the left button at a point of w, as a user gives it:
+// press, release, double click, release.
+void doubleClick(QWidget* w, QPointF at) {
+  mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+  mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+  mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton);
 }
 
 void typeText(QWidget* w, const QString& text) {
@@ -116,6 +133,33 @@ void buildPump(frmObjLogicSeq& w) {
   d.Form_Unload();
 }
 
+// Why the closed list does not show its chosen entry whole from its first
+// character, or "" when it does: the field holds the entry with the cursor
+// before its first character, that character at the field's left edge, and
+// the field, taken to the entry's end, has not had to scroll.
+std::string NotWhole(QComboBox* list) {
+  QLineEdit* edit = list->lineEdit();
+  if (!edit) return "no edit field";
+  const QString text = edit->text();
+  if (text != list->itemText(list->currentIndex()))
+    return "shows " + text.toStdString() + " for " + list->currentText().toStdString();
+  if (edit->cursorPosition() != 0)
+    return "cursor at " + std::to_string(edit->cursorPosition()) + " of " + text.toStdString();
+  edit->grab();  // lays the text out in the field as it is drawn
+  const int first = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  if (first > 8) return "the first character is drawn at " + std::to_string(first);
+  edit->setCursorPosition(static_cast<int>(text.size()));
+  edit->grab();
+  const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  edit->setCursorPosition(0);
+  edit->grab();
+  const int need = edit->fontMetrics().horizontalAdvance(text);
+  if (end - first < need - 1)
+    return "the field scrolls to show the end of " + text.toStdString() + " (" +
+           std::to_string(end - first) + " of " + std::to_string(need) + " pixels)";
+  return "";
+}
+
 class LogicViewTest : public ::testing::Test {
  protected:
   void SetUp() override { LogicViews::Register(); }
@@ -140,10 +184,7 @@ TEST_F(LogicViewTest, DoubleClickOpensTheBubbleEditorAndTypedCodeReachesTheRecor
 
   // Double click on bubble "2" (its circle at 380, 140).
   const QPointF centre(404, 164);
-  mouse(work, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+  doubleClick(work, centre);
   QApplication::processEvents();
   clsBubble& b1 = *w.ClassPointer->BubbleList.Item("Key1");
   ASSERT_NE(b1.BubForm, nullptr);
@@ -171,10 +212,7 @@ TEST_F(LogicViewTest, DoubleClickOpensTheBubbleEditorAndTypedCodeReachesTheRecor
   LogicDiagram& d = w.Diagram();
   clsBubbleTransition& t = *w.ClassPointer->TranList.Item("Key1");
   const QPointF mid((t.X1 + t.X2) / 2, (t.Y1 + t.Y2) / 2);
-  mouse(work, QEvent::MouseButtonPress, mid, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, mid, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonDblClick, mid, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, mid, Qt::LeftButton);
+  doubleClick(work, mid);
   QApplication::processEvents();
   ASSERT_NE(t.TranForm, nullptr);
   auto& te = *static_cast<frmBubbleTransition*>(t.TranForm);
@@ -203,10 +241,7 @@ TEST_F(LogicViewTest, DeletingABubbleWithItsEditorOpenIsSafe) {
   auto* work = findIn<LogicDiagramWidget>("WorkArea");
   ASSERT_NE(work, nullptr);
   const QPointF centre(624, 344);  // bubble "3"
-  mouse(work, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
-  mouse(work, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+  doubleClick(work, centre);
   QApplication::processEvents();
   ASSERT_NE(w.ClassPointer->BubbleList.Item("Key2")->BubForm, nullptr);
   work->setFocus();
@@ -257,6 +292,82 @@ TEST_F(LogicViewTest, ListingAndDiagramPrintToPdf) {
                         "Draining", "Fault", "2: Start = 1", "3: Level > 90", "2: Level < 80",
                         "4: Drain = 1", "1: Level < 5", "1: Reset = 1", "5: Alarm = 1"})
     EXPECT_NE(text.find(t), std::string::npos) << t;
+}
+
+// The ".CurrentBubble" string-form list, closed, shows the chosen entry
+// whole from its first character: each entry as the window opens with it,
+// an entry the user picks with the keys, and the entry shown again after
+// typing into the list's field.
+TEST_F(LogicViewTest, CurrentBubbleListShowsTheChosenEntryWhole) {
+  frmObjLogicSeq w;
+  buildPump(w);
+  w.Unload(1);
+  clsBubbleLogicSeq& seq = *w.ClassPointer;
+  seq.CurrentBubbleEnable = 1;
+  for (int16_t type = 0; type < 8; ++type) {
+    seq.CurrentBubbleStringType = type;
+    w.Show(false);
+    QApplication::processEvents();
+    auto* list = findIn<QComboBox>("cmbCurrentBubbleStringType");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentIndex(), type);
+    EXPECT_EQ(NotWhole(list), "") << "entry " << type;
+    w.Unload(0);
+    QApplication::processEvents();
+  }
+
+  seq.CurrentBubbleStringType = 1;
+  w.Show(false);
+  QApplication::processEvents();
+  auto* list = findIn<QComboBox>("cmbCurrentBubbleStringType");
+  ASSERT_NE(list, nullptr);
+  list->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(list->window()));
+  QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+  test::OpenedList opened;
+  ASSERT_NO_FATAL_FAILURE(test::EnterOnTheNextEntryOfTheOpenedList(list, opened));
+  EXPECT_EQ(seq.CurrentBubbleStringType, 2);
+  EXPECT_EQ(list->currentText(), "\"Caption, Description\"");
+  EXPECT_EQ(NotWhole(list), "");
+  QTest::keyClick(list->lineEdit(), Qt::Key_End);
+  QTest::keyClicks(list->lineEdit(), "xyz");
+  QApplication::processEvents();
+  EXPECT_EQ(seq.CurrentBubbleStringType, 2);
+  EXPECT_EQ(NotWhole(list), "");
+  screenshot(list->window(), "logic_current_bubble_list");
+  w.Unload(0);
+}
+
+// The bubble editor's "Visible" check box has its caption left of its box,
+// and a click on the box ticks it and shows the description on the diagram.
+TEST_F(LogicViewTest, BubbleEditorShowsTheVisibleCaptionLeftOfItsBox) {
+  frmObjLogicSeq w;
+  buildPump(w);
+  clsBubble& b1 = *w.ClassPointer->BubbleList.Item("Key1");
+  b1.ShowDesc = 0;
+  w.Show(false);
+  QApplication::processEvents();
+  auto* work = findIn<LogicDiagramWidget>("WorkArea");
+  ASSERT_NE(work, nullptr);
+  const QPointF centre(404, 164);  // bubble "2"
+  doubleClick(work, centre);
+  QApplication::processEvents();
+  ASSERT_NE(b1.BubForm, nullptr);
+  auto* check = findIn<QCheckBox>("ShowDesc");
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->text(), "Visible");
+  QStyleOptionButton opt;
+  opt.initFrom(check);
+  opt.text = check->text();
+  const QRect indicator = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, check);
+  const QRect caption = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check);
+  EXPECT_GE(indicator.left(), caption.left() + check->fontMetrics().horizontalAdvance(check->text()));
+  QTest::mouseClick(check, Qt::LeftButton, {}, indicator.center());
+  EXPECT_EQ(b1.ShowDesc, 1);
+  EXPECT_TRUE(check->isChecked());
+  screenshot(check->window(), "logic_bubble_editor_visible");
+  w.Unload(0);
 }
 
 TEST_F(LogicViewTest, AlwaysWindowCodeBoxEditsTheAlwaysCode) {

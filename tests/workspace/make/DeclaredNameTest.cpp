@@ -223,6 +223,135 @@ TEST_F(DeclaredNames, EveryKindOfNameIsCheckedBeforeAnythingIsWritten) {
   }
 }
 
+// One case of each way a declared name can fail to be one symbol of its
+// own: each stops the make with a message that names the name, before
+// anything is written (the project file stays as it was).
+TEST_F(DeclaredNames, EveryWayANameFailsStopsTheMakeNamingIt) {
+  const std::string rule = " A symbol can be declared only once: rename one of them and make again.";
+  std::string privateSequence = project;
+  privateSequence.replace(privateSequence.find(".Name           = Hoist"), 23, ".Name           = A B");
+  const std::string repeat = "      Begin Repeat Code\r\n";
+  privateSequence.insert(privateSequence.find(repeat) + repeat.size(),
+                         "         .Line   = PRIVATE cnt AS UINT\r\n         .Line   = cnt = cnt + 1\r\n");
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string says;
+  } cases[] = {
+      {"a hexadecimal name", WithValue(project, "QMX-710", ".Name", "0X1F"),
+       "The master module: its digital input 1 name \"0X1F\" reads as a number, not as a name. Change the "
+       "name and make again."},
+      {"a kind's fixed word", WithValue(project, "QMX-70", ".MyName", "j1939"),
+       "The names \"j1939.STATUS\" of the data logger \"j1939\" and \"J1939.Status\" of the J1939 module are one "
+       "symbol to the compiler, letter case aside." + rule},
+      {"a runtime word", WithValue(project, "QMX-60", ".Name", "FreeRunningTimer"),
+       "The QMX 60 display and the master module's runtime words both declare \"FreeRunningTimer\"." + rule},
+      {"another module's word",
+       WithValue(WithValue(project, "QMX-21", ".MyName", "Panel"), "QMX-710", ".Name", "Panel.STATUS", 8),
+       "The master module and the QMX721 module \"Panel\" both declare \"Panel.STATUS\"." + rule},
+      {"a comma", WithValue(project, "QMX-710", ".Name", "A,B"),
+       "The master module: its digital input 1 name \"A,B\" holds \",\", which the assembler cannot read in a "
+       "name. Change the name and make again."},
+      {"a temporary's prefix", WithValue(project, "QMX-750", ".MyName", "LongregA"),
+       "The QMX750 module \"LongregA\": its module name \"LongregA\" begins with \"LONGREG\", which the compiler "
+       "reads as one of its own temporaries. Change the name and make again."},
+      {"a sequence name with a blank", privateSequence,
+       "The logic sequence \"A B\": its name \"A B\" holds a space, which a declared name may not hold. Remove "
+       "the space and make again."},
+      {"a control character", WithValue(project, "QMX-710", ".Name", std::string("Start\0Btn", 9)),
+       "The master module: its digital input 1 name \"Start[0x00]Btn\" holds the control character [0x00], "
+       "which a declared name may not hold. Remove it and make again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.text, project);
+    const Made m = Make(c.text);
+    EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
+    EXPECT_EQ(m.Result.Message, c.says);
+    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", c.text}}));
+    EXPECT_TRUE(fake.MessageTexts().empty());
+    fake.Messages.clear();
+  }
+}
+
+// The logic code's own declarations: a DIM of a name that a module
+// registered stays the compiler's "Duplicate Name Declared", and a second
+// #DEFINE in the code keeps the first; a DIM of a runtime word, or a
+// constant named like a built-in word, would stand for the other word and
+// stops the make.
+TEST_F(DeclaredNames, TheLogicCodesDeclarationsMeetTheOtherWords) {
+  const std::string dim = ".Line  = DIM Counter AS UINT";
+  auto withAlways = [&](const std::string& lines) {
+    std::string text = project;
+    return text.replace(text.find(dim), dim.size(), lines);
+  };
+  const std::string rule = " A symbol can be declared only once: rename one of them and make again.";
+
+  Made m = Make(withAlways(".Line  = DIM Start_Btn AS UINT"));
+  EXPECT_EQ(m.Result.Status, MakeStatus::CompileError);
+  EXPECT_EQ(m.Result.Message, "Duplicate Name Declared");
+  EXPECT_EQ(m.Files.count("P.MEM"), 0u);
+  fake.Messages.clear();
+
+  m = Make(withAlways(dim + "\r\n      .Line  = #DEFINE K 5\r\n      .Line  = #DEFINE K 6"));
+  EXPECT_TRUE(m.Result.Ok()) << m.Result.Message;
+
+  for (const auto& [lines, says] :
+       {std::pair<std::string, std::string>{".Line  = DIM FreeRunningTimer AS UINT",
+                                            "The master module's runtime words and the Always code both declare "
+                                            "\"FreeRunningTimer\"." + rule},
+        {dim + "\r\n      .Line  = #DEFINE MathTemp 5",
+         "The names \"MathTemp\" of the Always code and \"MATHTEMP\" of the compiler's built-in words are one "
+         "symbol to the compiler, letter case aside." + rule}}) {
+    SCOPED_TRACE(lines);
+    const std::string text = withAlways(lines);
+    m = Make(text);
+    EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
+    EXPECT_EQ(m.Result.Message, says);
+    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", text}}));
+  }
+}
+
+// A file whose master section stands after other sections is made as the
+// same file with the master's section moved to the front: the master's
+// block is the image's first, the sections before it are read in the
+// project type its section gives, and the saved file begins with it.
+TEST_F(DeclaredNames, TheMastersSectionComesFirstWhateverTheFileOrder) {
+  // The section from "Begin <section>" up to the next section line, cut
+  // out of text and put where the line "Begin <before>" stands.
+  auto moved = [](const std::string& text, const std::string& section, const std::string& before) {
+    const std::size_t from = text.find("\r\nBegin " + section + "\r\n") + 2;
+    const std::size_t to = text.find("\r\nBegin ", from) + 2;
+    const std::string block = text.substr(from, to - from);
+    std::string t = text;
+    t.erase(from, to - from);
+    return t.insert(t.find("\r\nBegin " + before + "\r\n") + 2, block);
+  };
+  std::string type10 = project;  // no project-type line: a type-10 project
+  type10.erase(type10.find("   .Project   = 101\r\n"), 21);
+  for (const auto& [shuffled, what] :
+       {std::pair{moved(project, "QMX-60", "QMX-710"), "a text display before the master"},
+        std::pair{moved(project, "LogicSeq", "QMX-710"), "a logic sequence before the master and the Always code"},
+        std::pair{moved(type10, "QMX-80", "QMX-710"), "the J1939 module of a type-10 project before the master"}}) {
+    SCOPED_TRACE(what);
+    const std::size_t first = shuffled.find("\r\nBegin ") + 8;  // the first section's name
+    const std::string masterFirst =
+        moved(shuffled, "QMX-710", shuffled.substr(first, shuffled.find("\r\n", first) - first));
+    ASSERT_EQ(masterFirst.find("Save Format v.3.0\r\n\r\nBegin QMX-710\r\n"), 0u);
+    Made a = Make(masterFirst);
+    Made b = Make(shuffled);
+    ASSERT_TRUE(a.Result.Ok()) << a.Result.Message;
+    ASSERT_TRUE(b.Result.Ok()) << b.Result.Message;
+    ASSERT_EQ(a.Files.count("P.MEM"), 1u);
+    // Everything but the backup (the file as it was) is the same: the
+    // images and the saved project, which begins with the master.
+    a.Files.erase("P.BAK");
+    b.Files.erase("P.BAK");
+    for (const auto& [name, bytes] : a.Files) EXPECT_TRUE(b.Files[name] == bytes) << name;
+    EXPECT_EQ(b.Files.size(), a.Files.size());
+  }
+}
+
 // A name that no declaration holds is not checked: the text displays
 // declare their words under their kind word, the master under the channel
 // names, the application simulator nothing.
@@ -289,6 +418,29 @@ TEST_F(DeclaredNamesInTheTool, ARefusedScreenNameOpensItsEditor) {
   EXPECT_EQ(ReadFile(dir / "P.QMX"), text);
 }
 
+// A logic sequence's refused name opens the sequence's window with its name
+// box selected.
+TEST_F(DeclaredNamesInTheTool, ARefusedSequenceNameOpensItsWindow) {
+  Start();
+  std::string text = Fixture("all_kinds.qmx");
+  text.replace(text.find(".Name           = Hoist"), 23, ".Name           = A B");
+  const std::string repeat = "      Begin Repeat Code\r\n";
+  text.insert(text.find(repeat) + repeat.size(), "         .Line   = PRIVATE cnt AS UINT\r\n");
+  Load(Put("P.QMX", text));
+  fake.Messages.clear();
+  const MakeResult r = p->Maker->Run();
+  EXPECT_EQ(r.Status, MakeStatus::Failed);
+  EXPECT_EQ(r.Message.rfind("The logic sequence \"A B\": its name \"A B\" holds a space", 0), 0u) << r.Message;
+  ModuleWindow* sequence = nullptr;
+  for (const auto& e : p->colIcons)
+    if (e.Window->Kind == ModuleKind::LogicSeq) sequence = e.Window.get();
+  ASSERT_NE(sequence, nullptr);
+  EXPECT_TRUE(sequence->Visible);
+  EXPECT_EQ(sequence->Focus(), &sequence->Ctl("txtName"));
+  EXPECT_EQ(sequence->Ctl("txtName").SelLength, 3);
+  EXPECT_EQ(ReadFile(dir / "P.QMX"), text);
+}
+
 // The rule of one name, as the compiler reads a name.
 TEST(NameFault, FollowsTheCompilersReadingOfAName) {
   struct Case {
@@ -300,8 +452,23 @@ TEST(NameFault, FollowsTheCompilersReadingOfAName) {
       {"a\tb", NameFault::Tab},        {"My-Scr", NameFault::Unreadable}, {"a'b", NameFault::Unreadable},
       {"x<y", NameFault::Unreadable},  {"\"", NameFault::Unreadable}, {"250", NameFault::Number},
       {"5S", NameFault::Number},       {"10ms", NameFault::Number},   {"1.5s", NameFault::Number},  {"1.5", NameFault::None},
+      // Hexadecimal texts in every form the solvers read, and one too long
+      // for them (a syntax error where it stands).
+      {"0X1F", NameFault::Number},     {"0x1f", NameFault::Number},   {"0X", NameFault::Number},
+      {"0X12345", NameFault::Number},  {"0XG1", NameFault::None},     {"0X1F.Speed", NameFault::None},
+      // What the assembler splits on.
+      {"A,B", NameFault::Assembler},   {"A;B", NameFault::Assembler}, {"A:B", NameFault::Assembler},
+      // Temporaries: the reserved ones are the registry's keywords.
+      {"LongregA", NameFault::Temporary}, {"wreg7x", NameFault::Temporary}, {"BREG10", NameFault::Temporary},
+      {"WREG0", NameFault::None},      {"MyWREG", NameFault::None},
+      {"And", NameFault::Operator},    {"not", NameFault::Operator},  {"Andy", NameFault::None},
+      {"A\x01" "B", NameFault::Control}, {"A\nB", NameFault::Control}, {"A\x7F", NameFault::Control},
   };
   for (const Case& c : cases) EXPECT_EQ(FindNameFault(c.name).What, c.fault) << c.name;
+  // A module name begins longer names: an operator word is no fault there.
+  EXPECT_EQ(FindNameFault("Or", true).What, NameFault::None);
+  EXPECT_EQ(FindNameFault("LongregA", true).What, NameFault::Temporary);
+  EXPECT_EQ(std::string(1, FindNameFault("A;B").Character), ";");
 }
 
 }  // namespace

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "channels/inputs/InputOwner.h"
 #include "channels/inputs/ReferenceCurrentCheck.h"
@@ -28,7 +34,8 @@ namespace {
 class Owner : public InputOwner, public ReferenceCurrentCheck {
  public:
   ModuleKind OwnerModule() const override { return ModuleKind::Master; }
-  void Update_Captions() override {}
+  void Update_Captions() override { ++Captions; }
+  int Captions = 0;
   bool CheckQMX7MaxCurrent(const ReferenceCurrentCandidate&) override { return true; }
   bool CheckQMX710MaxCurrent(const ReferenceCurrentCandidate&) override { return true; }
 };
@@ -57,20 +64,61 @@ void expectPlaced(QWidget* window, const Form& form, const char* name) {
   EXPECT_EQ(w->width(), c.Width / 15) << name;
 }
 
+// Answers every message box that comes up with the Return key, as a user
+// does, keeping its text.
+class MessageAnswers {
+ public:
+  // The window that has the focus again once a message box is answered.
+  static QWidget* Focused(QWidget* window) {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    return window->focusWidget() ? window->focusWidget() : window;
+  }
+  MessageAnswers() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        Texts.push_back(box->text().toStdString());
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+    });
+    timer_.start();
+  }
+  std::vector<std::string> Texts;
+
+ private:
+  QTimer timer_;
+};
+
+// A type-707 master's digital input "Dig_1" of the type "RPM Pulse Input".
+clsQMXDigIn RpmInput(int calibrationMax, int limitMax) {
+  clsQMXDigIn rec;
+  BindToMaster(rec, ProjectType::Qmx707);
+  rec.MyName = "Dig_1";
+  rec.InputType = 1;
+  rec.RPMCallibrationMax = calibrationMax;
+  rec.RPMLimitMax = limitMax;
+  return rec;
+}
+
+// The dialog opened on rec as the master opens it: its window, active.
+QWidget* OpenActive(QtPlatform& platform, frmQMX_DigInput& dlg, clsQMXDigIn& rec, Owner& owner) {
+  if (!dlg.Open(rec, owner, "QMX707: Digital Input 1", 0)) return nullptr;
+  QWidget* w = platform.WindowOf(dlg);
+  if (w == nullptr) return nullptr;
+  w->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  return w;
+}
+
 }  // namespace
 
 TEST(InputDialogsView, DigitalInputDialogOfAType707Master) {
   QtPlatform platform;
   Owner owner;
-  clsQMXDigIn rec;
-  BindToMaster(rec, ProjectType::Qmx707);
-  rec.MyName = "Dig_1";
-  rec.InputType = 1;
-  rec.RPMCallibrationMax = 3000;
-  rec.RPMLimitMax = 3500;
+  clsQMXDigIn rec = RpmInput(3000, 3500);
   frmQMX_DigInput dlg;
-  ASSERT_TRUE(dlg.Open(rec, owner, "QMX707: Digital Input 1", 0));
-  QWidget* w = platform.WindowOf(dlg);
+  QWidget* w = OpenActive(platform, dlg, rec, owner);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "QMX707: Digital Input 1");
   for (const char* n : {"txtName", "DebounceTime", "lstInputPolarity", "lstToggle", "lstInputSelection",
@@ -158,4 +206,70 @@ TEST(InputDialogsView, UniversalInputOfAType10Master) {
   EXPECT_FALSE(FormView::FindControl(w, "maxCurrentFrame")->isVisible());
   screenshot(w, "universal_input_10");
   dlg.CancelClose();
+}
+
+// A type-707 master input of type "RPM Pulse Input" whose calibration range
+// is made empty (Min and Max both 0): OK, Escape, Cancel and the close box
+// are all refused with the range's message, and the dialog stays open with
+// the user's values. Once the range is mended, OK closes the dialog, and
+// since Cancel was pressed the record keeps its old values.
+TEST(InputDialogsView, DigitalInputDialogRefusesEveryCloseWhileARangeIsInvalid) {
+  QtPlatform platform;
+  Owner owner;
+  clsQMXDigIn rec = RpmInput(0, 3000);
+  frmQMX_DigInput dlg;
+  QWidget* w = OpenActive(platform, dlg, rec, owner);
+  ASSERT_NE(w, nullptr);
+  auto* max = qobject_cast<QDoubleSpinBox*>(FormView::FindControl(w, "txtMaxRPM"));
+  ASSERT_NE(max, nullptr);
+  EXPECT_EQ(max->value(), 5);  // the load step's Min + 5
+  QTest::mouseClick(max, Qt::LeftButton);
+  for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(max->value(), 0);
+
+  MessageAnswers answers;
+  const std::string refused = "RPM Calibration: Min must be less than Max";
+  auto* ok = qobject_cast<QAbstractButton*>(FormView::FindControl(w, "cmdAccept"));
+  auto* cancel = qobject_cast<QAbstractButton*>(FormView::FindControl(w, "cmdCancel"));
+  ASSERT_TRUE(ok && cancel);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  QTest::keyClick(MessageAnswers::Focused(w), Qt::Key_Escape);
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  EXPECT_FALSE(w->close());  // the window's close box
+  QApplication::processEvents();
+  EXPECT_EQ(answers.Texts, std::vector<std::string>(4, refused));
+  EXPECT_TRUE(dlg.IsLoaded());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(max->value(), 0);
+
+  // Mending the range lets the dialog close; Cancel had been pressed, so
+  // nothing is stored and the owner is not called back.
+  MessageAnswers::Focused(w);
+  QTest::mouseClick(max, Qt::LeftButton);
+  for (int i = 0; i < 10; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+  EXPECT_EQ(max->value(), 100);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_EQ(answers.Texts.size(), 4u);
+  EXPECT_FALSE(dlg.IsLoaded());
+  EXPECT_EQ(rec.RPMCallibrationMax, 0);
+  EXPECT_EQ(owner.Captions, 0);
+
+  // The next opening stores again: Escape on a valid range closes without
+  // a message, and OK after an edit commits it.
+  w = OpenActive(platform, dlg, rec, owner);
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(dlg.IsLoaded());
+  ASSERT_TRUE(dlg.Open(rec, owner, "QMX707: Digital Input 1", 0));
+  w = platform.WindowOf(dlg);
+  max = qobject_cast<QDoubleSpinBox*>(FormView::FindControl(w, "txtMaxRPM"));
+  ok = qobject_cast<QAbstractButton*>(FormView::FindControl(w, "cmdAccept"));
+  ASSERT_TRUE(max && ok);
+  QTest::mouseClick(max, Qt::LeftButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_FALSE(dlg.IsLoaded());
+  EXPECT_EQ(rec.RPMCallibrationMax, 15);
+  EXPECT_EQ(owner.Captions, 1);
+  EXPECT_EQ(answers.Texts.size(), 4u);
 }
