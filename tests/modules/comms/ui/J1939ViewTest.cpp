@@ -255,7 +255,9 @@ void ExpectScrollLayout(QWidget* module, const char* when) {
   ASSERT_TRUE(view && frame && vbar && hbar);
   const QSize inner = view->size();
   const bool v = vbar->isVisible(), h = hbar->isVisible();
-  if (inner.width() < 1280 && inner.height() < 960) EXPECT_TRUE(v && h);
+  if (inner.width() < 1280 && inner.height() < 960) {
+    EXPECT_TRUE(v && h);
+  }
   EXPECT_GE(frame->width(), inner.width() - (v ? 18 : 0));
   EXPECT_GE(frame->height(), inner.height() - (h ? 18 : 0));
   EXPECT_EQ(frame->pos(), QPoint(0, 0));
