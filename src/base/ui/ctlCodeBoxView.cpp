@@ -456,6 +456,8 @@ void ctlCodeBoxView::paintRuns(QTextCursor& c, const std::vector<ColorSpan>& run
     if (to <= from) continue;
     c.setPosition(from);
     c.setPosition(to, QTextCursor::KeepAnchor);
+    // The editor's characters carry nothing but their colour, so the run's
+    // format is set whole (merging it costs a format look-up per piece).
     c.setCharFormat(formatOf(r.color));
     if (mirrored_ && ownCopy_) {
       // The copy's breaks keep colour 0.

@@ -9,8 +9,11 @@
 // block before the one sought adds one character), and the line last read
 // is kept until the text changes, so reading a line character by character,
 // moving the caret or selecting costs no walk over the text. Colours are
-// painted in one forward pass, and putting a whole text back replaces only
-// the lines that differ.
+// painted in one forward pass. The characters and colours are also kept as
+// a copy, updated from each change of the document, from which the editor's
+// text and its undo snapshots are made in one copy. Putting a whole text
+// back (an undo) replaces only the lines that differ, and the view stays
+// where it was.
 //
 // The editor must outlive the view; the view hands the text back to the
 // editor when it is destroyed.
