@@ -2,11 +2,13 @@
 // bubble editor on 2,000, 20,000 and 200,000 lines of code, from the
 // window's show to its coloured text painted; and in the 200,000-line
 // Always window, a character typed and the line left (which recolours it),
-// an undo, a find hit selected and a Replace All. The opening times should
-// grow with the lines, no faster.
+// an undo, a find hit selected and a Replace All; and 2,000 and 20,000
+// lines pasted into the Always window. The opening and pasting times
+// should grow with the lines, no faster.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -256,6 +258,33 @@ void BM_ReplaceAll(benchmark::State& state) {
   state.counters["lines"] = 200000;
 }
 
+// Ctrl+V of lines lines at the end of an Always window of three lines:
+// every pasted line is coloured, one after the other.
+void BM_PasteLines(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  QGuiApplication::clipboard()->setText(QString::fromLatin1(qmx::TextConv::CrLfToLf(CodeOf(lines))));
+  for (auto _ : state) {
+    state.PauseTiming();
+    AlwaysWindow w(3);
+    CodeBoxControlWidget* editor = w.Open();
+    if (!editor) {
+      state.SkipWithError("no Always window");
+      break;
+    }
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    state.ResumeTiming();
+    Key(editor, Qt::Key_V, Qt::ControlModifier);
+    Paint(editor);
+    state.PauseTiming();
+    if (w.always.AlwaysCode.size() < CodeOf(lines).size()) state.SkipWithError("the paste did not reach the code");
+    w.always.Unload(0);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = lines;
+}
+
 BENCHMARK(BM_OpenAlwaysWindow)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBubbleEditor)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWidgetReference)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
@@ -264,6 +293,7 @@ BENCHMARK(BM_TypeAndLeaveLine)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Undo)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindHitSelection)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceAll)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteLines)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,9 +6,10 @@
 # the two; then makes both with the headless make (qmxmake) as separate
 # processes and prints their peak memory against the project file's size.
 # Last, the code editor's windows (offscreen): the Always window and a
-# bubble editor opened on 2,000, 20,000 and 200,000 lines of code, and
-# typing, undo and a find hit in the 200,000-line window, with the time per
-# thousand lines of each opening. Arguments go to the make benchmarks;
+# bubble editor opened on 2,000, 20,000 and 200,000 lines of code, typing,
+# undo, a find hit and a Replace All in the 200,000-line window, and 2,000
+# and 20,000 lines pasted, with the time per thousand lines of each opening
+# and paste. Arguments go to the make benchmarks;
 # EDITOR_ARGS to the editor's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -86,16 +87,17 @@ for b in data["benchmarks"]:
     if "error_occurred" in b or b.get("run_type") == "aggregate":
         continue
     parts = b["name"].split("/")
-    if parts[0] in ("BM_OpenAlwaysWindow", "BM_OpenBubbleEditor", "BM_PlainWidgetReference"):
+    if parts[0] in ("BM_OpenAlwaysWindow", "BM_OpenBubbleEditor", "BM_PlainWidgetReference", "BM_PasteLines"):
         opened.setdefault(parts[0], {})[int(parts[1])] = b
     else:
         print(f"{parts[0][3:]} in the 200,000-line window: {b['cpu_time']:.1f} ms processor time"
               f" ({b['real_time']:.1f} ms wall)")
-labels = {"BM_OpenAlwaysWindow": "Always window", "BM_OpenBubbleEditor": "bubble editor",
-          "BM_PlainWidgetReference": "bare plain-text widget (reference)"}
+labels = {"BM_OpenAlwaysWindow": "Always window opened on", "BM_OpenBubbleEditor": "bubble editor opened on",
+          "BM_PlainWidgetReference": "bare plain-text widget (reference) opened on",
+          "BM_PasteLines": "Ctrl+V into the Always window of"}
 for kind, sizes in opened.items():
     for lines in sorted(sizes):
         b = sizes[lines]
-        print(f"{labels[kind]} opened on {lines} lines: {b['cpu_time']:.1f} ms processor time"
+        print(f"{labels[kind]} {lines} lines: {b['cpu_time']:.1f} ms processor time"
               f" ({b['real_time']:.1f} ms wall), {b['cpu_time'] / (lines / 1000):.3f} ms per thousand lines")
 PY

@@ -79,7 +79,10 @@ frmObjAlwaysBubble::frmObjAlwaysBubble()
     On(std::string(c.item) + "_Click", [this, command = c.command](EventArgs&) { (this->*command)(); });
   // Every edit in the code box is the Always code at once.
   CodeBox->change = [this] {
-    if (!filling_) txtAlways.SetText(CodeBox->Text());
+    // A line coloured again leaves the code as it was: nothing to copy.
+    if (filling_ || CodeBox->TextRevision() == syncedRevision_) return;
+    syncedRevision_ = CodeBox->TextRevision();
+    txtAlways.SetText(CodeBox->Text());
   };
   CodeBox->MouseDown = [this](int16_t& Button, int16_t&, float&, float&) { txtAlways_MouseDown(Button); };
   MeHeight = ScreenSize::DefaultWindowHeight();

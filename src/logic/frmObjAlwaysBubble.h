@@ -104,6 +104,8 @@ class frmObjAlwaysBubble : public ModuleWindow {
   std::unique_ptr<clsFile> LoadBuffer;
   bool loaded_ = false;
   bool filling_ = false;
+  // The code box's text revision that txtAlways holds.
+  uint64_t syncedRevision_ = ~uint64_t{0};
 };
 
 }  // namespace qmx

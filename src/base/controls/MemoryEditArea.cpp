@@ -52,6 +52,7 @@ int MemoryEditArea::boundary(int pos) const {
 
 void MemoryEditArea::SetText(const std::string& text) {
   rich_ = RichText(TextConv::ToCrLf(text));
+  ++revision_;
   selStart_ = 0;
   selLength_ = 0;
   changed();
@@ -59,6 +60,7 @@ void MemoryEditArea::SetText(const std::string& text) {
 
 void MemoryEditArea::SetRichText(const RichText& rich) {
   rich_ = NormaliseRichText(rich);
+  ++revision_;
   selStart_ = 0;
   selLength_ = 0;
   changed();
@@ -92,6 +94,7 @@ RichText MemoryEditArea::SelRichText() const {
 
 void MemoryEditArea::replaceSelection(const RichText& rich) {
   auto b = static_cast<std::size_t>(selStart_), n = static_cast<std::size_t>(selLength_);
+  if (rich_.text.compare(b, n, rich.text) != 0) ++revision_;
   rich_.text.replace(b, n, rich.text);
   rich_.colors.erase(rich_.colors.begin() + static_cast<long>(b), rich_.colors.begin() + static_cast<long>(b + n));
   rich_.colors.insert(rich_.colors.begin() + static_cast<long>(b), rich.colors.begin(), rich.colors.end());

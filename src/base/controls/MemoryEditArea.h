@@ -13,6 +13,7 @@ class MemoryEditArea : public RichEditArea {
   char CharAt(int pos) const override {
     return pos >= 0 && pos < TextLength() ? rich_.text[static_cast<std::size_t>(pos)] : '\0';
   }
+  uint64_t TextRevision() const override { return revision_; }
   void SetText(const std::string& text) override;
   RichText GetRichText() const override { return rich_; }
   void SetRichText(const RichText& rich) override;
@@ -39,6 +40,7 @@ class MemoryEditArea : public RichEditArea {
   int boundary(int pos) const;
 
   RichText rich_;
+  uint64_t revision_ = 0;
   int selStart_ = 0;
   int selLength_ = 0;
 };

@@ -9,6 +9,7 @@
 // in-memory one (MemoryEditArea).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class RichEditArea {
     const std::string t = Text();
     return pos >= 0 && pos < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(pos)] : '\0';
   }
+  // A number that changes whenever the characters of the text may have
+  // changed, and stays while only colours or the selection change.
+  virtual uint64_t TextRevision() const = 0;
   // Replaces the whole text (any LF or lone CR becomes CR LF), plain colour; caret at 0.
   virtual void SetText(const std::string& text) = 0;
   virtual RichText GetRichText() const = 0;

@@ -362,6 +362,11 @@ void ctlCodeBox::rtb_lostfocus() {
 }
 
 void ctlCodeBox::rtb_Change() {
+  if (area_ != seenArea_ || area_->TextRevision() != seenAreaRevision_) {
+    seenArea_ = area_;
+    seenAreaRevision_ = area_->TextRevision();
+    ++textRevision_;
+  }
   if (change) change();
   if (!queue()->qhold) add();
 }

@@ -40,6 +40,10 @@ class ctlCodeBox {
   int32_t SelStart() const { return area_->SelStart(); }
   void SetSelStart(int32_t value) { area_->SetSelStart(value); }
   std::string Text() const { return area_->Text(); }
+  // Changes with every change of the text's characters (not with a line
+  // coloured again): a host that keeps a copy of the text need not copy it
+  // again while it stays.
+  uint64_t TextRevision() const { return textRevision_; }
   // Replaces the text (plain colour) and starts the history afresh.
   void SetText(const std::string& value);
   // Colours the whole text and starts the history afresh.
@@ -117,6 +121,9 @@ class ctlCodeBox {
   MemoryEditArea tempRTB_;  // scratch box for colouring one line
   RichEditArea* area_ = &memory_;
   std::shared_ptr<clsCodeBoxQueue> queue_;
+  uint64_t textRevision_ = 0;
+  const RichEditArea* seenArea_ = nullptr;  // the area and its revision at the last change
+  uint64_t seenAreaRevision_ = 0;
   int32_t savedSelStart_ = 0;
   int32_t savedSelLength_ = 0;
 };

@@ -107,7 +107,6 @@ ctlCodeBoxView::~ctlCodeBoxView() {
 void ctlCodeBoxView::forget() const {
   line_.number = -1;
   line_.text.clear();
-  textHeld_ = false;
 }
 
 const ctlCodeBoxView::Line& ctlCodeBoxView::lineAt(int pos) const {
@@ -198,7 +197,12 @@ void ctlCodeBoxView::readDoc(int from, int to, std::string& text, std::vector<ui
 }
 
 void ctlCodeBoxView::splice(int at, int gone, const std::string& text, const std::vector<uint32_t>& colors) const {
-  docText_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(gone), text);
+  // A change of colours alone (a line coloured again) leaves the text built
+  // from the copy as it is.
+  if (docText_.compare(static_cast<std::size_t>(at), static_cast<std::size_t>(gone), text) != 0) {
+    docText_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(gone), text);
+    ++copyRevision_;
+  }
   // The colours written over those that went, and only the difference
   // inserted or erased.
   const int come = static_cast<int>(colors.size());
@@ -215,15 +219,21 @@ void ctlCodeBoxView::mirror() const {
   if (mirrored_) return;
   readDoc(0, document()->characterCount() - 1, docText_, docColors_);
   mirrored_ = true;
+  ++copyRevision_;
 }
 
 std::string ctlCodeBoxView::Text() const {
-  if (!textHeld_) {
-    mirror();
+  mirror();
+  if (textBuiltFrom_ != copyRevision_) {
     text_ = richOf(0, static_cast<int>(docText_.size()), false).text;
-    textHeld_ = true;
+    textBuiltFrom_ = copyRevision_;
   }
   return text_;
+}
+
+uint64_t ctlCodeBoxView::TextRevision() const {
+  mirror();
+  return copyRevision_;
 }
 
 int ctlCodeBoxView::TextLength() const {

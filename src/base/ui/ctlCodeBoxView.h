@@ -45,6 +45,7 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
   // RichEditArea
   std::string Text() const override;
   int TextLength() const override;
+  uint64_t TextRevision() const override;
   char CharAt(int pos) const override;
   void SetText(const std::string& text) override;
   RichText GetRichText() const override;
@@ -86,7 +87,7 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
     QString text;
   };
   const Line& lineAt(int pos) const;
-  // The text changed: the line held and the text built are stale.
+  // The document changed: the line held is stale.
   void forget() const;
   // The editor's text of a stretch of the document (breaks as CR LF).
   static std::string modelText(const QString& widgetText);
@@ -117,9 +118,11 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
   mutable bool mirrored_ = false;
   // A change being made puts itself into the copy.
   bool ownCopy_ = false;
-  // The editor's text, built from the copy until the next change.
+  // Counts the changes of the copy's characters; the editor's text is built
+  // from the copy again only after one.
+  mutable uint64_t copyRevision_ = 0;
   mutable std::string text_;
-  mutable bool textHeld_ = false;
+  mutable uint64_t textBuiltFrom_ = ~uint64_t{0};
   bool programmatic_ = false;  // a change made through the RichEditArea interface
   bool losingFocus_ = false;   // the focus is leaving: the editor may not take it back
 };

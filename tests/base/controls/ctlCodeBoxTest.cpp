@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,34 @@ TEST(ctlCodeBox, AnEditedLineGoesPlainAndIsRecolouredWhenTheCaretLeaves) {
   EXPECT_EQ(h.colours(), "KKK.KK...KKKK..|/......");
   h.box.rtb_lostfocus();
   EXPECT_EQ(h.colours(), "KKK.KK...KKKK..|/..KKKK");
+}
+
+// The text revision tells a host that keeps a copy of the code whether a
+// change notification changed the text: a line coloured again does not.
+TEST(ctlCodeBox, TextRevisionChangesWithTheTextAndNotWithItsColours) {
+  CodeBoxHarness h;
+  h.box.SetText("IF A THEN\r\nB");
+  h.box.colorize();
+  h.area().SetSelStart(9);
+  uint64_t before = h.box.TextRevision();
+  h.type(" X");
+  EXPECT_NE(h.box.TextRevision(), before);
+  before = h.box.TextRevision();
+  const std::size_t changes = h.events.size();
+  h.moveTo(13);  // the line is coloured again: a change of the edit area
+  EXPECT_EQ(h.colours(), "KK...KKKK..|/.");
+  ASSERT_NE(std::count(h.events.begin() + static_cast<long>(changes), h.events.end(), "change"), 0);
+  EXPECT_EQ(h.box.TextRevision(), before);
+  h.box.SetSelText("Y");
+  EXPECT_NE(h.box.TextRevision(), before);
+  // A text given to a widget and taken back is the same text.
+  before = h.box.TextRevision();
+  MemoryEditArea other;
+  h.box.AttachEditArea(other);
+  h.box.DetachEditArea();
+  EXPECT_EQ(h.box.Text(), "IF A THEN X\r\nYB");
+  h.box.undo();
+  EXPECT_NE(h.box.TextRevision(), before);
 }
 
 TEST(ctlCodeBox, EnterRecoloursTheLineItEnds) {
