@@ -46,11 +46,12 @@ const std::string& CodeOf(int lines) {
   return it->second;
 }
 
-CodeBoxControlWidget* EditorNamed(const char* name) {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible())
-      if (auto* w = top->findChild<CodeBoxControlWidget*>(name)) return w;
-  return nullptr;
+qmx::ui::QtPlatform* platform = nullptr;
+
+// The code editor named name in the window of form.
+CodeBoxControlWidget* EditorNamed(const qmx::Form& form, const char* name) {
+  QWidget* window = platform ? platform->WindowOf(form) : nullptr;
+  return window ? window->findChild<CodeBoxControlWidget*>(name) : nullptr;
 }
 
 // The editor's window drawn as it shows: its visible lines laid out and
@@ -84,7 +85,7 @@ struct AlwaysWindow {
   }
   CodeBoxControlWidget* Open() {
     always.Show(false);
-    CodeBoxControlWidget* editor = EditorNamed("txtAlwaysEditor");
+    CodeBoxControlWidget* editor = EditorNamed(always, "txtAlwaysEditor");
     if (editor) Paint(editor);
     return editor;
   }
@@ -122,7 +123,7 @@ void BM_OpenBubbleEditor(benchmark::State& state) {
     seq.SelBubble = &bubble;
     seq.BubbleSelected = true;
     d.DblClick();  // as a double click on the bubble opens it
-    CodeBoxControlWidget* editor = EditorNamed("BubbleCode");
+    CodeBoxControlWidget* editor = bubble.BubForm ? EditorNamed(*bubble.BubForm, "BubbleCode") : nullptr;
     if (editor) Paint(editor);
     state.PauseTiming();
     if (!editor || !FirstWordColoured(editor)) {
@@ -206,7 +207,10 @@ void BM_Undo(benchmark::State& state) {
     Key(editor, Qt::Key_Z, Qt::ControlModifier);
     Paint(editor);
     state.PauseTiming();
-    if (box.Text() != before) state.SkipWithError("undo did not bring the text back");
+    if (box.Text() != before) {
+      state.SkipWithError("undo did not bring the text back");
+      break;
+    }
     state.ResumeTiming();
   }
   state.counters["lines"] = 200000;
@@ -277,7 +281,10 @@ void BM_PasteLines(benchmark::State& state) {
     Key(editor, Qt::Key_V, Qt::ControlModifier);
     Paint(editor);
     state.PauseTiming();
-    if (w.always.AlwaysCode.size() < CodeOf(lines).size()) state.SkipWithError("the paste did not reach the code");
+    if (w.always.AlwaysCode.size() < CodeOf(lines).size()) {
+      state.SkipWithError("the paste did not reach the code");
+      break;
+    }
     w.always.Unload(0);
     QApplication::processEvents();
     state.ResumeTiming();
@@ -301,7 +308,8 @@ int main(int argc, char** argv) {
   qmx::TuneHeap();
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  qmx::ui::QtPlatform platform;
+  qmx::ui::QtPlatform qtPlatform;
+  platform = &qtPlatform;
   qmx::ui::LogicViews::Register();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
