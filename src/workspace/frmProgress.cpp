@@ -78,6 +78,7 @@ frmProgress::frmProgress()
   Percent.Caption = "0%";
   Reason.Top = 120;
   Reason.FontSize = 13.5;
+  Reason.WordWrap = true;
   Reason.Caption = "";
   Label1.Left = 120;
   Label1.Top = 480;
@@ -145,6 +146,41 @@ void frmProgress::PlaceReason() {
   autoSize(Percent);
   autoSize(Reason);
   Reason.Left = Percent.Left + Percent.Width + 240;
+  // A text wider than the room left of the OK button is wrapped there at
+  // its blanks, and the window grows downward by the lines it adds, so that
+  // a long refusal shows whole and the OK button stays clear of it.
+  const int room = Command1.Left - 120 - Reason.Left;
+  int lines = 1;
+  if (Reason.Width > room && room > 0) {
+    Platform& p = platform();
+    // Measured a little narrower than the label, so that the window's own
+    // wrapping never needs a line more than counted.
+    const double width = room - 90;
+    double line = 0;
+    std::size_t at = 0;
+    const std::string& text = Reason.Caption;
+    while (at < text.size()) {
+      std::size_t end = text.find(' ', at);
+      if (end == std::string::npos) end = text.size();
+      const double word = p.TextWidthTwips(text.substr(at, end - at), Reason.FontName, Reason.FontSize, Reason.FontBold);
+      const double blank = line > 0 ? p.TextWidthTwips(" ", Reason.FontName, Reason.FontSize, Reason.FontBold) : 0;
+      if (line > 0 && line + blank + word > width) {
+        ++lines;
+        line = word;
+      } else {
+        line += blank + word;
+      }
+      at = end + 1;
+    }
+    Reason.Width = room;
+  }
+  const int extra = (lines - 1) * Reason.Height;
+  Reason.Height *= lines;
+  Label1.Top = 480 + extra;
+  PgmLbl.Top = 600 + extra;
+  ProgressBar1.Top = 720 + extra;
+  MemLbl.Top = 960 + extra;
+  Height = 1470 + extra;
 }
 
 void frmProgress::MemLen(int64_t bytes) {

@@ -123,6 +123,22 @@ TEST(Progress, ErrorTextShowsHintAndOkAndMovesReason) {
   EXPECT_FALSE(w.Label1.Visible);
 }
 
+TEST(Progress, ALongReasonWrapsLeftOfOkAndTheWindowGrows) {
+  test::FakePlatform fake;
+  frmProgress w;
+  w.Progress(0);
+  w.Text(std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z'));
+  EXPECT_TRUE(w.Reason.WordWrap);
+  EXPECT_EQ(w.Reason.Left + w.Reason.Width, w.Command1.Left - 120);
+  EXPECT_GT(w.Height, 1470);
+  EXPECT_EQ(w.Label1.Top - 480, w.Height - 1470);
+  EXPECT_EQ(w.ProgressBar1.Top - 720, w.Height - 1470);
+  EXPECT_GE(w.Label1.Top, w.Reason.Top + w.Reason.Height);
+  w.Text("Syntax Error");
+  EXPECT_EQ(w.Height, 1470);
+  EXPECT_EQ(w.Label1.Top, 480);
+}
+
 TEST_F(ProgramImage, CompleteWritesChecksumIntoThePreamble) {
   type_ = ProjectType::Qmx710;
   writeAll(pgm(), kPreamble + kCode);

@@ -84,6 +84,10 @@ class Control {
   int SelStart = 0;
   int SelLength = 0;
   Alignment Align = Alignment::Left;
+  // A label whose text wraps within its own width: the view lets it grow
+  // downward only, never wider (a label otherwise widens to its longest
+  // line where its window has room).
+  bool WordWrap = false;
 
   // Fonts: size in points, "" for the form's default face.
   std::string FontName;

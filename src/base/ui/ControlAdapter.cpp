@@ -212,7 +212,7 @@ void fitLabel(const Control& c, QLabel& l) {
                                     l.text());
   int width = g.width();
   // Widen a label whose longest line is wider than it, when a line fits.
-  if (one.width() + frameW > width) width = std::min(room.width(), one.width() + frameW);
+  if (!c.WordWrap && one.width() + frameW > width) width = std::min(room.width(), one.width() + frameW);
   int height = std::max(g.height(), labelTextHeight(fm, l.text(), width - frameW) + frameH);
   height = std::min(height, room.height());
   if (width != g.width() || height != g.height()) l.resize(width, height);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,6 +38,39 @@ TEST(QtPlatform, ProgressWindowRendersItsModel) {
   EXPECT_TRUE(ok->isVisible());
   ok->click();
   EXPECT_FALSE(w->isVisible());
+}
+
+// A refusal longer than a line is shown whole: the reason wraps left of
+// the OK button and the window grows downward, the hint and the bar below
+// the text, all inside the window; a short text brings the usual size back.
+TEST(QtPlatform, ProgressWindowShowsALongReasonWhole) {
+  QtPlatform platform;
+  frmProgress progress;
+  progress.Progress(0);
+  QWidget* w = platform.WindowOf(progress);
+  ASSERT_NE(w, nullptr);
+  const QSize usual = w->size();
+  progress.MakeFailed(
+      "The QMX 60 display and the master module's runtime words both declare \"FreeRunningTimer\". A symbol can be "
+      "declared only once: rename one of them and make again.",
+      true);
+  QApplication::processEvents();
+  auto* reason = qobject_cast<QLabel*>(FormView::FindControl(w, "Reason"));
+  auto* hint = qobject_cast<QLabel*>(FormView::FindControl(w, "Label1"));
+  auto* ok = qobject_cast<QPushButton*>(FormView::FindControl(w, "Command1"));
+  auto* bar = qobject_cast<QProgressBar*>(FormView::FindControl(w, "ProgressBar1"));
+  ASSERT_TRUE(reason && hint && ok && bar);
+  EXPECT_LE(reason->geometry().right(), ok->geometry().left());
+  // Every line of the text fits the label: it needs no more height than it has.
+  EXPECT_GE(reason->height(), reason->heightForWidth(reason->width()));
+  EXPECT_LE(reason->y() + reason->heightForWidth(reason->width()), hint->y() + 1);
+  EXPECT_GT(bar->y(), hint->y());
+  EXPECT_GT(w->height(), usual.height());
+  for (QWidget* c : {static_cast<QWidget*>(reason), static_cast<QWidget*>(hint), static_cast<QWidget*>(bar)})
+    EXPECT_TRUE(w->rect().contains(c->geometry())) << c->objectName().toStdString();
+  progress.Text("Syntax Error");
+  QApplication::processEvents();
+  EXPECT_EQ(w->height(), usual.height());
 }
 
 TEST(QtPlatform, AboutWindowShowsModallyAndClosesWithOk) {
