@@ -91,8 +91,10 @@ MsgResult QtPlatform::ShowMessage(const MessageBox& box) {
                  dialogParent());
   mb.setTextFormat(Qt::PlainText);
   if (box.Buttons == MsgButtons::OK) mb.setEscapeButton(QMessageBox::Ok);
+  // The window the box came from gets the keyboard back from the window
+  // system; taking it here would run that window's focus events (a name
+  // box's check) again while the check that asked is still running.
   const int answer = mb.exec();
-  keyboardBack();
   switch (answer) {
     case QMessageBox::Ok: return MsgResult::OK;
     case QMessageBox::Yes: return MsgResult::Yes;
