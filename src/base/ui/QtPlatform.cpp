@@ -91,10 +91,8 @@ MsgResult QtPlatform::ShowMessage(const MessageBox& box) {
                  dialogParent());
   mb.setTextFormat(Qt::PlainText);
   if (box.Buttons == MsgButtons::OK) mb.setEscapeButton(QMessageBox::Ok);
-  // The window the box came from gets the keyboard back from the window
-  // system; taking it here would run that window's focus events (a name
-  // box's check) again while the check that asked is still running.
   const int answer = mb.exec();
+  keyboardBack();
   switch (answer) {
     case QMessageBox::Ok: return MsgResult::OK;
     case QMessageBox::Yes: return MsgResult::Yes;
@@ -267,6 +265,9 @@ void QtPlatform::ShowForm(Form& form, bool modal) {
       w->showNormal();
     else
       w->show();
+    // The window the user is given last is the one the keyboard goes back
+    // to, also before it has taken the keyboard.
+    remember(w);
     if (open && w && !w->isActiveWindow()) {
       w->raise();
       w->activateWindow();
@@ -277,6 +278,7 @@ void QtPlatform::ShowForm(Form& form, bool modal) {
   form.Visible = true;
   w->setWindowModality(Qt::ApplicationModal);
   w->show();
+  remember(w);
   w->raise();
   w->activateWindow();
   QEventLoop loop;
@@ -383,15 +385,16 @@ void QtPlatform::focusWindowChanged(QWindow* window) {
     return;
   }
   if (window->type() == Qt::Popup || window->type() == Qt::ToolTip) return;
-  QWidget* widget = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowHandle() == window) widget = w;
-  if (!widget) return;
+    if (w->windowHandle() == window) remember(w);
+}
+
+void QtPlatform::remember(QWidget* window) {
   auto& h = keyboardHistory_;
   h.erase(std::remove_if(h.begin(), h.end(),
-                         [widget](const QPointer<QWidget>& w) { return !w || w == widget; }),
+                         [window](const QPointer<QWidget>& w) { return !w || w == window; }),
           h.end());
-  h.emplace_back(widget);
+  h.emplace_back(window);
 }
 
 void QtPlatform::keyboardBack() {

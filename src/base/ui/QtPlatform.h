@@ -110,11 +110,15 @@ class QtPlatform : public QObject, public Platform {
   // hide and so routes every key to the hidden window; as the window
   // system's own focus never moved, no event of it puts that right. Offscreen
   // nothing gives the keyboard back at all. So whenever the keyboard is with
-  // a hidden window, or a dialog or window of the tool that had it closes,
-  // the platform gives it back to the window the user was in last (the
-  // modal dialog still open, else the window that had the keyboard before,
-  // else the main window), once the events of the close have run.
+  // a hidden window, or a window or file or print dialog of the tool
+  // closes, the platform gives it back to the window the user was in last
+  // (the modal dialog still open, else the window shown or given the
+  // keyboard last, else the main window), once the events of the close
+  // have run.
   void focusWindowChanged(QWindow* window);
+  // Makes a window the latest the user was given (shown or given the
+  // keyboard).
+  void remember(QWidget* window);
   // Gives the keyboard back once the events now pending have run.
   void keyboardBack();
   void giveKeyboardBack();
@@ -150,7 +154,7 @@ class QtPlatform : public QObject, public Platform {
   std::unique_ptr<QPrinter> chosen_;
   int runDepth_ = 0;
   std::vector<QPointer<QWidget>> doomed_;  // windows of destroyed forms
-  // The windows that had the keyboard, the latest last.
+  // The windows shown or given the keyboard, the latest last.
   std::vector<QPointer<QWidget>> keyboardHistory_;
   bool keyboardBackPending_ = false;
 };

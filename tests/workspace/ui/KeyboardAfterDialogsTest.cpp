@@ -1,6 +1,6 @@
 // The project window takes its keys again once a dialog of the tool closes:
-// after File > Open, File > New with the save question, File > Save As and
-// the print selection with its print dialog, Ctrl+F opens
+// after File > Open, File > New with the save question, File > Save As, a
+// message box, and the print selection with its print dialog, Ctrl+F opens
 // Find and Alt+F opens the File menu. The keys are typed into the window the
 // platform gives the keyboard to (QGuiApplication::focusWindow, where a
 // window system delivers a user's keys), never into a widget picked by the
@@ -229,6 +229,21 @@ const DialogCase kDialogs[] = {
        whenModal<QFileDialog>(&t.watches, [copy](QFileDialog* d) { typeFileName(d, copy); });
        t.clickMenu("mnuFile", "mnuFileSaveAs");
        ASSERT_TRUE(waitFor([copy] { return QFile::exists(copy); }));
+     }},
+    {"MessageBox",
+     [](KeyboardAfterDialogs& t) {
+       t.Start(t.fixture);
+       // A recent file that is gone: its menu item says so in a message box.
+       platform().SaveSetting("QMX", "FILES", "FILE1", t.temp.filePath("GONE.QMX").toStdString());
+       t.project.DialogFileName.clear();
+       t.project.Update_Recent_Files();
+       bool told = false;
+       whenModal<QMessageBox>(&t.watches, [&told](QMessageBox* box) {
+         told = box->text().contains("does not exist.");
+         click(box->button(QMessageBox::Ok));
+       });
+       t.clickMenu("mnuFile", "mnuQuickFile", 0);
+       ASSERT_TRUE(waitFor([&told] { return told; }));
      }},
     {"PrintDialog",
      [](KeyboardAfterDialogs& t) {
