@@ -233,17 +233,24 @@ const DialogCase kDialogs[] = {
     {"MessageBox",
      [](KeyboardAfterDialogs& t) {
        t.Start(t.fixture);
-       // A recent file that is gone: its menu item says so in a message box.
-       platform().SaveSetting("QMX", "FILES", "FILE1", t.temp.filePath("GONE.QMX").toStdString());
-       t.project.DialogFileName.clear();
-       t.project.Update_Recent_Files();
-       bool told = false;
+       // Find with a text found nowhere: a message box over the Find window,
+       // which has the keyboard again once it is answered; Exit closes Find.
+       ASSERT_TRUE(press(Qt::Key_F, Qt::ControlModifier));
+       QWidget* find = t.platform.WindowOf(t.project.FindWindow());
+       ASSERT_TRUE(find && waitFor([find] { return find->isVisible(); }));
+       ASSERT_TRUE(waitFor([find] { return QGuiApplication::focusWindow() == find->windowHandle(); }));
+       for (QChar c : QString("zzzz")) ASSERT_TRUE(press(c.toUpper().unicode()));
+       std::string told;
        whenModal<QMessageBox>(&t.watches, [&told](QMessageBox* box) {
-         told = box->text().contains("does not exist.");
+         told = box->text().toStdString();
          click(box->button(QMessageBox::Ok));
        });
-       t.clickMenu("mnuFile", "mnuQuickFile", 0);
-       ASSERT_TRUE(waitFor([&told] { return told; }));
+       ASSERT_TRUE(press(Qt::Key_Return));
+       ASSERT_TRUE(waitFor([&told] { return !told.empty(); }));
+       EXPECT_EQ(told, "No find text matches found");
+       EXPECT_TRUE(waitFor([find] { return QGuiApplication::focusWindow() == find->windowHandle(); }))
+           << "the keyboard did not go back to Find";
+       click(FormView::FindControl(find, "Exit"));
      }},
     {"PrintDialog",
      [](KeyboardAfterDialogs& t) {
