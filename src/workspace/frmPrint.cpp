@@ -135,9 +135,9 @@ void frmPrint::UnAll_Click() {
 }
 
 void frmPrint::Form_Resize() {
-  BorderPic.Width = Width;
-  BorderPic.Height = Height;
-  Set_Scroll_Bars(*this, Width / kTwipsPerPixel, Height / kTwipsPerPixel);
+  // The frame and its bars fill the inside of the window, not its outer
+  // size.
+  Set_Scroll_Bars(*this, ScaleWidth(), ScaleHeight());
 }
 
 void frmPrint::VScroll_Change() { VScroll_Work_Area(*this); }

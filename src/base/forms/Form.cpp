@@ -185,6 +185,32 @@ std::vector<std::string> Form::UnknownHandlers() const {
   return unknown;
 }
 
+namespace {
+constexpr int kTwipsPerPixel = 15;
+constexpr int kFramePixelsWide = 8, kFramePixelsHigh = 30;
+}  // namespace
+
+int Form::ScaleWidth() const {
+  if (scaleWidth_ >= 0) return scaleWidth_;
+  return std::max(0, Width / kTwipsPerPixel - kFramePixelsWide);
+}
+
+int Form::ScaleHeight() const {
+  if (scaleHeight_ >= 0) return scaleHeight_;
+  return std::max(0, Height / kTwipsPerPixel - kFramePixelsHigh);
+}
+
+void Form::SetScaleSize(int width, int height) {
+  scaleWidth_ = std::max(0, width);
+  scaleHeight_ = std::max(0, height);
+  scaledFromWidth_ = Width;
+  scaledFromHeight_ = Height;
+}
+
+bool Form::ScaleSizeCurrent() const {
+  return scaleWidth_ >= 0 && scaledFromWidth_ == Width && scaledFromHeight_ == Height;
+}
+
 void Form::Show(bool modal) {
   Visible = true;
   Modal = modal;

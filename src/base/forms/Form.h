@@ -61,6 +61,18 @@ class Form {
   // 0 normal, 1 minimised, 2 maximised; the window keeps it up to date.
   int WindowState = 0;
 
+  // The inside of the form's window in pixels, less its frame, title bar and
+  // menu bar: the size a form that lays out its controls fills. Width and
+  // Height are the outer size; the window reports the inside before every
+  // Form_Resize (SetScaleSize). Until a window has reported it, the form's
+  // size less a standard frame (8 by 30 pixels).
+  int ScaleWidth() const;
+  int ScaleHeight() const;
+  void SetScaleSize(int width, int height);
+  // Whether the inside was reported for the form's present Width and
+  // Height: the window has that size and the form has laid out for it.
+  bool ScaleSizeCurrent() const;
+
   // Adds a control; index >= 0 makes it an element of a control array.
   Control& Add(ControlKind kind, const std::string& name, int index = -1);
   // The control of that name (and index); throws std::out_of_range if none.
@@ -140,6 +152,8 @@ class Form {
   int nextObserver_ = 1;
   Control* focus_ = nullptr;
   int eventDepth_ = 0;
+  // The last inside reported, and the outer size it was reported for.
+  int scaleWidth_ = -1, scaleHeight_ = -1, scaledFromWidth_ = -1, scaledFromHeight_ = -1;
 };
 
 }  // namespace qmx

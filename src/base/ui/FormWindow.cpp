@@ -71,7 +71,11 @@ bool FormWindow::sizable() const {
 QSize FormWindow::clientSize() const {
   QSize client = view_->DesignSize();
   const Form* f = form();
-  if (f && sizable()) {
+  if (f && sizable() && f->ScaleSizeCurrent()) {
+    // The window had this size before, and the form laid out its controls
+    // for it (those that follow the window may reach its edges).
+    client = QSize(std::max(f->ScaleWidth(), 40), std::max(f->ScaleHeight(), 20));
+  } else if (f && sizable()) {
     int w = FormView::Px(f->Width) - kFrameWidth, h = FormView::Px(f->Height) - kFrameHeight;
     if (QMenuBar* bar = view_->MenuBar()) h -= bar->sizeHint().height();
     for (const auto& c : f->Controls()) {
@@ -195,6 +199,7 @@ void FormWindow::storeGeometry(bool resized) {
 }
 
 void FormWindow::ReportSize(Form& form, QSize inner) {
+  form.SetScaleSize(inner.width(), inner.height());
   EventArgs args;
   args.X = inner.width();
   args.Y = inner.height();

@@ -45,9 +45,10 @@ class FormWindow : public QWidget {
   static Qt::WindowFlags FlagsFor(const Form& form);
   // Gives the focus to the control the form names, or its first field.
   void FocusFirstField();
-  // Raises the form's Form_Resize for an inner size in pixels (X, Y), as
-  // every window of a sizable form does when it opens and when it is
-  // resized or maximised.
+  // Gives the form its inner size in pixels (Form::ScaleWidth and
+  // ScaleHeight) and raises its Form_Resize with that size (X, Y), as every
+  // window of a sizable form does when it opens and when it is resized or
+  // maximised.
   static void ReportSize(Form& form, QSize inner);
 
  protected:
@@ -61,7 +62,8 @@ class FormWindow : public QWidget {
  private:
   // The client size: for a fixed window large enough for every control;
   // a sizable window takes the form's size (less the frame), grown to hold
-  // the controls that do not follow the window (all but custom ones).
+  // the controls that do not follow the window (all but custom ones), or,
+  // when it had that size before, the inner size the form laid out for.
   QSize clientSize() const;
   bool sizable() const;
   void storeGeometry(bool resized);

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -42,6 +44,8 @@ QtPlatform::QtPlatform() {
   clock_.start();
   if (const char* pdf = std::getenv("QMX_PRINT_PDF")) PdfOutput = pdf;
   previous_ = SetPlatform(this);
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    connect(app, &QGuiApplication::focusWindowChanged, this, &QtPlatform::focusWindowChanged);
 }
 
 QtPlatform::~QtPlatform() {
@@ -87,7 +91,9 @@ MsgResult QtPlatform::ShowMessage(const MessageBox& box) {
                  dialogParent());
   mb.setTextFormat(Qt::PlainText);
   if (box.Buttons == MsgButtons::OK) mb.setEscapeButton(QMessageBox::Ok);
-  switch (mb.exec()) {
+  const int answer = mb.exec();
+  keyboardBack();
+  switch (answer) {
     case QMessageBox::Ok: return MsgResult::OK;
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
@@ -132,7 +138,9 @@ bool QtPlatform::fileDialog(const FileDialogRequest& r, std::string& fileName, b
   QString name = TextCodec::PathToQt(r.FileName).replace('\\', '/');
   if (!dir.isEmpty()) dlg.setDirectory(dir);
   if (!name.isEmpty()) dlg.selectFile(name);
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+  const int answer = dlg.exec();
+  keyboardBack();
+  if (answer != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
   fileName = TextCodec::PathFromQt(dlg.selectedFiles().first());
   return true;
 }
@@ -246,12 +254,21 @@ void QtPlatform::ShowForm(Form& form, bool modal) {
   place(*rec);
   if (!modal) {
     // Showing a window that is open already brings it to the front: a
-    // command never leaves its window hidden behind others.
+    // command never leaves its window hidden behind others. A window not
+    // yet on the screen (shown only now, or a moment ago) is made active by
+    // the window system as it puts it there; asking for that too would
+    // leave the request waiting until then, and a window hidden again
+    // before (the progress window of a quick load) would take the keyboard
+    // after it was gone.
+    const bool open = w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
     if (w->isMinimized())
       w->showNormal();
     else
       w->show();
-    if (w && !w->isActiveWindow()) {
+    // The window the user is given last is the one the keyboard goes back
+    // to, also before it has taken the keyboard.
+    remember(w);
+    if (open && w && !w->isActiveWindow()) {
       w->raise();
       w->activateWindow();
     }
@@ -261,6 +278,7 @@ void QtPlatform::ShowForm(Form& form, bool modal) {
   form.Visible = true;
   w->setWindowModality(Qt::ApplicationModal);
   w->show();
+  remember(w);
   w->raise();
   w->activateWindow();
   QEventLoop loop;
@@ -329,6 +347,7 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     if (!event->spontaneous()) {
       if (rec->form) rec->form->Visible = false;
       rec->quitLoops();
+      keyboardBack();
     }
     return false;
   }
@@ -355,6 +374,50 @@ void QtPlatform::deactivated(QObject* window) {
     auto r = weak.lock();
     if (r && r->form && r->form->Visible) r->form->Raise("Form_Deactivate");
   });
+}
+
+// ----------------------------------------------------------------- keyboard
+
+void QtPlatform::focusWindowChanged(QWindow* window) {
+  if (!window) return;
+  if (!window->isVisible()) {
+    keyboardBack();
+    return;
+  }
+  if (window->type() == Qt::Popup || window->type() == Qt::ToolTip) return;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowHandle() == window) remember(w);
+}
+
+void QtPlatform::remember(QWidget* window) {
+  auto& h = keyboardHistory_;
+  h.erase(std::remove_if(h.begin(), h.end(),
+                         [window](const QPointer<QWidget>& w) { return !w || w == window; }),
+          h.end());
+  h.emplace_back(window);
+}
+
+void QtPlatform::keyboardBack() {
+  if (keyboardBackPending_) return;
+  keyboardBackPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    keyboardBackPending_ = false;
+    giveKeyboardBack();
+  });
+}
+
+void QtPlatform::giveKeyboardBack() {
+  if (QWindow* now = QGuiApplication::focusWindow(); now && now->isVisible()) return;
+  if (QApplication::activePopupWidget()) return;
+  // A modal dialog still open takes it; no other window can.
+  auto takes = [](QWidget* w) {
+    return w && w->isVisible() && w->isEnabled() && !w->isMinimized();
+  };
+  QWidget* to = QApplication::activeModalWidget();
+  for (auto it = keyboardHistory_.rbegin(); !to && it != keyboardHistory_.rend(); ++it)
+    if (takes(*it)) to = *it;
+  if (!to && takes(main_)) to = main_;
+  if (to) to->activateWindow();
 }
 
 // ----------------------------------------------------- clipboard, settings
@@ -439,7 +502,9 @@ std::unique_ptr<QPrinter> QtPlatform::choosePrinter(const std::string& documentN
   if (!PdfOutput.empty()) return printer;
   QPrintDialog dlg(printer.get(), dialogParent());
   limitOptions(dlg);
-  if (dlg.exec() != QDialog::Accepted) return nullptr;
+  const int answer = dlg.exec();
+  keyboardBack();
+  if (answer != QDialog::Accepted) return nullptr;
   rememberPrinter(*printer);
   return printer;
 }
@@ -493,7 +558,9 @@ bool QtPlatform::SelectPrinter() {
   for (auto* box : dlg.findChildren<QDialogButtonBox*>())
     for (QAbstractButton* b : box->buttons())
       if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) b->setText("OK");
-  if (dlg.exec() != QDialog::Accepted) return false;
+  const int answer = dlg.exec();
+  keyboardBack();
+  if (answer != QDialog::Accepted) return false;
   rememberPrinter(printer);
   return true;
 }

@@ -3,7 +3,9 @@
 // one belongs to the main window and stays above it; showing an open
 // window brings it to the front; modal shows run an event loop until the
 // form is hidden; the close box runs Form::Unload; Form_Deactivate runs when
-// another form's window becomes the active one), clipboard, settings in
+// another form's window becomes the active one; the keyboard goes back to
+// the window the user was in when a window or dialog of the tool closes),
+// clipboard, settings in
 // QSettings, printing with QPainter on a QPrinter (the printer chosen in the
 // printer selection box or the print dialog, asked once a print run; or a
 // PDF file without dialog when PdfOutput or the environment variable
@@ -24,6 +26,7 @@
 
 class QPrinter;
 class QWidget;
+class QWindow;
 
 namespace qmx::ui {
 
@@ -100,6 +103,25 @@ class QtPlatform : public QObject, public Platform {
   // A form's window lost the user to another window of the tool's forms:
   // the form's Form_Deactivate runs.
   void deactivated(QObject* window);
+  // The keyboard after a window of the tool closes. A window system gives
+  // it to another window, but not always: a window shown (and asked to
+  // become active) and hidden again before the window system has put it on
+  // the screen leaves its activation behind, which Qt carries out after the
+  // hide and so routes every key to the hidden window; as the window
+  // system's own focus never moved, no event of it puts that right. Offscreen
+  // nothing gives the keyboard back at all. So whenever the keyboard is with
+  // a hidden window, or a window or file or print dialog of the tool
+  // closes, the platform gives it back to the window the user was in last
+  // (the modal dialog still open, else the window shown or given the
+  // keyboard last, else the main window), once the events of the close
+  // have run.
+  void focusWindowChanged(QWindow* window);
+  // Makes a window the latest the user was given (shown or given the
+  // keyboard).
+  void remember(QWidget* window);
+  // Gives the keyboard back once the events now pending have run.
+  void keyboardBack();
+  void giveKeyboardBack();
   struct WindowRecord;
   std::shared_ptr<WindowRecord> ensureWindow(Form& form);
   std::shared_ptr<WindowRecord> recordOf(const Form& form) const;
@@ -132,6 +154,9 @@ class QtPlatform : public QObject, public Platform {
   std::unique_ptr<QPrinter> chosen_;
   int runDepth_ = 0;
   std::vector<QPointer<QWidget>> doomed_;  // windows of destroyed forms
+  // The windows shown or given the keyboard, the latest last.
+  std::vector<QPointer<QWidget>> keyboardHistory_;
+  bool keyboardBackPending_ = false;
 };
 
 }  // namespace qmx::ui

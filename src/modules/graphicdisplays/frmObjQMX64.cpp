@@ -60,8 +60,9 @@ frmObjQMX64::frmObjQMX64()
   Caption = "QMX64";
   Width = 9600;
   Height = 7200;
-  // The work area is far larger than the window: a sizable window keeps
-  // the designed size (a resize leaves the bars where they are).
+  // The work area is far larger than the window: both bars always show,
+  // along the right and bottom edges of the window's inside, which they
+  // follow as the window is resized.
   Border = FormBorder::Sizable;
   buildControls();
   registerHandlers();
@@ -73,22 +74,7 @@ frmObjQMX64::~frmObjQMX64() = default;
 void frmObjQMX64::buildControls() {
   using K = ControlKind;
   BuildWorkspaceControls();
-  const int clientWidth = Width - 120, clientHeight = Height - 450;
-  const int bar = 255;
-  Control& v = Ctl("VScroll");
-  v.Left = clientWidth - bar;
-  v.Top = 0;
-  v.Width = bar;
-  v.Height = clientHeight - bar;
-  v.Max = (IconWorkspace::kWorkHeight - v.Height) / 15;
-  v.Visible = true;
-  Control& h = Ctl("HScroll");
-  h.Left = 0;
-  h.Top = clientHeight - bar;
-  h.Width = clientWidth - bar;
-  h.Height = bar;
-  h.Max = (IconWorkspace::kWorkWidth - h.Width) / 15;
-  h.Visible = true;
+  placeBars(Width - 120, Height - 450);
 
   // The settings strip at the work area's top left; it scrolls with it.
   auto onWork = [this](K kind, const char* name, int left, int top, int width, int height) -> Control& {
@@ -112,8 +98,29 @@ void frmObjQMX64::buildControls() {
   c2.SetValue(1);
 }
 
+void frmObjQMX64::placeBars(int clientWidth, int clientHeight) {
+  const int bar = 255;
+  Control& v = Ctl("VScroll");
+  v.Left = clientWidth - bar;
+  v.Top = 0;
+  v.Width = bar;
+  v.Height = std::max(0, clientHeight - bar);
+  v.Max = (IconWorkspace::kWorkHeight - v.Height) / 15;
+  v.Visible = true;
+  Control& h = Ctl("HScroll");
+  h.Left = 0;
+  h.Top = clientHeight - bar;
+  h.Width = std::max(0, clientWidth - bar);
+  h.Height = bar;
+  h.Max = (IconWorkspace::kWorkWidth - h.Width) / 15;
+  h.Visible = true;
+  for (Control* b : {&v, &h})
+    if (b->Value() > b->Max) b->SetValue(std::max(0.0, b->Max));
+}
+
 void frmObjQMX64::registerHandlers() {
   On("Form_Load", [this](EventArgs&) { Form_Load(); });
+  On("Form_Resize", [this](EventArgs&) { placeBars(ScaleWidth() * 15, ScaleHeight() * 15); });
   On("Form_Unload", [this](EventArgs&) { Form_Unload(); });
   RegisterWorkspaceHandlers();
   On("Check1_Click", [this](EventArgs&) { Check1_Click(); });

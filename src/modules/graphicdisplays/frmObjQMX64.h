@@ -89,6 +89,9 @@ class frmObjQMX64 : public ModuleWindow, public ScreenIconWorkspace<clsQMX64> {
   // Shows the window with its name box selected.
   void showNameBox();
   void buildControls();
+  // Both bars along the right and bottom edges of an inside of that size
+  // (twips).
+  void placeBars(int clientWidth, int clientHeight);
   void registerHandlers();
   void openEditor(clsQMX64& screen, Control* label);
   void prune();

@@ -67,6 +67,7 @@ void WorkAreaView::barMoved(const char* name, int value) {
 void WorkAreaView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!project_) return;
+  project_->SetScaleSize(event->size().width(), event->size().height());
   EventArgs args;
   args.X = event->size().width();
   args.Y = event->size().height();
