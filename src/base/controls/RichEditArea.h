@@ -9,6 +9,7 @@
 // in-memory one (MemoryEditArea).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,6 +33,14 @@ class RichEditArea {
   virtual char CharAt(int pos) const {
     const std::string t = Text();
     return pos >= 0 && pos < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(pos)] : '\0';
+  }
+  // The characters of Text() from from to to (clamped to the text): the
+  // editor reads the lines of a pasted range with it at once.
+  virtual std::string TextRange(int from, int to) const {
+    const std::string t = Text();
+    const auto a = static_cast<std::size_t>(std::clamp(from, 0, static_cast<int>(t.size())));
+    const auto b = static_cast<std::size_t>(std::clamp(to, static_cast<int>(a), static_cast<int>(t.size())));
+    return t.substr(a, b - a);
   }
   // A number that changes whenever the characters of the text may have
   // changed, and stays while only colours or the selection change.
