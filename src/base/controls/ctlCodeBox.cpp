@@ -383,7 +383,7 @@ void ctlCodeBox::fix_new_lines(int32_t from, int32_t to) {
     if (p >= to || p == 1) break;
   }
 
-  if (!runs.empty()) {
+  if (recoloured > 0) {
     area_->SetShown(false);
     area_->PaintRuns(runs);
     area_->SetShown(true);
