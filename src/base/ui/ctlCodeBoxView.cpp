@@ -472,6 +472,10 @@ void ctlCodeBoxView::paintRuns(QTextCursor& c, const std::vector<ColorSpan>& run
     if (!b.next().isValid()) return docStart + length;
     return afterBreak ? docStart + length + 1 : docStart + length;
   };
+  // The format of the last colour painted, made again only when the colour
+  // changes (a paste paints a few runs on each of its lines).
+  uint32_t formatColor = runs.front().color;
+  QTextCharFormat format = formatOf(formatColor);
   for (const ColorSpan& r : runs) {
     const int from = docOf(std::max(r.start, 0), false);
     const int to = docOf(r.start + r.length, true);
@@ -480,7 +484,11 @@ void ctlCodeBoxView::paintRuns(QTextCursor& c, const std::vector<ColorSpan>& run
     c.setPosition(to, QTextCursor::KeepAnchor);
     // The editor's characters carry nothing but their colour, so the run's
     // format is set whole (merging it costs a format look-up per piece).
-    c.setCharFormat(formatOf(r.color));
+    if (r.color != formatColor) {
+      formatColor = r.color;
+      format = formatOf(formatColor);
+    }
+    c.setCharFormat(format);
     if (mirrored_ && ownCopy_) {
       // The copy's breaks keep colour 0.
       for (int i = from; i < to && i < static_cast<int>(docText_.size()); ++i)
