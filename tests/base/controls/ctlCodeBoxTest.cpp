@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,8 @@ struct PasteCase {
   bool byKey;  // Ctrl+V (the edit area pastes); otherwise SelText is set
   const char* colours;
 };
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
 
 struct PasteOutcome {
   std::string colours;
