@@ -9,7 +9,6 @@
 // in-memory one (MemoryEditArea).
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,12 +35,7 @@ class RichEditArea {
   }
   // The characters of Text() from from to to (clamped to the text): the
   // editor reads the lines of a pasted range with it at once.
-  virtual std::string TextRange(int from, int to) const {
-    const std::string t = Text();
-    const auto a = static_cast<std::size_t>(std::clamp(from, 0, static_cast<int>(t.size())));
-    const auto b = static_cast<std::size_t>(std::clamp(to, static_cast<int>(a), static_cast<int>(t.size())));
-    return t.substr(a, b - a);
-  }
+  virtual std::string TextRange(int from, int to) const = 0;
   // A number that changes whenever the characters of the text may have
   // changed, and stays while only colours or the selection change.
   virtual uint64_t TextRevision() const = 0;
