@@ -263,7 +263,7 @@ void BM_ReplaceAll(benchmark::State& state) {
 }
 
 // Ctrl+V of lines lines at the end of an Always window of three lines:
-// every pasted line is coloured, one after the other.
+// every pasted line is coloured and the code holds the new text.
 void BM_PasteLines(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   QGuiApplication::clipboard()->setText(QString::fromLatin1(qmx::TextConv::CrLfToLf(CodeOf(lines))));
@@ -292,6 +292,105 @@ void BM_PasteLines(benchmark::State& state) {
   state.counters["lines"] = lines;
 }
 
+// A logic sequence of one bubble whose repeat code has three lines.
+struct BubbleSequence {
+  BubbleSequence() {
+    seq.Init();
+    seq.MyName = "Pump";
+    seq.SyncToRecord();
+    seq.Diagram().Form_Load();
+    bubble = seq.ClassPointer->BubbleList.Item("Key0").get();
+    bubble->BubbleAlwaysCode = CodeOf(3);
+  }
+  // The bubble's editor, shown and painted; its repeat code editor.
+  CodeBoxControlWidget* Open() {
+    seq.SelBubble = bubble;
+    seq.BubbleSelected = true;
+    seq.Diagram().DblClick();  // as a double click on the bubble opens it
+    CodeBoxControlWidget* editor = bubble->BubForm ? EditorNamed(*bubble->BubForm, "BubbleCode") : nullptr;
+    if (editor) Paint(editor);
+    return editor;
+  }
+  void Close() {
+    if (bubble->BubForm) bubble->BubForm->Unload(0);
+    QApplication::processEvents();
+  }
+  qmx::frmObjLogicSeq seq;
+  qmx::clsBubble* bubble = nullptr;
+};
+
+// Ctrl+V of lines lines at the end of a bubble's repeat code of three
+// lines, the editor painted, then the sequence's section written as a save
+// writes it (the editor still open): the saved text holds the pasted code.
+void BM_PasteIntoBubble(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  QGuiApplication::clipboard()->setText(QString::fromLatin1(qmx::TextConv::CrLfToLf(CodeOf(lines))));
+  const std::string lastLine = CodeOf(lines).substr(CodeOf(lines).rfind('\n') + 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    BubbleSequence b;
+    CodeBoxControlWidget* editor = b.Open();
+    if (!editor) {
+      state.SkipWithError("no bubble editor");
+      break;
+    }
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    Key(editor, Qt::Key_V, Qt::ControlModifier);
+    Paint(editor);
+    const std::string saved = b.seq.Data_Save();
+    state.PauseTiming();
+    if (b.bubble->BubbleAlwaysCode.size() < CodeOf(lines).size() ||
+        saved.find(lastLine) == std::string::npos) {
+      state.SkipWithError("the paste did not reach the saved bubble");
+      break;
+    }
+    b.Close();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = lines;
+}
+
+// lines lines selected in an Always window of lines + 3 lines (all but
+// its first three) and taken away with key (Ctrl+X or Delete).
+void RemoveLines(benchmark::State& state, int key, Qt::KeyboardModifiers mods) {
+  const int lines = static_cast<int>(state.range(0));
+  const std::string code = CodeOf(3) + "\r\n" + CodeOf(lines);
+  for (auto _ : state) {
+    state.PauseTiming();
+    AlwaysWindow w(3);
+    w.always.AlwaysCode = code;
+    CodeBoxControlWidget* editor = w.Open();
+    if (!editor) {
+      state.SkipWithError("no Always window");
+      break;
+    }
+    editor->setFocus();
+    QTextCursor c = editor->textCursor();
+    c.setPosition(editor->document()->findBlockByNumber(3).position());
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    editor->setTextCursor(c);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    Key(editor, key, mods);
+    Paint(editor);
+    state.PauseTiming();
+    if (w.always.AlwaysCode.size() > CodeOf(3).size() + 2) {
+      state.SkipWithError("the lines are still in the code");
+      break;
+    }
+    w.always.Unload(0);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = lines;
+}
+
+void BM_CutLines(benchmark::State& state) { RemoveLines(state, Qt::Key_X, Qt::ControlModifier); }
+void BM_DeleteLines(benchmark::State& state) { RemoveLines(state, Qt::Key_Delete, Qt::NoModifier); }
+
 BENCHMARK(BM_OpenAlwaysWindow)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBubbleEditor)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWidgetReference)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
@@ -300,7 +399,10 @@ BENCHMARK(BM_TypeAndLeaveLine)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Undo)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindHitSelection)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceAll)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PasteLines)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteLines)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteIntoBubble)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutLines)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteLines)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,9 +7,10 @@
 # processes and prints their peak memory against the project file's size.
 # Last, the code editor's windows (offscreen): the Always window and a
 # bubble editor opened on 2,000, 20,000 and 200,000 lines of code, typing,
-# undo, a find hit and a Replace All in the 200,000-line window, and 2,000
-# and 20,000 lines pasted, with the time per thousand lines of each opening
-# and paste. Arguments go to the make benchmarks;
+# undo, a find hit and a Replace All in the 200,000-line window, and 2,000,
+# 20,000 and 200,000 lines pasted into the Always window and into a bubble
+# editor (whose sequence is then saved), cut and deleted, with the time per
+# thousand lines of each. Arguments go to the make benchmarks;
 # EDITOR_ARGS to the editor's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -87,14 +88,18 @@ for b in data["benchmarks"]:
     if "error_occurred" in b or b.get("run_type") == "aggregate":
         continue
     parts = b["name"].split("/")
-    if parts[0] in ("BM_OpenAlwaysWindow", "BM_OpenBubbleEditor", "BM_PlainWidgetReference", "BM_PasteLines"):
+    if parts[0] in ("BM_OpenAlwaysWindow", "BM_OpenBubbleEditor", "BM_PlainWidgetReference", "BM_PasteLines",
+                    "BM_PasteIntoBubble", "BM_CutLines", "BM_DeleteLines"):
         opened.setdefault(parts[0], {})[int(parts[1])] = b
     else:
         print(f"{parts[0][3:]} in the 200,000-line window: {b['cpu_time']:.1f} ms processor time"
               f" ({b['real_time']:.1f} ms wall)")
 labels = {"BM_OpenAlwaysWindow": "Always window opened on", "BM_OpenBubbleEditor": "bubble editor opened on",
           "BM_PlainWidgetReference": "bare plain-text widget (reference) opened on",
-          "BM_PasteLines": "Ctrl+V into the Always window of"}
+          "BM_PasteLines": "Ctrl+V into the Always window of",
+          "BM_PasteIntoBubble": "Ctrl+V into a bubble editor and the sequence saved, of",
+          "BM_CutLines": "Ctrl+X in the Always window of",
+          "BM_DeleteLines": "Delete in the Always window of"}
 for kind, sizes in opened.items():
     for lines in sorted(sizes):
         b = sizes[lines]

@@ -139,12 +139,15 @@ frmBubble::frmBubble(LogicDiagram& diagram, clsBubble& bubble)
   EntryCode.MouseDown = popup(3);
   BubbleCode.MouseDown = popup(4);
 
-  // Code reaches the record with every edit.
+  // Code reaches the record with every edit of its characters: a box's
+  // text is copied only when they changed since it was last copied (a line
+  // coloured again, or the other box edited, copies nothing), so a paste
+  // of many lines, each coloured with a change of its own, copies it once.
   EntryCode.change = [this] {
-    if (!loading_) CommitCode();
+    if (!loading_ && EntryCode.TextRevision() != entryCopied_) commitEntry();
   };
   BubbleCode.change = [this] {
-    if (!loading_) CommitCode();
+    if (!loading_ && BubbleCode.TextRevision() != repeatCopied_) commitRepeat();
   };
 }
 
@@ -158,8 +161,18 @@ frmBubble::~frmBubble() {
 }
 
 void frmBubble::CommitCode() {
-  const std::string entry = EntryCode.Text();
-  BubbleClass.BubbleEntryCode = entry.empty() ? std::string("\r\n") : entry;
+  commitEntry();
+  commitRepeat();
+}
+
+void frmBubble::commitEntry() {
+  entryCopied_ = EntryCode.TextRevision();
+  std::string entry = EntryCode.Text();
+  BubbleClass.BubbleEntryCode = entry.empty() ? std::string("\r\n") : std::move(entry);
+}
+
+void frmBubble::commitRepeat() {
+  repeatCopied_ = BubbleCode.TextRevision();
   BubbleClass.BubbleAlwaysCode = BubbleCode.Text();
 }
 

@@ -5,6 +5,7 @@
 // print or find never reads an older text than the editor shows.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,10 +81,16 @@ class frmBubble : public Form {
  private:
   ctlCodeBox* targetBox();
   Control* plainTarget();
+  // Each code box's text into the record, noting the box's text revision.
+  void commitEntry();
+  void commitRepeat();
   // Replaces the selection of a one-line box; the caret follows the text.
   void replaceSelection(Control& box, const std::string& text);
   LogicDiagram& diagram_;
   bool loading_ = false;
+  // The code boxes' text revisions last copied into the record.
+  uint64_t entryCopied_ = ~uint64_t{0};
+  uint64_t repeatCopied_ = ~uint64_t{0};
 };
 
 }  // namespace qmx

@@ -50,6 +50,13 @@ int MemoryEditArea::boundary(int pos) const {
   return pos;
 }
 
+std::string MemoryEditArea::TextRange(int from, int to) const {
+  const int len = TextLength();
+  const int a = std::clamp(from, 0, len);
+  const int b = std::clamp(to, a, len);
+  return rich_.text.substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
+}
+
 void MemoryEditArea::SetText(const std::string& text) {
   rich_ = RichText(TextConv::ToCrLf(text));
   ++revision_;

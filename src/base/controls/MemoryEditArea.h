@@ -13,6 +13,7 @@ class MemoryEditArea : public RichEditArea {
   char CharAt(int pos) const override {
     return pos >= 0 && pos < TextLength() ? rich_.text[static_cast<std::size_t>(pos)] : '\0';
   }
+  std::string TextRange(int from, int to) const override;
   uint64_t TextRevision() const override { return revision_; }
   void SetText(const std::string& text) override;
   RichText GetRichText() const override { return rich_; }

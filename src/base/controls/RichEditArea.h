@@ -33,6 +33,9 @@ class RichEditArea {
     const std::string t = Text();
     return pos >= 0 && pos < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(pos)] : '\0';
   }
+  // The characters of Text() from from to to (clamped to the text): the
+  // editor reads the lines of a pasted range with it at once.
+  virtual std::string TextRange(int from, int to) const = 0;
   // A number that changes whenever the characters of the text may have
   // changed, and stays while only colours or the selection change.
   virtual uint64_t TextRevision() const = 0;

@@ -43,10 +43,82 @@ int32_t endMark(const RichEditArea& t, int32_t c) {
 }
 
 // The position of the first CR LF at or after from and before limit, or -1.
-int32_t findCrLf(const RichEditArea& t, int32_t from, int32_t limit) {
+template <typename At>
+int32_t findCrLfIn(const At& at, int32_t from, int32_t limit) {
   for (int32_t i = std::max(from, 0); i + 1 < limit; ++i)
-    if (at(t, i) == '\r' && at(t, i + 1) == '\n') return i;
+    if (at(i) == '\r' && at(i + 1) == '\n') return i;
   return -1;
+}
+
+int32_t findCrLf(const RichEditArea& t, int32_t from, int32_t limit) {
+  return findCrLfIn([&t](int32_t p) { return at(t, p); }, from, limit);
+}
+
+// The characters of a box, a stretch of them read at once: the positions
+// inside it from the copy, the others from the box.
+struct HeldText {
+  const RichEditArea& box;
+  int32_t base;
+  std::string text;
+  char operator()(int32_t p) const {
+    const int32_t r = p - base;
+    if (r >= 0 && r < static_cast<int32_t>(text.size())) return text[static_cast<std::size_t>(r)];
+    return box.CharAt(p);
+  }
+};
+
+// The line measures over held text (the same rules as lineStart and endMark).
+int32_t heldLineStart(const HeldText& at, int32_t c) {
+  int32_t s = c;
+  if (at(s) == '\n' && s > 0) {
+    s -= 2;
+  } else if (at(s) == '\r' && s > 0) {
+    s -= 1;
+  }
+  while (true) {
+    if (isBreak(at(s))) {
+      if (s > 0) s += 1;
+      break;
+    }
+    if (s <= 0) break;
+    s -= 1;
+  }
+  return std::max(s, 0);
+}
+
+int32_t heldEndMark(const HeldText& at, int32_t len, int32_t c) {
+  int32_t e = c + 1;
+  while (0 < e && e < len && !isBreak(at(e - 1))) ++e;
+  return e;
+}
+
+// The colours that recolouring the line from ls to le (its CR included)
+// gives it, as runs over its characters (its line break has none): the line
+// alone coloured from plain, as the scratch box colours a copy of it.
+void addLineRuns(const HeldText& at, int32_t ls, int32_t le, std::string& line, std::vector<uint32_t>& colors,
+                 std::vector<ColorSpan>& runs) {
+  line.clear();
+  for (int32_t i = ls; i < le; ++i) line += at(i);
+  // The copy of a line that ends in its CR holds the whole CR LF.
+  if (!line.empty() && line.back() == '\r') line += '\n';
+  colors.assign(line.size(), kPlainColor);
+  for (const ColorSpan& sp : CodeColorSpans(line)) {
+    const int end = std::min(sp.start + sp.length, static_cast<int>(line.size()));
+    for (int i = std::max(sp.start, 0); i < end; ++i) colors[static_cast<std::size_t>(i)] = sp.color;
+  }
+  const int n = le - ls;
+  for (int i = 0; i < n;) {
+    if (isBreak(line[static_cast<std::size_t>(i)])) {
+      ++i;
+      continue;
+    }
+    int j = i + 1;
+    while (j < n && !isBreak(line[static_cast<std::size_t>(j)]) &&
+           colors[static_cast<std::size_t>(j)] == colors[static_cast<std::size_t>(i)])
+      ++j;
+    runs.push_back({ls + i, j - i, colors[static_cast<std::size_t>(i)]});
+    i = j;
+  }
 }
 
 }  // namespace
@@ -255,6 +327,88 @@ void ctlCodeBox::recolour_tracked_line() {
 void ctlCodeBox::fix_new_lines(int32_t from, int32_t to) {
   if (in_insert) return;
   if (from < 0) from = 0;
+  // A host that listens to key-downs may change their arguments, which the
+  // steps then follow: it gets the steps one by one.
+  if (KeyDown) {
+    fix_new_lines_stepwise(from, to);
+    return;
+  }
+  // The steps of fix_new_lines_stepwise worked out on the text, which they
+  // do not change, and their result applied at once: the colours of every
+  // line they recolour painted in one pass, then one change for each of
+  // those lines (no snapshot), the caret put back once. A paste of many
+  // lines thus costs what colouring them does, not a caret move, a scroll
+  // and a replacement per line.
+  const int32_t c = area_->SelStart();
+  const int32_t len = area_->TextLength();
+  int32_t base = std::min(from, len);
+  while (base > 0 && !isBreak(area_->CharAt(base))) --base;
+  const HeldText at{*area_, base, area_->TextRange(base, std::max(to, base) + 2)};
+
+  std::vector<ColorSpan> runs;
+  std::string line;
+  std::vector<uint32_t> colors;
+  int recoloured = 0;
+  bool keyDown = false;
+  int32_t trackedStart = from, trackedEnd = from + 1;
+  int32_t p = from;
+  while (true) {
+    int32_t ls = p, le = p + 1;
+    const int32_t hit = findCrLfIn(at, p, len);
+    const int32_t q = hit < 0 ? 1 : hit + 2;
+    if (q > 1) {
+      // rtb_KeyDown (0, 0) with the caret at q, the start of the line after
+      // the one that holds p: the caret has left the tracked line.
+      const int32_t s = heldLineStart(at, q);
+      if (s == ls) {
+        fix_new_lines_stepwise(from, to);  // not reached: q lies past p's line
+        return;
+      }
+      keyDown = true;
+      if (ls > 0) {
+        while (!(isBreak(at(ls)) || ls <= 0)) --ls;
+        if (ls > 0) ++ls;
+      }
+      while (0 < le && le < len && !isBreak(at(le - 1))) ++le;
+      if (ls < le) {
+        addLineRuns(at, ls, le, line, colors, runs);
+        ++recoloured;
+      }
+      ls = s;
+      le = heldEndMark(at, len, q);
+    }
+    trackedStart = ls;
+    trackedEnd = le;
+    p = q;
+    if (p >= to || p == 1) break;
+  }
+
+  if (recoloured > 0) {
+    area_->SetShown(false);
+    area_->PaintRuns(runs);
+    area_->SetShown(true);
+    area_->SetFocus();
+  }
+  // Each recoloured line is a change of the text, as its replacement was.
+  for (int i = 0; i < recoloured; ++i) {
+    auto keep = queue();
+    keep->qhold = true;
+    in_insert = true;
+    rtb_Change();
+    in_insert = false;
+    keep->qhold = false;
+  }
+  area_->SetSelStart(c);
+  if (keyDown) {
+    last_shift = 0;
+    clear_current_line = false;
+  }
+  last_line_start = trackedStart;
+  last_line_end = trackedEnd;
+  last_line_edited = true;
+}
+
+void ctlCodeBox::fix_new_lines_stepwise(int32_t from, int32_t to) {
   const int32_t c = area_->SelStart();
   area_->SetSelStart(from);
   int32_t p = from;

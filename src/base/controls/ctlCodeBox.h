@@ -108,7 +108,11 @@ class ctlCodeBox {
  private:
   void insert_text(const std::string& s);
   void insert_rich(const RichText& r);
+  // Recolours every line of an inserted range: at once, or with a host
+  // listening to KeyDown, one line after the other (the same colours,
+  // changes and tracked line).
   void fix_new_lines(int32_t from, int32_t to);
+  void fix_new_lines_stepwise(int32_t from, int32_t to);
   void fix_textbox_color(RichEditArea& box);
   void save_select_info();
   void restore_select_info();

@@ -1,8 +1,11 @@
 #include "base/ui/ctlCodeBoxView.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -222,13 +225,22 @@ void ctlCodeBoxView::mirror() const {
   ++copyRevision_;
 }
 
-std::string ctlCodeBoxView::Text() const {
+const std::string& ctlCodeBoxView::heldText() const {
   mirror();
   if (textBuiltFrom_ != copyRevision_) {
     text_ = richOf(0, static_cast<int>(docText_.size()), false).text;
     textBuiltFrom_ = copyRevision_;
   }
   return text_;
+}
+
+std::string ctlCodeBoxView::Text() const { return heldText(); }
+
+std::string ctlCodeBoxView::TextRange(int from, int to) const {
+  const std::string& t = heldText();
+  const auto a = static_cast<std::size_t>(std::clamp(from, 0, static_cast<int>(t.size())));
+  const auto b = static_cast<std::size_t>(std::clamp(to, static_cast<int>(a), static_cast<int>(t.size())));
+  return t.substr(a, b - a);
 }
 
 uint64_t ctlCodeBoxView::TextRevision() const {
@@ -460,6 +472,10 @@ void ctlCodeBoxView::paintRuns(QTextCursor& c, const std::vector<ColorSpan>& run
     if (!b.next().isValid()) return docStart + length;
     return afterBreak ? docStart + length + 1 : docStart + length;
   };
+  // The format of the last colour painted, made again only when the colour
+  // changes (a paste paints a few runs on each of its lines).
+  uint32_t formatColor = runs.front().color;
+  QTextCharFormat format = formatOf(formatColor);
   for (const ColorSpan& r : runs) {
     const int from = docOf(std::max(r.start, 0), false);
     const int to = docOf(r.start + r.length, true);
@@ -468,7 +484,11 @@ void ctlCodeBoxView::paintRuns(QTextCursor& c, const std::vector<ColorSpan>& run
     c.setPosition(to, QTextCursor::KeepAnchor);
     // The editor's characters carry nothing but their colour, so the run's
     // format is set whole (merging it costs a format look-up per piece).
-    c.setCharFormat(formatOf(r.color));
+    if (r.color != formatColor) {
+      formatColor = r.color;
+      format = formatOf(formatColor);
+    }
+    c.setCharFormat(format);
     if (mirrored_ && ownCopy_) {
       // The copy's breaks keep colour 0.
       for (int i = from; i < to && i < static_cast<int>(docText_.size()); ++i)
@@ -541,7 +561,11 @@ void ctlCodeBoxView::keyPressEvent(QKeyEvent* e) {
   }
   if (ascii == 3 || ascii == 22 || ascii == 24) {
     // Copy, paste and cut happen first; the key press follows.
-    QPlainTextEdit::keyPressEvent(e);
+    if (ascii == 22 && pasteText()) {
+      e->accept();
+    } else {
+      QPlainTextEdit::keyPressEvent(e);
+    }
     int16_t a = ascii;
     box_.RTB_KeyPress(a);
     return;
@@ -565,6 +589,26 @@ void ctlCodeBoxView::keyPressEvent(QKeyEvent* e) {
   }
   setTextCursor(c);
   e->accept();
+}
+
+bool ctlCodeBoxView::pasteText() {
+  if (isReadOnly() || !(textInteractionFlags() & Qt::TextEditable)) return false;
+  // The clipboard's text goes in as the widget's own paste puts plain text
+  // (over the selection, its line breaks made lines, in the format at the
+  // caret, one change), but straight into the document: the widget's paste
+  // first builds a document of it and then copies that one over, which
+  // doubles the time of a long paste.
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data && data->hasText()) {
+    const QString text = data->text();
+    if (!text.isNull()) {
+      QTextCursor c = textCursor();
+      c.insertText(text);
+      setTextCursor(c);
+    }
+  }
+  ensureCursorVisible();
+  return true;
 }
 
 void ctlCodeBoxView::keyReleaseEvent(QKeyEvent* e) {

@@ -44,6 +44,7 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
 
   // RichEditArea
   std::string Text() const override;
+  std::string TextRange(int from, int to) const override;
   int TextLength() const override;
   uint64_t TextRevision() const override;
   char CharAt(int pos) const override;
@@ -98,6 +99,8 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
   void mirror() const;
   // In the copy, gone characters from at replaced by text with its colours.
   void splice(int at, int gone, const std::string& text, const std::vector<uint32_t>& colors) const;
+  // The editor's text, built from the copy after each change of its characters.
+  const std::string& heldText() const;
   // The editor's rich text of document positions from to to (the text
   // alone without colors).
   RichText richOf(int from, int to, bool colors) const;
@@ -105,6 +108,9 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
   // Colours runs with the cursor, in one edit block; the cursor's
   // selection is left on the last run.
   void paintRuns(QTextCursor& cursor, const std::vector<ColorSpan>& runs);
+  // Ctrl+V: the clipboard's plain text replaces the selection (false: the
+  // widget is read-only and leaves the key to its own handling).
+  bool pasteText();
   void onContentsChange(int position, int removed, int added);
   void notify();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,136 @@ TEST(ctlCodeBox, SelTextRecoloursEveryLineItTouches) {
   EXPECT_EQ(h.box.Text(), "A OR\r\nNOT\r\nB");
   EXPECT_EQ(h.colours(), "..KK|/KKK|/.");
 }
+
+// The lines of a paste are recoloured at once when no host listens to the
+// key-downs, one line after the other (with a key-down each) when one does:
+// both ways end in the same colours, caret, tracked line and history, with
+// one change for the paste and one for each line coloured again.
+struct PasteCase {
+  const char* name;
+  const char* text;
+  bool coloured;  // colorize before the paste
+  int selStart, selLength;
+  const char* pasted;
+  bool byKey;  // Ctrl+V (the edit area pastes); otherwise SelText is set
+  const char* colours;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
+struct PasteOutcome {
+  std::string colours;
+  RichText rich;
+  int selStart = 0, selLength = 0;
+  int32_t lastLineStart = 0, lastLineEnd = 0;
+  bool lastLineEdited = false, clearCurrentLine = false;
+  int16_t lastShift = 0;
+  long changes = 0;
+  bool canUndo = false, canRedo = false;
+  std::string undone;
+  long keyDowns = 0;
+};
+
+PasteOutcome paste(const PasteCase& c, bool listenToKeyDown) {
+  test::FakePlatform fake;
+  CodeBoxHarness h;
+  if (!listenToKeyDown) h.box.KeyDown = nullptr;
+  h.box.SetText(c.text);
+  if (c.coloured) h.box.colorize();
+  h.box.queue()->qndex = h.box.queue()->qhead;  // the text before the paste can be returned to
+  h.box.add();
+  h.area().Select(c.selStart, c.selLength);
+  // Leave the tracked line as a key would, so that the paste starts with no
+  // line to colour.
+  int16_t k = 0, sh = 0;
+  h.box.rtb_KeyDown(k, sh);
+  h.events.clear();
+  if (c.byKey) {
+    fake.SetClipboardText(c.pasted);
+    k = 86;
+    sh = 2;
+    h.box.rtb_KeyDown(k, sh);
+    h.area().SetSelText(c.pasted);  // the edit area pastes on the key
+    int16_t a = 22;
+    h.box.RTB_KeyPress(a);
+    k = 86;
+    sh = 2;
+    h.box.rtb_KeyUp(k, sh);
+  } else {
+    h.box.SetSelText(c.pasted);
+  }
+  PasteOutcome o;
+  o.colours = h.colours();
+  o.rich = h.area().GetRichText();
+  o.selStart = h.area().SelStart();
+  o.selLength = h.area().SelLength();
+  o.lastLineStart = h.box.last_line_start;
+  o.lastLineEnd = h.box.last_line_end;
+  o.lastLineEdited = h.box.last_line_edited;
+  o.clearCurrentLine = h.box.clear_current_line;
+  o.lastShift = h.box.last_shift;
+  o.changes = std::count(h.events.begin(), h.events.end(), "change");
+  o.keyDowns = std::count(h.events.begin(), h.events.end(), "KeyDown 0,0");
+  o.canUndo = h.box.canundo();
+  o.canRedo = h.box.canredo();
+  h.box.undo();
+  o.undone = h.box.Text();
+  return o;
+}
+
+class PasteLines : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(PasteLines, AtOnceAsLineByLine) {
+  const PasteCase& c = GetParam();
+  const PasteOutcome stepwise = paste(c, true);
+  const PasteOutcome atOnce = paste(c, false);
+  EXPECT_EQ(atOnce.colours, c.colours);
+  EXPECT_EQ(stepwise.colours, c.colours);
+  EXPECT_EQ(atOnce.rich, stepwise.rich);
+  EXPECT_EQ(atOnce.selStart, stepwise.selStart);
+  EXPECT_EQ(atOnce.selLength, stepwise.selLength);
+  EXPECT_EQ(atOnce.lastLineStart, stepwise.lastLineStart);
+  EXPECT_EQ(atOnce.lastLineEnd, stepwise.lastLineEnd);
+  EXPECT_EQ(atOnce.lastLineEdited, stepwise.lastLineEdited);
+  EXPECT_EQ(atOnce.clearCurrentLine, stepwise.clearCurrentLine);
+  EXPECT_EQ(atOnce.lastShift, stepwise.lastShift);
+  // One change for the paste, one for every line coloured again.
+  EXPECT_EQ(atOnce.changes, stepwise.changes);
+  EXPECT_GE(stepwise.keyDowns, stepwise.changes - 1);
+  // One undo step takes the paste back.
+  EXPECT_EQ(atOnce.canUndo, stepwise.canUndo);
+  EXPECT_EQ(atOnce.canRedo, stepwise.canRedo);
+  EXPECT_EQ(atOnce.undone, stepwise.undone);
+  EXPECT_EQ(atOnce.undone, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ctlCodeBox, PasteLines,
+    ::testing::Values(
+        PasteCase{"WholeLinesAfterTheLast", "X\r\n", false, 3, 0, "IF A THEN\r\nB = 1\r\nEND IF\r\n", true,
+                  ".|/KK...KKKK|/.....|/KKK.KK|/"},
+        // The last pasted line joins the rest of the line it went into.
+        PasteCase{"IntoTheMiddleOfALine", "Dim A as Uint\r\nB = 2", true, 4, 0, "X\r\nIf Y Then\r\n' c", true,
+                  "KKK..|/KK...KKKK|/CCCCCCCCCCCC|/....."},
+        // The paste starts with a line break; the text's last line keeps
+        // the colour its characters took (the comment's before them) until
+        // the caret leaves it.
+        PasteCase{"AtTheEndOfTheText", "A = 1 ' x", true, 9, 0, "\r\nIF B THEN\r\nEND IF", true,
+                  "......CCC|/KK...KKKK|/CCCCCC"},
+        // A string is coloured within its line: up to the line's CR.
+        PasteCase{"AnOpenStringStopsAtItsLine", "END IF", true, 0, 0, "Msg = \"open IF\r\nstill\" ' x\r\n", true,
+                  "......SSSSSSSS|/.....SSCCC|/KKK.KK"},
+        PasteCase{"EmptyLines", "A\r\nB", false, 3, 0, "\r\n\r\nIF\r\n\r\n", true, ".|/|/|/KK|/|/."},
+        PasteCase{"OverASelection", "IF A THEN\r\nB = 1\r\nEND IF\r\n", true, 11, 10, "DIM C AS UINT", true,
+                  "KK...KKKK|/KKK...KK.KKKK.KK|/"},
+        PasteCase{"IntoAnEmptyBox", "", false, 0, 0, "IF X\r\nY", true, "KK..|/."},
+        // Pasted characters take the colour before them until coloured.
+        PasteCase{"AfterAComment", "' note\r\nA", true, 6, 0, " more\r\nIF Z THEN", true,
+                  "CCCCCCCCCCC|/KK...KKKK|/."},
+        PasteCase{"SelTextOfLines", "A\r\nB", false, 1, 0, " OR\r\nNOT", false, "..KK|/KKK|/."},
+        // Cut: the selection set to nothing colours the line it leaves.
+        PasteCase{"SelTextRemovingLines", "IF A\r\nX\r\n THEN\r\nB", false, 4, 5, "", false, "KK...KKKK|/."}),
+    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 struct TabCase {
   const char* text;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBlock>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -33,6 +35,7 @@
 #include "logic/ui/CodeBoxControlWidget.h"
 #include "logic/ui/LogicDiagramWidget.h"
 #include "logic/ui/LogicViews.h"
+#include "base/text/TextConv.h"
 #include "base/ui/QtPlatform.h"
 
 using namespace qmx;
@@ -387,6 +390,142 @@ TEST_F(LogicViewTest, AlwaysWindowCodeBoxEditsTheAlwaysCode) {
   EXPECT_EQ(always.AlwaysCode, "Dim Count as Uint\r\nCount = Count + 1\r\nOut1 = 1");
   screenshot(box->window(), "logic_always_window");
   always.Unload(0);
+}
+
+// Lines of logic code: declarations, IF blocks, strings and comments.
+std::string manyLines(int n) {
+  std::string t;
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) t += "\r\n";
+    switch (i % 4) {
+      case 0: t += "If (Level" + std::to_string(i) + " > 1) Then"; break;
+      case 1: t += "    Msg = \"END " + std::to_string(i) + "\" ' say it"; break;
+      case 2: t += "' line " + std::to_string(i); break;
+      default: t += "End If"; break;
+    }
+  }
+  return t;
+}
+
+// The colour the editor draws the character at document position pos in
+// (0xBBGGRR).
+uint32_t drawnColour(const QPlainTextEdit& view, int pos) {
+  const QTextBlock b = view.document()->findBlock(pos);
+  for (auto it = b.begin(); !it.atEnd(); ++it) {
+    const QTextFragment f = it.fragment();
+    if (pos < f.position() || pos >= f.position() + f.length()) continue;
+    if (!f.charFormat().hasProperty(QTextFormat::ForegroundBrush)) return 0;
+    const QColor c = f.charFormat().foreground().color();
+    return static_cast<uint32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+  }
+  return 0xFFFFFFFF;
+}
+
+// Pasted line i of manyLines (from the editor's line first): "If" and
+// "Then" of an IF line, the string and the comment of a Msg line, a comment
+// line, in their colours.
+void expectPastedColours(const QPlainTextEdit& view, int first, int lines) {
+  for (int i : {0, 1, 2, lines - 4, lines - 3}) {
+    const QTextBlock b = view.document()->findBlockByNumber(first + i);
+    const int p = b.position();
+    const QString text = b.text();
+    if (i % 4 == 0) {
+      ASSERT_TRUE(text.startsWith("If (Level")) << text.toStdString();
+      EXPECT_EQ(drawnColour(view, p), 0xBF0000u) << i;                       // keyword
+      EXPECT_EQ(drawnColour(view, p + 4), 0u) << i;                          // Level
+      EXPECT_EQ(drawnColour(view, p + text.indexOf("Then")), 0xBF0000u) << i;
+    } else if (i % 4 == 1) {
+      ASSERT_TRUE(text.startsWith("    Msg = \"END")) << text.toStdString();
+      EXPECT_EQ(drawnColour(view, p + 4), 0u) << i;                          // Msg
+      EXPECT_EQ(drawnColour(view, p + 11), 191u) << i;                       // END inside the string
+      EXPECT_EQ(drawnColour(view, p + text.indexOf('\'')), 0xA000u) << i;    // the comment
+    } else if (i % 4 == 2) {
+      EXPECT_EQ(drawnColour(view, p + 3), 0xA000u) << i;
+    }
+  }
+}
+
+TEST_F(LogicViewTest, CtrlVOfManyLinesInTheAlwaysWindowReachesTheCodeColouredInOneUndoStep) {
+  frmObjAlwaysBubble always;
+  always.Init();
+  always.AlwaysCode = "Dim Count as Uint\r\nCount = Count + 1";
+  always.init_queue();
+  always.Form_Load();
+  always.Show(false);
+  QApplication::processEvents();
+  auto* box = findIn<CodeBoxControlWidget>("txtAlwaysEditor");
+  ASSERT_NE(box, nullptr);
+  const std::string pasted = manyLines(3000);
+  QGuiApplication::clipboard()->setText(QString::fromStdString(TextConv::CrLfToLf(pasted)));
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Down);
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  QApplication::processEvents();
+  const std::string before = "Dim Count as Uint\r\nCount = Count + 1\r\n";
+  EXPECT_EQ(always.AlwaysCode, before + pasted);
+  expectPastedColours(*box, 2, 3000);
+  screenshot(box->window(), "logic_always_window_pasted");
+  // One Ctrl+Z takes the paste back out of the code; Ctrl+Y puts it back.
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(always.AlwaysCode, before);
+  QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(always.AlwaysCode, before + pasted);
+  always.Unload(0);
+  QApplication::processEvents();
+  EXPECT_EQ(always.AlwaysCode, before + pasted);
+}
+
+TEST_F(LogicViewTest, CtrlVOfManyLinesInTheBubbleEditorReachesTheBubbleAtOnce) {
+  frmObjLogicSeq w;
+  buildPump(w);
+  w.Unload(1);
+  w.Show(false);
+  QApplication::processEvents();
+  auto* work = findIn<LogicDiagramWidget>("WorkArea");
+  ASSERT_NE(work, nullptr);
+  doubleClick(work, QPointF(404, 164));  // bubble "2"
+  QApplication::processEvents();
+  clsBubble& b1 = *w.ClassPointer->BubbleList.Item("Key1");
+  ASSERT_NE(b1.BubForm, nullptr);
+  auto* repeat = findIn<CodeBoxControlWidget>("BubbleCode");
+  auto* entry = findIn<CodeBoxControlWidget>("EntryCode");
+  ASSERT_NE(repeat, nullptr);
+  ASSERT_NE(entry, nullptr);
+  const std::string entryBefore = b1.BubbleEntryCode;
+  repeat->setFocus();
+  QTest::keyClicks(repeat, "Out1 = 0");
+  QTest::keyClick(repeat, Qt::Key_Return);
+  const std::string pasted = manyLines(3000);
+  QGuiApplication::clipboard()->setText(QString::fromStdString(TextConv::CrLfToLf(pasted)));
+  QTest::keyClick(repeat, Qt::Key_V, Qt::ControlModifier);
+  QApplication::processEvents();
+  // The record holds the paste while the box still has the focus.
+  EXPECT_TRUE(repeat->hasFocus());
+  EXPECT_EQ(b1.BubbleAlwaysCode, "Out1 = 0\r\n" + pasted);
+  EXPECT_EQ(b1.BubbleEntryCode, entryBefore);
+  expectPastedColours(*repeat, 1, 3000);
+  // The sequence's saved section holds the pasted code.
+  const std::string saved = w.Data_Save();
+  EXPECT_NE(saved.find("End If\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("' line 2998"), std::string::npos);
+  screenshot(repeat->window(), "logic_bubble_editor_pasted");
+  QTest::keyClick(repeat, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(b1.BubbleAlwaysCode, "Out1 = 0\r\n");
+
+  // Into the entry code box too.
+  entry->setFocus();
+  QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(b1.BubbleEntryCode, pasted + entryBefore);
+  EXPECT_EQ(b1.BubbleAlwaysCode, "Out1 = 0\r\n");
+  expectPastedColours(*entry, 0, 3000);
+  repeat->window()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(b1.BubForm, nullptr);
+  EXPECT_EQ(b1.BubbleEntryCode, pasted + entryBefore);
+  w.Unload(0);
 }
 
 }  // namespace

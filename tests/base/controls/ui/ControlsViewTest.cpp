@@ -13,6 +13,7 @@
 #include "base/controls/CodeColoring.h"
 #include "base/controls/ctlCodeBox.h"
 #include "base/controls/ctlTextInput.h"
+#include "base/text/TextConv.h"
 #include "base/ui/QtPlatform.h"
 #include "base/ui/ctlCodeBoxView.h"
 #include "base/ui/ctlTextInputView.h"
@@ -408,6 +409,151 @@ TEST(ControlsView, CodeBoxUndoKeepsTheViewWhereItWas) {
   EXPECT_EQ(shown.box.Text().substr(static_cast<std::size_t>(line300), 20), "XIf (N300 > 1) Then\r");
   EXPECT_EQ(shown.box.SelStart(), line300 + 1);
   EXPECT_EQ(topLine(), top);
+}
+
+// The colour of the document character at pos as the widget draws it
+// (0xBBGGRR; a character with no colour of its own is plain).
+uint32_t drawnColour(const QPlainTextEdit& view, int docPos) {
+  const QTextBlock b = view.document()->findBlock(docPos);
+  for (auto it = b.begin(); !it.atEnd(); ++it) {
+    const QTextFragment f = it.fragment();
+    if (docPos < f.position() || docPos >= f.position() + f.length()) continue;
+    if (!f.charFormat().hasProperty(QTextFormat::ForegroundBrush)) return 0;
+    const QColor c = f.charFormat().foreground().color();
+    return static_cast<uint32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+  }
+  return 0xFFFFFFFF;
+}
+
+// The colours the rules give each line of text coloured alone, as the
+// editor colours a pasted line.
+std::vector<std::string> lineByLineLetters(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t end = text.find("\r\n", from);
+    const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from) + "\r\n";
+    const RichText r(line, ApplyColorSpans(line, std::vector<uint32_t>(line.size(), kPlainColor)));
+    out.push_back(letterLines(NormaliseRichText(r)).front());
+    if (end == std::string::npos) break;
+    from = end + 2;
+  }
+  return out;
+}
+
+TEST(ControlsView, CodeBoxCtrlVOfManyLinesColoursThemInOneUndoStep) {
+  ui::QtPlatform platform;
+  // Pasted lines: keywords, strings, comments, a string left open on its
+  // line and closed on the next, and empty lines.
+  std::string pasted = longCode(600) + "\r\nMsg = \"open\r\nstill\" ' x\r\n\r\nDim Z as Timer\r\n";
+  const int pastedLines = 604;
+  struct Run {
+    ShownCodeBox shown{longCode(40)};
+    long changes = 0;
+  };
+  // The same paste with a host listening to key-downs, which colours the
+  // lines one after the other, for comparison.
+  Run run, stepwise;
+  stepwise.shown.box.KeyDown = [](int16_t&, int16_t&) {};
+  QGuiApplication::clipboard()->setText(QString::fromLatin1(TextConv::CrLfToLf(pasted)));
+  const std::string start = run.shown.box.Text();
+  const RichText coloured = shownRich(run.shown.view);
+  const auto at = static_cast<int32_t>(start.find("' line 22"));
+  for (Run* r : {&run, &stepwise}) {
+    r->shown.box.change = [r] { ++r->changes; };
+    r->shown.view.setFocus();
+    r->shown.box.SetSelStart(at);
+    QTest::keyClick(&r->shown.view, Qt::Key_V, Qt::ControlModifier);
+  }
+  ctlCodeBox& box = run.shown.box;
+  QPlainTextEdit& view = run.shown.view;
+  const std::string expected = start.substr(0, static_cast<std::size_t>(at)) + pasted + start.substr(static_cast<std::size_t>(at));
+  ASSERT_EQ(box.Text(), expected);
+  EXPECT_EQ(box.SelStart(), at + static_cast<int32_t>(pasted.size()));
+  EXPECT_EQ(box.SelLength(), 0);
+  // Every pasted line shows the colours of the rules applied to it alone.
+  const std::vector<std::string> shownLines = letterLines(shownRich(view));
+  const std::vector<std::string> want = lineByLineLetters(pasted);
+  for (int i = 0; i < pastedLines; ++i)
+    EXPECT_EQ(shownLines[static_cast<std::size_t>(22 + i)], want[static_cast<std::size_t>(i)]) << "pasted line " << i;
+  EXPECT_EQ(shownLines[22 + 600], "......SSSSS");  // the open string stops at its line's end
+  EXPECT_EQ(shownLines[22 + 601], ".....SSCCC");
+  // A few characters' exact colours: "If" of pasted line 300, the string and
+  // the comment of line 301, plain text between.
+  const int line300 = view.document()->findBlockByNumber(22 + 300).position();
+  const int line301 = view.document()->findBlockByNumber(22 + 301).position();
+  EXPECT_EQ(view.document()->findBlockByNumber(22 + 300).text(), "If (N300 > 1) Then");
+  EXPECT_EQ(view.document()->findBlockByNumber(22 + 301).text(), "    Msg = \"IF 301\" ' say it");
+  EXPECT_EQ(drawnColour(view, line300), 0xBF0000u);       // I: keyword, blue 191
+  EXPECT_EQ(drawnColour(view, line300 + 4), 0u);          // N: plain
+  EXPECT_EQ(drawnColour(view, line300 + 14), 0xBF0000u);  // Then
+  EXPECT_EQ(drawnColour(view, line301 + 10), 191u);       // the opening quote: string, red 191
+  EXPECT_EQ(drawnColour(view, line301 + 12), 191u);       // the IF inside the string
+  EXPECT_EQ(drawnColour(view, line301 + 19), 0xA000u);    // the apostrophe: comment, green 160
+  EXPECT_EQ(drawnColour(view, line301 + 4), 0u);          // Msg
+  // The lines around the paste keep their colours.
+  const std::vector<std::string> before = letterLines(coloured);
+  EXPECT_EQ(std::vector<std::string>(shownLines.begin(), shownLines.begin() + 22),
+            std::vector<std::string>(before.begin(), before.begin() + 22));
+  EXPECT_TRUE(run.shown.Consistent());
+
+  // Coloured at once or line by line: the same colours, the same changes
+  // (the paste, then one for every pasted line coloured again: all but the
+  // empty one).
+  EXPECT_EQ(shownRich(view), shownRich(stepwise.shown.view));
+  EXPECT_EQ(run.changes, 1 + pastedLines - 1);
+  EXPECT_EQ(stepwise.changes, run.changes);
+  EXPECT_EQ(box.last_line_start, stepwise.shown.box.last_line_start);
+  EXPECT_EQ(box.last_line_end, stepwise.shown.box.last_line_end);
+  EXPECT_TRUE(box.last_line_edited);
+
+  // One Ctrl+Z takes the whole paste back, colours and all; Ctrl+Y puts it
+  // back.
+  QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), start);
+  EXPECT_EQ(shownRich(view), coloured);
+  EXPECT_FALSE(box.canundo());
+  QTest::keyClick(&view, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), expected);
+  EXPECT_TRUE(run.shown.Consistent());
+}
+
+TEST(ControlsView, CodeBoxCtrlXAndDeleteOfManyLinesAreOneStepEach) {
+  ui::QtPlatform platform;
+  ShownCodeBox shown(longCode(800));
+  ctlCodeBox& box = shown.box;
+  QPlainTextEdit& view = shown.view;
+  view.setFocus();
+  const std::string start = box.Text();
+  const RichText coloured = shownRich(view);
+  const auto from = static_cast<int32_t>(start.find("If (N100 > 1) Then"));
+  const auto to = static_cast<int32_t>(start.find("If (N700 > 1) Then"));
+  const auto selectWithKeys = [&] {
+    box.SetSelStart(from);
+    for (int i = 0; i < 600; ++i) QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(box.SelStart(), from);
+    ASSERT_EQ(box.SelLength(), to - from);
+  };
+  const std::string left = start.substr(0, static_cast<std::size_t>(from)) + start.substr(static_cast<std::size_t>(to));
+
+  selectWithKeys();
+  QTest::keyClick(&view, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), left);
+  EXPECT_EQ(TextConv::ToCrLf(QGuiApplication::clipboard()->text().toStdString()),
+            start.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+  EXPECT_EQ(letterLines(shownRich(view))[100], "KK............KKKK");  // line 700 moved up, coloured
+  EXPECT_TRUE(shown.Consistent());
+  QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), start);
+  EXPECT_EQ(shownRich(view), coloured);
+
+  selectWithKeys();
+  QTest::keyClick(&view, Qt::Key_Delete);
+  EXPECT_EQ(box.Text(), left);
+  EXPECT_TRUE(shown.Consistent());
+  QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), start);
+  EXPECT_EQ(shownRich(view), coloured);
 }
 
 }  // namespace
