@@ -157,24 +157,27 @@ void BM_PlainWidgetReference(benchmark::State& state) {
   state.counters["lines"] = lines;
 }
 
-// The largest window, open for the editing benchmarks below.
-AlwaysWindow& LargeWindow(CodeBoxControlWidget*& editor) {
+// The largest window, open for the editing benchmarks below; null (the
+// benchmark marked as failed) when its editor did not open.
+AlwaysWindow* LargeWindow(benchmark::State& state, CodeBoxControlWidget*& editor) {
   static auto* w = new AlwaysWindow(200000);
   static CodeBoxControlWidget* shown = nullptr;
   if (!shown || !shown->isVisible()) shown = w->Open();
   editor = shown;
-  return *w;
+  if (!editor) {
+    state.SkipWithError("no Always window");
+    return nullptr;
+  }
+  return w;
 }
 
 // A character typed in the middle of the text, then Down: the line is left
 // and coloured again.
 void BM_TypeAndLeaveLine(benchmark::State& state) {
   CodeBoxControlWidget* editor = nullptr;
-  AlwaysWindow& w = LargeWindow(editor);
-  if (!editor) {
-    state.SkipWithError("no Always window");
-    return;
-  }
+  AlwaysWindow* large = LargeWindow(state, editor);
+  if (!large) return;
+  AlwaysWindow& w = *large;
   qmx::ctlCodeBox& box = *w.always.CodeBox;
   const int32_t middle = static_cast<int32_t>(box.Text().size() / 2);
   box.SetSelStart(box.LineStartOf(middle));
@@ -191,11 +194,9 @@ void BM_TypeAndLeaveLine(benchmark::State& state) {
 // Ctrl+Z after a character typed (the typing is not timed).
 void BM_Undo(benchmark::State& state) {
   CodeBoxControlWidget* editor = nullptr;
-  AlwaysWindow& w = LargeWindow(editor);
-  if (!editor) {
-    state.SkipWithError("no Always window");
-    return;
-  }
+  AlwaysWindow* large = LargeWindow(state, editor);
+  if (!large) return;
+  AlwaysWindow& w = *large;
   qmx::ctlCodeBox& box = *w.always.CodeBox;
   editor->setFocus();
   for (auto _ : state) {
@@ -220,11 +221,9 @@ void BM_Undo(benchmark::State& state) {
 // near the end and near the start of the text.
 void BM_FindHitSelection(benchmark::State& state) {
   CodeBoxControlWidget* editor = nullptr;
-  AlwaysWindow& w = LargeWindow(editor);
-  if (!editor) {
-    state.SkipWithError("no Always window");
-    return;
-  }
+  AlwaysWindow* large = LargeWindow(state, editor);
+  if (!large) return;
+  AlwaysWindow& w = *large;
   std::vector<qmx::LogicFind::Hit> hits;
   qmx::LogicFind::FindInAlways(w.always, "LEVEL = 0",
                                [&](const qmx::LogicFind::Hit& h) { hits.push_back(h); });
@@ -245,11 +244,9 @@ void BM_FindHitSelection(benchmark::State& state) {
 // again on the next run; the window shows the new code, coloured.
 void BM_ReplaceAll(benchmark::State& state) {
   CodeBoxControlWidget* editor = nullptr;
-  AlwaysWindow& w = LargeWindow(editor);
-  if (!editor) {
-    state.SkipWithError("no Always window");
-    return;
-  }
+  AlwaysWindow* large = LargeWindow(state, editor);
+  if (!large) return;
+  AlwaysWindow& w = *large;
   int n = 0;
   for (auto _ : state) {
     const bool forth = n++ % 2 == 0;

@@ -350,14 +350,18 @@ void ctlCodeBoxView::SetRichText(const RichText& rich) {
   const int top = vbar->value(), left = hbar->value();
   programmatic_ = true;
   QTextCursor c(document());
-  if (identical) {
-    // The same text in the same colours: nothing to replace.
+  // The caret goes to the start and the view stays where it was.
+  auto done = [&] {
     c.setPosition(0);
     setTextCursor(c);
     vbar->setValue(top);
     hbar->setValue(left);
     programmatic_ = false;
     notify();
+  };
+  if (identical) {
+    // The same text in the same colours: nothing to replace.
+    done();
     return;
   }
   c.beginEditBlock();
@@ -385,12 +389,7 @@ void ctlCodeBoxView::SetRichText(const RichText& rich) {
   c.endEditBlock();
   ownCopy_ = false;
   forget();
-  c.setPosition(0);
-  setTextCursor(c);
-  vbar->setValue(top);
-  hbar->setValue(left);
-  programmatic_ = false;
-  notify();
+  done();
 }
 
 // ---- selection -----------------------------------------------------------

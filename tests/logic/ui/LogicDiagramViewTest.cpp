@@ -166,6 +166,19 @@ std::string NotWhole(QComboBox* list) {
 class LogicViewTest : public ::testing::Test {
  protected:
   void SetUp() override { LogicViews::Register(); }
+
+  // Shows the sequence's window and double-clicks its diagram at a point;
+  // the diagram, or null when the window has none.
+  static LogicDiagramWidget* showAndDoubleClick(frmObjLogicSeq& w, QPointF at) {
+    w.Show(false);
+    QApplication::processEvents();
+    auto* work = findIn<LogicDiagramWidget>("WorkArea");
+    if (!work) return nullptr;
+    doubleClick(work, at);
+    QApplication::processEvents();
+    return work;
+  }
+
   QtPlatform platform;
 };
 
@@ -239,13 +252,9 @@ TEST_F(LogicViewTest, DoubleClickOpensTheBubbleEditorAndTypedCodeReachesTheRecor
 TEST_F(LogicViewTest, DeletingABubbleWithItsEditorOpenIsSafe) {
   frmObjLogicSeq w;
   buildPump(w);
-  w.Show(false);
-  QApplication::processEvents();
-  auto* work = findIn<LogicDiagramWidget>("WorkArea");
-  ASSERT_NE(work, nullptr);
   const QPointF centre(624, 344);  // bubble "3"
-  doubleClick(work, centre);
-  QApplication::processEvents();
+  auto* work = showAndDoubleClick(w, centre);
+  ASSERT_NE(work, nullptr);
   ASSERT_NE(w.ClassPointer->BubbleList.Item("Key2")->BubForm, nullptr);
   work->setFocus();
   QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
@@ -349,13 +358,9 @@ TEST_F(LogicViewTest, BubbleEditorShowsTheVisibleCaptionLeftOfItsBox) {
   buildPump(w);
   clsBubble& b1 = *w.ClassPointer->BubbleList.Item("Key1");
   b1.ShowDesc = 0;
-  w.Show(false);
-  QApplication::processEvents();
-  auto* work = findIn<LogicDiagramWidget>("WorkArea");
-  ASSERT_NE(work, nullptr);
   const QPointF centre(404, 164);  // bubble "2"
-  doubleClick(work, centre);
-  QApplication::processEvents();
+  auto* work = showAndDoubleClick(w, centre);
+  ASSERT_NE(work, nullptr);
   ASSERT_NE(b1.BubForm, nullptr);
   auto* check = findIn<QCheckBox>("ShowDesc");
   ASSERT_NE(check, nullptr);
@@ -481,12 +486,8 @@ TEST_F(LogicViewTest, CtrlVOfManyLinesInTheBubbleEditorReachesTheBubbleAtOnce) {
   frmObjLogicSeq w;
   buildPump(w);
   w.Unload(1);
-  w.Show(false);
-  QApplication::processEvents();
-  auto* work = findIn<LogicDiagramWidget>("WorkArea");
+  auto* work = showAndDoubleClick(w, QPointF(404, 164));  // bubble "2"
   ASSERT_NE(work, nullptr);
-  doubleClick(work, QPointF(404, 164));  // bubble "2"
-  QApplication::processEvents();
   clsBubble& b1 = *w.ClassPointer->BubbleList.Item("Key1");
   ASSERT_NE(b1.BubForm, nullptr);
   auto* repeat = findIn<CodeBoxControlWidget>("BubbleCode");

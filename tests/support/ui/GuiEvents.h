@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 namespace qmx::test {
 
@@ -99,6 +100,24 @@ inline void ChooseFromMenu(QWidget* area, QPoint at, const QString& entry) {
     a->trigger();
   });
   Click(area, at, Qt::RightButton);
+}
+
+// Runs act once a modal dialog of type D (of class className, when given)
+// is up; act may close it. Polls in the event loop that the dialog runs; a
+// watch not yet served ends with its owner.
+template <class D>
+void WhenModal(QObject* owner, std::function<void(D*)> act, const char* className = nullptr) {
+  auto* timer = new QTimer(owner);
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, act, className] {
+    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    if (className && std::string(d->metaObject()->className()) != className) return;
+    timer->stop();
+    timer->deleteLater();
+    act(d);
+  });
+  timer->start();
 }
 
 template <class T>

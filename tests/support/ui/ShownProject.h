@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaView.h"
+#include "workspace/ui/frmProjectView.h"
 
 namespace qmx::test {
 
@@ -57,6 +63,22 @@ inline QWidget* OpenInProjectWindow(ui::QtPlatform& platform, std::unique_ptr<fr
   QWidget* main = platform.WindowOf(*project);
   if (main) main->resize(900, 600);
   return main;
+}
+
+// Clicks a top menu of the project window's menu bar, then its item (of
+// the given index, for a menu array) in the menu that opens.
+inline void ClickMenu(ui::frmProjectView* main, const std::string& top, const std::string& item,
+                      int index = -1) {
+  QAction* topAction = main->View()->MenuAction(top);
+  QAction* itemAction = main->View()->MenuAction(item, index);
+  ASSERT_TRUE(topAction && topAction->menu() && itemAction) << item;
+  QMenuBar* bar = main->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(topAction).center());
+  QApplication::processEvents();
+  QMenu* menu = topAction->menu();
+  ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000)) << top;
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(itemAction).center());
+  QApplication::processEvents();
 }
 
 }  // namespace qmx::test

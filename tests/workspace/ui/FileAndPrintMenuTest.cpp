@@ -35,6 +35,8 @@
 
 #include "../../modules/master/MasterTestSupport.h"
 #include "PdfText.h"
+#include "ui/GuiEvents.h"
+#include "ui/ShownProject.h"
 #include "base/forms/RecordingPrinter.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
@@ -88,34 +90,10 @@ bool waitFor(const std::function<bool()>& done) {
   return done();
 }
 
-// Runs act once a modal dialog of type D (of class className, when given)
-// is up; act may close it. Polls in the event loop that the dialog runs; a
-// watch not yet served ends with its owner.
-template <class D>
-void whenModal(QObject* owner, std::function<void(D*)> act, const char* className = nullptr) {
-  auto* timer = new QTimer(owner);
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, act, className] {
-    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (!d || !d->isVisible()) return;
-    if (className && std::string(d->metaObject()->className()) != className) return;
-    timer->stop();
-    timer->deleteLater();
-    act(d);
-  });
-  timer->start();
-}
+using qmx::test::WhenModal;
 
-// Clicks the menu bar's top menu, then the item in the menu it opens.
 void clickMenu(frmProjectView* main, const std::string& top, const std::string& item) {
-  QAction* topAction = main->View()->MenuAction(top);
-  QAction* itemAction = main->View()->MenuAction(item);
-  ASSERT_TRUE(topAction && topAction->menu() && itemAction) << item;
-  QMenuBar* bar = main->menuBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(topAction).center());
-  QMenu* menu = topAction->menu();
-  ASSERT_TRUE(waitFor([menu] { return menu->isVisible(); })) << top;
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(itemAction).center());
+  test::ClickMenu(main, top, item);
 }
 
 QAbstractButton* button(QWidget* window, const char* name) {
@@ -321,13 +299,13 @@ TEST_F(ProjectWindowTest, PrinterSelectChoiceServesTheNextPrint) {
   QFile::remove(chosen);
   std::string title;
   bool selected = false;
-  whenModal<QPrintDialog>(&watches, [&](QPrintDialog* d) {
+  WhenModal<QPrintDialog>(&watches, [&](QPrintDialog* d) {
     title = d->windowTitle().toStdString();
     auto* name = d->findChild<QLineEdit*>("filename");
     ASSERT_NE(name, nullptr);
     name->selectAll();
     QTest::keyClicks(name, chosen);
-    whenModal<QDialog>(
+    WhenModal<QDialog>(
         &watches,
         [](QDialog* properties) {
           click(properties->findChild<QRadioButton*>("landscape"));
@@ -352,9 +330,9 @@ TEST_F(ProjectWindowTest, PrinterSelectChoiceServesTheNextPrint) {
     ++dialogs;
     proposed = d->findChild<QLineEdit*>("filename")->text().toStdString();
     click(boxButton(d, QDialogButtonBox::AcceptRole));
-    whenModal<QPrintDialog>(&watches, accept);  // a second dialog would be counted
+    WhenModal<QPrintDialog>(&watches, accept);  // a second dialog would be counted
   };
-  whenModal<QPrintDialog>(&watches, accept);
+  WhenModal<QPrintDialog>(&watches, accept);
   click(button(dialog, "Print"));
   QTest::qWait(100);
   EXPECT_EQ(dialogs, 1);
@@ -392,7 +370,7 @@ TEST_F(ProjectWindowTest, LoadMemFileReadsAnImageIntoTheMaster) {
   Open(Fixture());
   EXPECT_EQ(Master().DigIn(0).MyName, "Start_Btn");
   std::string filters, folder;
-  whenModal<QFileDialog>(&watches, [&](QFileDialog* d) {
+  WhenModal<QFileDialog>(&watches, [&](QFileDialog* d) {
     filters = d->nameFilters().join("|").toStdString();
     folder = d->directory().path().toStdString();
     // The second file type, then the file's name.
@@ -416,7 +394,7 @@ TEST_F(ProjectWindowTest, LoadMemFileReadsAnImageIntoTheMaster) {
 
   // Cancel changes nothing.
   Master().DigIn(0).MyName = "Mine";
-  whenModal<QFileDialog>(&watches, [](QFileDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+  WhenModal<QFileDialog>(&watches, [](QFileDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
   clickMenu(main, "mnuFile", "mnuFileLoadMemFile");
   QTest::qWait(100);
   EXPECT_EQ(Master().DigIn(0).MyName, "Mine");

@@ -28,6 +28,9 @@
 #include <functional>
 #include <sstream>
 
+#include "FileText.h"
+#include "ui/GuiEvents.h"
+#include "ui/ShownProject.h"
 #include "base/forms/Platform.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
@@ -42,29 +45,9 @@ using namespace qmx::ui;
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 3000); }
 
-// Runs act on the first modal dialog of type D that comes up.
-template <class D>
-void whenModal(QObject* owner, std::function<void(D*)> act) {
-  auto* timer = new QTimer(owner);
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (!d || !d->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(d);
-  });
-  timer->start();
-}
+using qmx::test::WhenModal;
 
 QPushButton* boxButton(QWidget* dialog, QDialogButtonBox::ButtonRole role) {
   for (auto* box : dialog->findChildren<QDialogButtonBox*>())
@@ -123,7 +106,7 @@ class KeyboardAfterDialogs : public ::testing::Test {
     project.ProgramFolder = project.HomeFolder + "/program";
     fixture = temp.path().toStdString() + "/print_selection.qmx";
     std::ofstream(fixture, std::ios::binary)
-        << readFile(std::string(QMX_FIXTURES_DIR) + "/projects/print_selection.qmx");
+        << test::FixtureText("projects", "print_selection.qmx");
   }
   void TearDown() override {
     if (QWidget* m = QApplication::activeModalWidget()) m->close();
@@ -142,14 +125,7 @@ class KeyboardAfterDialogs : public ::testing::Test {
 
   // Clicks an item of a menu of the project window's menu bar.
   void clickMenu(const std::string& top, const std::string& item, int index = -1) {
-    QAction* topAction = main->View()->MenuAction(top);
-    QAction* itemAction = main->View()->MenuAction(item, index);
-    ASSERT_TRUE(topAction && topAction->menu() && itemAction) << item;
-    QMenuBar* bar = main->menuBar();
-    click(bar, bar->actionGeometry(topAction).center());
-    QMenu* menu = topAction->menu();
-    ASSERT_TRUE(waitFor([menu] { return menu->isVisible(); })) << top;
-    click(menu, menu->actionGeometry(itemAction).center());
+    test::ClickMenu(main, top, item, index);
   }
 
   // The dialog is gone and what it started has run its course.
@@ -205,7 +181,7 @@ const DialogCase kDialogs[] = {
      [](KeyboardAfterDialogs& t) {
        t.Start("");
        const QString path = QString::fromStdString(t.fixture);
-       whenModal<QFileDialog>(&t.watches, [path](QFileDialog* d) { typeFileName(d, path); });
+       WhenModal<QFileDialog>(&t.watches, [path](QFileDialog* d) { typeFileName(d, path); });
        ASSERT_TRUE(press(Qt::Key_O, Qt::ControlModifier));
        ASSERT_TRUE(waitFor([&t] { return t.project.colIcons.Count() == 3; }));
      }},
@@ -214,7 +190,7 @@ const DialogCase kDialogs[] = {
        t.Start(t.fixture);
        dynamic_cast<frmObjQMX10&>(*t.project.Doc().Master()).DigIn(0).MyName = "Changed";
        std::string asked;
-       whenModal<QMessageBox>(&t.watches, [&asked](QMessageBox* box) {
+       WhenModal<QMessageBox>(&t.watches, [&asked](QMessageBox* box) {
          asked = box->text().toStdString();
          click(box->button(QMessageBox::No));
        });
@@ -226,7 +202,7 @@ const DialogCase kDialogs[] = {
      [](KeyboardAfterDialogs& t) {
        t.Start(t.fixture);
        const QString copy = t.temp.filePath("COPY.QMX");
-       whenModal<QFileDialog>(&t.watches, [copy](QFileDialog* d) { typeFileName(d, copy); });
+       WhenModal<QFileDialog>(&t.watches, [copy](QFileDialog* d) { typeFileName(d, copy); });
        t.clickMenu("mnuFile", "mnuFileSaveAs");
        ASSERT_TRUE(waitFor([copy] { return QFile::exists(copy); }));
      }},
@@ -241,7 +217,7 @@ const DialogCase kDialogs[] = {
        ASSERT_TRUE(waitFor([find] { return QGuiApplication::focusWindow() == find->windowHandle(); }));
        for (QChar c : QString("zzzz")) ASSERT_TRUE(press(c.toUpper().unicode()));
        std::string told;
-       whenModal<QMessageBox>(&t.watches, [&told](QMessageBox* box) {
+       WhenModal<QMessageBox>(&t.watches, [&told](QMessageBox* box) {
          told = box->text().toStdString();
          click(box->button(QMessageBox::Ok));
        });
@@ -265,7 +241,7 @@ const DialogCase kDialogs[] = {
        click(sheet, QPoint(8, sheet->height() / 2));
        ASSERT_TRUE(sheet->isChecked());
        bool asked = false;
-       whenModal<QPrintDialog>(&t.watches, [&asked](QPrintDialog* d) {
+       WhenModal<QPrintDialog>(&t.watches, [&asked](QPrintDialog* d) {
          asked = true;
          click(boxButton(d, QDialogButtonBox::RejectRole));
        });

@@ -18,6 +18,7 @@
 #include <functional>
 #include <sstream>
 
+#include "FileText.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "channels/outputs/ui/OutputViews.h"
@@ -37,18 +38,12 @@
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
 #include "ui/Screenshot.h"
+#include "ui/ShownProject.h"
 
 using namespace qmx;
 using namespace qmx::ui;
 
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // How a window opens: by the user's action on the project window; returns
 // the window that opened (null when none did).
@@ -87,7 +82,7 @@ class WindowsStayInside : public ::testing::Test {
   void SetUp() override {
     const std::string path = temp.path().toStdString() + "/all_kinds.qmx";
     std::ofstream(path, std::ios::binary)
-        << readFile(std::string(QMX_FIXTURES_DIR) + "/projects/all_kinds.qmx");
+        << test::FixtureText("projects", "all_kinds.qmx");
     project.HomeFolder = temp.path().toStdString();
     project.ProgramFolder = project.HomeFolder + "/program";
     project.Form_Load(path);
@@ -126,17 +121,7 @@ class WindowsStayInside : public ::testing::Test {
   }
 
   // Clicks a menu item of the project window's menu bar.
-  void Choose(const std::string& top, const std::string& item) {
-    QAction* topAction = main->View()->MenuAction(top);
-    QAction* itemAction = main->View()->MenuAction(item);
-    ASSERT_TRUE(topAction && topAction->menu() && itemAction) << item;
-    QMenuBar* bar = main->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(topAction).center());
-    QMenu* menu = topAction->menu();
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << top;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(itemAction).center());
-    QApplication::processEvents();
-  }
+  void Choose(const std::string& top, const std::string& item) { test::ClickMenu(main, top, item); }
 
   // Every shown scroll bar, frame and box of the window lies inside its
   // client area. A frame that the layout makes one pixel larger than the
