@@ -1,6 +1,9 @@
 #include "project/HeaderDeclarers.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "base/text/TextConv.h"
 #include "base/text/mDupeNameCheck.h"
@@ -26,7 +29,12 @@ std::string capitalised(std::string text) {
   return text;
 }
 
-std::string quoted(const std::string& text) { return "\"" + TextConv::Shown(text) + "\""; }
+std::string quoted(const std::string& text) {
+  std::string q = "\"";
+  q += TextConv::Shown(text);
+  q += '"';
+  return q;
+}
 
 }  // namespace
 
@@ -44,12 +52,19 @@ void HeaderDeclarers::Clear() {
 
 std::string HeaderDeclarers::DoubleDeclaration(const std::string& header) const {
   if (declarers_.empty()) return "";
-  struct First {
+  // Every declaration of the header, its symbol kept in one block of text:
+  // a large header declares hundreds of thousands of symbols, and sorting
+  // these small records finds the repeated ones faster than a map of
+  // strings would.
+  struct Declaration {
+    std::size_t Hash;
+    std::size_t Symbol;  // the offset of its symbol in symbols
+    std::size_t Length;
     std::size_t Line;  // the offset of its line in header
-    int Declarer;
+    Origin From;
   };
-  std::unordered_map<std::string, First> declared;
-  declared.reserve(lines_.size());
+  std::vector<Declaration> found;
+  std::string symbols;
   auto lineAt = [&header](std::size_t begin) {
     const std::size_t end = header.find("\r\n", begin);
     return std::string_view(header).substr(begin, end == std::string::npos ? std::string::npos : end - begin);
@@ -69,25 +84,59 @@ std::string HeaderDeclarers::DoubleDeclaration(const std::string& header) const 
     const std::string& symbol = StatementCompiler::DeclaredSymbol(tokens);
     if (symbol.empty()) continue;
     const Origin origin = n < lines_.size() ? lines_[n] : Origin{static_cast<int>(declarers_.size()) - 1};
-    const auto [it, added] = declared.try_emplace(symbol, First{at, origin.Declarer});
-    if (added) continue;
-    const Declarer& earlier = declarers_[static_cast<std::size_t>(it->second.Declarer)];
-    const Declarer& later = declarers_[static_cast<std::size_t>(origin.Declarer)];
-    // The logic code's declarations among themselves, and a DIM of a name the
-    // registry holds, are the compiler's to refuse.
-    if (earlier.Logic && later.Logic) continue;
-    if (origin.Dim && Is_Dupe_Var(symbol)) continue;
-    const std::string once = spelling(std::string(lineAt(it->second.Line)), symbol);
-    const std::string again = spelling(std::string(line), symbol);
-    const std::string rule = " A symbol can be declared only once: rename one of them and make again.";
-    if (it->second.Declarer == origin.Declarer)
-      return capitalised(earlier.Name) + " declares " + quoted(again) + " twice." + rule;
-    if (again == once)
-      return capitalised(earlier.Name) + " and " + later.Name + " both declare " + quoted(again) + "." + rule;
-    return "The names " + quoted(once) + " of " + earlier.Name + " and " + quoted(again) + " of " + later.Name +
-           " are one symbol to the compiler, letter case aside." + rule;
+    found.push_back({std::hash<std::string_view>()(symbol), symbols.size(), symbol.size(), at, origin});
+    symbols += symbol;
   }
-  return "";
+  auto symbolOf = [&](const Declaration& d) { return std::string_view(symbols).substr(d.Symbol, d.Length); };
+
+  // The declarations grouped by symbol, each group in header order.
+  std::vector<std::uint32_t> order(found.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (found[a].Hash != found[b].Hash) return found[a].Hash < found[b].Hash;
+    const int c = symbolOf(found[a]).compare(symbolOf(found[b]));
+    return c != 0 ? c < 0 : a < b;
+  });
+
+  // The earliest declaration that repeats its group's first one, the
+  // compiler's own cases aside.
+  std::size_t once = 0, again = found.size();
+  for (std::size_t g = 0; g < order.size();) {
+    const Declaration& head = found[order[g]];
+    std::size_t end = g + 1;
+    while (end < order.size() && found[order[end]].Hash == head.Hash &&
+           symbolOf(found[order[end]]) == symbolOf(head))
+      ++end;
+    for (std::size_t k = g + 1; k < end && order[k] < again; ++k) {
+      const Declaration& later = found[order[k]];
+      // The logic code's declarations among themselves, and a DIM of a name
+      // the registry holds, are the compiler's to refuse.
+      if (declarers_[static_cast<std::size_t>(head.From.Declarer)].Logic &&
+          declarers_[static_cast<std::size_t>(later.From.Declarer)].Logic)
+        continue;
+      if (later.From.Dim && Is_Dupe_Var(std::string(symbolOf(later)))) continue;
+      once = order[g];
+      again = order[k];
+      break;
+    }
+    g = end;
+  }
+  if (again == found.size()) return "";
+
+  const Declaration& first = found[once];
+  const Declaration& second = found[again];
+  const std::string symbol(symbolOf(second));
+  const Declarer& earlier = declarers_[static_cast<std::size_t>(first.From.Declarer)];
+  const Declarer& later = declarers_[static_cast<std::size_t>(second.From.Declarer)];
+  const std::string onceText = spelling(std::string(lineAt(first.Line)), symbol);
+  const std::string againText = spelling(std::string(lineAt(second.Line)), symbol);
+  const std::string rule = " A symbol can be declared only once: rename one of them and make again.";
+  if (first.From.Declarer == second.From.Declarer)
+    return capitalised(earlier.Name) + " declares " + quoted(againText) + " twice." + rule;
+  if (againText == onceText)
+    return capitalised(earlier.Name) + " and " + later.Name + " both declare " + quoted(againText) + "." + rule;
+  return "The names " + quoted(onceText) + " of " + earlier.Name + " and " + quoted(againText) + " of " + later.Name +
+         " are one symbol to the compiler, letter case aside." + rule;
 }
 
 }  // namespace qmx

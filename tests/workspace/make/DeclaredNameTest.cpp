@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "MakeTestSupport.h"
 #include "modules/textdisplays/frmObjTextDisplay.h"
 #include "modules/textdisplays/frmScreenSetup.h"
 #include "project/DeclaredName.h"
+#include "project/HeaderDeclarers.h"
 #include "project/MakeObserver.h"
 #include "workspace/ProjectLoader.h"
 
@@ -469,6 +471,41 @@ TEST(NameFault, FollowsTheCompilersReadingOfAName) {
   EXPECT_EQ(FindNameFault("Or", true).What, NameFault::None);
   EXPECT_EQ(FindNameFault("LongregA", true).What, NameFault::Temporary);
   EXPECT_EQ(std::string(1, FindNameFault("A;B").Character), ";");
+}
+
+// The symbol check over a header of four constants: the repeat that comes
+// first in the header is named, whichever symbol was declared first; the
+// logic code's own repeats are left to the compiler.
+TEST(HeaderDeclarers, NamesTheFirstRepeatOfTheHeader) {
+  const std::string rule = " A symbol can be declared only once: rename one of them and make again.";
+  struct Case {
+    const char* What;
+    std::string Header;
+    std::vector<int> Lines;  // the declarer of each line
+    std::string Refusal;
+  };
+  const Case cases[] = {
+      {"crossed repeats", "#DEFINE Alpha 1\r\n#DEFINE BETA 2\r\n#DEFINE beta 3\r\n#DEFINE ALPHA 4\r\n",
+       {0, 1, 2, 2},
+       "The names \"BETA\" of the QMX 60 display and \"beta\" of the data logger \"j\" are one symbol to the "
+       "compiler, letter case aside." + rule},
+      {"one declarer twice", "#DEFINE X 1\r\nrem\r\n#DEFINE Y 2\r\n#DEFINE X 3\r\n", {0, 0, 1, 0},
+       "The master module declares \"X\" twice." + rule},
+      {"logic repeats, then a module", "#DEFINE K 1\r\n#DEFINE K 2\r\n#DEFINE K 3\r\n", {3, 4, 0},
+       "The logic sequence \"A\" and the master module both declare \"K\"." + rule},
+      {"logic repeats only", "#DEFINE K 1\r\n#DEFINE K 2\r\n", {3, 4}, ""},
+      {"every symbol once", "#DEFINE K 1\r\n#BIT L DIGBITS.0\r\n", {0, 1}, ""},
+  };
+  for (const Case& c : cases) {
+    HeaderDeclarers d;
+    d.Add("the master module", false);
+    d.Add("the QMX 60 display", false);
+    d.Add("the data logger \"j\"", false);
+    d.Add("the logic sequence \"A\"", true);
+    d.Add("the logic sequence \"B\"", true);
+    for (int line : c.Lines) d.Line(line);
+    EXPECT_EQ(d.DoubleDeclaration(c.Header), c.Refusal) << c.What;
+  }
 }
 
 }  // namespace
