@@ -1,6 +1,5 @@
 #include "project/HeaderDeclarers.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -52,10 +51,9 @@ void HeaderDeclarers::Clear() {
 
 std::string HeaderDeclarers::DoubleDeclaration(const std::string& header) const {
   if (declarers_.empty()) return "";
-  // Every declaration of the header, its symbol kept in one block of text:
-  // a large header declares hundreds of thousands of symbols, and sorting
-  // these small records finds the repeated ones faster than a map of
-  // strings would.
+  // Every declaration of the header, its symbol kept in one block of text
+  // (a large header declares hundreds of thousands of symbols: no string
+  // of its own for each).
   struct Declaration {
     std::size_t Hash;
     std::size_t Symbol;  // the offset of its symbol in symbols
@@ -89,37 +87,38 @@ std::string HeaderDeclarers::DoubleDeclaration(const std::string& header) const 
   }
   auto symbolOf = [&](const Declaration& d) { return std::string_view(symbols).substr(d.Symbol, d.Length); };
 
-  // The declarations grouped by symbol, each group in header order.
-  std::vector<std::uint32_t> order(found.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    if (found[a].Hash != found[b].Hash) return found[a].Hash < found[b].Hash;
-    const int c = symbolOf(found[a]).compare(symbolOf(found[b]));
-    return c != 0 ? c < 0 : a < b;
-  });
-
-  // The earliest declaration that repeats its group's first one, the
-  // compiler's own cases aside.
+  // The declarations in header order, each looked up in an open-addressed
+  // index of the first declaration of every symbol (its number plus one and
+  // the high bits of its hash, compared before the symbols).
+  struct Slot {
+    std::uint32_t First = 0;
+    std::uint32_t Hash = 0;
+  };
+  std::size_t size = 16;
+  while (size < 2 * found.size()) size <<= 1;
+  std::vector<Slot> index(size);
   std::size_t once = 0, again = found.size();
-  for (std::size_t g = 0; g < order.size();) {
-    const Declaration& head = found[order[g]];
-    std::size_t end = g + 1;
-    while (end < order.size() && found[order[end]].Hash == head.Hash &&
-           symbolOf(found[order[end]]) == symbolOf(head))
-      ++end;
-    for (std::size_t k = g + 1; k < end && order[k] < again; ++k) {
-      const Declaration& later = found[order[k]];
-      // The logic code's declarations among themselves, and a DIM of a name
-      // the registry holds, are the compiler's to refuse.
-      if (declarers_[static_cast<std::size_t>(head.From.Declarer)].Logic &&
-          declarers_[static_cast<std::size_t>(later.From.Declarer)].Logic)
-        continue;
-      if (later.From.Dim && Is_Dupe_Var(std::string(symbolOf(later)))) continue;
-      once = order[g];
-      again = order[k];
-      break;
+  for (std::size_t n = 0; n < found.size(); ++n) {
+    const Declaration& d = found[n];
+    const auto hash = static_cast<std::uint32_t>(static_cast<std::uint64_t>(d.Hash) >> 32);
+    std::size_t at = d.Hash & (size - 1);
+    while (index[at].First != 0 &&
+           (index[at].Hash != hash || symbolOf(found[index[at].First - 1]) != symbolOf(d)))
+      at = (at + 1) & (size - 1);
+    if (index[at].First == 0) {
+      index[at] = {static_cast<std::uint32_t>(n + 1), hash};
+      continue;
     }
-    g = end;
+    const Declaration& head = found[index[at].First - 1];
+    // The logic code's declarations among themselves, and a DIM of a name
+    // the registry holds, are the compiler's to refuse.
+    if (declarers_[static_cast<std::size_t>(head.From.Declarer)].Logic &&
+        declarers_[static_cast<std::size_t>(d.From.Declarer)].Logic)
+      continue;
+    if (d.From.Dim && Is_Dupe_Var(std::string(symbolOf(d)))) continue;
+    once = index[at].First - 1;
+    again = n;
+    break;
   }
   if (again == found.size()) return "";
 
