@@ -51,27 +51,29 @@ void HeaderDeclarers::Clear() {
 
 std::string HeaderDeclarers::DoubleDeclaration(const std::string& header) const {
   if (declarers_.empty()) return "";
-  // Every declaration of the header, its symbol kept in one block of text
-  // (a large header declares hundreds of thousands of symbols: no string
-  // of its own for each).
-  struct Declaration {
-    std::size_t Hash;
-    std::size_t Symbol;  // the offset of its symbol in symbols
-    std::size_t Length;
-    std::size_t Line;  // the offset of its line in header
-    Origin From;
-  };
-  std::vector<Declaration> found;
-  std::string symbols;
   auto lineAt = [&header](std::size_t begin) {
     const std::size_t end = header.find("\r\n", begin);
     return std::string_view(header).substr(begin, end == std::string::npos ? std::string::npos : end - begin);
   };
+  auto originOf = [this](std::size_t line) {
+    return line < lines_.size() ? lines_[line] : Origin{static_cast<int>(declarers_.size()) - 1};
+  };
+
+  // Every declaration of the header: its line's number and its symbol, kept
+  // in one block of text (a large header declares hundreds of thousands of
+  // symbols: no string or map node of its own for each).
+  struct Declaration {
+    std::uint32_t Symbol;  // the offset of its symbol in symbols
+    std::uint32_t Length;
+    std::uint32_t Line;
+  };
+  std::vector<Declaration> found;
+  found.reserve(lines_.size());
+  std::string symbols;
   TokenList tokens;
   std::size_t begin = 0;
   for (std::size_t n = 0; begin < header.size(); ++n) {
     const std::string_view line = lineAt(begin);
-    const std::size_t at = begin;
     begin += line.size() + 2;
     // Every declaration begins "UNSIGNED", "#BIT" or "#DEFINE": no other
     // line needs the tokenizer.
@@ -81,8 +83,8 @@ std::string HeaderDeclarers::DoubleDeclaration(const std::string& header) const 
     Tokenize_Line(tokens, line);
     const std::string& symbol = StatementCompiler::DeclaredSymbol(tokens);
     if (symbol.empty()) continue;
-    const Origin origin = n < lines_.size() ? lines_[n] : Origin{static_cast<int>(declarers_.size()) - 1};
-    found.push_back({std::hash<std::string_view>()(symbol), symbols.size(), symbol.size(), at, origin});
+    found.push_back({static_cast<std::uint32_t>(symbols.size()), static_cast<std::uint32_t>(symbol.size()),
+                     static_cast<std::uint32_t>(n)});
     symbols += symbol;
   }
   auto symbolOf = [&](const Declaration& d) { return std::string_view(symbols).substr(d.Symbol, d.Length); };
@@ -97,11 +99,13 @@ std::string HeaderDeclarers::DoubleDeclaration(const std::string& header) const 
   std::size_t size = 16;
   while (size < 2 * found.size()) size <<= 1;
   std::vector<Slot> index(size);
-  std::size_t once = 0, again = found.size();
-  for (std::size_t n = 0; n < found.size(); ++n) {
+  const Declaration* once = nullptr;
+  const Declaration* again = nullptr;
+  for (std::size_t n = 0; n < found.size() && !again; ++n) {
     const Declaration& d = found[n];
-    const auto hash = static_cast<std::uint32_t>(static_cast<std::uint64_t>(d.Hash) >> 32);
-    std::size_t at = d.Hash & (size - 1);
+    const auto full = static_cast<std::uint64_t>(std::hash<std::string_view>()(symbolOf(d)));
+    const auto hash = static_cast<std::uint32_t>(full >> 32);
+    std::size_t at = full & (size - 1);
     while (index[at].First != 0 &&
            (index[at].Hash != hash || symbolOf(found[index[at].First - 1]) != symbolOf(d)))
       at = (at + 1) & (size - 1);
@@ -110,27 +114,32 @@ std::string HeaderDeclarers::DoubleDeclaration(const std::string& header) const 
       continue;
     }
     const Declaration& head = found[index[at].First - 1];
+    const Origin earlier = originOf(head.Line), later = originOf(d.Line);
     // The logic code's declarations among themselves, and a DIM of a name
     // the registry holds, are the compiler's to refuse.
-    if (declarers_[static_cast<std::size_t>(head.From.Declarer)].Logic &&
-        declarers_[static_cast<std::size_t>(d.From.Declarer)].Logic)
+    if (declarers_[static_cast<std::size_t>(earlier.Declarer)].Logic &&
+        declarers_[static_cast<std::size_t>(later.Declarer)].Logic)
       continue;
-    if (d.From.Dim && Is_Dupe_Var(std::string(symbolOf(d)))) continue;
-    once = index[at].First - 1;
-    again = n;
-    break;
+    if (later.Dim && Is_Dupe_Var(std::string(symbolOf(d)))) continue;
+    once = &head;
+    again = &d;
   }
-  if (again == found.size()) return "";
+  if (!again) return "";
 
-  const Declaration& first = found[once];
-  const Declaration& second = found[again];
-  const std::string symbol(symbolOf(second));
-  const Declarer& earlier = declarers_[static_cast<std::size_t>(first.From.Declarer)];
-  const Declarer& later = declarers_[static_cast<std::size_t>(second.From.Declarer)];
-  const std::string onceText = spelling(std::string(lineAt(first.Line)), symbol);
-  const std::string againText = spelling(std::string(lineAt(second.Line)), symbol);
+  // The two lines, found again by their numbers.
+  auto lineNumbered = [&](std::uint32_t number) {
+    std::size_t from = 0;
+    for (std::uint32_t k = 0; k < number; ++k) from = header.find("\r\n", from) + 2;
+    return std::string(lineAt(from));
+  };
+  const std::string symbol(symbolOf(*again));
+  const Origin first = originOf(once->Line), second = originOf(again->Line);
+  const Declarer& earlier = declarers_[static_cast<std::size_t>(first.Declarer)];
+  const Declarer& later = declarers_[static_cast<std::size_t>(second.Declarer)];
+  const std::string onceText = spelling(lineNumbered(once->Line), symbol);
+  const std::string againText = spelling(lineNumbered(again->Line), symbol);
   const std::string rule = " A symbol can be declared only once: rename one of them and make again.";
-  if (first.From.Declarer == second.From.Declarer)
+  if (first.Declarer == second.Declarer)
     return capitalised(earlier.Name) + " declares " + quoted(againText) + " twice." + rule;
   if (againText == onceText)
     return capitalised(earlier.Name) + " and " + later.Name + " both declare " + quoted(againText) + "." + rule;
