@@ -61,9 +61,13 @@ bool Constant_Value(const SymbolCollection& symbols, std::string_view name, int3
   return true;
 }
 
-bool IsTemporaryName(std::string_view text) {
-  return StartsWith(text, "BREG") || StartsWith(text, "WREG") || StartsWith(text, "LONGREG");
+std::string_view TemporaryPrefix(std::string_view text) {
+  for (std::string_view prefix : {"BREG", "WREG", "LONGREG"})
+    if (StartsWith(text, prefix)) return prefix;
+  return {};
 }
+
+bool IsTemporaryName(std::string_view text) { return !TemporaryPrefix(text).empty(); }
 
 bool Is_Long_Register(std::string_view text) { return StartsWith(text, "LONGREG"); }
 

@@ -26,6 +26,8 @@ bool Constant_Value(const SymbolCollection& symbols, std::string_view name, int3
 // solvers take for a temporary: it begins "BREG", "WREG" or "LONGREG",
 // whoever wrote it.
 bool IsTemporaryName(std::string_view text);
+// That prefix of the text, "" when it has none.
+std::string_view TemporaryPrefix(std::string_view text);
 
 // True when the text begins "LONGREG".
 bool Is_Long_Register(std::string_view text);

@@ -29,14 +29,6 @@ bool assemblerReadsWhole(const std::string& text) {
          statement.Mnemonic == "#WORD" && statement.Operand1 == text && statement.Operand2 == "@0000";
 }
 
-// The temporary prefix the solvers read at the start of text, "" for none.
-std::string temporaryPrefix(const std::string& text) {
-  if (!IsTemporaryName(text)) return "";
-  for (const char* prefix : {"LONGREG", "WREG", "BREG"})
-    if (text.rfind(prefix, 0) == 0) return prefix;
-  return "";
-}
-
 }  // namespace
 
 std::string ModuleInText(const ModuleWindow& window) {
@@ -77,8 +69,8 @@ NameFault FindNameFault(const std::string& name, bool leads) {
   if (CompilerIsNumber(upper) || !converted || *converted != upper) return {NameFault::Number};
   // The reserved temporaries are the registry's keywords; every other name
   // with their prefix would be taken for a temporary that does not exist.
-  if (const std::string prefix = temporaryPrefix(upper); !prefix.empty() && !Is_Reserved_Word(upper))
-    return {NameFault::Temporary, 0, prefix};
+  if (const std::string_view prefix = TemporaryPrefix(upper); !prefix.empty() && !Is_Reserved_Word(upper))
+    return {NameFault::Temporary, 0, std::string(prefix)};
   if (!leads && ExpressionSolver::IsOperatorWord(upper)) return {NameFault::Operator, 0, upper};
   return {};
 }

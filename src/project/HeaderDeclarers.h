@@ -29,7 +29,6 @@ class HeaderDeclarers {
   void Line(int declarer, bool dim = false);
   // Forgets every declarer and line.
   void Clear();
-  std::size_t LineCount() const { return lines_.size(); }
 
   // The refusal of the first symbol of header that two declarations give,
   // "" when every symbol is declared once. Lines beyond those noted count as

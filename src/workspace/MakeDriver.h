@@ -100,9 +100,6 @@ class MakeDriver {
   MemResult Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr, SourceStreams& streams,
                               StatementCompiler& compiler, SymbolCollection& symbols);
 
-  // Who declared each line of the header that Build_MEM_and_HDR built last.
-  const HeaderDeclarers& Declarers() const { return declarers_; }
-
   // The start-address pairs of the logic table filled in from the symbols
   // of an assembly. Fails (nothing changed) when a sequence's start label
   // has no address.

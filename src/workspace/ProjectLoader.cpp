@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -36,7 +37,22 @@ LoadResult refuse(LoadStatus status, const std::string& message) {
   return r;
 }
 
-// The first line of a text, without its line end.
+// The project type that a type line of the master's section gives, none
+// for any other line (t without its surrounding blanks).
+std::optional<ProjectType> typeLineOf(std::string_view t) {
+  if (t == ".Project   = 7") return ProjectType::Qmx707;
+  if (t == ".Project   = 101") return ProjectType::Qmx710;
+  return std::nullopt;
+}
+
+// The kind of module whose section the line t begins, null for any other
+// line.
+const ModuleKindInfo* sectionKindOf(std::string_view t) {
+  return t.size() > 6 && t.compare(0, 6, "Begin ") == 0 ? KindOfSectionLine(std::string(t)) : nullptr;
+}
+
+// Whether the line t begins a block that the loader passes over.
+bool beginsSkippedBlock(std::string_view t) { return t == "Begin BubbleLogic" || t == "Begin Signature"; }
 
 }  // namespace
 
@@ -185,9 +201,7 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
     int at = 0;  // the master's section line, 1-based
     bool before = false;  // another section stands before it
     for (int i = file.CurrentLine(); i < lines && at == 0; ++i) {
-      const std::string_view t = TextConv::TrimView(file.LineText(i));
-      if (t.size() <= 6 || t.compare(0, 6, "Begin ") != 0) continue;
-      const ModuleKindInfo* info = KindOfSectionLine(std::string(t));
+      const ModuleKindInfo* info = sectionKindOf(TextConv::TrimView(file.LineText(i)));
       if (info == nullptr) continue;
       if (info->Kind == ModuleKind::Master) at = i + 1;
       else before = true;
@@ -196,11 +210,8 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       doc.Type = ProjectType::Qmx10;
       for (int i = at; i < lines; ++i) {
         const std::string_view t = TextConv::TrimView(file.LineText(i));
-        if (t.size() > 6 && t.compare(0, 6, "Begin ") == 0 &&
-            (KindOfSectionLine(std::string(t)) != nullptr || t == "Begin BubbleLogic" || t == "Begin Signature"))
-          break;
-        if (t == ".Project   = 7") doc.Type = ProjectType::Qmx707;
-        if (t == ".Project   = 101") doc.Type = ProjectType::Qmx710;
+        if (sectionKindOf(t) != nullptr || beginsSkippedBlock(t)) break;
+        if (const std::optional<ProjectType> type = typeLineOf(t)) doc.Type = *type;
       }
     }
   }
@@ -276,8 +287,8 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       // the line), after which it is not used.
       const std::string_view t = TextConv::TrimView(line.Line());
 
-      if (t == ".Project   = 7" || t == ".Project   = 101") {
-        doc.Type = t == ".Project   = 7" ? ProjectType::Qmx707 : ProjectType::Qmx710;
+      if (const std::optional<ProjectType> type = typeLineOf(t)) {
+        doc.Type = *type;
         result.TypeLineRead = true;
         if (doc.Type == ProjectType::Qmx707)
           if (auto* m = dynamic_cast<frmObjQMX10*>(current)) m->clearnames();
@@ -288,9 +299,8 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
         return refuse(LoadStatus::BadType, TypeMessage);
 
       // Section lines and skipped blocks begin with "Begin ".
-      const bool begins = t.size() > 6 && t.compare(0, 6, "Begin ") == 0;
-      const ModuleKindInfo* info = begins ? KindOfSectionLine(std::string(t)) : nullptr;
-      const bool skipped = begins && (t == "Begin BubbleLogic" || t == "Begin Signature");
+      const ModuleKindInfo* info = sectionKindOf(t);
+      const bool skipped = beginsSkippedBlock(t);
       if (info != nullptr || skipped) {
         // The section or signature read so far must be whole.
         const std::string where =
