@@ -402,29 +402,31 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
   }
 
   // The master first, and the Always window ahead of every logic sequence
-  // (it opens the make's source streams); the other modules keep their
-  // order.
+  // (it opens the make's source streams): the master's section moved to the
+  // front, and the Always window, where a sequence comes before it, moved
+  // to just before the first sequence; the other modules keep their order.
   {
     const ModuleWindow* always = doc.SingleWindow(ModuleKind::Always).get();
-    bool reorder = !modules.Empty() && &modules.At(0) != master.get() && modules.Contains(master->MyTag);
-    bool sequenceSeen = false;
+    const ModuleWindow* firstSequence = nullptr;
+    bool alwaysLate = false;
     for (const auto& entry : modules) {
-      if (entry.Window.get() == always) reorder = reorder || sequenceSeen;
-      if (entry.Window->Kind == ModuleKind::LogicSeq) sequenceSeen = true;
+      if (!firstSequence && entry.Window->Kind == ModuleKind::LogicSeq) firstSequence = entry.Window.get();
+      if (entry.Window.get() == always && firstSequence) alwaysLate = true;
     }
-    if (reorder) {
+    const bool masterLate = !modules.Empty() && &modules.At(0) != master.get() && modules.Contains(master->MyTag);
+    if (masterLate || alwaysLate) {
       ModuleCollection ordered;
-      for (const auto& entry : modules)
-        if (entry.Window == master) ordered.Add(entry.Window, entry.Key);
+      auto move = [&](const ModuleWindow* w) {
+        for (const auto& entry : modules)
+          if (entry.Window.get() == w) ordered.Add(entry.Window, entry.Key);
+      };
+      move(master.get());
       for (const auto& entry : modules) {
-        if (entry.Window == master || entry.Window.get() == always) continue;
-        if (entry.Window->Kind == ModuleKind::LogicSeq && always && !ordered.Contains(always->MyTag))
-          for (const auto& a : modules)
-            if (a.Window.get() == always) ordered.Add(a.Window, a.Key);
+        const ModuleWindow* w = entry.Window.get();
+        if (w == master.get() || (alwaysLate && w == always)) continue;
+        if (alwaysLate && w == firstSequence) move(always);
         ordered.Add(entry.Window, entry.Key);
       }
-      for (const auto& entry : modules)
-        if (entry.Window.get() == always && !ordered.Contains(entry.Key)) ordered.Add(entry.Window, entry.Key);
       modules = std::move(ordered);
     }
   }

@@ -164,6 +164,15 @@ TEST_F(ProjectTest, TheMastersSectionIsReadFirstWhereverItStands) {
   EXPECT_EQ(saved.find("Save Format v.3.0\r\n\r\nBegin QMX-710\r\n"), 0u);
   EXPECT_LT(saved.find("Begin QMX-80"), saved.find("Begin Always"));
   EXPECT_LT(saved.find("Begin Always"), saved.find("Begin LogicSeq"));
+
+  // With no sequence before it, the Always window keeps its place among
+  // the other modules: the order is that of the file with its master
+  // section moved to the front.
+  Load(Put("LATE2.QMX", "Save Format v.3.0\r\n\r\nBegin QMX-60\r\nEnd QMX-60\r\n\r\n" + master +
+                            "Begin Always\r\n   .Top  = 120\r\nEnd Always\r\n\r\n"
+                            "Begin QMX-65\r\nEnd QMX-65\r\n\r\n"));
+  ASSERT_TRUE(fake.Messages.empty()) << fake.MessageTexts().front();
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "QMX60", "Always", "QMX65"}));
 }
 
 // In a file whose lines end in CR LF a lone CR or LF is part of its line:
