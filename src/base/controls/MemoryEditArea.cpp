@@ -128,22 +128,18 @@ void MemoryEditArea::SetSelText(const std::string& text) {
 
 void MemoryEditArea::SetSelRichText(const RichText& rich) { replaceSelection(NormaliseRichText(rich)); }
 
-void MemoryEditArea::SetSelColor(uint32_t color) {
-  for (int i = selStart_; i < selStart_ + selLength_; ++i) {
-    char c = rich_.text[static_cast<std::size_t>(i)];
+void MemoryEditArea::paint(int from, int to, uint32_t color) {
+  // Line breaks keep colour 0.
+  for (int i = std::max(from, 0); i < std::min(to, TextLength()); ++i) {
+    const char c = rich_.text[static_cast<std::size_t>(i)];
     rich_.colors[static_cast<std::size_t>(i)] = (c == '\r' || c == '\n') ? 0 : color;
   }
 }
 
+void MemoryEditArea::SetSelColor(uint32_t color) { paint(selStart_, selStart_ + selLength_, color); }
+
 void MemoryEditArea::PaintRuns(const std::vector<ColorSpan>& runs) {
-  const int len = TextLength();
-  for (const ColorSpan& r : runs) {
-    const int end = std::min(r.start + r.length, len);
-    for (int i = std::max(r.start, 0); i < end; ++i) {
-      char c = rich_.text[static_cast<std::size_t>(i)];
-      rich_.colors[static_cast<std::size_t>(i)] = (c == '\r' || c == '\n') ? 0 : r.color;
-    }
-  }
+  for (const ColorSpan& r : runs) paint(r.start, r.start + r.length, r.color);
 }
 
 }  // namespace qmx

@@ -39,6 +39,8 @@ class MemoryEditArea : public RichEditArea {
  private:
   void replaceSelection(const RichText& rich);
   int boundary(int pos) const;
+  // Colours the characters from from to to (clamped to the text).
+  void paint(int from, int to, uint32_t color);
 
   RichText rich_;
   uint64_t revision_ = 0;

@@ -17,15 +17,17 @@ char at(const RichEditArea& t, int32_t p) { return t.CharAt(p); }
 
 bool isBreak(char c) { return c == '\r' || c == '\n'; }
 
-int32_t lineStart(const RichEditArea& t, int32_t c) {
+// The start of the line that holds c, over characters read with at(p).
+template <typename At>
+int32_t lineStartIn(const At& at, int32_t c) {
   int32_t s = c;
-  if (at(t, s) == '\n' && s > 0) {
+  if (at(s) == '\n' && s > 0) {
     s -= 2;
-  } else if (at(t, s) == '\r' && s > 0) {
+  } else if (at(s) == '\r' && s > 0) {
     s -= 1;
   }
   while (true) {
-    if (isBreak(at(t, s))) {
+    if (isBreak(at(s))) {
       if (s > 0) s += 1;
       break;
     }
@@ -35,11 +37,21 @@ int32_t lineStart(const RichEditArea& t, int32_t c) {
   return std::max(s, 0);
 }
 
-int32_t endMark(const RichEditArea& t, int32_t c) {
-  const int32_t len = t.TextLength();
+// The mark past the end of the line that holds c, in a text of len
+// characters read with at(p).
+template <typename At>
+int32_t endMarkIn(const At& at, int32_t len, int32_t c) {
   int32_t e = c + 1;
-  while (0 < e && e < len && !isBreak(at(t, e - 1))) ++e;
+  while (0 < e && e < len && !isBreak(at(e - 1))) ++e;
   return e;
+}
+
+int32_t lineStart(const RichEditArea& t, int32_t c) {
+  return lineStartIn([&t](int32_t p) { return at(t, p); }, c);
+}
+
+int32_t endMark(const RichEditArea& t, int32_t c) {
+  return endMarkIn([&t](int32_t p) { return at(t, p); }, t.TextLength(), c);
 }
 
 // The position of the first CR LF at or after from and before limit, or -1.
@@ -67,31 +79,6 @@ struct HeldText {
   }
 };
 
-// The line measures over held text (the same rules as lineStart and endMark).
-int32_t heldLineStart(const HeldText& at, int32_t c) {
-  int32_t s = c;
-  if (at(s) == '\n' && s > 0) {
-    s -= 2;
-  } else if (at(s) == '\r' && s > 0) {
-    s -= 1;
-  }
-  while (true) {
-    if (isBreak(at(s))) {
-      if (s > 0) s += 1;
-      break;
-    }
-    if (s <= 0) break;
-    s -= 1;
-  }
-  return std::max(s, 0);
-}
-
-int32_t heldEndMark(const HeldText& at, int32_t len, int32_t c) {
-  int32_t e = c + 1;
-  while (0 < e && e < len && !isBreak(at(e - 1))) ++e;
-  return e;
-}
-
 // The colours that recolouring the line from ls to le (its CR included)
 // gives it, as runs over its characters (its line break has none): the line
 // alone coloured from plain, as the scratch box colours a copy of it.
@@ -101,11 +88,8 @@ void addLineRuns(const HeldText& at, int32_t ls, int32_t le, std::string& line, 
   for (int32_t i = ls; i < le; ++i) line += at(i);
   // The copy of a line that ends in its CR holds the whole CR LF.
   if (!line.empty() && line.back() == '\r') line += '\n';
-  colors.assign(line.size(), kPlainColor);
-  for (const ColorSpan& sp : CodeColorSpans(line)) {
-    const int end = std::min(sp.start + sp.length, static_cast<int>(line.size()));
-    for (int i = std::max(sp.start, 0); i < end; ++i) colors[static_cast<std::size_t>(i)] = sp.color;
-  }
+  colors.clear();
+  colors = ApplyColorSpans(line, std::move(colors));
   const int n = le - ls;
   for (int i = 0; i < n;) {
     if (isBreak(line[static_cast<std::size_t>(i)])) {
@@ -359,7 +343,7 @@ void ctlCodeBox::fix_new_lines(int32_t from, int32_t to) {
     if (q > 1) {
       // rtb_KeyDown (0, 0) with the caret at q, the start of the line after
       // the one that holds p: the caret has left the tracked line.
-      const int32_t s = heldLineStart(at, q);
+      const int32_t s = lineStartIn(at, q);
       if (s == ls) {
         fix_new_lines_stepwise(from, to);  // not reached: q lies past p's line
         return;
@@ -369,13 +353,13 @@ void ctlCodeBox::fix_new_lines(int32_t from, int32_t to) {
         while (!(isBreak(at(ls)) || ls <= 0)) --ls;
         if (ls > 0) ++ls;
       }
-      while (0 < le && le < len && !isBreak(at(le - 1))) ++le;
+      le = endMarkIn(at, len, p);
       if (ls < le) {
         addLineRuns(at, ls, le, line, colors, runs);
         ++recoloured;
       }
       ls = s;
-      le = heldEndMark(at, len, q);
+      le = endMarkIn(at, len, q);
     }
     trackedStart = ls;
     trackedEnd = le;

@@ -1,9 +1,11 @@
 #include "base/text/SectionValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
@@ -119,34 +121,38 @@ bool readsBack(const std::string& text, double value) {
   return std::fabs(v - value) <= 0.001 * std::fabs(value);
 }
 
+// value with digits significant digits in exponent form: the mantissa's
+// text ("-1.235") and the exponent.
+std::pair<std::string, int> scientific(double value, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+  const std::string s(buf);
+  const std::size_t e = s.find('e');
+  return {s.substr(0, e), std::atoi(s.c_str() + e + 1)};
+}
+
+// A mantissa and an exponent without the zeros in front of it: "1.5E+8".
+std::string withExponent(const std::string& mantissa, int exponent) {
+  return mantissa + "E" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+}
+
 // value in exponent form with digits significant digits and the exponent
 // without the zeros in front of it: "1.235E+8", "-4.5E-7".
 std::string shortExponent(double value, int digits) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-  std::string s(buf);
-  const std::size_t e = s.find('e');
-  std::string mantissa = s.substr(0, e);
+  auto [mantissa, exponent] = scientific(value, digits);
   if (mantissa.find('.') != std::string::npos) {
     while (mantissa.back() == '0') mantissa.pop_back();
     if (mantissa.back() == '.') mantissa.pop_back();
   }
-  const int exponent = std::atoi(s.c_str() + e + 1);
-  return mantissa + "E" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+  return withExponent(mantissa, exponent);
 }
 
 // value as a whole-number mantissa of digits digits and an exponent:
 // "-1235E+5", "1234E-7".
 std::string wholeMantissa(double value, int digits) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-  std::string s(buf);
-  const std::size_t e = s.find('e');
-  std::string mantissa;
-  for (std::size_t i = 0; i < e; ++i)
-    if (s[i] != '.') mantissa += s[i];
-  const int exponent = std::atoi(s.c_str() + e + 1) - (digits - 1);
-  return mantissa + "E" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+  auto [mantissa, exponent] = scientific(value, digits);
+  mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+  return withExponent(mantissa, exponent - (digits - 1));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QDialog>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -91,8 +92,7 @@ MsgResult QtPlatform::ShowMessage(const MessageBox& box) {
                  dialogParent());
   mb.setTextFormat(Qt::PlainText);
   if (box.Buttons == MsgButtons::OK) mb.setEscapeButton(QMessageBox::Ok);
-  const int answer = mb.exec();
-  keyboardBack();
+  const int answer = runDialog(mb);
   switch (answer) {
     case QMessageBox::Ok: return MsgResult::OK;
     case QMessageBox::Yes: return MsgResult::Yes;
@@ -138,8 +138,7 @@ bool QtPlatform::fileDialog(const FileDialogRequest& r, std::string& fileName, b
   QString name = TextCodec::PathToQt(r.FileName).replace('\\', '/');
   if (!dir.isEmpty()) dlg.setDirectory(dir);
   if (!name.isEmpty()) dlg.selectFile(name);
-  const int answer = dlg.exec();
-  keyboardBack();
+  const int answer = runDialog(dlg);
   if (answer != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
   fileName = TextCodec::PathFromQt(dlg.selectedFiles().first());
   return true;
@@ -397,6 +396,12 @@ void QtPlatform::remember(QWidget* window) {
   h.emplace_back(window);
 }
 
+int QtPlatform::runDialog(QDialog& dialog) {
+  const int answer = dialog.exec();
+  keyboardBack();
+  return answer;
+}
+
 void QtPlatform::keyboardBack() {
   if (keyboardBackPending_) return;
   keyboardBackPending_ = true;
@@ -502,8 +507,7 @@ std::unique_ptr<QPrinter> QtPlatform::choosePrinter(const std::string& documentN
   if (!PdfOutput.empty()) return printer;
   QPrintDialog dlg(printer.get(), dialogParent());
   limitOptions(dlg);
-  const int answer = dlg.exec();
-  keyboardBack();
+  const int answer = runDialog(dlg);
   if (answer != QDialog::Accepted) return nullptr;
   rememberPrinter(*printer);
   return printer;
@@ -558,8 +562,7 @@ bool QtPlatform::SelectPrinter() {
   for (auto* box : dlg.findChildren<QDialogButtonBox*>())
     for (QAbstractButton* b : box->buttons())
       if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) b->setText("OK");
-  const int answer = dlg.exec();
-  keyboardBack();
+  const int answer = runDialog(dlg);
   if (answer != QDialog::Accepted) return false;
   rememberPrinter(printer);
   return true;

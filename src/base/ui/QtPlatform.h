@@ -24,6 +24,7 @@
 
 #include "base/forms/Platform.h"
 
+class QDialog;
 class QPrinter;
 class QWidget;
 class QWindow;
@@ -121,6 +122,9 @@ class QtPlatform : public QObject, public Platform {
   void remember(QWidget* window);
   // Gives the keyboard back once the events now pending have run.
   void keyboardBack();
+  // Runs a file, print or message dialog, then gives the keyboard back;
+  // the dialog's answer.
+  int runDialog(QDialog& dialog);
   void giveKeyboardBack();
   struct WindowRecord;
   std::shared_ptr<WindowRecord> ensureWindow(Form& form);
