@@ -270,7 +270,6 @@ std::string normal(const std::string& text) {
 void frmObjLogicSeq::PopupBadBubble(int16_t& BadBubble, std::string& BadCode) {
   int lineInBubble = 0;
   PopupBadBubble(BadBubble, BadCode, lineInBubble);
-  Diagram().ShowError(BadBubble);
 }
 
 namespace {
@@ -333,6 +332,15 @@ void frmObjLogicSeq::Diagram_Print() {
 
 
 void frmObjLogicSeq::PopupBadBubble(int16_t& BadBubble, std::string& BadCode, int& LineInBubble) {
+  PlaceBadBubble(BadBubble, BadCode, LineInBubble);
+  // The place is shown in its editor, which needs the diagram on screen:
+  // the compile error display shows the window first, anyone else gets it
+  // shown here.
+  if (!Visible || !Diagram().Loaded) Show(false);
+  Diagram().ShowError(BadBubble);
+}
+
+void frmObjLogicSeq::PlaceBadBubble(int16_t BadBubble, const std::string& BadCode, int& LineInBubble) {
   BubbleSelected = false;
   TranSelected = false;
   LastError = ErrorPlace{};

@@ -78,8 +78,10 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
   // Shows a compile error of bubble "Key" & (BadBubble - 1), found from the
   // start of its code.
   void PopupBadBubble(int16_t& BadBubble, std::string& BadCode) override;
-  // The same with the compiler's line counter given; lowers it by the entry
-  // code's lines before the repeat code is searched.
+  // The same with the compiler's line counter given (lowered by the entry
+  // code's lines before the repeat code is searched): selects the bubble and
+  // opens its editor with the statement selected in the entry or repeat
+  // code, or opens the transition whose condition the statement is.
   void PopupBadBubble(int16_t& BadBubble, std::string& BadCode, int& LineInBubble);
 
   // Why the sequence cannot be made ("" when it can): it must have exactly
@@ -112,6 +114,9 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
   void SyncToRecord();
 
  private:
+  // Finds the place of a compile error (LastError, the diagram's selection)
+  // without opening anything.
+  void PlaceBadBubble(int16_t BadBubble, const std::string& BadCode, int& LineInBubble);
   void syncFromRecord();
   int16_t index_ = 0;
   std::shared_ptr<LogicDiagram> diagram_;

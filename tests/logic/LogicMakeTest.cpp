@@ -13,6 +13,7 @@
 #include "MakeScratch.h"
 #include "logic/LogicCompileErrorWindows.h"
 #include "logic/LogicText.h"
+#include "logic/frmBubble.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
 #include "project/ModuleCollection.h"
@@ -131,6 +132,13 @@ TEST_F(LogicMake, ErrorInEntryCodeSelectsTheStatementInTheEntryCode) {
   const std::string& code = pump->ClassPointer->BubbleList.Item("Key1")->BubbleEntryCode;
   EXPECT_EQ(code.substr(e.SelStart, e.SelLength), "Valve = Nowhere + 1\r\n");
   EXPECT_TRUE(pump->Visible);
+  // The bubble's editor is open on the statement.
+  auto* editor = static_cast<frmBubble*>(pump->ClassPointer->BubbleList.Item("Key1")->BubForm);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->Visible);
+  EXPECT_EQ(editor->EntryCode.SelText(), "Valve = Nowhere + 1\r\n");
+  EXPECT_EQ(editor->BubbleCode.SelLength(), 0);
+  EXPECT_EQ(editor->Focus(), &editor->EntryCodeCtl);
 }
 
 TEST_F(LogicMake, ErrorInRepeatCodeSelectsTheStatementInTheRepeatCode) {
@@ -154,6 +162,11 @@ TEST_F(LogicMake, ErrorInRepeatCodeSelectsTheStatementInTheRepeatCode) {
     EXPECT_EQ(e.Box, frmObjLogicSeq::ErrorBox::RepeatCode);
     EXPECT_EQ(e.BubbleKey, "Key1");
     EXPECT_EQ(key1->BubbleAlwaysCode.substr(e.SelStart, e.SelLength), "Level = Bogus\r\n");
+    auto* editor = static_cast<frmBubble*>(key1->BubForm);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->Visible);
+    EXPECT_EQ(editor->BubbleCode.SelText(), "Level = Bogus\r\n");
+    EXPECT_EQ(editor->Focus(), &editor->BubbleCodeCtl);
   }
 }
 
@@ -195,6 +208,7 @@ TEST(PopupBadBubble, TransitionLinesDeletedBubblesAndLinesPastTheCode) {
   EXPECT_EQ(w.LastError.Box, frmObjLogicSeq::ErrorBox::Transition);
   EXPECT_EQ(w.LastError.TransitionKey, "Key0");
   EXPECT_TRUE(w.TranSelected);
+  EXPECT_NE(w.ClassPointer->TranList.Item("Key0")->TranForm, nullptr);
 
   // A bubble deleted since the make: nothing to select, no failure.
   bubble = 9;

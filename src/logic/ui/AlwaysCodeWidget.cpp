@@ -48,15 +48,10 @@ void AlwaysCodeWidget::fit() {
 }
 
 void AlwaysCodeWidget::Refresh(Control& control) {
+  // The selection is the code box's own: one set from code goes straight
+  // into the editor, and the caret the user moves afterwards stays where
+  // the user put it whenever the window is next refreshed.
   control_ = &control;
-  if (control.SelStart != lastSelStart_ || control.SelLength != lastSelLength_) {
-    // A selection made from code: the editor shows it and takes the focus.
-    lastSelStart_ = control.SelStart;
-    lastSelLength_ = control.SelLength;
-    view_->Box().SetSelStart(control.SelStart);
-    view_->Box().SetSelLength(control.SelLength);
-    view_->setFocus();
-  }
 }
 
 }  // namespace qmx::ui

@@ -1,9 +1,9 @@
 // The code box of the Always window: the window's code editor (the form's
 // CodeBox, whose text is the txtAlways control and so the Always code)
 // shown in an editor widget that fills the window's client area. A
-// selection set from code (a compile error, a find hit) is shown in the
-// editor, which takes the focus. The focus given to the box goes to the
-// editor.
+// selection set from code (a compile error, a find hit) is set in the code
+// box, which the editor shows at once. The focus given to the box goes to
+// the editor.
 #pragma once
 
 #include <QWidget>
@@ -34,7 +34,6 @@ class AlwaysCodeWidget : public QWidget, public ControlWidget {
   void fit();
   Control* control_;
   CodeBoxControlWidget* view_ = nullptr;
-  int lastSelStart_ = -1, lastSelLength_ = -1;
 };
 
 }  // namespace qmx::ui
