@@ -91,6 +91,9 @@ struct AlwaysWindow {
   explicit AlwaysWindow(int lines) {
     always.Init();
     always.AlwaysCode = CodeOf(lines);
+    // As a project load ends: the next opening starts the undo history
+    // with the code as loaded.
+    always.init_queue();
   }
   CodeBoxControlWidget* Open() {
     always.Show(false);

@@ -26,6 +26,22 @@ extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\n";
 }
 
+namespace qmx {
+
+// A rich text in a failure message: its text, then its colours as letters
+// (. plain, K keyword, S string, C comment, | and / the line breaks).
+void PrintTo(const RichText& r, std::ostream* os) {
+  std::string letters;
+  for (std::size_t i = 0; i < r.text.size(); ++i) {
+    const char c = r.text[i];
+    const uint32_t k = i < r.colors.size() ? r.colors[i] : 0xFFFFFFFF;
+    letters += c == '\r' ? '|' : c == '\n' ? '/' : k == 0 ? '.' : k == kKeywordColor ? 'K' : k == kStringColor ? 'S' : k == kCommentColor ? 'C' : '?';
+  }
+  *os << ::testing::PrintToString(r.text) << " coloured " << letters;
+}
+
+}  // namespace qmx
+
 namespace {
 
 QApplication& app() {
@@ -516,6 +532,77 @@ TEST(ControlsView, CodeBoxCtrlVOfManyLinesColoursThemInOneUndoStep) {
   QTest::keyClick(&view, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(box.Text(), expected);
   EXPECT_TRUE(run.shown.Consistent());
+}
+
+// A paste's lines are coloured as they go in; stepping back to the paste
+// with undo, or forward to it with redo, shows them as coloured then, and
+// the caret and line tracking as they were once the paste was done.
+TEST(ControlsView, CodeBoxUndoAndRedoOfAPasteShowItsLinesColoured) {
+  ui::QtPlatform platform;
+  ShownCodeBox shown(longCode(40));
+  ctlCodeBox& box = shown.box;
+  ctlCodeBoxView& view = shown.view;
+  view.setFocus();
+  const std::string start = box.Text();
+  const RichText coloured = shownRich(view);
+  // The caret after the comment of line 1: a widget's paste takes the
+  // colour before the caret, here the comment's.
+  const auto at = static_cast<int32_t>(start.find("say it") + 6);
+  box.SetSelStart(at);
+  QGuiApplication::clipboard()->setText("\nDim A as Uint\nIf (A > 2) Then\n    A = 0 ' \"x\"\nEnd If");
+  // Ctrl with key, and the line-tracking state as the release of key finds
+  // it, the command done (the release of Ctrl then moves the tracking on).
+  struct Tracking {
+    int32_t start = 0, end = 0;
+    bool edited = false;
+    bool operator==(const Tracking&) const = default;
+  };
+  const auto ctrlKey = [&](Qt::Key key) {
+    Tracking done;
+    box.KeyUp = [&](int16_t& code, int16_t&) {
+      if (code == key) done = {box.last_line_start, box.last_line_end, box.last_line_edited};
+    };
+    QTest::keyClick(&view, key, Qt::ControlModifier);
+    box.KeyUp = nullptr;
+    return done;
+  };
+  const Tracking pasteDone = ctrlKey(Qt::Key_V);
+  EXPECT_TRUE(pasteDone.edited);
+  const std::string pasted = box.Text();
+  const RichText afterPaste = shownRich(view);
+  ASSERT_EQ(letterLines(afterPaste)[2], "KKK...KK.KKKK");
+  ASSERT_EQ(letterLines(afterPaste)[3], "KK.........KKKK");
+  ASSERT_EQ(letterLines(afterPaste)[4], "..........CCCCC");
+  const int32_t caret = box.SelStart();
+
+  // A character typed on line 30, then undone: the paste as it was.
+  box.SetSelStart(static_cast<int32_t>(pasted.find("' line 30") + 2));
+  QTest::keyClick(&view, Qt::Key_Q);
+  EXPECT_TRUE(ctrlKey(Qt::Key_Z) == pasteDone);
+  EXPECT_EQ(box.Text(), pasted);
+  EXPECT_EQ(shownRich(view), afterPaste);
+  EXPECT_EQ(box.SelStart(), caret);
+  EXPECT_TRUE(shown.Consistent());
+
+  // Back before the paste, and forward to it again.
+  QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), start);
+  EXPECT_EQ(shownRich(view), coloured);
+  EXPECT_TRUE(ctrlKey(Qt::Key_Y) == pasteDone);
+  EXPECT_EQ(shownRich(view), afterPaste);
+  EXPECT_EQ(box.SelStart(), caret);
+  EXPECT_TRUE(shown.Consistent());
+
+  // The host's Paste (the Edit menu) sets SelText: the same.
+  box.SetSelStart(static_cast<int32_t>(box.Text().find("' line 38")));
+  box.SetSelText("Const K = 3\r\nDim S as String \"a\"\r\n");
+  const RichText afterMenuPaste = shownRich(view);
+  EXPECT_EQ(letterLines(afterMenuPaste)[42], "KKKKK......");
+  EXPECT_EQ(letterLines(afterMenuPaste)[43], "KKK...KK.KKKKKK.SSS");
+  QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(&view, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(shownRich(view), afterMenuPaste);
+  EXPECT_TRUE(shown.Consistent());
 }
 
 TEST(ControlsView, CodeBoxCtrlXAndDeleteOfManyLinesAreOneStepEach) {
