@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../WholeCopyHistory.h"
 #include "base/controls/CodeColoring.h"
 #include "base/controls/ctlCodeBox.h"
 #include "base/controls/ctlTextInput.h"
@@ -603,6 +604,149 @@ TEST(ControlsView, CodeBoxUndoAndRedoOfAPasteShowItsLinesColoured) {
   QTest::keyClick(&view, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(shownRich(view), afterMenuPaste);
   EXPECT_TRUE(shown.Consistent());
+}
+
+// Keys typed on the rendered editor until its history of 500 snapshots has
+// wrapped, then Ctrl+Z back through all of it and Ctrl+Y forward again:
+// each step shows exactly the text, colours, caret and line tracking of the
+// snapshot the change took, as a history of whole copies would.
+TEST(ControlsView, CodeBoxUndoAndRedoWithKeysThroughAWrappedHistory) {
+  ui::QtPlatform platform;
+  ShownCodeBox shown(longCode(60));
+  ctlCodeBox& box = shown.box;
+  ctlCodeBoxView& view = shown.view;
+  view.setFocus();
+  using test::WholeCopyHistory;
+  // What the editor shows and tracks, read from the widget's document.
+  const auto state = [&] {
+    return WholeCopyHistory::Snapshot{shownRich(view), box.SelStart(), box.last_line_start, box.last_line_end,
+                                      box.last_line_edited, box.clear_current_line};
+  };
+  // The fixture's first snapshot, then every change that takes one.
+  WholeCopyHistory ref(500);
+  ref.Init();
+  ASSERT_FALSE(ref.Add(state()));
+  int changes = 0;
+  box.change = [&] {
+    if (box.queue()->qhold || box.SelLength() != 0) return;
+    ++changes;
+    EXPECT_FALSE(ref.Add(state())) << "a keystroke that changed nothing";
+  };
+  // Ctrl with key, and what the editor shows as the release of key finds
+  // it (the release of Ctrl moves the line tracking on).
+  const auto ctrlKey = [&](Qt::Key key) {
+    WholeCopyHistory::Snapshot seen;
+    box.KeyUp = [&](int16_t& code, int16_t&) {
+      if (code == key) seen = state();
+    };
+    QTest::keyClick(&view, key, Qt::ControlModifier);
+    box.KeyUp = nullptr;
+    return seen;
+  };
+
+  // Characters, line breaks, deletions, indents and caret moves, over
+  // several lines.
+  const std::string typed = "If Count > 3 Then 'x \"s\" Dim A as Uint End If";
+  for (int i = 0; changes < 540; ++i) {
+    if (i % 37 == 36) {
+      QTest::keyClick(&view, i % 2 ? Qt::Key_Down : Qt::Key_Up);
+    } else if (i % 29 == 28) {
+      QTest::keyClick(&view, Qt::Key_Return);
+    } else if (i % 19 == 18) {
+      QTest::keyClick(&view, Qt::Key_Backspace);
+    } else if (i % 23 == 22) {
+      QTest::keyClick(&view, Qt::Key_Delete);
+    } else if (i % 31 == 30) {
+      QTest::keyClick(&view, Qt::Key_Tab);
+    } else if (i % 41 == 40) {
+      QTest::keyClick(&view, Qt::Key_Home);
+    } else {
+      QTest::keyClicks(&view, QString(QChar::fromLatin1(typed[static_cast<std::size_t>(i) % typed.size()])));
+    }
+  }
+  box.change = nullptr;
+  const WholeCopyHistory::Snapshot newest = state();
+  EXPECT_TRUE(shown.Consistent());
+
+  int undone = 0;
+  for (auto want = ref.Undo(); want; want = ref.Undo(), ++undone) {
+    ASSERT_EQ(ctrlKey(Qt::Key_Z), *want) << "undo " << undone + 1;
+  }
+  EXPECT_EQ(undone, 499);
+  EXPECT_FALSE(box.canundo());
+  const WholeCopyHistory::Snapshot oldest = state();
+  QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);  // nothing older
+  EXPECT_EQ(state().text, oldest.text);
+  EXPECT_TRUE(shown.Consistent());
+  for (int i = 0; i < undone; ++i) {
+    const auto want = ref.Redo();
+    ASSERT_EQ(ctrlKey(Qt::Key_Y), *want) << "redo " << i + 1;
+  }
+  EXPECT_FALSE(box.canredo());
+  EXPECT_EQ(state().text, newest.text);
+  EXPECT_TRUE(shown.Consistent());
+}
+
+// The history outlives the widget that showed the editor: keys typed in one
+// view, then in a second one made after the first has gone, are undone and
+// redone across both with the texts, colours, carets and tracking of a
+// history of whole copies.
+TEST(ControlsView, CodeBoxHistoryStepsAcrossTheViewsThatShowedIt) {
+  ui::QtPlatform platform;
+  app();
+  using test::WholeCopyHistory;
+  ctlCodeBox box;
+  box.SetText(longCode(20));
+  box.colorize();
+  const ctlCodeBoxView* view = nullptr;
+  const auto state = [&] {
+    return WholeCopyHistory::Snapshot{view ? shownRich(*view) : box.Area().GetRichText(), box.SelStart(),
+                                      box.last_line_start, box.last_line_end, box.last_line_edited,
+                                      box.clear_current_line};
+  };
+  WholeCopyHistory ref(500);
+  ref.Init();
+  box.queue()->qndex = box.queue()->qhead;
+  box.add();
+  ASSERT_FALSE(ref.Add(state()));
+  box.change = [&] {
+    if (!box.queue()->qhold && box.SelLength() == 0) EXPECT_FALSE(ref.Add(state()));
+  };
+  const auto typeIn = [&](ctlCodeBoxView& v, int line) {
+    box.SetSelStart(static_cast<int32_t>(box.Text().find("' line " + std::to_string(line))));
+    QTest::keyClicks(&v, "Dim Z");
+    QTest::keyClick(&v, Qt::Key_Return);
+    QTest::keyClicks(&v, "If Z Then");
+    QTest::keyClick(&v, Qt::Key_Down);
+  };
+  {
+    ctlCodeBoxView first(box);
+    first.resize(400, 300);
+    first.show();
+    view = &first;
+    typeIn(first, 14);
+    view = nullptr;
+  }
+  ctlCodeBoxView second(box);
+  second.resize(400, 300);
+  second.show();
+  view = &second;
+  second.setFocus();
+  typeIn(second, 2);
+  box.change = nullptr;
+
+  int undone = 0;
+  for (auto want = ref.Undo(); want; want = ref.Undo(), ++undone) {
+    box.undo();
+    ASSERT_EQ(state(), *want) << "undo " << undone + 1;
+  }
+  EXPECT_EQ(undone, 30);  // the keys that changed the text in both views
+  EXPECT_EQ(box.Text(), longCode(20));
+  for (auto want = ref.Redo(); want; want = ref.Redo()) {
+    box.redo();
+    ASSERT_EQ(state(), *want);
+  }
+  EXPECT_FALSE(box.canredo());
 }
 
 TEST(ControlsView, CodeBoxCtrlXAndDeleteOfManyLinesAreOneStepEach) {
