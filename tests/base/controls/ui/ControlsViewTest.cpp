@@ -272,6 +272,28 @@ struct ShownCodeBox {
   ctlCodeBoxView view{box};
 };
 
+using test::WholeCopyHistory;
+
+// What the editor shows and tracks: its text and colours as the widget's
+// document holds them, its caret and its line tracking.
+WholeCopyHistory::Snapshot shownState(const QPlainTextEdit& view, const ctlCodeBox& box) {
+  return {shownRich(view), box.SelStart(), box.last_line_start, box.last_line_end, box.last_line_edited,
+          box.clear_current_line};
+}
+
+// Ctrl with key on the editor's widget, and what it shows as the release
+// of key finds it, the command done (the release of Ctrl then moves the
+// line tracking on).
+WholeCopyHistory::Snapshot ctrlKey(ctlCodeBoxView& view, ctlCodeBox& box, Qt::Key key) {
+  WholeCopyHistory::Snapshot done;
+  box.KeyUp = [&](int16_t& code, int16_t&) {
+    if (code == key) done = shownState(view, box);
+  };
+  QTest::keyClick(&view, key, Qt::ControlModifier);
+  box.KeyUp = nullptr;
+  return done;
+}
+
 TEST(ControlsView, CodeBoxShowsTheColoursOfItsText) {
   ShownCodeBox shown(
       "Dim Count as Uint\r\n"
@@ -551,47 +573,26 @@ TEST(ControlsView, CodeBoxUndoAndRedoOfAPasteShowItsLinesColoured) {
   const auto at = static_cast<int32_t>(start.find("say it") + 6);
   box.SetSelStart(at);
   QGuiApplication::clipboard()->setText("\nDim A as Uint\nIf (A > 2) Then\n    A = 0 ' \"x\"\nEnd If");
-  // Ctrl with key, and the line-tracking state as the release of key finds
-  // it, the command done (the release of Ctrl then moves the tracking on).
-  struct Tracking {
-    int32_t start = 0, end = 0;
-    bool edited = false;
-    bool operator==(const Tracking&) const = default;
-  };
-  const auto ctrlKey = [&](Qt::Key key) {
-    Tracking done;
-    box.KeyUp = [&](int16_t& code, int16_t&) {
-      if (code == key) done = {box.last_line_start, box.last_line_end, box.last_line_edited};
-    };
-    QTest::keyClick(&view, key, Qt::ControlModifier);
-    box.KeyUp = nullptr;
-    return done;
-  };
-  const Tracking pasteDone = ctrlKey(Qt::Key_V);
+  const WholeCopyHistory::Snapshot pasteDone = ctrlKey(view, box, Qt::Key_V);
   EXPECT_TRUE(pasteDone.edited);
   const std::string pasted = box.Text();
   const RichText afterPaste = shownRich(view);
   ASSERT_EQ(letterLines(afterPaste)[2], "KKK...KK.KKKK");
   ASSERT_EQ(letterLines(afterPaste)[3], "KK.........KKKK");
   ASSERT_EQ(letterLines(afterPaste)[4], "..........CCCCC");
-  const int32_t caret = box.SelStart();
 
   // A character typed on line 30, then undone: the paste as it was.
   box.SetSelStart(static_cast<int32_t>(pasted.find("' line 30") + 2));
   QTest::keyClick(&view, Qt::Key_Q);
-  EXPECT_TRUE(ctrlKey(Qt::Key_Z) == pasteDone);
+  EXPECT_EQ(ctrlKey(view, box, Qt::Key_Z), pasteDone);
   EXPECT_EQ(box.Text(), pasted);
-  EXPECT_EQ(shownRich(view), afterPaste);
-  EXPECT_EQ(box.SelStart(), caret);
   EXPECT_TRUE(shown.Consistent());
 
   // Back before the paste, and forward to it again.
   QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(box.Text(), start);
   EXPECT_EQ(shownRich(view), coloured);
-  EXPECT_TRUE(ctrlKey(Qt::Key_Y) == pasteDone);
-  EXPECT_EQ(shownRich(view), afterPaste);
-  EXPECT_EQ(box.SelStart(), caret);
+  EXPECT_EQ(ctrlKey(view, box, Qt::Key_Y), pasteDone);
   EXPECT_TRUE(shown.Consistent());
 
   // The host's Paste (the Edit menu) sets SelText: the same.
@@ -616,12 +617,7 @@ TEST(ControlsView, CodeBoxUndoAndRedoWithKeysThroughAWrappedHistory) {
   ctlCodeBox& box = shown.box;
   ctlCodeBoxView& view = shown.view;
   view.setFocus();
-  using test::WholeCopyHistory;
-  // What the editor shows and tracks, read from the widget's document.
-  const auto state = [&] {
-    return WholeCopyHistory::Snapshot{shownRich(view), box.SelStart(), box.last_line_start, box.last_line_end,
-                                      box.last_line_edited, box.clear_current_line};
-  };
+  const auto state = [&] { return shownState(view, box); };
   // The fixture's first snapshot, then every change that takes one.
   WholeCopyHistory ref(500);
   ref.Init();
@@ -632,18 +628,6 @@ TEST(ControlsView, CodeBoxUndoAndRedoWithKeysThroughAWrappedHistory) {
     ++changes;
     EXPECT_FALSE(ref.Add(state())) << "a keystroke that changed nothing";
   };
-  // Ctrl with key, and what the editor shows as the release of key finds
-  // it (the release of Ctrl moves the line tracking on).
-  const auto ctrlKey = [&](Qt::Key key) {
-    WholeCopyHistory::Snapshot seen;
-    box.KeyUp = [&](int16_t& code, int16_t&) {
-      if (code == key) seen = state();
-    };
-    QTest::keyClick(&view, key, Qt::ControlModifier);
-    box.KeyUp = nullptr;
-    return seen;
-  };
-
   // Characters, line breaks, deletions, indents and caret moves, over
   // several lines.
   const std::string typed = "If Count > 3 Then 'x \"s\" Dim A as Uint End If";
@@ -670,7 +654,7 @@ TEST(ControlsView, CodeBoxUndoAndRedoWithKeysThroughAWrappedHistory) {
 
   int undone = 0;
   for (auto want = ref.Undo(); want; want = ref.Undo(), ++undone) {
-    ASSERT_EQ(ctrlKey(Qt::Key_Z), *want) << "undo " << undone + 1;
+    ASSERT_EQ(ctrlKey(view, box, Qt::Key_Z), *want) << "undo " << undone + 1;
   }
   EXPECT_EQ(undone, 499);
   EXPECT_FALSE(box.canundo());
@@ -680,7 +664,7 @@ TEST(ControlsView, CodeBoxUndoAndRedoWithKeysThroughAWrappedHistory) {
   EXPECT_TRUE(shown.Consistent());
   for (int i = 0; i < undone; ++i) {
     const auto want = ref.Redo();
-    ASSERT_EQ(ctrlKey(Qt::Key_Y), *want) << "redo " << i + 1;
+    ASSERT_EQ(ctrlKey(view, box, Qt::Key_Y), *want) << "redo " << i + 1;
   }
   EXPECT_FALSE(box.canredo());
   EXPECT_EQ(state().text, newest.text);
@@ -694,23 +678,16 @@ TEST(ControlsView, CodeBoxUndoAndRedoWithKeysThroughAWrappedHistory) {
 TEST(ControlsView, CodeBoxHistoryStepsAcrossTheViewsThatShowedIt) {
   ui::QtPlatform platform;
   app();
-  using test::WholeCopyHistory;
   ctlCodeBox box;
   box.SetText(longCode(20));
   box.colorize();
   const ctlCodeBoxView* view = nullptr;
-  const auto state = [&] {
-    return WholeCopyHistory::Snapshot{view ? shownRich(*view) : box.Area().GetRichText(), box.SelStart(),
-                                      box.last_line_start, box.last_line_end, box.last_line_edited,
-                                      box.clear_current_line};
-  };
+  const auto state = [&] { return shownState(*view, box); };
   WholeCopyHistory ref(500);
-  ref.Init();
-  box.queue()->qndex = box.queue()->qhead;
-  box.add();
-  ASSERT_FALSE(ref.Add(state()));
-  box.change = [&] {
-    if (!box.queue()->qhold && box.SelLength() == 0) EXPECT_FALSE(ref.Add(state()));
+  const auto record = [&] {
+    if (!box.queue()->qhold && box.SelLength() == 0) {
+      EXPECT_FALSE(ref.Add(state()));
+    }
   };
   const auto typeIn = [&](ctlCodeBoxView& v, int line) {
     box.SetSelStart(static_cast<int32_t>(box.Text().find("' line " + std::to_string(line))));
@@ -724,14 +701,21 @@ TEST(ControlsView, CodeBoxHistoryStepsAcrossTheViewsThatShowedIt) {
     first.resize(400, 300);
     first.show();
     view = &first;
+    // The coloured text is the first snapshot.
+    ref.Init();
+    box.queue()->qndex = box.queue()->qhead;
+    box.add();
+    ASSERT_FALSE(ref.Add(state()));
+    box.change = record;
     typeIn(first, 14);
-    view = nullptr;
+    box.change = nullptr;
   }
   ctlCodeBoxView second(box);
   second.resize(400, 300);
   second.show();
   view = &second;
   second.setFocus();
+  box.change = record;
   typeIn(second, 2);
   box.change = nullptr;
 
