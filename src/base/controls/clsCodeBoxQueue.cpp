@@ -136,8 +136,8 @@ RichText clsCodeBoxQueue::qString(int i) const {
 }
 
 void clsCodeBoxQueue::set_qString(int i, const RichText& value) {
+  slot(i);  // an index outside 0..500 throws
   const RichText v = IsNormalRichText(value) ? value : NormaliseRichText(value);
-  slot(i);
   const int base = i == whole_ ? i : prev(static_cast<int16_t>(i));
   if (StoreText(i, base, {}, v) != Stored::BaseUnknown) return;
   // Nothing that is kept leads to the slot before: the slot's text is held

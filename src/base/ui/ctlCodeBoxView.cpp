@@ -431,14 +431,15 @@ RichText ctlCodeBoxView::RichRange(int from, int to) const {
   const int len = TextLength();
   from = std::clamp(from, 0, len);
   to = std::clamp(to, from, len);
+  if (from == to) return RichText();
   RichText out = richOf(toDoc(from), toDoc(to, true), true);
   // A position between the CR and the LF of a break: the document holds
   // the break as one character, which comes out whole.
-  if (from < to && CharAt(from) == '\n' && from > 0 && CharAt(from - 1) == '\r') {
+  if (CharAt(from) == '\n' && from > 0 && CharAt(from - 1) == '\r') {
     out.text.erase(0, 1);
     out.colors.erase(out.colors.begin());
   }
-  if (to > from && to < len && CharAt(to) == '\n' && CharAt(to - 1) == '\r') {
+  if (to < len && CharAt(to) == '\n' && CharAt(to - 1) == '\r') {
     out.text.pop_back();
     out.colors.pop_back();
   }

@@ -370,6 +370,23 @@ TEST(ControlsView, CodeBoxPositionsCountEachBreakAsTwoDeepIntoTheText) {
                                                all.colors.begin() + lineStart(200) + static_cast<long>(sel.colors.size())));
 }
 
+// The stretch the undo history reads between any two positions, also
+// between the CR and the LF of a break, is that stretch of the editor's
+// text with its colours.
+TEST(ControlsView, CodeBoxRichRangeIsTheStretchBetweenAnyTwoPositions) {
+  ShownCodeBox shown("If X Then\r\n\r\n  Y = \"s\" ' c\r\nEnd If");
+  const RichText all = shown.view.GetRichText();
+  ASSERT_EQ(all, shownRich(shown.view));
+  const int len = static_cast<int>(all.text.size());
+  for (int from = 0; from <= len; ++from) {
+    for (int to = from; to <= len; ++to) {
+      EXPECT_EQ(shown.view.RichRange(from, to),
+                RichStretch(all, static_cast<std::size_t>(from), static_cast<std::size_t>(to)))
+          << from << " to " << to;
+    }
+  }
+}
+
 TEST(ControlsView, CodeBoxTypingUndoAndRedoWithKeysOnALongText) {
   ui::QtPlatform platform;
   ShownCodeBox shown(longCode(200));
