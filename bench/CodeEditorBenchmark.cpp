@@ -4,7 +4,8 @@
 // Always window, a character typed and the line left (which recolours it),
 // an undo, a find hit selected and a Replace All; and 2,000 and 20,000
 // lines pasted into the Always window. The opening and pasting times
-// should grow with the lines, no faster.
+// should grow with the lines, no faster. Run with --typing-memory LINES,
+// it measures memory while typing instead (see TypingMemory below).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -508,7 +509,6 @@ int TypingMemory(int lines) {
 BENCHMARK(BM_OpenAlwaysWindow)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBubbleEditor)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWidgetReference)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
-// Every step keeps an undo snapshot of the whole text: a few steps suffice.
 BENCHMARK(BM_TypeAndLeaveLine)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Undo)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindHitSelection)->Iterations(20)->Unit(benchmark::kMillisecond);
