@@ -408,7 +408,8 @@ void BM_DeleteLines(benchmark::State& state) { RemoveLines(state, Qt::Key_Delete
 // key events (25 characters on each of 20 lines in the middle of the text,
 // Down after each line's 25th), then 20 more past the point where the undo
 // ring of 500 snapshots is full; the process's resident memory and the
-// allocator's bytes in use are taken before the typing and after the 500
+// allocator's bytes in use are taken before the typing, after the first
+// edit (the window's first copies of the changed text) and after the 500
 // edits. Then one Ctrl+Z and one Ctrl+Y, each checked against the text it
 // must bring back. Prints one line of JSON.
 
@@ -462,10 +463,14 @@ int TypingMemory(int lines) {
   const char* limitText = std::getenv("TYPING_RSS_LIMIT_MB");
   const double limit = limitText ? std::atof(limitText) * 1e6 : 0;
   std::vector<double> typed, leave, pastFull;
-  double rssAfter = 0, heapAfter = 0;
+  double rssFirst = 0, heapFirst = 0, rssAfter = 0, heapAfter = 0;
   int keys = 0;
   for (; keys < 520; ++keys) {
     (keys < 500 ? typed : pastFull).push_back(timed(Qt::Key_X, Qt::NoModifier, "x"));
+    if (keys == 0) {
+      rssFirst = ResidentBytes();
+      heapFirst = HeapInUse();
+    }
     if (keys % 25 == 24) leave.push_back(timed(Qt::Key_Down, Qt::NoModifier, {}));
     const bool stop = limit > 0 && ResidentBytes() > limit;
     if (keys == 499 || stop) {
@@ -497,10 +502,11 @@ int TypingMemory(int lines) {
     return 1;
   }
   std::printf(
-      "{\"lines\": %d, \"keys\": %d, \"rss_before\": %.0f, \"rss_after\": %.0f, \"heap_before\": %.0f, \"heap_after\": %.0f,"
+      "{\"lines\": %d, \"keys\": %d, \"rss_before\": %.0f, \"rss_first\": %.0f, \"rss_after\": %.0f,"
+      " \"heap_before\": %.0f, \"heap_first\": %.0f, \"heap_after\": %.0f,"
       " \"key_median_ms\": %.3f, \"key_max_ms\": %.3f, \"leave_median_ms\": %.3f, \"leave_max_ms\": %.3f,"
       " \"past_full_max_ms\": %.3f, \"undo_ms\": %.3f, \"redo_ms\": %.3f}\n",
-      lines, std::min(keys, 500), rssBefore, rssAfter, heapBefore, heapAfter, Median(typed),
+      lines, std::min(keys, 500), rssBefore, rssFirst, rssAfter, heapBefore, heapFirst, heapAfter, Median(typed),
       *std::max_element(typed.begin(), typed.end()), Median(leave), *std::max_element(leave.begin(), leave.end()),
       *std::max_element(pastFull.begin(), pastFull.end()), undoMs, redoMs);
   return 0;

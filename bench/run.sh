@@ -12,7 +12,8 @@
 # editor (whose sequence is then saved), cut and deleted, with the time per
 # thousand lines of each. Last, memory while typing: the Always window on
 # 2,000, 20,000 and 200,000 lines, each in a process of its own, its
-# resident memory before and after 500 single-character edits, the time of
+# resident memory before, after the first and after 500 single-character
+# edits, the time of
 # a keystroke, of leaving a line, of a keystroke once the undo history is
 # full, and of one undo and one redo. Arguments go to the make benchmarks;
 # EDITOR_ARGS to the editor's.
@@ -123,8 +124,10 @@ for line in open(sys.argv[1]):
     r = json.loads(line)
     mb = lambda v: v / 1e6
     print(f"typing in the Always window of {r['lines']} lines: resident memory {mb(r['rss_before']):.1f} MB"
-          f" before, {mb(r['rss_after']):.1f} MB after {r['keys']} edits (+{mb(r['rss_after'] - r['rss_before']):.1f} MB;"
-          f" heap in use +{mb(r['heap_after'] - r['heap_before']):.1f} MB)")
+          f" before, {mb(r['rss_first']):.1f} MB after the first edit, {mb(r['rss_after']):.1f} MB after {r['keys']}"
+          f" edits (+{mb(r['rss_after'] - r['rss_before']):.1f} MB, of which +{mb(r['rss_after'] - r['rss_first']):.1f} MB"
+          f" after the first; heap in use +{mb(r['heap_after'] - r['heap_before']):.1f} MB,"
+          f" +{mb(r['heap_after'] - r['heap_first']):.1f} MB after the first)")
     print(f"  keystroke {r['key_median_ms']:.2f} ms median, {r['key_max_ms']:.2f} ms at most;"
           f" line left {r['leave_median_ms']:.2f} ms median, {r['leave_max_ms']:.2f} ms at most;"
           f" keystroke with the history full {r['past_full_max_ms']:.2f} ms at most;"

@@ -19,8 +19,17 @@ RichText RichStretch(const RichText& t, std::size_t from, std::size_t to) {
 }
 
 void ReplaceText(std::string& text, std::size_t at, std::size_t gone, const std::string& newText) {
-  roomFor(text, text.size() - gone + newText.size());
-  text.replace(at, gone, newText);
+  const std::size_t size = text.size() - gone + newText.size();
+  if (size <= text.capacity()) {
+    text.replace(at, gone, newText);
+    return;
+  }
+  // A string asked to reserve a little more than it holds takes twice as
+  // much: the new text is built in one of the length wanted instead.
+  std::string grown;
+  grown.reserve(size + size / 16 + 256);
+  grown.append(text, 0, at).append(newText).append(text, at + gone);
+  text.swap(grown);
 }
 
 void ReplaceStretch(std::string& text, std::vector<uint32_t>& colors, std::size_t at, std::size_t gone,
