@@ -31,6 +31,9 @@ class clsCodeBoxQueue {
   static constexpr int kSlots = 501;
 
   clsCodeBoxQueue();
+  // A queue is shared, not copied: an editor knows it by its Id.
+  clsCodeBoxQueue(const clsCodeBoxQueue&) = delete;
+  clsCodeBoxQueue& operator=(const clsCodeBoxQueue&) = delete;
 
   int16_t qhead = 0;
   int16_t qtail = 0;
