@@ -46,7 +46,8 @@ class MemoryEditArea : public RichEditArea {
   int boundary(int pos) const;
   // Colours the characters from from to to (clamped to the text).
   void paint(int from, int to, uint32_t color);
-  // gone characters from at are replaced in a text of length characters.
+  // Notes that gone characters from at, in a text of length characters,
+  // are replaced.
   void noteChange(int at, int gone, int length);
 
   RichText rich_;

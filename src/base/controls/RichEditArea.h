@@ -89,9 +89,9 @@ class RichEditArea {
   // The characters and colours from from to to (clamped to the text).
   virtual RichText RichRange(int from, int to) const {
     const RichText all = GetRichText();
-    const std::size_t a = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(from, 0)), 0, all.text.size());
-    const std::size_t b = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(to, 0)), a, all.text.size());
-    return RichStretch(all, a, b);
+    const int len = static_cast<int>(all.text.size());
+    const int a = std::clamp(from, 0, len), b = std::clamp(to, a, len);
+    return RichStretch(all, static_cast<std::size_t>(a), static_cast<std::size_t>(b));
   }
   // SetRichText, told that rich and the present text are the same in
   // their first same.head and last same.tail characters, so that only
