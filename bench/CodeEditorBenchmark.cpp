@@ -4,7 +4,8 @@
 // Always window, a character typed and the line left (which recolours it),
 // an undo, a find hit selected and a Replace All; and 2,000 and 20,000
 // lines pasted into the Always window. The opening and pasting times
-// should grow with the lines, no faster.
+// should grow with the lines, no faster. Run with --typing-memory LINES,
+// it measures memory while typing instead (see TypingMemory below).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,10 +15,19 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include "ProjectGenerator.h"
 #include "base/controls/CodeColoring.h"
@@ -82,6 +92,9 @@ struct AlwaysWindow {
   explicit AlwaysWindow(int lines) {
     always.Init();
     always.AlwaysCode = CodeOf(lines);
+    // As a project load ends: the next opening starts the undo history
+    // with the code as loaded.
+    always.init_queue();
   }
   CodeBoxControlWidget* Open() {
     always.Show(false);
@@ -388,10 +401,120 @@ void RemoveLines(benchmark::State& state, int key, Qt::KeyboardModifiers mods) {
 void BM_CutLines(benchmark::State& state) { RemoveLines(state, Qt::Key_X, Qt::ControlModifier); }
 void BM_DeleteLines(benchmark::State& state) { RemoveLines(state, Qt::Key_Delete, Qt::NoModifier); }
 
+// ---- memory while typing ---------------------------------------------------
+//
+// Run in a process of its own (--typing-memory LINES): the Always window
+// opened on LINES lines of code, then 500 single-character edits typed with
+// key events (25 characters on each of 20 lines in the middle of the text,
+// Down after each line's 25th), then 20 more past the point where the undo
+// ring of 500 snapshots is full; the process's resident memory and the
+// allocator's bytes in use are taken before the typing, after the first
+// edit (the window's first copies of the changed text) and after the 500
+// edits. Then one Ctrl+Z and one Ctrl+Y, each checked against the text it
+// must bring back. Prints one line of JSON.
+
+double Now() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Resident memory of this process, in bytes.
+double ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Bytes the allocator has handed out and not taken back.
+double HeapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+int TypingMemory(int lines) {
+  AlwaysWindow w(lines);
+  CodeBoxControlWidget* editor = w.Open();
+  if (!editor || !FirstWordColoured(editor)) {
+    std::fprintf(stderr, "the Always window shows no coloured code\n");
+    return 1;
+  }
+  qmx::ctlCodeBox& box = *w.always.CodeBox;
+  box.SetSelStart(box.LineStartOf(static_cast<int32_t>(box.Text().size() / 2)));
+  editor->setFocus();
+  Paint(editor);
+  const double rssBefore = ResidentBytes(), heapBefore = HeapInUse();
+
+  // One key and the events it leaves behind, timed.
+  const auto timed = [&](int key, Qt::KeyboardModifiers mods, const QString& text) {
+    const double t0 = Now();
+    Key(editor, key, mods, text);
+    QApplication::processEvents();
+    return Now() - t0;
+  };
+  // TYPING_RSS_LIMIT_MB stops the typing early where the resident memory
+  // passes that many megabytes, so that a build which keeps too much cannot
+  // exhaust a shared machine; the figures are then those of the keys typed.
+  const char* limitText = std::getenv("TYPING_RSS_LIMIT_MB");
+  const double limit = limitText ? std::atof(limitText) * 1e6 : 0;
+  std::vector<double> typed, leave, pastFull;
+  double rssFirst = 0, heapFirst = 0, rssAfter = 0, heapAfter = 0;
+  int keys = 0;
+  for (; keys < 520; ++keys) {
+    (keys < 500 ? typed : pastFull).push_back(timed(Qt::Key_X, Qt::NoModifier, "x"));
+    if (keys == 0) {
+      rssFirst = ResidentBytes();
+      heapFirst = HeapInUse();
+    }
+    if (keys % 25 == 24) leave.push_back(timed(Qt::Key_Down, Qt::NoModifier, {}));
+    const bool stop = limit > 0 && ResidentBytes() > limit;
+    if (keys == 499 || stop) {
+      Paint(editor);
+      rssAfter = ResidentBytes();
+      heapAfter = HeapInUse();
+    }
+    if (stop) {
+      ++keys;
+      break;
+    }
+  }
+  if (leave.empty()) leave.push_back(0);
+  if (pastFull.empty()) pastFull.push_back(0);
+  const std::string typedText = box.Text();
+  if (typedText.size() != CodeOf(lines).size() + static_cast<std::size_t>(keys)) {
+    std::fprintf(stderr, "the typing did not reach the code\n");
+    return 1;
+  }
+
+  // One undo and one redo: the last character typed goes and comes back.
+  const double undoMs = timed(Qt::Key_Z, Qt::ControlModifier, {});
+  Paint(editor);
+  const bool undone = box.Text().size() + 1 == typedText.size();
+  const double redoMs = timed(Qt::Key_Y, Qt::ControlModifier, {});
+  Paint(editor);
+  if (!undone || box.Text() != typedText) {
+    std::fprintf(stderr, "undo or redo did not bring the text back\n");
+    return 1;
+  }
+  std::printf(
+      "{\"lines\": %d, \"keys\": %d, \"rss_before\": %.0f, \"rss_first\": %.0f, \"rss_after\": %.0f,"
+      " \"heap_before\": %.0f, \"heap_first\": %.0f, \"heap_after\": %.0f,"
+      " \"key_median_ms\": %.3f, \"key_max_ms\": %.3f, \"leave_median_ms\": %.3f, \"leave_max_ms\": %.3f,"
+      " \"past_full_max_ms\": %.3f, \"undo_ms\": %.3f, \"redo_ms\": %.3f}\n",
+      lines, std::min(keys, 500), rssBefore, rssFirst, rssAfter, heapBefore, heapFirst, heapAfter, Median(typed),
+      *std::max_element(typed.begin(), typed.end()), Median(leave), *std::max_element(leave.begin(), leave.end()),
+      *std::max_element(pastFull.begin(), pastFull.end()), undoMs, redoMs);
+  return 0;
+}
+
 BENCHMARK(BM_OpenAlwaysWindow)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBubbleEditor)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWidgetReference)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
-// Every step keeps an undo snapshot of the whole text: a few steps suffice.
 BENCHMARK(BM_TypeAndLeaveLine)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Undo)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindHitSelection)->Iterations(20)->Unit(benchmark::kMillisecond);
@@ -410,6 +533,7 @@ int main(int argc, char** argv) {
   qmx::ui::QtPlatform qtPlatform;
   platform = &qtPlatform;
   qmx::ui::LogicViews::Register();
+  if (argc == 3 && std::strcmp(argv[1], "--typing-memory") == 0) return TypingMemory(std::atoi(argv[2]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -10,7 +10,12 @@
 # undo, a find hit and a Replace All in the 200,000-line window, and 2,000,
 # 20,000 and 200,000 lines pasted into the Always window and into a bubble
 # editor (whose sequence is then saved), cut and deleted, with the time per
-# thousand lines of each. Arguments go to the make benchmarks;
+# thousand lines of each. Last, memory while typing: the Always window on
+# 2,000, 20,000 and 200,000 lines, each in a process of its own, its
+# resident memory before, after the first and after 500 single-character
+# edits, the time of
+# a keystroke, of leaving a line, of a keystroke once the undo history is
+# full, and of one undo and one redo. Arguments go to the make benchmarks;
 # EDITOR_ARGS to the editor's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -105,4 +110,26 @@ for kind, sizes in opened.items():
         b = sizes[lines]
         print(f"{labels[kind]} {lines} lines: {b['cpu_time']:.1f} ms processor time"
               f" ({b['real_time']:.1f} ms wall), {b['cpu_time'] / (lines / 1000):.3f} ms per thousand lines")
+PY
+
+typing=build/bench/typing.json
+: > "$typing"
+for lines in 2000 20000 200000; do
+  QT_QPA_PLATFORM=offscreen build/bench/bench/qmxeditbench --typing-memory "$lines" >> "$typing"
+done
+python3 - "$typing" <<'PY'
+import json, sys
+
+for line in open(sys.argv[1]):
+    r = json.loads(line)
+    mb = lambda v: v / 1e6
+    print(f"typing in the Always window of {r['lines']} lines: resident memory {mb(r['rss_before']):.1f} MB"
+          f" before, {mb(r['rss_first']):.1f} MB after the first edit, {mb(r['rss_after']):.1f} MB after {r['keys']}"
+          f" edits (+{mb(r['rss_after'] - r['rss_before']):.1f} MB, of which +{mb(r['rss_after'] - r['rss_first']):.1f} MB"
+          f" after the first; heap in use +{mb(r['heap_after'] - r['heap_before']):.1f} MB,"
+          f" +{mb(r['heap_after'] - r['heap_first']):.1f} MB after the first)")
+    print(f"  keystroke {r['key_median_ms']:.2f} ms median, {r['key_max_ms']:.2f} ms at most;"
+          f" line left {r['leave_median_ms']:.2f} ms median, {r['leave_max_ms']:.2f} ms at most;"
+          f" keystroke with the history full {r['past_full_max_ms']:.2f} ms at most;"
+          f" undo {r['undo_ms']:.2f} ms, redo {r['redo_ms']:.2f} ms")
 PY

@@ -1,6 +1,7 @@
 #include "base/controls/MemoryEditArea.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "base/text/TextConv.h"
 
@@ -57,7 +58,42 @@ std::string MemoryEditArea::TextRange(int from, int to) const {
   return rich_.text.substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
 }
 
+void MemoryEditArea::noteChange(int at, int gone, int length) {
+  keptHead_ = std::min(keptHead_, at);
+  keptTail_ = std::min(keptTail_, std::max(length - at - gone, 0));
+}
+
+void MemoryEditArea::MarkKept() {
+  keptHead_ = INT_MAX;
+  keptTail_ = INT_MAX;
+}
+
+SameEnds MemoryEditArea::KeptSinceMark() const {
+  const int len = TextLength();
+  return {std::min(keptHead_, len), std::min(keptTail_, len)};
+}
+
+RichText MemoryEditArea::RichRange(int from, int to) const {
+  const int len = TextLength();
+  const int a = std::clamp(from, 0, len);
+  const int b = std::clamp(to, a, len);
+  return RichStretch(rich_, static_cast<std::size_t>(a), static_cast<std::size_t>(b));
+}
+
+void MemoryEditArea::SetRichTextKnowing(const RichText& rich, SameEnds same) {
+  // Only the stretch between the ends both texts share is replaced.
+  const int len = TextLength(), want = static_cast<int>(rich.text.size());
+  const int head = std::clamp(same.head, 0, std::min(len, want));
+  const int tail = std::clamp(same.tail, 0, std::min(len, want) - head);
+  selStart_ = head;
+  selLength_ = len - tail - head;
+  replaceSelection(RichStretch(rich, static_cast<std::size_t>(head), static_cast<std::size_t>(want - tail)));
+  selStart_ = 0;
+  selLength_ = 0;
+}
+
 void MemoryEditArea::SetText(const std::string& text) {
+  keptHead_ = keptTail_ = 0;
   rich_ = RichText(TextConv::ToCrLf(text));
   ++revision_;
   selStart_ = 0;
@@ -66,6 +102,7 @@ void MemoryEditArea::SetText(const std::string& text) {
 }
 
 void MemoryEditArea::SetRichText(const RichText& rich) {
+  keptHead_ = keptTail_ = 0;
   rich_ = NormaliseRichText(rich);
   ++revision_;
   selStart_ = 0;
@@ -101,10 +138,9 @@ RichText MemoryEditArea::SelRichText() const {
 
 void MemoryEditArea::replaceSelection(const RichText& rich) {
   auto b = static_cast<std::size_t>(selStart_), n = static_cast<std::size_t>(selLength_);
+  noteChange(selStart_, selLength_, TextLength());
   if (rich_.text.compare(b, n, rich.text) != 0) ++revision_;
-  rich_.text.replace(b, n, rich.text);
-  rich_.colors.erase(rich_.colors.begin() + static_cast<long>(b), rich_.colors.begin() + static_cast<long>(b + n));
-  rich_.colors.insert(rich_.colors.begin() + static_cast<long>(b), rich.colors.begin(), rich.colors.end());
+  ReplaceStretch(rich_.text, rich_.colors, b, n, rich.text, rich.colors);
   selStart_ = static_cast<int>(b + rich.text.size());
   selLength_ = 0;
   changed();
@@ -129,8 +165,11 @@ void MemoryEditArea::SetSelText(const std::string& text) {
 void MemoryEditArea::SetSelRichText(const RichText& rich) { replaceSelection(NormaliseRichText(rich)); }
 
 void MemoryEditArea::paint(int from, int to, uint32_t color) {
+  const int a = std::max(from, 0), b = std::min(to, TextLength());
+  if (a >= b) return;
+  noteChange(a, b - a, TextLength());
   // Line breaks keep colour 0.
-  for (int i = std::max(from, 0); i < std::min(to, TextLength()); ++i) {
+  for (int i = a; i < b; ++i) {
     const char c = rich_.text[static_cast<std::size_t>(i)];
     rich_.colors[static_cast<std::size_t>(i)] = (c == '\r' || c == '\n') ? 0 : color;
   }

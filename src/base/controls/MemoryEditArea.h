@@ -30,6 +30,11 @@ class MemoryEditArea : public RichEditArea {
   void SetSelColor(uint32_t color) override;
   void PaintRuns(const std::vector<ColorSpan>& runs) override;
 
+  void MarkKept() override;
+  SameEnds KeptSinceMark() const override;
+  RichText RichRange(int from, int to) const override;
+  void SetRichTextKnowing(const RichText& rich, SameEnds same) override;
+
   void SetShown(bool shown) override { Shown = shown; }
   void SetFocus() override { HasFocus = true; }
 
@@ -41,11 +46,17 @@ class MemoryEditArea : public RichEditArea {
   int boundary(int pos) const;
   // Colours the characters from from to to (clamped to the text).
   void paint(int from, int to, uint32_t color);
+  // Notes that gone characters from at, in a text of length characters,
+  // are replaced.
+  void noteChange(int at, int gone, int length);
 
   RichText rich_;
   uint64_t revision_ = 0;
   int selStart_ = 0;
   int selLength_ = 0;
+  // What has stayed as it was since MarkKept (nothing before it).
+  int keptHead_ = 0;
+  int keptTail_ = 0;
 };
 
 // A rich text with every line break made CR LF and its colours 0.

@@ -9,6 +9,7 @@
 // in-memory one (MemoryEditArea).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -75,6 +76,30 @@ class RichEditArea {
       SetSelColor(r.color);
     }
     Select(ss, sl);
+  }
+
+  // ---- for the undo history, which keeps what changed ----
+  // From now on, note which stretches of the text change.
+  virtual void MarkKept() {}
+  // The stretch at the start and the stretch at the end of the text that
+  // have stayed as they were, characters and colours, since MarkKept. An
+  // implementation may claim less than stayed, never more; nothing before
+  // the first MarkKept.
+  virtual SameEnds KeptSinceMark() const { return {}; }
+  // The characters and colours from from to to (clamped to the text).
+  virtual RichText RichRange(int from, int to) const {
+    const RichText all = GetRichText();
+    const int len = static_cast<int>(all.text.size());
+    const int a = std::clamp(from, 0, len), b = std::clamp(to, a, len);
+    return RichStretch(all, static_cast<std::size_t>(a), static_cast<std::size_t>(b));
+  }
+  // SetRichText, told that rich and the present text are the same in
+  // their first same.head and last same.tail characters, so that only
+  // what lies between need be looked at. rich is in the form GetRichText
+  // gives (CR LF breaks of colour 0, a colour for every character).
+  virtual void SetRichTextKnowing(const RichText& rich, SameEnds same) {
+    (void)same;
+    SetRichText(rich);
   }
 
   // Stops and resumes showing intermediate states while the text is replaced.

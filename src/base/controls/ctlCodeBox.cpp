@@ -147,8 +147,27 @@ int32_t ctlCodeBox::LineEndMarkOf(int32_t caret) const { return endMark(*area_, 
 
 void ctlCodeBox::SetSelText(const std::string& value) {
   int32_t p0 = area_->SelStart();
+  const uint64_t since = snapshots_;
   insert_text(value);
-  fix_new_lines(p0, area_->SelStart());
+  colour_insertion(p0, area_->SelStart(), since);
+}
+
+void ctlCodeBox::colour_insertion(int32_t from, int32_t to, uint64_t since) {
+  if (in_insert) return;
+  fix_new_lines(from, to);
+  // The insertion's snapshot was taken before its lines were coloured:
+  // undo and redo would show them as they went in, and nothing colours
+  // them again when the caret leaves them. The snapshot takes what the
+  // editor shows now.
+  if (snapshots_ == since) return;
+  clsCodeBoxQueue& q = *queue();
+  if (!marked(q, q.qndex)) return;  // another snapshot is current by now
+  const SameEnds kept = area_->KeptSinceMark();
+  if (q.StoreText(q.qndex, q.qndex, kept, area_->RichRange(kept.head, area_->TextLength() - kept.tail)) ==
+      clsCodeBoxQueue::Stored::BaseUnknown)
+    return;
+  keep_state(q, q.qndex);
+  setMark(q, q.qndex);
 }
 
 void ctlCodeBox::SetText(const std::string& value) {
@@ -179,35 +198,79 @@ std::shared_ptr<clsCodeBoxQueue> ctlCodeBox::queue() {
   return queue_;
 }
 
+bool ctlCodeBox::marked(const clsCodeBoxQueue& q, int16_t slot) const {
+  return mark_.area == area_ && mark_.queue == q.Id() && mark_.slot == slot && q.TextVersion(slot) == mark_.version;
+}
+
+void ctlCodeBox::setMark(const clsCodeBoxQueue& q, int16_t slot) {
+  mark_ = {q.Id(), slot, q.TextVersion(slot), area_};
+  area_->MarkKept();
+}
+
+void ctlCodeBox::keep_state(clsCodeBoxQueue& q, int16_t slot) {
+  q.set_qSelStart(slot, TextConv::IntToText(area_->SelStart()));
+  q.set_qlast_line_start(slot, last_line_start);
+  q.set_qlast_line_end(slot, TextConv::IntToText(last_line_end));
+  q.set_qlast_line_edited(slot, last_line_edited);
+  q.set_qclear_current_line(slot, clear_current_line);
+}
+
 void ctlCodeBox::add() {
   if (area_->SelLength() != 0) return;
   clsCodeBoxQueue& q = *queue();
-  // The previous snapshot is compared where it lies, unless the ring is a
-  // single slot that the new one overwrites.
-  const int16_t prevSlot = q.qndex;
-  const bool overwrites = q.next(prevSlot) == prevSlot;
-  const RichText prevCopy = overwrites ? q.qString(prevSlot) : RichText();
-  q.qndex = q.next(q.qndex);
-  q.set_qString(q.qndex, area_->GetRichText());
-  q.set_qSelStart(q.qndex, TextConv::IntToText(area_->SelStart()));
-  q.set_qlast_line_start(q.qndex, last_line_start);
-  q.set_qlast_line_end(q.qndex, TextConv::IntToText(last_line_end));
-  q.set_qlast_line_edited(q.qndex, last_line_edited);
-  q.set_qclear_current_line(q.qndex, clear_current_line);
+  const int16_t base = q.qndex;
+  const int16_t n = q.next(base);
+  // The new snapshot is the current one with what changed since replaced;
+  // where the area cannot tell, its whole text, compared with the current
+  // one.
+  using Stored = clsCodeBoxQueue::Stored;
+  Stored stored = Stored::BaseUnknown;
+  if (marked(q, base)) {
+    const SameEnds kept = area_->KeptSinceMark();
+    stored = q.StoreText(n, base, kept, area_->RichRange(kept.head, area_->TextLength() - kept.tail));
+  }
+  if (stored == Stored::BaseUnknown) {
+    const RichText whole = area_->GetRichText();
+    stored = q.StoreText(n, base, {}, whole);
+    if (stored == Stored::BaseUnknown) q.set_qString(n, whole);
+  }
+  q.qndex = n;
+  keep_state(q, q.qndex);
   if (q.qndex == q.qhead) q.qhead = q.next(q.qhead);
   q.qtail = q.qndex;
+  // Snapshots that redo could have reached, and the oldest once the ring
+  // is full, are dropped.
+  q.Prune();
+  setMark(q, q.qndex);
   // A change that left the rich text as it was steps back at once.
-  if (q.qString(q.qndex) == (overwrites ? prevCopy : q.qString(prevSlot))) undo();
+  if (stored == Stored::Same) {
+    undo();
+  } else {
+    ++snapshots_;
+  }
 }
 
 void ctlCodeBox::put_back(int16_t i) {
   clsCodeBoxQueue& q = *queue();
-  area_->SetRichText(q.qString(i));
+  // From the slot at the mark only the stretch the two slots' texts do not
+  // share, and what the area changed since, need be put back.
+  const bool known = marked(q, mark_.slot);
+  SameEnds same;
+  const RichText* text = q.TextFor(i, known ? mark_.slot : -1, same);
+  if (text) {
+    if (known) {
+      const SameEnds kept = area_->KeptSinceMark();
+      area_->SetRichTextKnowing(*text, {std::min(same.head, kept.head), std::min(same.tail, kept.tail)});
+    } else {
+      area_->SetRichText(*text);
+    }
+  }
   area_->SetSelStart(TextConv::TextToInt32(q.qSelStart(i), 0));
   last_line_start = q.qlast_line_start(i);
   last_line_end = TextConv::TextToInt32(q.qlast_line_end(i), 0);
   last_line_edited = q.qlast_line_edited(i);
   clear_current_line = q.qclear_current_line(i);
+  if (text) setMark(q, i);
 }
 
 void ctlCodeBox::undo() {
@@ -417,6 +480,7 @@ void ctlCodeBox::fix_new_lines_stepwise(int32_t from, int32_t to) {
 // ---- the edit area's handlers --------------------------------------------
 
 void ctlCodeBox::rtb_KeyDown(int16_t& KeyCode, int16_t& Shift) {
+  snapshotsAtKeyDown_ = snapshots_;
   if (KeyDown) KeyDown(KeyCode, Shift);
   if (in_insert) return;
   last_shift = Shift;
@@ -516,7 +580,7 @@ void ctlCodeBox::RTB_KeyPress(int16_t& KeyAscii) {
     // The edit area has already pasted: recolour the pasted lines.
     int32_t pasted = static_cast<int32_t>(TextConv::ToCrLf(platform().GetClipboardText()).size());
     int32_t caret = area_->SelStart();
-    fix_new_lines(caret - pasted, caret);
+    colour_insertion(caret - pasted, caret, snapshotsAtKeyDown_);
   }
   if (KeyAscii == 9) {
     KeyAscii = 0;  // a TAB character is never inserted

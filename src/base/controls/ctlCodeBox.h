@@ -120,6 +120,19 @@ class ctlCodeBox {
   void tab_key();
   void put_back(int16_t slot);
   void bindArea(RichEditArea& a);
+  // The undo history keeps what changed between snapshots. The edit area
+  // notes what changes from the moment a snapshot is taken or put back
+  // (the mark); the next snapshot is that one with the changed stretch
+  // replaced. marked: whether the area still matches the queue's slot at
+  // the mark but for what it noted since.
+  bool marked(const clsCodeBoxQueue& q, int16_t slot) const;
+  void setMark(const clsCodeBoxQueue& q, int16_t slot);
+  // The caret and the line-tracking state into slot.
+  void keep_state(clsCodeBoxQueue& q, int16_t slot);
+  // fix_new_lines over the lines an insertion put in; the snapshot the
+  // insertion took (if it took one since snapshots_ was since) then holds
+  // them as they are now, coloured, with the caret and tracking state.
+  void colour_insertion(int32_t from, int32_t to, uint64_t since);
 
   MemoryEditArea memory_;
   MemoryEditArea tempRTB_;  // scratch box for colouring one line
@@ -130,6 +143,16 @@ class ctlCodeBox {
   uint64_t seenAreaRevision_ = 0;
   int32_t savedSelStart_ = 0;
   int32_t savedSelLength_ = 0;
+  struct Mark {
+    uint64_t queue = 0;  // the queue's Id
+    int16_t slot = -1;
+    uint64_t version = 0;  // the slot's TextVersion
+    const RichEditArea* area = nullptr;
+  } mark_;
+  // Counts the snapshots taken (and not stepped back from at once), and
+  // its value at the last key-down.
+  uint64_t snapshots_ = 0;
+  uint64_t snapshotsAtKeyDown_ = 0;
 };
 
 }  // namespace qmx

@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "base/controls/ctlCodeBox.h"
@@ -201,21 +202,27 @@ void ctlCodeBoxView::readDoc(int from, int to, std::string& text, std::vector<ui
 
 void ctlCodeBoxView::splice(int at, int gone, const std::string& text, const std::vector<uint32_t>& colors) const {
   // A change of colours alone (a line coloured again) leaves the text built
-  // from the copy as it is.
-  if (docText_.compare(static_cast<std::size_t>(at), static_cast<std::size_t>(gone), text) != 0) {
-    docText_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(gone), text);
+  // from the copy as it is; a change of characters is made in it as well
+  // when it is up to date, so that it need not be built again. The
+  // document before at is as it was: its breaks there place at in the
+  // editor's text.
+  const auto a = static_cast<std::size_t>(at), g = static_cast<std::size_t>(gone);
+  if (docText_.compare(a, g, text) != 0) {
+    const bool built = textBuiltFrom_ == copyRevision_;
     ++copyRevision_;
+    if (built) {
+      std::string crlf;
+      crlf.reserve(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+      for (const char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+      }
+      const auto breaks = static_cast<std::size_t>(std::count(docText_.begin() + at, docText_.begin() + at + gone, '\n'));
+      ReplaceText(text_, static_cast<std::size_t>(fromDoc(at)), g + breaks, crlf);
+      textBuiltFrom_ = copyRevision_;
+    }
   }
-  // The colours written over those that went, and only the difference
-  // inserted or erased.
-  const int come = static_cast<int>(colors.size());
-  const int both = std::min(gone, come);
-  std::copy_n(colors.begin(), both, docColors_.begin() + at);
-  if (come > gone) {
-    docColors_.insert(docColors_.begin() + at + both, colors.begin() + both, colors.end());
-  } else if (gone > come) {
-    docColors_.erase(docColors_.begin() + at + both, docColors_.begin() + at + gone);
-  }
+  ReplaceStretch(docText_, docColors_, static_cast<std::size_t>(at), static_cast<std::size_t>(gone), text, colors);
 }
 
 void ctlCodeBoxView::mirror() const {
@@ -320,27 +327,39 @@ void ctlCodeBoxView::SetText(const std::string& text) {
 
 void ctlCodeBoxView::SetRichText(const RichText& rich) {
   // An undo snapshot is already in the editor's form: no copy of it.
-  const bool normal = IsNormalRichText(rich);
-  const RichText normalised = normal ? RichText() : NormaliseRichText(rich);
-  const RichText& want = normal ? rich : normalised;
-  const RichText have = GetRichText();
+  if (IsNormalRichText(rich)) {
+    SetRichTextKnowing(rich, {});
+  } else {
+    SetRichTextKnowing(NormaliseRichText(rich), {});
+  }
+}
+
+void ctlCodeBoxView::SetRichTextKnowing(const RichText& want, SameEnds same) {
   // Only the lines between the lines both texts begin with and the lines
   // both end with are replaced: an undo step rebuilds what it changed, and
-  // the view stays where it was.
-  const std::size_t nw = want.text.size(), nh = have.text.size();
-  const auto same = [&](std::size_t iw, std::size_t ih) {
-    return want.text[iw] == have.text[ih] && want.colors[iw] == have.colors[ih];
+  // the view stays where it was. The ends known to be the same are not
+  // looked at again.
+  const std::size_t nw = want.text.size(), nh = static_cast<std::size_t>(TextLength());
+  const auto known = static_cast<std::size_t>(std::min(nw, nh));
+  const auto head0 = std::min(static_cast<std::size_t>(std::max(same.head, 0)), known);
+  const auto tail0 = std::min(static_cast<std::size_t>(std::max(same.tail, 0)), known - head0);
+  const RichText have = RichRange(static_cast<int>(head0), static_cast<int>(nh - tail0));
+  const std::size_t mw = nw - head0 - tail0, mh = have.text.size();
+  const auto sameAt = [&](std::size_t iw, std::size_t ih) {
+    return want.text[head0 + iw] == have.text[ih] && want.colors[head0 + iw] == have.colors[ih];
   };
-  std::size_t head = 0;
-  while (head < nw && head < nh && same(head, head)) ++head;
-  const bool identical = head == nw && nw == nh;
-  std::size_t tail = 0;
-  while (tail < nw - head && tail < nh - head && same(nw - 1 - tail, nh - 1 - tail)) ++tail;
+  std::size_t h = 0;
+  while (h < mw && h < mh && sameAt(h, h)) ++h;
+  std::size_t t = 0;
+  while (t < mw - h && t < mh - h && sameAt(mw - 1 - t, mh - 1 - t)) ++t;
+  std::size_t head = head0 + h;
+  const std::size_t tail = tail0 + t;
+  const bool identical = h == mw && h == mh;
   // The head back to the start of its last line; the tail on to the start
   // of its first whole line (or to nothing).
   while (head > 0 && want.text[head - 1] != '\n') --head;
   std::size_t endHave = nh - tail, endWant = nw - tail;
-  while (endHave < nh && endHave > 0 && have.text[endHave - 1] != '\n') {
+  while (endHave < nh && endHave > 0 && CharAt(static_cast<int>(endHave) - 1) != '\n') {
     ++endHave;
     ++endWant;
   }
@@ -390,6 +409,41 @@ void ctlCodeBoxView::SetRichText(const RichText& rich) {
   ownCopy_ = false;
   forget();
   done();
+}
+
+// ---- what changed since the mark ------------------------------------------
+
+void ctlCodeBoxView::MarkKept() {
+  keptHeadDoc_ = INT_MAX;
+  keptTailDoc_ = INT_MAX;
+}
+
+SameEnds ctlCodeBoxView::KeptSinceMark() const {
+  // The document's stretches, in the editor's positions: the stretch at
+  // the end is as long in both texts.
+  const int docLen = document()->characterCount() - 1;
+  const int head = std::clamp(keptHeadDoc_, 0, docLen);
+  const int tail = std::clamp(keptTailDoc_, 0, docLen);
+  return {fromDoc(head), TextLength() - fromDoc(docLen - tail)};
+}
+
+RichText ctlCodeBoxView::RichRange(int from, int to) const {
+  const int len = TextLength();
+  from = std::clamp(from, 0, len);
+  to = std::clamp(to, from, len);
+  if (from == to) return RichText();
+  RichText out = richOf(toDoc(from), toDoc(to, true), true);
+  // A position between the CR and the LF of a break: the document holds
+  // the break as one character, which comes out whole.
+  if (CharAt(from) == '\n' && from > 0 && CharAt(from - 1) == '\r') {
+    out.text.erase(0, 1);
+    out.colors.erase(out.colors.begin());
+  }
+  if (to < len && CharAt(to) == '\n' && CharAt(to - 1) == '\r') {
+    out.text.pop_back();
+    out.colors.pop_back();
+  }
+  return out;
 }
 
 // ---- selection -----------------------------------------------------------
@@ -518,6 +572,21 @@ void ctlCodeBoxView::SetFocus() {
 
 void ctlCodeBoxView::onContentsChange(int position, int removed, int added) {
   forget();
+  {
+    // What has stayed since the mark: the document before the change and
+    // after the changed stretch. A change that does not add up claims
+    // nothing more is the same.
+    const int after = document()->characterCount() - 1;
+    const int before = docLength_;
+    docLength_ = after;
+    if (position < 0 || before - removed + added != after) {
+      keptHeadDoc_ = 0;
+      keptTailDoc_ = 0;
+    } else {
+      keptHeadDoc_ = std::min(keptHeadDoc_, position);
+      keptTailDoc_ = std::min(keptTailDoc_, std::max(before - position - removed, 0));
+    }
+  }
   if (mirrored_ && !ownCopy_) {
     // The changed stretch of the copy is read again from the document. The
     // document counts its final break in a change that reaches the end,

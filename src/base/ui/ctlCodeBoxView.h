@@ -11,9 +11,10 @@
 // moving the caret or selecting costs no walk over the text. Colours are
 // painted in one forward pass. The characters and colours are also kept as
 // a copy, updated from each change of the document, from which the editor's
-// text and its undo snapshots are made in one copy. Putting a whole text
-// back (an undo) replaces only the lines that differ, and the view stays
-// where it was.
+// text is made in one copy. The view notes which stretch of the document
+// changes after a mark, so that the undo history takes and puts back only
+// that stretch. Putting a whole text back (an undo) replaces only the lines
+// that differ, and the view stays where it was.
 //
 // The editor must outlive the view; the view hands the text back to the
 // editor when it is destroyed.
@@ -61,6 +62,10 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
   void SetSelRichText(const RichText& rich) override;
   void SetSelColor(uint32_t color) override;
   void PaintRuns(const std::vector<ColorSpan>& runs) override;
+  void MarkKept() override;
+  SameEnds KeptSinceMark() const override;
+  RichText RichRange(int from, int to) const override;
+  void SetRichTextKnowing(const RichText& rich, SameEnds same) override;
   void SetShown(bool shown) override;
   void SetFocus() override;
 
@@ -129,6 +134,13 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
   mutable uint64_t copyRevision_ = 0;
   mutable std::string text_;
   mutable uint64_t textBuiltFrom_ = ~uint64_t{0};
+  // What has stayed as it was since MarkKept, in document characters at
+  // the start and at the end (nothing before the first MarkKept), and the
+  // document's length after the last change, by which each change is
+  // checked.
+  int keptHeadDoc_ = 0;
+  int keptTailDoc_ = 0;
+  int docLength_ = 0;
   bool programmatic_ = false;  // a change made through the RichEditArea interface
   bool losingFocus_ = false;   // the focus is leaving: the editor may not take it back
 };

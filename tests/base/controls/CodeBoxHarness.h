@@ -10,6 +10,26 @@
 
 namespace qmx::test {
 
+// The colours of a rich text as letters: . plain, K keyword, S string,
+// C comment, ? another colour; | and / stand for a line break's CR and LF.
+inline std::string ColourLetters(const RichText& r) {
+  std::string out;
+  for (std::size_t i = 0; i < r.text.size(); ++i) {
+    if (r.text[i] == '\r' || r.text[i] == '\n') {
+      out += r.text[i] == '\r' ? '|' : '/';
+      continue;
+    }
+    switch (i < r.colors.size() ? r.colors[i] : 0xFFFFFFFFu) {
+      case kPlainColor: out += '.'; break;
+      case kKeywordColor: out += 'K'; break;
+      case kStringColor: out += 'S'; break;
+      case kCommentColor: out += 'C'; break;
+      default: out += '?';
+    }
+  }
+  return out;
+}
+
 struct CodeBoxHarness {
   ctlCodeBox box;
   std::vector<std::string> events;
@@ -77,24 +97,7 @@ struct CodeBoxHarness {
   void ctrl(int16_t code) { key(code, 2, static_cast<int16_t>(code - 64)); }
 
   // The colours as letters: . plain, K keyword, S string, C comment.
-  std::string colours() {
-    RichText r = area().GetRichText();
-    std::string out;
-    for (std::size_t i = 0; i < r.text.size(); ++i) {
-      if (r.text[i] == '\r' || r.text[i] == '\n') {
-        out += r.text[i] == '\r' ? '|' : '/';
-        continue;
-      }
-      switch (r.colors[i]) {
-        case kPlainColor: out += '.'; break;
-        case kKeywordColor: out += 'K'; break;
-        case kStringColor: out += 'S'; break;
-        case kCommentColor: out += 'C'; break;
-        default: out += '?';
-      }
-    }
-    return out;
-  }
+  std::string colours() { return ColourLetters(area().GetRichText()); }
 };
 
 }  // namespace qmx::test

@@ -153,6 +153,26 @@ struct PasteCase {
 
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
 
+// What the editor shows and tracks.
+struct Shown {
+  RichText rich;
+  int selStart = 0;
+  int32_t lastLineStart = 0, lastLineEnd = 0;
+  bool lastLineEdited = false, clearCurrentLine = false;
+  bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* os) {
+  *os << ::testing::PrintToString(s.rich.text) << " coloured " << test::ColourLetters(s.rich) << ", caret "
+      << s.selStart << ", tracked line " << s.lastLineStart << " to " << s.lastLineEnd
+      << (s.lastLineEdited ? ", edited" : "") << (s.clearCurrentLine ? ", cleared" : "");
+}
+
+Shown shownBy(CodeBoxHarness& h) {
+  return {h.area().GetRichText(), h.area().SelStart(), h.box.last_line_start, h.box.last_line_end,
+          h.box.last_line_edited, h.box.clear_current_line};
+}
+
 struct PasteOutcome {
   std::string colours;
   RichText rich;
@@ -163,6 +183,7 @@ struct PasteOutcome {
   long changes = 0;
   bool canUndo = false, canRedo = false;
   std::string undone;
+  Shown pasted, redone;  // after the paste, and after an undo and a redo
   long keyDowns = 0;
 };
 
@@ -208,8 +229,11 @@ PasteOutcome paste(const PasteCase& c, bool listenToKeyDown) {
   o.keyDowns = std::count(h.events.begin(), h.events.end(), "KeyDown 0,0");
   o.canUndo = h.box.canundo();
   o.canRedo = h.box.canredo();
+  o.pasted = shownBy(h);
   h.box.undo();
   o.undone = h.box.Text();
+  h.box.redo();
+  o.redone = shownBy(h);
   return o;
 }
 
@@ -237,6 +261,9 @@ TEST_P(PasteLines, AtOnceAsLineByLine) {
   EXPECT_EQ(atOnce.canRedo, stepwise.canRedo);
   EXPECT_EQ(atOnce.undone, stepwise.undone);
   EXPECT_EQ(atOnce.undone, c.text);
+  // Redo puts the paste back as it was shown, its lines coloured.
+  EXPECT_EQ(atOnce.redone, atOnce.pasted);
+  EXPECT_EQ(stepwise.redone, stepwise.pasted);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../WholeCopyHistory.h"
 #include "base/controls/CodeColoring.h"
 #include "base/controls/ctlCodeBox.h"
 #include "base/controls/ctlTextInput.h"
@@ -25,6 +26,22 @@ using namespace qmx;
 extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\n";
 }
+
+namespace qmx {
+
+// A rich text in a failure message: its text, then its colours as letters
+// (. plain, K keyword, S string, C comment, | and / the line breaks).
+void PrintTo(const RichText& r, std::ostream* os) {
+  std::string letters;
+  for (std::size_t i = 0; i < r.text.size(); ++i) {
+    const char c = r.text[i];
+    const uint32_t k = i < r.colors.size() ? r.colors[i] : 0xFFFFFFFF;
+    letters += c == '\r' ? '|' : c == '\n' ? '/' : k == 0 ? '.' : k == kKeywordColor ? 'K' : k == kStringColor ? 'S' : k == kCommentColor ? 'C' : '?';
+  }
+  *os << ::testing::PrintToString(r.text) << " coloured " << letters;
+}
+
+}  // namespace qmx
 
 namespace {
 
@@ -255,6 +272,28 @@ struct ShownCodeBox {
   ctlCodeBoxView view{box};
 };
 
+using test::WholeCopyHistory;
+
+// What the editor shows and tracks: its text and colours as the widget's
+// document holds them, its caret and its line tracking.
+WholeCopyHistory::Snapshot shownState(const QPlainTextEdit& view, const ctlCodeBox& box) {
+  return {shownRich(view), box.SelStart(), box.last_line_start, box.last_line_end, box.last_line_edited,
+          box.clear_current_line};
+}
+
+// Ctrl with key on the editor's widget, and what it shows as the release
+// of key finds it, the command done (the release of Ctrl then moves the
+// line tracking on).
+WholeCopyHistory::Snapshot ctrlKey(ctlCodeBoxView& view, ctlCodeBox& box, Qt::Key key) {
+  WholeCopyHistory::Snapshot done;
+  box.KeyUp = [&](int16_t& code, int16_t&) {
+    if (code == key) done = shownState(view, box);
+  };
+  QTest::keyClick(&view, key, Qt::ControlModifier);
+  box.KeyUp = nullptr;
+  return done;
+}
+
 TEST(ControlsView, CodeBoxShowsTheColoursOfItsText) {
   ShownCodeBox shown(
       "Dim Count as Uint\r\n"
@@ -329,6 +368,23 @@ TEST(ControlsView, CodeBoxPositionsCountEachBreakAsTwoDeepIntoTheText) {
   EXPECT_EQ(sel.text, all.text.substr(static_cast<std::size_t>(lineStart(200)), sel.text.size()));
   EXPECT_EQ(sel.colors, std::vector<uint32_t>(all.colors.begin() + lineStart(200),
                                                all.colors.begin() + lineStart(200) + static_cast<long>(sel.colors.size())));
+}
+
+// The stretch the undo history reads between any two positions, also
+// between the CR and the LF of a break, is that stretch of the editor's
+// text with its colours.
+TEST(ControlsView, CodeBoxRichRangeIsTheStretchBetweenAnyTwoPositions) {
+  ShownCodeBox shown("If X Then\r\n\r\n  Y = \"s\" ' c\r\nEnd If");
+  const RichText all = shown.view.GetRichText();
+  ASSERT_EQ(all, shownRich(shown.view));
+  const int len = static_cast<int>(all.text.size());
+  for (int from = 0; from <= len; ++from) {
+    for (int to = from; to <= len; ++to) {
+      EXPECT_EQ(shown.view.RichRange(from, to),
+                RichStretch(all, static_cast<std::size_t>(from), static_cast<std::size_t>(to)))
+          << from << " to " << to;
+    }
+  }
 }
 
 TEST(ControlsView, CodeBoxTypingUndoAndRedoWithKeysOnALongText) {
@@ -516,6 +572,182 @@ TEST(ControlsView, CodeBoxCtrlVOfManyLinesColoursThemInOneUndoStep) {
   QTest::keyClick(&view, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(box.Text(), expected);
   EXPECT_TRUE(run.shown.Consistent());
+}
+
+// A paste's lines are coloured as they go in; stepping back to the paste
+// with undo, or forward to it with redo, shows them as coloured then, and
+// the caret and line tracking as they were once the paste was done.
+TEST(ControlsView, CodeBoxUndoAndRedoOfAPasteShowItsLinesColoured) {
+  ui::QtPlatform platform;
+  ShownCodeBox shown(longCode(40));
+  ctlCodeBox& box = shown.box;
+  ctlCodeBoxView& view = shown.view;
+  view.setFocus();
+  const std::string start = box.Text();
+  const RichText coloured = shownRich(view);
+  // The caret after the comment of line 1: a widget's paste takes the
+  // colour before the caret, here the comment's.
+  const auto at = static_cast<int32_t>(start.find("say it") + 6);
+  box.SetSelStart(at);
+  QGuiApplication::clipboard()->setText("\nDim A as Uint\nIf (A > 2) Then\n    A = 0 ' \"x\"\nEnd If");
+  const WholeCopyHistory::Snapshot pasteDone = ctrlKey(view, box, Qt::Key_V);
+  EXPECT_TRUE(pasteDone.edited);
+  const std::string pasted = box.Text();
+  const RichText afterPaste = shownRich(view);
+  ASSERT_EQ(letterLines(afterPaste)[2], "KKK...KK.KKKK");
+  ASSERT_EQ(letterLines(afterPaste)[3], "KK.........KKKK");
+  ASSERT_EQ(letterLines(afterPaste)[4], "..........CCCCC");
+
+  // A character typed on line 30, then undone: the paste as it was.
+  box.SetSelStart(static_cast<int32_t>(pasted.find("' line 30") + 2));
+  QTest::keyClick(&view, Qt::Key_Q);
+  EXPECT_EQ(ctrlKey(view, box, Qt::Key_Z), pasteDone);
+  EXPECT_EQ(box.Text(), pasted);
+  EXPECT_TRUE(shown.Consistent());
+
+  // Back before the paste, and forward to it again.
+  QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), start);
+  EXPECT_EQ(shownRich(view), coloured);
+  EXPECT_EQ(ctrlKey(view, box, Qt::Key_Y), pasteDone);
+  EXPECT_TRUE(shown.Consistent());
+
+  // The host's Paste (the Edit menu) sets SelText: the same.
+  box.SetSelStart(static_cast<int32_t>(box.Text().find("' line 38")));
+  box.SetSelText("Const K = 3\r\nDim S as String \"a\"\r\n");
+  const RichText afterMenuPaste = shownRich(view);
+  EXPECT_EQ(letterLines(afterMenuPaste)[42], "KKKKK......");
+  EXPECT_EQ(letterLines(afterMenuPaste)[43], "KKK...KK.KKKKKK.SSS");
+  QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(&view, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(shownRich(view), afterMenuPaste);
+  EXPECT_TRUE(shown.Consistent());
+}
+
+// Keys typed on the rendered editor until its history of 500 snapshots has
+// wrapped, then Ctrl+Z back through all of it and Ctrl+Y forward again:
+// each step shows exactly the text, colours, caret and line tracking of the
+// snapshot the change took, as a history of whole copies would.
+TEST(ControlsView, CodeBoxUndoAndRedoWithKeysThroughAWrappedHistory) {
+  ui::QtPlatform platform;
+  ShownCodeBox shown(longCode(60));
+  ctlCodeBox& box = shown.box;
+  ctlCodeBoxView& view = shown.view;
+  view.setFocus();
+  const auto state = [&] { return shownState(view, box); };
+  // The fixture's first snapshot, then every change that takes one.
+  WholeCopyHistory ref(500);
+  ref.Init();
+  ASSERT_FALSE(ref.Add(state()));
+  int changes = 0;
+  box.change = [&] {
+    if (box.queue()->qhold || box.SelLength() != 0) return;
+    ++changes;
+    EXPECT_FALSE(ref.Add(state())) << "a keystroke that changed nothing";
+  };
+  // Characters, line breaks, deletions, indents and caret moves, over
+  // several lines.
+  const std::string typed = "If Count > 3 Then 'x \"s\" Dim A as Uint End If";
+  for (int i = 0; changes < 540; ++i) {
+    if (i % 37 == 36) {
+      QTest::keyClick(&view, i % 2 ? Qt::Key_Down : Qt::Key_Up);
+    } else if (i % 29 == 28) {
+      QTest::keyClick(&view, Qt::Key_Return);
+    } else if (i % 19 == 18) {
+      QTest::keyClick(&view, Qt::Key_Backspace);
+    } else if (i % 23 == 22) {
+      QTest::keyClick(&view, Qt::Key_Delete);
+    } else if (i % 31 == 30) {
+      QTest::keyClick(&view, Qt::Key_Tab);
+    } else if (i % 41 == 40) {
+      QTest::keyClick(&view, Qt::Key_Home);
+    } else {
+      QTest::keyClicks(&view, QString(QChar::fromLatin1(typed[static_cast<std::size_t>(i) % typed.size()])));
+    }
+  }
+  box.change = nullptr;
+  const WholeCopyHistory::Snapshot newest = state();
+  EXPECT_TRUE(shown.Consistent());
+
+  int undone = 0;
+  for (auto want = ref.Undo(); want; want = ref.Undo(), ++undone) {
+    ASSERT_EQ(ctrlKey(view, box, Qt::Key_Z), *want) << "undo " << undone + 1;
+  }
+  EXPECT_EQ(undone, 499);
+  EXPECT_FALSE(box.canundo());
+  const WholeCopyHistory::Snapshot oldest = state();
+  QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);  // nothing older
+  EXPECT_EQ(state().text, oldest.text);
+  EXPECT_TRUE(shown.Consistent());
+  for (int i = 0; i < undone; ++i) {
+    const auto want = ref.Redo();
+    ASSERT_EQ(ctrlKey(view, box, Qt::Key_Y), *want) << "redo " << i + 1;
+  }
+  EXPECT_FALSE(box.canredo());
+  EXPECT_EQ(state().text, newest.text);
+  EXPECT_TRUE(shown.Consistent());
+}
+
+// The history outlives the widget that showed the editor: keys typed in one
+// view, then in a second one made after the first has gone, are undone and
+// redone across both with the texts, colours, carets and tracking of a
+// history of whole copies.
+TEST(ControlsView, CodeBoxHistoryStepsAcrossTheViewsThatShowedIt) {
+  ui::QtPlatform platform;
+  app();
+  ctlCodeBox box;
+  box.SetText(longCode(20));
+  box.colorize();
+  const ctlCodeBoxView* view = nullptr;
+  const auto state = [&] { return shownState(*view, box); };
+  WholeCopyHistory ref(500);
+  const auto record = [&] {
+    if (!box.queue()->qhold && box.SelLength() == 0) {
+      EXPECT_FALSE(ref.Add(state()));
+    }
+  };
+  const auto typeIn = [&](ctlCodeBoxView& v, int line) {
+    box.SetSelStart(static_cast<int32_t>(box.Text().find("' line " + std::to_string(line))));
+    QTest::keyClicks(&v, "Dim Z");
+    QTest::keyClick(&v, Qt::Key_Return);
+    QTest::keyClicks(&v, "If Z Then");
+    QTest::keyClick(&v, Qt::Key_Down);
+  };
+  {
+    ctlCodeBoxView first(box);
+    first.resize(400, 300);
+    first.show();
+    view = &first;
+    // The coloured text is the first snapshot.
+    ref.Init();
+    box.queue()->qndex = box.queue()->qhead;
+    box.add();
+    ASSERT_FALSE(ref.Add(state()));
+    box.change = record;
+    typeIn(first, 14);
+    box.change = nullptr;
+  }
+  ctlCodeBoxView second(box);
+  second.resize(400, 300);
+  second.show();
+  view = &second;
+  second.setFocus();
+  box.change = record;
+  typeIn(second, 2);
+  box.change = nullptr;
+
+  int undone = 0;
+  for (auto want = ref.Undo(); want; want = ref.Undo(), ++undone) {
+    box.undo();
+    ASSERT_EQ(state(), *want) << "undo " << undone + 1;
+  }
+  EXPECT_EQ(undone, 30);  // the keys that changed the text in both views
+  EXPECT_EQ(box.Text(), longCode(20));
+  for (auto want = ref.Redo(); want; want = ref.Redo()) {
+    box.redo();
+    ASSERT_EQ(state(), *want);
+  }
+  EXPECT_FALSE(box.canredo());
 }
 
 TEST(ControlsView, CodeBoxCtrlXAndDeleteOfManyLinesAreOneStepEach) {
