@@ -27,6 +27,14 @@ std::string ProjectText(const std::string& typeLine, const std::string& more = "
   return t + more;
 }
 
+// Loads text, which must be refused with message (whole).
+void ExpectRefused(const std::string& text, const std::string& message) {
+  int16_t counter = 0;
+  const LoadResult r = ProjectLoader::Load(text, false, counter);
+  EXPECT_EQ(r.Status, LoadStatus::Failed);
+  EXPECT_EQ(r.Message, message);
+}
+
 }  // namespace
 
 TEST(ProjectLoader, FormatLine) {
@@ -72,6 +80,13 @@ TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
       {"TWOMASTER.QMX", ProjectText("", "Begin QMX-10\r\nEnd QMX-10\r\n"),
        "The file being loaded could not be read at line 12: a second \"Begin QMX-10\" section begins "
        "here, where a project holds one; the first begins at line 3.  Loading will be terminated."},
+      // A NUL in what a refusal quotes shows as its code.
+      {"NULSIDE.QMX",
+       ProjectText("", "Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n   End Bubble\r\n"
+                       "   Begin Transition\r\n      .Key = Key0\r\n      .ASide = K" + std::string(1, '\0') +
+                           "ey9\r\n   End Transition\r\nEnd LogicSeq\r\n"),
+       "The file being loaded could not be read at line 18: The transition side .ASide names the bubble "
+       "\"K[0x00]ey9\", which the sequence does not hold.  Loading will be terminated."},
       {"NOMASTER.QMX", "Save Format v.3.0\r\n\r\nBegin Always\r\nEnd Always\r\n",
        "The file being loaded has no \"Begin QMX-710\" section.  Loading will be terminated."},
   };
@@ -190,7 +205,10 @@ TEST_F(ProjectTest, LoneLineEndsInACrLfFileStayOnlyInsideTexts) {
                            "      Begin Entry Code\r\n         .Line   = A = 1\rB = 2\r\n         .Line   = C = 3\r\n"
                            "      End Entry Code\r\n   End Bubble\r\nEnd LogicSeq\r\n\r\n"
                            "Begin QMX-60\r\n   Begin Screen\r\n      .Name      = S1\r\n"
-                           "         .Line1  = Hello\nWorld\r\n   End Screen\r\nEnd QMX-60\r\n";
+                           "         .Line1  = Hello\nWorld\r\n   End Screen\r\nEnd QMX-60\r\n\r\n"
+                           "Begin GraphicalDisplay\r\n   .MyName  = G\r\n   Begin Screen\r\n      .Name      = S2\r\n"
+                           "      .Message\r\n         .Line1  = 1-Rectangle,x/0/\r2-Text,x/1/\r\n   End Screen\r\n"
+                           "End GraphicalDisplay\r\n";
   const std::string number = "        .Debounce = 20\r\n";
   struct Case {
     std::string text;
@@ -215,11 +233,7 @@ TEST_F(ProjectTest, LoneLineEndsInACrLfFileStayOnlyInsideTexts) {
        "text may hold; the file's lines end in CR LF, so this line runs on into the next.  Loading will be "
        "terminated."},
   };
-  for (const Case& c : refused) {
-    const LoadResult r = ProjectLoader::Load(c.text, false, counter);
-    EXPECT_EQ(r.Status, LoadStatus::Failed);
-    EXPECT_EQ(r.Message, c.message);
-  }
+  for (const Case& c : refused) ExpectRefused(c.text, c.message);
 
   // A line of blanks and line ends loses nothing: it passes.
   LoadResult r = ProjectLoader::Load(head + digital + number + " \n \r\n" + tail, false, counter);
@@ -229,6 +243,8 @@ TEST_F(ProjectTest, LoneLineEndsInACrLfFileStayOnlyInsideTexts) {
   EXPECT_NE(saved.find("         .Line   = A = 1\r\n         .Line   = B = 2\r\n         .Line   = C = 3\r\n"),
             std::string::npos) << saved;
   EXPECT_NE(saved.find("         .Line1  = Hello\nWorld\r\n         .Line2  = \r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("         .Line1  = 1-Rectangle,x/0/\r\n         .Line2  = 2-Text,x/1/\r\n"), std::string::npos)
+      << saved;
 }
 
 // A file with LF line ends is read on LF alone, one with CR line ends (and
@@ -259,29 +275,24 @@ TEST_F(ProjectTest, LfAndCrFilesAreReadByTheirOwnLineEnd) {
   EXPECT_NE(r.Doc->Build_Save_Text().find("         .Line1  = Hello\rWorld\r\n         .Line2  = \r\n"),
             std::string::npos);
   // ... and inside the program name: refused, nothing cut.
-  r = ProjectLoader::Load(TextConv::ReplaceAll(lf, "Program_v000", "Program\rName_v000"), false, counter);
-  EXPECT_EQ(r.Status, LoadStatus::Failed);
-  EXPECT_EQ(r.Message,
-            "The file being loaded could not be read at line 4: the line \".MyName    = Program[0x0D]Name_v000\" "
-            "holds a carriage return (CR), which only a line of code, of a description or of a screen text may "
-            "hold.  Loading will be terminated.");
+  ExpectRefused(TextConv::ReplaceAll(lf, "Program_v000", "Program\rName_v000"),
+                "The file being loaded could not be read at line 4: the line \".MyName    = Program[0x0D]Name_v000\" "
+                "holds a carriage return (CR), which only a line of code, of a description or of a screen text may "
+                "hold.  Loading will be terminated.");
   // An LF in a CR file: the same.
-  r = ProjectLoader::Load(TextConv::ReplaceAll(cr, "Program_v000", "Program\nName_v000"), false, counter);
-  EXPECT_EQ(r.Message,
-            "The file being loaded could not be read at line 4: the line \".MyName    = Program[0x0A]Name_v000\" "
-            "holds a line feed (LF), which only a line of code, of a description or of a screen text may "
-            "hold.  Loading will be terminated.");
+  ExpectRefused(TextConv::ReplaceAll(cr, "Program_v000", "Program\nName_v000"),
+                "The file being loaded could not be read at line 4: the line \".MyName    = Program[0x0A]Name_v000\" "
+                "holds a line feed (LF), which only a line of code, of a description or of a screen text may "
+                "hold.  Loading will be terminated.");
 
   // A line that ends in CR LF in a file whose lines end otherwise.
   const std::string oneCrLf = "Begin Always\r\n";
   for (const auto& [text, own] : {std::pair{TextConv::ReplaceAll(lf, "Begin Always\n", oneCrLf), "LF"},
                                   std::pair{TextConv::ReplaceAll(cr, "Begin Always\r", oneCrLf), "CR"}}) {
-    r = ProjectLoader::Load(text, false, counter);
-    EXPECT_EQ(r.Status, LoadStatus::Failed);
-    EXPECT_EQ(r.Message, std::string("The file being loaded could not be read at line 8: the line ends in CR LF, "
-                                     "while the file's lines end in ") +
-                             own + " alone, as its first line does; a file's lines must all end alike.  Loading "
-                                   "will be terminated.");
+    ExpectRefused(text, std::string("The file being loaded could not be read at line 8: the line ends in CR LF, "
+                                    "while the file's lines end in ") +
+                            own + " alone, as its first line does; a file's lines must all end alike.  Loading "
+                                  "will be terminated.");
   }
 }
 
@@ -310,11 +321,7 @@ TEST_F(ProjectTest, TheProjectTypeIsReadFromTheMastersSectionAlone) {
        "outside the master's section (\"Begin QMX-710\" at line 4); the project type is read from the "
        "master's section alone.  Loading will be terminated."},
   };
-  for (const Case& c : cases) {
-    const LoadResult r = ProjectLoader::Load(c.text, false, counter);
-    EXPECT_EQ(r.Status, LoadStatus::Failed);
-    EXPECT_EQ(r.Message, c.message);
-  }
+  for (const Case& c : cases) ExpectRefused(c.text, c.message);
   // The master's type line counts wherever the master's section stands.
   for (const std::string& text : {f + master + always + "Begin QMX-80\r\nEnd QMX-80\r\n",
                                   f + "Begin QMX-80\r\nEnd QMX-80\r\n\r\n" + always + master}) {
