@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ProjectTestSupport.h"
 #include "workspace/ProjectLoader.h"
 #include "base/text/TextConv.h"
@@ -27,9 +29,9 @@ std::string ProjectText(const std::string& typeLine, const std::string& more = "
   return t + more;
 }
 
-// Loads text, which must be refused with message (whole).
-void ExpectRefused(const std::string& text, const std::string& message) {
-  int16_t counter = 0;
+// Loads text, which must be refused with message (whole); counter: the
+// window counter before the load.
+void ExpectRefused(const std::string& text, const std::string& message, int16_t counter = 0) {
   const LoadResult r = ProjectLoader::Load(text, false, counter);
   EXPECT_EQ(r.Status, LoadStatus::Failed);
   EXPECT_EQ(r.Message, message);
@@ -322,6 +324,11 @@ TEST_F(ProjectTest, TheProjectTypeIsReadFromTheMastersSectionAlone) {
        "master's section alone.  Loading will be terminated."},
   };
   for (const Case& c : cases) ExpectRefused(c.text, c.message);
+  // A section beyond the window counter's end is refused at its line too.
+  ExpectRefused(f + master + always + "Begin LogicSeq\r\nEnd LogicSeq\r\n",
+                "The file being loaded could not be read at line 11: the section \"Begin LogicSeq\" is one module "
+                "more than a project can take.  Loading will be terminated.",
+                std::numeric_limits<int16_t>::max());
   // The master's type line counts wherever the master's section stands.
   for (const std::string& text : {f + master + always + "Begin QMX-80\r\nEnd QMX-80\r\n",
                                   f + "Begin QMX-80\r\nEnd QMX-80\r\n\r\n" + always + master}) {
