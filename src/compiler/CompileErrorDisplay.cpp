@@ -15,6 +15,20 @@ std::string Mid(const std::string& text, long start, long length) {
   return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length));
 }
 
+// Mid for a message. The slices cut the source's CR LF line ends in half: a
+// slice that begins with the LF of a line end gets its CR back, so that the
+// message breaks its line there as the source does, and one that ends with
+// the CR of a line end loses it, as the line ends there anyway. A message
+// box shows any other control character as its code (Platform::MsgBox).
+std::string MessageMid(const std::string& text, long start, long length) {
+  std::string s = Mid(text, start, length);
+  if (s.empty()) return s;
+  const std::size_t first = static_cast<std::size_t>(start < 1 ? 0 : start - 1);
+  if (s.back() == '\r' && first + s.size() < text.size() && text[first + s.size()] == '\n') s.pop_back();
+  if (!s.empty() && s.front() == '\n' && first > 0 && text[first - 1] == '\r') s.insert(s.begin(), '\r');
+  return s;
+}
+
 }  // namespace
 
 void CompileErrorDisplay::Show_Compile_Error(const std::string& message, long lineStart, long lineLength,
@@ -48,7 +62,9 @@ void CompileErrorDisplay::Show_Compile_Error(const std::string& message, long li
   if (lineLength == 2) statement.clear();
 
   if (hooks_.ErrorText) hooks_.ErrorText(message);
-  if (hooks_.ErrorNote) hooks_.ErrorNote(lineLength == 2 ? std::string(" ") : statement);
+  if (hooks_.ErrorNote)
+    hooks_.ErrorNote(lineLength == 2 ? std::string(" ")
+                                     : TextConv::LTrim(MessageMid(source, lineStart + 5, lineLength - 5)));
 
   if (found && marker == "ALWAYS") {
     ShowInAlwaysWindow(statement, bubbleLineCounter);
@@ -57,7 +73,7 @@ void CompileErrorDisplay::Show_Compile_Error(const std::string& message, long li
 
   const int16_t n = found ? Parse_Bubble_Seq(marker) : int16_t{-1};
   if (n == -1) {
-    platform().MsgBox("The offending Source Code line is : " + Mid(source, lineStart, lineLength) + "\r\n" +
+    platform().MsgBox("The offending Source Code line is : " + MessageMid(source, lineStart, lineLength) + "\r\n" +
                           "If you can not correct this error, please e-mail your source code to" + "\r\n" +
                           kSupportAddress,
                       MsgButtons::OK);
@@ -76,7 +92,7 @@ void CompileErrorDisplay::ShowDuplicateVariable(long lineStart, long lineLength,
   if (windows_ != nullptr) windows_->ShowFindDialog();
   // The first line has no line feed before it: nothing more can be shown.
   if (lineStart < 1) return;
-  platform().MsgBox(Mid(source, lineStart, lineLength), MsgButtons::OK);
+  platform().MsgBox(MessageMid(source, lineStart, lineLength), MsgButtons::OK);
   // The name in a line of the form "Unsigned Int " name " @" and four digits.
   std::string line = Mid(source, lineStart + 1, lineLength - 2);
   if (line.size() < 19) return;
@@ -110,7 +126,11 @@ void CompileErrorDisplay::ShowInAlwaysWindow(const std::string& statement, int b
     }
   }
   // A line that came from an included file has no place in the Always code.
-  if (!placed) platform().MsgBox("INCLUDE ERROR: " + statement, MsgButtons::OK);
+  // (The statement ends with its line's CR, which the message leaves out.)
+  if (!placed)
+    platform().MsgBox("INCLUDE ERROR: " + statement.substr(0, statement.size() - (!statement.empty() &&
+                                                                                  statement.back() == '\r')),
+                      MsgButtons::OK);
 }
 
 int16_t CompileErrorDisplay::Parse_Bubble_Seq(const std::string& marker) {

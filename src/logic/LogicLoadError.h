@@ -2,17 +2,23 @@
 // number that is no number, a group out of range, a side key that names no
 // bubble, a key read twice, a text line outside a text block. The text says
 // what was wrong; whoever feeds the lines (the project loader, the logic
-// paste) adds the line number and drops everything read so far.
+// paste) adds the line number and drops everything read so far. Like every
+// section reader's refusal, it keeps its text as the user is shown it, and
+// a refusal made at a block's End line names the key it refuses, whose
+// line the loader names.
 #pragma once
 
-#include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "base/text/SectionValue.h"
 
 namespace qmx {
 
-class LogicLoadError : public std::runtime_error {
+class LogicLoadError : public SectionValueError {
  public:
-  explicit LogicLoadError(const std::string& what) : std::runtime_error(what) {}
+  explicit LogicLoadError(const std::string& what, std::string key = "")
+      : SectionValueError(what, std::move(key)) {}
 };
 
 }  // namespace qmx

@@ -50,9 +50,9 @@ void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_vi
   else AppendLines(out, prefix, text);
 }
 
-void AddStoredLine(clsFile& text, const std::string& line) {
+void AddStoredLine(clsFile& text, std::string_view line) {
   if (!TextConv::HasLineEnd(line)) {
-    text.AddLine(line);
+    text.AddLineText(line);
     return;
   }
   std::string broken = TextConv::ToCrLf(line) + "\r\n";

@@ -29,7 +29,7 @@ void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_vi
 // Adds one stored line (a ".Line" value) to a text being read: a lone CR or
 // LF inside it breaks the line there, as the code editor shows it and the
 // compiler must read it.
-void AddStoredLine(clsFile& text, const std::string& line);
+void AddStoredLine(clsFile& text, std::string_view line);
 
 // The number in a key of the form "Key" and decimal digits; -1 for any other
 // text.

@@ -86,8 +86,8 @@ namespace {
 long keyNumber(const std::string& what, const std::string& key) {
   const long n = LogicText::KeyNumber(key);
   if (n < 0 || n > 32766)
-    throw LogicLoadError("The " + what + " key \"" + key +
-                         "\" is not \"Key\" followed by a number from 0 to 32766");
+    throw LogicLoadError("The " + what + " key \"" + key + "\" is not \"Key\" followed by a number from 0 to 32766",
+                         ".Key");
   return n;
 }
 
@@ -137,7 +137,7 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
       // Every bubble read stays: transitions read before a later bubble
       // point at the bubbles already in the list.
       if (!BubbleList.Add(b->Key, b))
-        throw LogicLoadError("The bubble key \"" + b->Key + "\" is used twice");
+        throw LogicLoadError("The bubble key \"" + b->Key + "\" is used twice", ".Key");
       // Keys are never given twice: the counter stays above every key read.
       LastBubbleMade = std::max<int32_t>(LastBubbleMade, static_cast<int32_t>(n + 1));
     } else if (w0 == "End" && w1 == "LogicSeq") {
@@ -154,7 +154,7 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
       const long n = keyNumber("transition", t->Key);
       if (!TranList.Add(t->Key, t)) {
         detach(*t);
-        throw LogicLoadError("The transition key \"" + t->Key + "\" is used twice");
+        throw LogicLoadError("The transition key \"" + t->Key + "\" is used twice", ".Key");
       }
       // A side marked set that names no bubble stays free, as the diagram
       // shows it: written as set, it would name no bubble and not read back.

@@ -210,7 +210,7 @@ void frmObjAlwaysBubble::Data_Load(clsLine& Line) {
     // first word.) Files the tool writes open the code before its first
     // line; a line that comes earlier starts the code rather than being lost.
     if (!LoadBuffer) LoadBuffer = std::make_unique<clsFile>();
-    std::string_view code = clsLine::FreeTextOf(text);
+    std::string_view code = SectionValue::TextLine(Line);
     // A lone CR or LF inside a line of the code breaks the line there, as
     // the code editor shows it and the compiler must read it.
     std::string broken;

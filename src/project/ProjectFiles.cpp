@@ -424,20 +424,17 @@ std::string ProjectFiles::ResolveCase(const std::string& path) {
 }
 
 std::string ProjectFiles::NonEmptyLines(const std::string& text) {
+  const std::string lines = TextConv::ToFileLines(std::string(text)).Text;
   std::string out;
-  out.reserve(text.size());
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t lf = text.find('\n', start);
-    std::size_t end = lf == std::string::npos ? text.size() : lf;
-    std::size_t stop = end;
-    if (stop > start && text[stop - 1] == '\r') --stop;
-    if (stop > start) {
-      out.append(text, start, stop - start);
+  out.reserve(lines.size());
+  for (std::size_t start = 0; start < lines.size();) {
+    std::size_t end = lines.find("\r\n", start);
+    if (end == std::string::npos) end = lines.size();
+    if (end > start) {
+      out.append(lines, start, end - start);
       out += "\r\n";
     }
-    if (lf == std::string::npos) break;
-    start = lf + 1;
+    start = end + 2;
   }
   return out;
 }

@@ -137,7 +137,9 @@ class ProjectFiles {
   // letter case when the exact name does not exist.
   static std::string ResolveCase(const std::string& path);
 
-  // Every non-empty line of text (CR LF or LF lines), each followed by CR LF.
+  // Every non-empty line of text, each followed by CR LF. The lines are
+  // those the project loader reads: split by the text's own line end (CR
+  // LF, LF or CR), a lone CR or LF of a CR LF text kept inside its line.
   static std::string NonEmptyLines(const std::string& text);
 
   // The folder part of name up to and including its last "\" or "/" ("" when

@@ -30,11 +30,36 @@ namespace {
 const std::string kTerminated = "  Loading will be terminated.";
 const std::string kCrLf = "\r\n";
 
+// The message is kept as the user is shown it (as a message box shows it):
+// the quoted lines and values with their control characters as codes.
 LoadResult refuse(LoadStatus status, const std::string& message) {
   LoadResult r;
   r.Status = status;
-  r.Message = message;
+  r.Message = TextConv::ShownMessage(message);
   return r;
+}
+
+// The first CR or LF of a line of a file that holds a line end of its own
+// and more than blanks: such a line was joined to the line after it. A
+// line of blanks and line ends loses nothing and passes; 0 for both.
+char lineEndInside(std::string_view line) {
+  const std::size_t at = line.find_first_of("\r\n");
+  if (at == std::string_view::npos) return 0;
+  if (line.find_first_not_of(" \r\n") == std::string_view::npos) return 0;
+  return line[at];
+}
+
+// What is wrong with a line that holds a line end its reader did not take
+// as part of a text; crLfFile: the file's lines end in CR LF.
+std::string lineEndRefusal(std::string_view line, char end, bool crLfFile) {
+  // A long joined line is shown as far as a message can hold it.
+  constexpr std::size_t kShown = 100;
+  std::string shown(line.substr(0, kShown));
+  if (line.size() > kShown) shown += "...";
+  std::string what = "the line \"" + shown + "\" holds " + TextConv::LineEndName(end) +
+                     ", which only a line of code, of a description or of a screen text may hold";
+  if (crLfFile) what += "; the file's lines end in CR LF, so this line runs on into the next";
+  return what;
 }
 
 // The project type that a type line of the master's section gives, none
@@ -126,7 +151,7 @@ std::string SectionFrame::End(const std::string& where) {
 std::string SectionFrame::insideBlock(const std::string& where) const {
   const Block& b = blocks_.back();
   return "The section \"" + line_ + "\" that begins at line " + std::to_string(lineNumber_) +
-         " stops " + where + " inside the block \"" + TextConv::Shown(b.Line) + "\" that begins at line " +
+         " stops " + where + " inside the block \"" + b.Line + "\" that begins at line " +
          std::to_string(b.LineNumber) + ".";
 }
 
@@ -167,10 +192,26 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
   if (!fromTemplate && !FormatAccepted(std::string(TextConv::FirstFileLine(text))))
     return refuse(LoadStatus::BadFormat, FormatMessage);
 
+  // The file's lines end as its first line ends: in CR LF, in LF alone or
+  // in CR alone. Only the tool's own CR LF files hold a lone CR or LF
+  // inside a text; in a file another program has written with LF or CR
+  // line ends, a CR LF is a line end that program did not change, and
+  // which line end was meant cannot be told.
+  TextConv::FileLines lines = TextConv::ToFileLines(std::move(text));
+  const bool crLfFile = lines.End == TextConv::LineEnd::CrLf;
+  if (lines.OtherEndLine > 0) {
+    const char* const own = lines.End == TextConv::LineEnd::Lf ? "LF" : "CR";
+    return refuse(LoadStatus::Failed,
+                  "The file being loaded could not be read at line " + std::to_string(lines.OtherEndLine) +
+                      ": the line ends in CR LF, while the file's lines end in " + own +
+                      " alone, as its first line does; a file's lines must all end alike." + kTerminated);
+  }
+  const bool lineEndsInside = lines.LineEndInside;
+
   clsFile file;
   // A file's splitting into lines reports through the reader's progress hooks.
   if (progress && !fromTemplate) file.showProgress = -1;
-  file.SetFile(TextConv::ToFileLines(std::move(text)));
+  file.SetFile(std::move(lines.Text));
   {
     // The format line; the template's is not checked, but it is no line of
     // any section either.
@@ -196,9 +237,10 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
   // the project, whatever the order of the file's sections: a file whose
   // master section follows other sections has them read in the project
   // type that its master section gives, as they would be read after it.
+  int masterLine = 0;  // the master's section line, 1-based
   if (!fromTemplate) {
     const int lines = file.linecount();
-    int at = 0;  // the master's section line, 1-based
+    int& at = masterLine;
     bool before = false;  // another section stands before it
     for (int i = file.CurrentLine(); i < lines && at == 0; ++i) {
       const ModuleKindInfo* info = sectionKindOf(TextConv::TrimView(file.LineText(i)));
@@ -258,13 +300,22 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
     return refuse(LoadStatus::Failed, "The file being loaded could not be read: " + what + kTerminated);
   };
   // The 1-based number of the last line of key in the block that line
-  // from stands in, looked for back to the block's (or section's) Begin
-  // line; 0 when the block has no such line.
+  // from stands in (or ends), looked for back to the block's (or
+  // section's) Begin line past the blocks nested in it; 0 when the block
+  // has no such line.
   auto keyLineInBlock = [&file](int from, std::string_view key) {
+    int depth = 0;  // the nested blocks being passed
     for (int n = from; n >= 1; --n) {
       const std::string_view t = TextConv::TrimView(file.LineText(n - 1));
-      if (clsLine::KeyOf(t) == key) return n;
-      if (clsLine::WordOf(t, 0) == "Begin") break;
+      const std::string_view w0 = clsLine::WordOf(t, 0);
+      if (n == from && w0 == "End") continue;  // the block's own End line
+      if (depth == 0 && clsLine::KeyOf(t) == key) return n;
+      if (w0 == "End") {
+        ++depth;
+      } else if (w0 == "Begin") {
+        if (depth == 0) break;
+        --depth;
+      }
     }
     return 0;
   };
@@ -273,6 +324,12 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
                                           std::to_string(lineNumber) + ": " + what + "." +
                                           kTerminated);
   };
+
+  // The master's section runs from its section line to the next section
+  // line or skipped block; the project type is read there alone.
+  bool inMasterSection = false;
+  // The line of each single-instance section read, for a second one.
+  std::vector<std::pair<std::string, int>> singleLines;
 
   try {
     while (!file.Eof()) {
@@ -286,8 +343,19 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       // stays valid until the line's window reads it (Data_Load may change
       // the line), after which it is not used.
       const std::string_view t = TextConv::TrimView(line.Line());
+      // A line end inside the line, which only a text may hold (the line
+      // as read, kept for the message).
+      const char inside = lineEndsInside ? lineEndInside(t) : 0;
+      const std::string joined = inside ? std::string(t) : std::string();
+      auto refuseLineEnd = [&] { return lineFailure(lineNumber, lineEndRefusal(joined, inside, crLfFile)); };
 
       if (const std::optional<ProjectType> type = typeLineOf(t)) {
+        if (!inMasterSection)
+          return lineFailure(lineNumber,
+                             "the project-type line \"" + std::string(t) + "\" stands outside the master's section " +
+                                 (masterLine > 0 ? "(\"Begin QMX-710\" at line " + std::to_string(masterLine) + ")"
+                                                 : "\"Begin QMX-710\"") +
+                                 "; the project type is read from the master's section alone");
         doc.Type = *type;
         result.TypeLineRead = true;
         if (doc.Type == ProjectType::Qmx707)
@@ -309,6 +377,8 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
         if (std::string broken = signatureOpen(where); !broken.empty()) return frameFailure(broken);
         skipping.clear();
       }
+
+      if (info != nullptr || skipped) inMasterSection = info != nullptr && info->Kind == ModuleKind::Master;
 
       if (skipped) {
         keepOutside();
@@ -334,14 +404,18 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
         const bool counterKey = key.empty();
         if (counterKey) {
           if (windowCounter == std::numeric_limits<int16_t>::max())
-            return refuse(LoadStatus::Failed,
-                          "The file being loaded holds more modules than a project can take." +
-                              kTerminated);
+            return lineFailure(lineNumber, "the section \"" + std::string(t) +
+                                               "\" is one module more than a project can take");
           key = "L" + std::to_string(windowCounter);
         }
-        if (modules.Contains(key))
-          return refuse(LoadStatus::Failed, "The file being loaded holds a second \"" +
-                                                std::string(t) + "\" section." + kTerminated);
+        if (modules.Contains(key)) {
+          int first = 0;
+          for (const auto& [k, at] : singleLines)
+            if (k == key) first = at;
+          return lineFailure(lineNumber, "a second \"" + std::string(t) + "\" section begins here, where a "
+                                         "project holds one; the first begins at line " + std::to_string(first));
+        }
+        if (!counterKey) singleLines.emplace_back(key, lineNumber);
         window->Init();
         if (auto* m = dynamic_cast<frmObjQMX10*>(window.get())) m->clearnames();
         if (info->Kind != ModuleKind::QMX80) window->MyTag = key;
@@ -358,6 +432,7 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       }
 
       if (!skipping.empty()) {
+        if (inside) return refuseLineEnd();
         const std::string_view w0 = clsLine::WordOf(t, 0);
         if (w0 == "Begin") {
           ++skipDepth;
@@ -369,6 +444,7 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       }
 
       if (!frame.InSection()) {
+        if (inside) return refuseLineEnd();
         outside.push_back(line.Line());
         continue;
       }
@@ -376,6 +452,9 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
         return frameFailure(broken);
       try {
         current->Data_Load(line);
+        // A line end that the window did not read as part of a text joined
+        // this line to the next: a section line, a key or a value was lost.
+        if (inside && !line.LineEndsTaken()) return refuseLineEnd();
       } catch (const std::exception& e) {
         // The empty line handed out past the file's last line is no line of
         // the file: a window that cannot take it is in a section that the

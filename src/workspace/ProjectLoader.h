@@ -38,7 +38,8 @@ enum class LoadStatus {
 
 struct LoadResult {
   LoadStatus Status = LoadStatus::Loaded;
-  // The message for the user when the file was not loaded.
+  // The message for the user when the file was not loaded, as a message box
+  // shows it (each control character of a quoted line or value as its code).
   std::string Message;
   // The document read: the windows in file order under their keys (in its
   // colIcons), the objects of the single-instance kinds that the file holds,

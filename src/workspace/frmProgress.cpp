@@ -9,6 +9,7 @@
 #include "base/forms/Platform.h"
 
 #include "base/text/LoadProgress.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 
@@ -224,7 +225,8 @@ void frmProgress::Progress(double value) {
 }
 
 void frmProgress::Text(const std::string& message) {
-  Reason.Caption = message;
+  // A make's error is shown as a message box shows its text (Platform::MsgBox).
+  Reason.Caption = TextConv::ShownMessage(message);
   PlaceReason();
   Label1.Visible = !message.empty();
   Command1.Visible = true;
@@ -338,7 +340,7 @@ void frmProgress::MakeStage(const std::string& caption, bool showPercent) {
 }
 
 void frmProgress::MakeErrorNote(const std::string& note) {
-  Label1.Caption = note;
+  Label1.Caption = TextConv::ShownMessage(note);
   NotifyChanged();
 }
 

@@ -67,7 +67,8 @@ TEST_F(CompileErrorTest, AlwaysCodeErrorSelectsTheStatement) {
   test::CompileRun run = Compile("@@ALWAYS\nDIM X AS UINT\nX = 1\nY = 2\n");
   ASSERT_EQ(run.Result, 1);
   EXPECT_EQ(run.ErrorTexts, (std::vector<std::string>{"Undefined Variable", "Undefined Variable"}));
-  EXPECT_EQ(run.Notes, (std::vector<std::string>{"Y = 2\r"}));
+  // The note shows the statement without its line's CR.
+  EXPECT_EQ(run.Notes, (std::vector<std::string>{"Y = 2"}));
   EXPECT_EQ(windows.Always.Reloads, 1);
   // "DIM X AS UINT" CR LF "X = 1" CR LF: the third line starts at 22; the
   // selection runs over the statement to its line end.
@@ -82,7 +83,7 @@ TEST_F(CompileErrorTest, StatementFromAnIncludedFileCannotBeSelected) {
   ASSERT_EQ(platform.Messages.size(), 1u);
   // The third code line is the first line of the Always code that follows
   // the two included lines; the Always code itself has only two lines.
-  EXPECT_EQ(platform.MessageTexts()[0], "INCLUDE ERROR: Level = Q\r");
+  EXPECT_EQ(platform.MessageTexts()[0], "INCLUDE ERROR: Level = Q");
 }
 
 TEST_F(CompileErrorTest, EntryCodeErrorOpensTheBubble) {
@@ -123,8 +124,9 @@ TEST_F(CompileErrorTest, OpenIfBlocksAtTheAlwaysEnd) {
   ASSERT_EQ(run.Result, 1);
   EXPECT_EQ(run.ErrorTexts.back(), "Not Enough End Ifs (1)");
   // The End line is widened: the label shows the 16 characters from the
-  // line feed after it (the window's empty line, then the next block).
-  EXPECT_EQ(run.Notes.back(), "\n\r\nBegin Seq2_Ke");
+  // line feed after it (the window's empty line, then the next block), the
+  // line end it begins in shown whole.
+  EXPECT_EQ(run.Notes.back(), "\r\n\r\nBegin Seq2_Ke");
 }
 
 TEST_F(CompileErrorTest, HeaderErrorShowsTheLine) {
@@ -134,7 +136,7 @@ TEST_F(CompileErrorTest, HeaderErrorShowsTheLine) {
   EXPECT_EQ(run.ErrorTexts.back(), "Syntax Error");
   ASSERT_EQ(platform.Messages.size(), 1u);
   EXPECT_EQ(platform.Messages[0].Text,
-            "The offending Source Code line is : \nGARBAGE LINE\r\r\nIf you can not correct this error, please "
+            "The offending Source Code line is : \r\nGARBAGE LINE\r\nIf you can not correct this error, please "
             "e-mail your source code to\r\n" +
                 std::string(CompileErrorDisplay::kSupportAddress));
 }
@@ -160,7 +162,7 @@ TEST_F(CompileErrorTest, DuplicateVariableOpensTheFindDialog) {
   EXPECT_EQ(run.ErrorTexts.back(), "Duplicate Variable");
   EXPECT_EQ(windows.FindShown, 1);
   ASSERT_EQ(platform.Messages.size(), 1u);
-  EXPECT_EQ(platform.Messages[0].Text, "\n#Bit Flag_Alias DIGBITS.1\r");
+  EXPECT_EQ(platform.Messages[0].Text, "\r\n#Bit Flag_Alias DIGBITS.1");
   // The line without its first 13 and last 6 characters.
   EXPECT_EQ(windows.Searches, (std::vector<std::string>{"as DIG"}));
 }
@@ -203,7 +205,7 @@ TEST(CompileErrorHeadlessTest, WithoutWindowsOnlyTheMessageIsShown) {
   test::CompileRun run = CompileProject(p, nullptr);
   ASSERT_EQ(run.Result, 1);
   EXPECT_EQ(run.ErrorTexts.back(), "Undefined Variable");
-  EXPECT_EQ(run.Notes.back(), "Q = 1\r");
+  EXPECT_EQ(run.Notes.back(), "Q = 1");
   EXPECT_TRUE(platform.Messages.empty());
 }
 

@@ -16,6 +16,7 @@
 
 #include "base/forms/HeadlessPlatform.h"
 #include "base/text/HeapTuning.h"
+#include "base/text/TextConv.h"
 #include "project/MakeObserver.h"
 #include "project/Project.h"
 #include "workspace/MakeDriver.h"
@@ -39,7 +40,10 @@ int usage() {
   return 2;
 }
 
-void printMessages(const HarnessPlatform& p, const std::string& also) {
+// The messages the make showed, then the result's own message unless it was
+// one of them, each as a message box shows its text.
+void printMessages(const HarnessPlatform& p, const std::string& result) {
+  const std::string also = qmx::TextConv::ShownMessage(result);
   bool shown = false;
   for (const std::string& m : p.Messages) {
     std::cerr << m << "\n";

@@ -82,12 +82,13 @@ TEST(LogicKey0, APasteKeepsEveryBubbleReadBeforeALateKey0) {
 TEST(LogicKey0, AKey0GivenTwiceIsRefusedAsAnyKeyGivenTwice) {
   test::FakePlatform fake;
   const std::string section = test::ReadFixture("key0_repeated.section");
-  // The loader: the second Key0 block ends at line 94 of the section.
+  // The loader names the key's own line: line 82 of the section, in the
+  // block that ends at line 94.
   int16_t counter = 0;
   LoadResult r = ProjectLoader::Load(kHead + section, false, counter);
   EXPECT_EQ(r.Status, LoadStatus::Failed);
   EXPECT_EQ(r.Message,
-            "The file being loaded could not be read at line 103: The bubble key \"Key0\" is used "
+            "The file being loaded could not be read at line 91: The bubble key \"Key0\" is used "
             "twice.  Loading will be terminated.");
   EXPECT_EQ(r.Doc, nullptr);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ProjectTestSupport.h"
 #include "workspace/ProjectLoader.h"
 #include "base/text/TextConv.h"
@@ -25,6 +27,14 @@ std::string ProjectText(const std::string& typeLine, const std::string& more = "
   if (!typeLine.empty()) t += typeLine + "\r\n";
   t += "End QMX-710\r\n\r\nBegin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\nEnd Always\r\n\r\n";
   return t + more;
+}
+
+// Loads text, which must be refused with message (whole); counter: the
+// window counter before the load.
+void ExpectRefused(const std::string& text, const std::string& message, int16_t counter = 0) {
+  const LoadResult r = ProjectLoader::Load(text, false, counter);
+  EXPECT_EQ(r.Status, LoadStatus::Failed);
+  EXPECT_EQ(r.Message, message);
 }
 
 }  // namespace
@@ -64,14 +74,21 @@ TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
       {"OLD100.QMX", ProjectText("   .Project   = 100"), kType},
       {"TWO60.QMX",
        ProjectText("", "Begin QMX-60\r\nEnd QMX-60\r\n\r\nBegin QMX-60\r\nEnd QMX-60\r\n"),
-       "The file being loaded holds a second \"Begin QMX-60\" section.  Loading will be "
-       "terminated."},
+       "The file being loaded could not be read at line 15: a second \"Begin QMX-60\" section begins "
+       "here, where a project holds one; the first begins at line 12.  Loading will be terminated."},
       {"TWORS.QMX", ProjectText("", "Begin RS232\r\nEnd RS232\r\nBegin RS232\r\nEnd RS232\r\n"),
-       "The file being loaded holds a second \"Begin RS232\" section.  Loading will be "
-       "terminated."},
+       "The file being loaded could not be read at line 14: a second \"Begin RS232\" section begins "
+       "here, where a project holds one; the first begins at line 12.  Loading will be terminated."},
       {"TWOMASTER.QMX", ProjectText("", "Begin QMX-10\r\nEnd QMX-10\r\n"),
-       "The file being loaded holds a second \"Begin QMX-10\" section.  Loading will be "
-       "terminated."},
+       "The file being loaded could not be read at line 12: a second \"Begin QMX-10\" section begins "
+       "here, where a project holds one; the first begins at line 3.  Loading will be terminated."},
+      // A NUL in what a refusal quotes shows as its code.
+      {"NULSIDE.QMX",
+       ProjectText("", "Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n   End Bubble\r\n"
+                       "   Begin Transition\r\n      .Key = Key0\r\n      .ASide = K" + std::string(1, '\0') +
+                           "ey9\r\n   End Transition\r\nEnd LogicSeq\r\n"),
+       "The file being loaded could not be read at line 18: The transition side .ASide names the bubble "
+       "\"K[0x00]ey9\", which the sequence does not hold.  Loading will be terminated."},
       {"NOMASTER.QMX", "Save Format v.3.0\r\n\r\nBegin Always\r\nEnd Always\r\n",
        "The file being loaded has no \"Begin QMX-710\" section.  Loading will be terminated."},
   };
@@ -175,42 +192,151 @@ TEST_F(ProjectTest, TheMastersSectionIsReadFirstWhereverItStands) {
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "QMX60", "Always", "QMX65"}));
 }
 
-// In a file whose lines end in CR LF a lone CR or LF is part of its line:
-// a number holding one is refused at its own line, the line numbers count
-// CR LF lines, a text keeps it, and a line of code, of a description or of
-// a script breaks there, as the code editor shows it.
-TEST_F(ProjectTest, LoneLineEndsStayInsideCrLfLines) {
+// In a file whose lines end in CR LF a lone CR or LF is part of its line.
+// A line of code, of a description or of a script breaks there, as the code
+// editor shows it, and a screen's line keeps it; every other line holding
+// one is refused at its own line (the line numbers count CR LF lines), the
+// message showing the line with the character as its code.
+TEST_F(ProjectTest, LoneLineEndsInACrLfFileStayOnlyInsideTexts) {
   int16_t counter = 0;
   const std::string head = "Save Format v.3.0\r\n\r\nBegin QMX-710\r\n   .MyName    = P1\r\n";
-  const std::string digital = "    Begin Digital Input\r\n        .Index    = 0\r\n        .Name     = In\rOne\r\n";
+  const std::string digital = "    Begin Digital Input\r\n        .Index    = 0\r\n        .Name     = In\r\n";
   const std::string tail = "    End Digital Input\r\nEnd QMX-710\r\n\r\nBegin Always\r\n   Begin Always Code\r\n"
                            "      .Line  = DIM A AS UINT\nA = 100\r\n   End Always Code\r\nEnd Always\r\n\r\n"
                            "Begin LogicSeq\r\n   .Name = Seq\r\n   Begin Bubble\r\n      .Key = Key0\r\n"
                            "      Begin Entry Code\r\n         .Line   = A = 1\rB = 2\r\n         .Line   = C = 3\r\n"
-                           "      End Entry Code\r\n   End Bubble\r\nEnd LogicSeq\r\n";
-  LoadResult r = ProjectLoader::Load(head + digital + "        .Debounce = 2\n5\r\n" + tail, false, counter);
-  EXPECT_EQ(r.Status, LoadStatus::Failed);
-  EXPECT_EQ(r.Message,
-            "The file being loaded could not be read at line 8: \".Debounce\" needs a whole number from 0 to "
-            "10230, not \"2[0x0A]5\".  Loading will be terminated.");
-  // A NUL does not cut the message.
-  r = ProjectLoader::Load(head + digital + std::string("        .Debounce = 2\0 5\r\n", 26) + tail, false, counter);
-  EXPECT_NE(r.Message.find("not \"2[0x00] 5\"."), std::string::npos) << r.Message;
+                           "      End Entry Code\r\n   End Bubble\r\nEnd LogicSeq\r\n\r\n"
+                           "Begin QMX-60\r\n   Begin Screen\r\n      .Name      = S1\r\n"
+                           "         .Line1  = Hello\nWorld\r\n   End Screen\r\nEnd QMX-60\r\n\r\n"
+                           "Begin GraphicalDisplay\r\n   .MyName  = G\r\n   Begin Screen\r\n      .Name      = S2\r\n"
+                           "      .Message\r\n         .Line1  = 1-Rectangle,x/0/\r2-Text,x/1/\r\n   End Screen\r\n"
+                           "End GraphicalDisplay\r\n";
+  const std::string number = "        .Debounce = 20\r\n";
+  struct Case {
+    std::string text;
+    std::string message;
+  } refused[] = {
+      {head + digital + "        .Debounce = 2\n5\r\n" + tail,
+       "The file being loaded could not be read at line 8: \".Debounce\" needs a whole number from 0 to "
+       "10230, not \"2[0x0A]5\".  Loading will be terminated."},
+      // A NUL does not cut the message.
+      {head + digital + std::string("        .Debounce = 2\0 5\r\n", 26) + tail,
+       "The file being loaded could not be read at line 8: \".Debounce\" needs a whole number from 0 to "
+       "10230, not \"2[0x00] 5\".  Loading will be terminated."},
+      // A name is no text: its line may have swallowed the next.
+      {head + "    Begin Digital Input\r\n        .Index    = 0\r\n        .Name     = In\rOne\r\n" + number + tail,
+       "The file being loaded could not be read at line 7: the line \".Name     = In[0x0D]One\" holds a "
+       "carriage return (CR), which only a line of code, of a description or of a screen text may hold; the "
+       "file's lines end in CR LF, so this line runs on into the next.  Loading will be terminated."},
+      // A block line that ran on into the next.
+      {head + "    Begin Digital Input\n        .Index    = 0\r\n        .Name     = In\r\n" + number + tail,
+       "The file being loaded could not be read at line 5: the line \"Begin Digital Input[0x0A]        "
+       ".Index    = 0\" holds a line feed (LF), which only a line of code, of a description or of a screen "
+       "text may hold; the file's lines end in CR LF, so this line runs on into the next.  Loading will be "
+       "terminated."},
+  };
+  for (const Case& c : refused) ExpectRefused(c.text, c.message);
 
-  r = ProjectLoader::Load(head + digital + "        .Debounce = 20\r\n" + tail, false, counter);
+  // A line of blanks and line ends loses nothing: it passes.
+  LoadResult r = ProjectLoader::Load(head + digital + number + " \n \r\n" + tail, false, counter);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
   const std::string saved = r.Doc->Build_Save_Text();
-  EXPECT_NE(saved.find("        .Name     = In\rOne\r\n"), std::string::npos);
   EXPECT_NE(saved.find("      .Line  = DIM A AS UINT\r\n      .Line  = A = 100\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("         .Line   = A = 1\r\n         .Line   = B = 2\r\n         .Line   = C = 3\r\n"),
             std::string::npos) << saved;
+  EXPECT_NE(saved.find("         .Line1  = Hello\nWorld\r\n         .Line2  = \r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("         .Line1  = 1-Rectangle,x/0/\r\n         .Line2  = 2-Text,x/1/\r\n"), std::string::npos)
+      << saved;
+}
 
-  // A file with no CR LF at all is read line by line on LF.
-  std::string lf = head + digital + "        .Debounce = 20\r\n" + tail;
-  lf = TextConv::CrLfToLf(lf);
-  r = ProjectLoader::Load(lf, false, counter);
+// A file with LF line ends is read on LF alone, one with CR line ends (and
+// no LF) on CR: a CR inside a line of an LF file stays in it, kept whole in
+// a screen's text, refused in a name; a line ending in CR LF among them is
+// refused at its line.
+TEST_F(ProjectTest, LfAndCrFilesAreReadByTheirOwnLineEnd) {
+  int16_t counter = 0;
+  const std::string crlf =
+      "Save Format v.3.0\r\n\r\nBegin QMX-710\r\n   .MyName    = Program_v000\r\n   .Project   = 101\r\n"
+      "End QMX-710\r\n\r\nBegin Always\r\n   Begin Always Code\r\n      .Line  = DIM A AS UINT\r\n"
+      "   End Always Code\r\nEnd Always\r\n\r\nBegin QMX-60\r\n   Begin Screen\r\n      .Name      = S1\r\n"
+      "         .Line1  = Hello\r\n   End Screen\r\nEnd QMX-60\r\n";
+  const LoadResult original = ProjectLoader::Load(crlf, false, counter);
+  ASSERT_EQ(original.Status, LoadStatus::Loaded) << original.Message;
+  const std::string saved = original.Doc->Build_Save_Text();
+  const std::string lf = TextConv::CrLfToLf(crlf);
+  const std::string cr = TextConv::ReplaceAll(crlf, "\r\n", "\r");
+  for (const std::string& text : {lf, cr}) {
+    const LoadResult r = ProjectLoader::Load(text, false, counter);
+    ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+    EXPECT_EQ(r.Doc->Build_Save_Text(), saved);
+  }
+
+  // A CR inside a screen's line of an LF file: the text is kept whole.
+  LoadResult r = ProjectLoader::Load(TextConv::ReplaceAll(lf, "= Hello\n", "= Hello\rWorld\n"), false, counter);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
-  EXPECT_NE(r.Doc->Build_Save_Text().find("        .Name     = In\r\n"), std::string::npos);
+  EXPECT_NE(r.Doc->Build_Save_Text().find("         .Line1  = Hello\rWorld\r\n         .Line2  = \r\n"),
+            std::string::npos);
+  // ... and inside the program name: refused, nothing cut.
+  ExpectRefused(TextConv::ReplaceAll(lf, "Program_v000", "Program\rName_v000"),
+                "The file being loaded could not be read at line 4: the line \".MyName    = Program[0x0D]Name_v000\" "
+                "holds a carriage return (CR), which only a line of code, of a description or of a screen text may "
+                "hold.  Loading will be terminated.");
+  // An LF in a CR file: the same.
+  ExpectRefused(TextConv::ReplaceAll(cr, "Program_v000", "Program\nName_v000"),
+                "The file being loaded could not be read at line 4: the line \".MyName    = Program[0x0A]Name_v000\" "
+                "holds a line feed (LF), which only a line of code, of a description or of a screen text may "
+                "hold.  Loading will be terminated.");
+
+  // A line that ends in CR LF in a file whose lines end otherwise.
+  const std::string oneCrLf = "Begin Always\r\n";
+  for (const auto& [text, own] : {std::pair{TextConv::ReplaceAll(lf, "Begin Always\n", oneCrLf), "LF"},
+                                  std::pair{TextConv::ReplaceAll(cr, "Begin Always\r", oneCrLf), "CR"}}) {
+    ExpectRefused(text, std::string("The file being loaded could not be read at line 8: the line ends in CR LF, "
+                                    "while the file's lines end in ") +
+                            own + " alone, as its first line does; a file's lines must all end alike.  Loading "
+                                  "will be terminated.");
+  }
+}
+
+// The project type is read from the master's section alone, wherever that
+// section stands; a type line anywhere else is refused at its line.
+TEST_F(ProjectTest, TheProjectTypeIsReadFromTheMastersSectionAlone) {
+  int16_t counter = 0;
+  const std::string master = "Begin QMX-710\r\n   .MyName    = P1\r\n   .Project   = 101\r\nEnd QMX-710\r\n\r\n";
+  const std::string always = "Begin Always\r\nEnd Always\r\n\r\n";
+  const std::string j1939 = "Begin QMX-80\r\n   .Project   = 7\r\nEnd QMX-80\r\n\r\n";
+  const std::string f = "Save Format v.3.0\r\n\r\n";
+  struct Case {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {f + master + always + j1939,
+       "The file being loaded could not be read at line 12: the project-type line \".Project   = 7\" stands "
+       "outside the master's section (\"Begin QMX-710\" at line 3); the project type is read from the "
+       "master's section alone.  Loading will be terminated."},
+      {f + j1939 + always + master,
+       "The file being loaded could not be read at line 4: the project-type line \".Project   = 7\" stands "
+       "outside the master's section (\"Begin QMX-710\" at line 10); the project type is read from the "
+       "master's section alone.  Loading will be terminated."},
+      {f + "   .Project   = 7\r\n" + master + always,
+       "The file being loaded could not be read at line 3: the project-type line \".Project   = 7\" stands "
+       "outside the master's section (\"Begin QMX-710\" at line 4); the project type is read from the "
+       "master's section alone.  Loading will be terminated."},
+  };
+  for (const Case& c : cases) ExpectRefused(c.text, c.message);
+  // A section beyond the window counter's end is refused at its line too.
+  ExpectRefused(f + master + always + "Begin LogicSeq\r\nEnd LogicSeq\r\n",
+                "The file being loaded could not be read at line 11: the section \"Begin LogicSeq\" is one module "
+                "more than a project can take.  Loading will be terminated.",
+                std::numeric_limits<int16_t>::max());
+  // The master's type line counts wherever the master's section stands.
+  for (const std::string& text : {f + master + always + "Begin QMX-80\r\nEnd QMX-80\r\n",
+                                  f + "Begin QMX-80\r\nEnd QMX-80\r\n\r\n" + always + master}) {
+    const LoadResult r = ProjectLoader::Load(text, false, counter);
+    ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+    EXPECT_EQ(r.Doc->Type, ProjectType::Qmx710);
+    EXPECT_TRUE(r.Doc->colIcons.Contains("J1939"));
+  }
 }
 
 TEST_F(ProjectTest, SectionsGetTheirKeysTagsAndIcons) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProjectTestSupport.h"
+#include "base/text/TextConv.h"
 #include "project/ProjectFiles.h"
 #include "workspace/RecentFiles.h"
 #include "modules/comms/frmObjQMX70.h"
@@ -58,6 +59,23 @@ TEST_F(ProjectTest, NewProjectSavesAsMasterAlwaysAndReopensUnchanged) {
   EXPECT_EQ(backup, squeezed);
   EXPECT_NE(backup.find("End Signature\r\n \r\nBegin Always"), std::string::npos);
   EXPECT_EQ(backup.find("\r\n\r\n"), std::string::npos);
+}
+
+// The backup keeps the lines the loader reads: split by the file's own line
+// end, a lone CR or LF of a CR LF file inside its line (a screen's text
+// kept whole), the empty lines dropped, each line ending in CR LF.
+TEST(ProjectFiles, TheBackupKeepsTheLinesTheLoaderReads) {
+  const std::string lines = "Begin QMX-60\r\n   .Line1 = Hello\nWorld\r\n \r\nEnd QMX-60\r\n";
+  struct Case {
+    std::string text;
+    std::string backup;
+  } cases[] = {
+      {"Begin QMX-60\r\n\r\n   .Line1 = Hello\nWorld\r\n \r\n\r\nEnd QMX-60\r\n", lines},
+      {"Begin QMX-60\n\n   .Line1 = Hello\rWorld\n \n\nEnd QMX-60",
+       "Begin QMX-60\r\n   .Line1 = Hello\rWorld\r\n \r\nEnd QMX-60\r\n"},
+      {"Begin QMX-60\r\r   .Line1 = Hello\nWorld\r \r\rEnd QMX-60\r", lines},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProjectFiles::NonEmptyLines(c.text), c.backup) << TextConv::Shown(c.text);
 }
 
 TEST_F(ProjectTest, EveryKindOfSectionComesBackByteForByte) {

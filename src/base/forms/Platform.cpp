@@ -1,6 +1,7 @@
 #include "base/forms/Platform.h"
 
 #include "base/forms/HeadlessPlatform.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 
@@ -24,6 +25,11 @@ double Platform::TextWidthTwips(const std::string& text, const std::string&, dou
 double Platform::TextHeightTwips(const std::string&, double points) {
   if (points <= 0) points = 8.25;
   return points * 20.0 * 1.25;
+}
+
+MsgResult Platform::MsgBox(const std::string& text, MsgButtons buttons, const std::string& title,
+                           MsgIcon icon) {
+  return ShowMessage(MessageBox{TextConv::ShownMessage(text), buttons, TextConv::ShownMessage(title), icon});
 }
 
 PrintRun::PrintRun(const std::string& documentName)

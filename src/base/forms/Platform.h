@@ -43,10 +43,12 @@ class Platform {
   virtual ~Platform() = default;
 
   virtual MsgResult ShowMessage(const MessageBox& box) = 0;
+  // Every message box of the tool: its text is shown whole, each control
+  // character of a quoted name or line as its code ("[0x00]"), the message's
+  // own CR LF line breaks kept (TextConv::ShownMessage), so that a NUL
+  // cannot cut it and a stray line end cannot break it.
   MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
-                   const std::string& title = "", MsgIcon icon = MsgIcon::None) {
-    return ShowMessage(MessageBox{text, buttons, title, icon});
-  }
+                   const std::string& title = "", MsgIcon icon = MsgIcon::None);
 
   // Returns false when the user cancelled; fileName receives the chosen path.
   virtual bool OpenFileDialog(const FileDialogRequest& request, std::string& fileName) = 0;

@@ -11,7 +11,15 @@
 #include "base/text/clsLine.h"
 #include "base/text/mPublicFunctions.h"
 
-namespace qmx::SectionValue {
+namespace qmx {
+
+SectionValueError::SectionValueError(const std::string& message)
+    : std::runtime_error(TextConv::ShownMessage(message)) {}
+
+SectionValueError::SectionValueError(const std::string& message, std::string key)
+    : std::runtime_error(TextConv::ShownMessage(message)), key_(std::move(key)) {}
+
+namespace SectionValue {
 
 namespace {
 
@@ -19,7 +27,7 @@ std::string quoted(std::string_view text) {
   std::string q;
   q.reserve(text.size() + 2);
   q += '"';
-  q += TextConv::Shown(text);
+  q += text;
   q += '"';
   return q;
 }
@@ -86,6 +94,11 @@ int32_t Word(const clsLine& line) { return Word(line.LeftStr(), line.RightStr())
 bool Flag(const clsLine& line) { return Flag(line.LeftStr(), line.RightStr()); }
 bool Truth(const clsLine& line) { return Truth(line.LeftStr(), line.RightStr()); }
 const std::string& Name(const clsLine& line) { return line.RightStr(); }
+
+std::string_view TextLine(const clsLine& line) {
+  line.TakeLineEnds();
+  return clsLine::FreeTextOf(line.Line());
+}
 
 bool TryStoredWord(double value, uint16_t& out) {
   if (std::isnan(value)) return false;
@@ -192,4 +205,5 @@ std::string StoredText(double value, std::string_view usual, int width, std::str
   return Pad_String(text, width);
 }
 
-}  // namespace qmx::SectionValue
+}  // namespace SectionValue
+}  // namespace qmx

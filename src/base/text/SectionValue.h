@@ -24,11 +24,13 @@ class clsLine;
 // being read, or, for a refusal that can only be made once a block is whole
 // (a memory word that depends on several of its lines), the line of the key
 // the refusal names, when the block holds one.
+//
+// The text is kept as the user is shown it (TextConv::ShownMessage): what()
+// is a C string, which a NUL of a quoted value would cut.
 class SectionValueError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
-  SectionValueError(const std::string& message, std::string key)
-      : std::runtime_error(message), key_(std::move(key)) {}
+  explicit SectionValueError(const std::string& message);
+  SectionValueError(const std::string& message, std::string key);
   // The key whose value was refused, when it is not the line being read.
   const std::string& Key() const { return key_; }
 
@@ -74,6 +76,12 @@ bool Truth(const clsLine& line);
 // A name: the line's value as it stands. Whether a name can be declared is
 // the make's check of declared names, not the loader's.
 const std::string& Name(const clsLine& line);
+// A line of a text that may hold a line end (a line of code, of a
+// description, of a screen): the line's untrimmed text after "= " (as
+// RightLine gives it). A CR or LF inside it is the text's own; reading it
+// here tells the loader so. Every other value that holds one is refused
+// with its line.
+std::string_view TextLine(const clsLine& line);
 
 // The word rule of every value a make turns into a memory word: the value
 // rounded half to even, -32768 to 65535, kept as its low 16 bits (a negative

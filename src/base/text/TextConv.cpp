@@ -98,15 +98,56 @@ bool HasLineEnd(std::string_view text) {
          std::memchr(text.data(), '\r', text.size()) != nullptr;
 }
 
-std::string ToFileLines(std::string&& text) {
-  if (text.find("\r\n") != std::string::npos) return std::move(text);
-  return ToCrLf(std::move(text));
+LineEnd FileLineEnd(std::string_view text) {
+  const std::size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos) return LineEnd::CrLf;
+  if (text[end] == '\n') return LineEnd::Lf;
+  return end + 1 < text.size() && text[end + 1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
+}
+
+FileLines ToFileLines(std::string&& text) {
+  FileLines out;
+  out.End = FileLineEnd(text);
+  if (out.End == LineEnd::CrLf) {
+    out.LineEndInside = !HasCrLfOnly(text);
+    out.Text = std::move(text);
+    return out;
+  }
+  // Every end character becomes CR LF; the other character stays where it
+  // stands, and where it stands right beside an end character the two made
+  // a CR LF: that line ends otherwise than the first.
+  const char end = out.End == LineEnd::Lf ? '\n' : '\r';
+  const char other = end == '\n' ? '\r' : '\n';
+  const std::size_t n = text.size();
+  const char* const data = text.data();
+  std::string& t = out.Text;
+  t.reserve(n + n / 16 + 2);
+  int line = 1;
+  std::size_t run = 0;
+  while (run < n) {
+    const void* hit = std::memchr(data + run, end, n - run);
+    const std::size_t at = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : n;
+    if (!out.LineEndInside && std::memchr(data + run, other, at - run) != nullptr) out.LineEndInside = true;
+    if (out.OtherEndLine == 0 && at < n) {
+      const bool crlf = end == '\n' ? at > run && data[at - 1] == '\r' : at + 1 < n && data[at + 1] == '\n';
+      if (crlf) out.OtherEndLine = line;
+    }
+    t.append(data + run, at - run);
+    if (at == n) break;
+    t += "\r\n";
+    run = at + 1;
+    ++line;
+  }
+  return out;
 }
 
 std::string_view FirstFileLine(std::string_view text) {
-  std::size_t end = text.find("\r\n");
-  if (end == std::string_view::npos) end = text.find_first_of("\r\n");
+  const std::size_t end = text.find_first_of("\r\n");
   return end == std::string_view::npos ? text : text.substr(0, end);
+}
+
+std::string LineEndName(char c) {
+  return c == '\r' ? "a carriage return (CR)" : c == '\n' ? "a line feed (LF)" : Shown(std::string_view(&c, 1));
 }
 
 std::string EnsureCrLf(std::string_view text) {
@@ -115,13 +156,23 @@ std::string EnsureCrLf(std::string_view text) {
   return out;
 }
 
-std::string Shown(std::string_view text) {
+namespace {
+
+// Every control character of text written as its code, but CR LF pairs when
+// keepCrLf.
+std::string shownText(std::string_view text, bool keepCrLf) {
   std::string out;
   out.reserve(text.size());
   static const char kHex[] = "0123456789ABCDEF";
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (!IsControl(c)) {
       out += c;
+      continue;
+    }
+    if (keepCrLf && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += "\r\n";
+      ++i;
       continue;
     }
     const auto u = static_cast<unsigned char>(c);
@@ -132,6 +183,12 @@ std::string Shown(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string Shown(std::string_view text) { return shownText(text, false); }
+
+std::string ShownMessage(std::string_view text) { return shownText(text, true); }
 
 // ---- trimming and case ---------------------------------------------------
 

@@ -58,12 +58,29 @@ std::string ToCrLf(std::string_view text);
 // copy.
 std::string ToCrLf(std::string&& text);
 inline std::string ToCrLf(const char* text) { return ToCrLf(std::string_view(text)); }
-// A file's text ready to be split at CR LF: a text that holds a CR LF keeps
-// every lone CR and LF inside its line (CR LF ends the lines of such a file);
-// a text with no CR LF at all is read line by line on LF or CR (ToCrLf).
-std::string ToFileLines(std::string&& text);
-// The first line of a file's text as ToFileLines splits it.
+// The line end of a file: the one that ends its first line (CR LF, LF
+// alone or CR alone; a text of one line counts as CR LF).
+enum class LineEnd { CrLf, Lf, Cr };
+LineEnd FileLineEnd(std::string_view text);
+// A file's text made ready to be split at CR LF, by the file's own line end:
+// a CR LF file as it stands (a lone CR or LF stays inside its line), in an
+// LF file every LF becomes CR LF (a CR stays inside its line), in a CR file
+// every CR (an LF stays inside its line).
+struct FileLines {
+  std::string Text;
+  LineEnd End = LineEnd::CrLf;
+  // The first line (1-based) that ends in CR LF in an LF or a CR file, 0
+  // when every line ends as the first.
+  int OtherEndLine = 0;
+  // Some line holds a CR or an LF of its own.
+  bool LineEndInside = false;
+};
+FileLines ToFileLines(std::string&& text);
+// The first line of a file's text: up to its first CR or LF.
 std::string_view FirstFileLine(std::string_view text);
+// The name of a line end character as a message gives it: "a carriage
+// return (CR)", "a line feed (LF)".
+std::string LineEndName(char c);
 // Whether text holds a CR or an LF.
 bool HasLineEnd(std::string_view text);
 // The CRs, the LFs and the CR LF pairs of a text, counted in one pass.
@@ -95,6 +112,9 @@ int CompareNoCase(std::string_view a, std::string_view b);  // <0, 0, >0 without
 // 127) written as its code in brackets ("[0x00]", "[0x0A]"), so that a NUL
 // cannot cut the message and a line end cannot break it.
 std::string Shown(std::string_view text);
+// A message as the user is shown it: as Shown, but the CR LF pairs that
+// break the message's own lines stay line breaks.
+std::string ShownMessage(std::string_view text);
 // Whether c is a control character (codes 0 to 31 and 127).
 inline bool IsControl(char c) {
   const auto u = static_cast<unsigned char>(c);

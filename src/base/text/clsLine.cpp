@@ -38,7 +38,7 @@ clsLine::~clsLine() = default;
 clsLine::clsLine(clsLine&& other) noexcept = default;
 clsLine& clsLine::operator=(clsLine&& other) noexcept = default;
 
-clsLine::clsLine(const clsLine& other) : privateuse(other.privateuse) {
+clsLine::clsLine(const clsLine& other) : privateuse(other.privateuse), lineEndsTaken_(other.lineEndsTaken_) {
   if (const State* s = other.state()) s_ = std::make_unique<State>(*s);
 }
 
@@ -47,6 +47,7 @@ clsLine& clsLine::operator=(const clsLine& other) {
   const State* s = other.state();
   std::unique_ptr<State> copy = s ? std::make_unique<State>(*s) : nullptr;
   privateuse = other.privateuse;
+  lineEndsTaken_ = other.lineEndsTaken_;
   src_ = nullptr;
   s_ = std::move(copy);
   return *this;

@@ -54,6 +54,14 @@ class clsLine {
   const std::string& RightStr() const;
   const std::string& RightLine() const;
 
+  // A reader that takes the line's value as a text that may hold a line end
+  // (a line of code, of a description, of a screen) says so through
+  // SectionValue::TextLine. The project loader refuses every other line of
+  // a file that holds a CR or an LF of its own: such a line was joined to
+  // the one after it.
+  void TakeLineEnds() const { lineEndsTaken_ = true; }
+  bool LineEndsTaken() const { return lineEndsTaken_; }
+
   // The same parts of a line's text, as views into it, for readers that
   // only look at them: KeyOf(text) is what LeftStr gives for a line of that
   // text, FreeTextOf(text) what RightLine gives, and WordOf(text, index)
@@ -102,6 +110,7 @@ class clsLine {
   const std::string* src_ = nullptr;
   std::size_t off_ = 0;
   mutable std::unique_ptr<State> s_;
+  mutable bool lineEndsTaken_ = false;
 };
 
 }  // namespace qmx

@@ -339,7 +339,7 @@ void frmObjQMX90::Data_Load(clsLine& Line) {
     int32_t i = -1;
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos ||
         !TextConv::TryTextToInt32(digits, i) || i >= kSlots)
-      throw std::runtime_error("\"" + key + "\" names no " + what +
+      throw SectionValueError("\"" + key + "\" names no " + what +
                                " byte: the byte names are numbered 0 to " + num(kSlots - 1));
     return i;
   };

@@ -126,7 +126,7 @@ void frmObjQMX10to10::Data_Load(clsLine& Line) {
     int16_t i = 0;
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos ||
         !TextConv::TryTextToInt16(digits, i) || i >= kWords)
-      throw std::runtime_error("\"" + key + "\" names no " + what + " word: the " + what +
+      throw SectionValueError("\"" + key + "\" names no " + what + " word: the " + what +
                                " words are numbered 0 to 3");
     return i;
   };

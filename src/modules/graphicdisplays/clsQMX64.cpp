@@ -139,7 +139,7 @@ void clsQMX64::Data_Load(clsLine& Line) {
   } else if (key == ".Line") {
     if (!Message.empty()) Message += kCrLf;
     // A lone CR or LF inside a line of the script breaks the line there.
-    const std::string& value = Line.RightLine();
+    const std::string_view value = SectionValue::TextLine(Line);
     if (!TextConv::HasLineEnd(value)) Message += value;
     else Message += TextConv::ToCrLf(value);
   } else if (key.rfind(".Variable", 0) == 0) {

@@ -110,9 +110,12 @@ void clsScreen::Data_Load(clsLine& Line) {
   }
   for (int k = 0; k < f.SavedLines; ++k) {
     if (key != ".Line" + std::to_string(f.FirstLineKey + k)) continue;
-    if (k == 0) Message = Line.RightLine() + kCrLf;
-    else if (k < f.SavedLines - 1) Message += Line.RightLine() + kCrLf;
-    else Message += Line.RightLine();
+    // A screen's line keeps a lone CR or LF: the screen editor's text may
+    // hold one, and it is saved back as it stands.
+    const std::string_view text = SectionValue::TextLine(Line);
+    if (k == 0) Message.clear();
+    Message += text;
+    if (k == 0 || k < f.SavedLines - 1) Message += kCrLf;
     return;
   }
   if (key.rfind(".Variable", 0) == 0) {

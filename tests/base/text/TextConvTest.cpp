@@ -170,14 +170,16 @@ TEST(TextConv, TrimCaseAndLineEnds) {
     ASSERT_EQ(ToCrLf(std::string(t)), expected);
     ASSERT_EQ(HasCrLfOnly(t), expected == t);
     ASSERT_EQ(HasLineEnd(t), t.find_first_of("\r\n") != std::string::npos);
-    // A file's text keeps its lone line ends when it holds a CR LF.
-    const bool crlf = t.find("\r\n") != std::string::npos;
-    ASSERT_EQ(ToFileLines(std::string(t)), crlf ? t : expected);
   }
   EXPECT_FALSE(HasLineEnd(std::string_view()));  // no data at all
-  EXPECT_EQ(FirstFileLine("a\nb\r\nc"), "a\nb");
-  EXPECT_EQ(FirstFileLine("a\nb\rc"), "a");
+  EXPECT_EQ(FirstFileLine("a\nb\r\nc"), "a");
+  EXPECT_EQ(FirstFileLine("a\r\nb"), "a");
+  EXPECT_EQ(FirstFileLine("abc"), "abc");
   EXPECT_EQ(Shown(std::string("a\0\x1F\x7F\xE9", 5)), "a[0x00][0x1F][0x7F]\xE9");
+  // A message keeps its own CR LF line breaks; every other control
+  // character, a lone CR or LF among them, shows as its code.
+  EXPECT_EQ(ShownMessage(std::string("a\r\nb\nc\0d\r", 9)), "a\r\nb[0x0A]c[0x00]d[0x0D]");
+  EXPECT_EQ(ShownMessage("\r\r\n\x07"), "[0x0D]\r\n[0x07]");
   EXPECT_EQ(EnsureCrLf("x"), "x\r\n");
   EXPECT_EQ(EnsureCrLf("x\r\n"), "x\r\n");
   EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
@@ -190,6 +192,41 @@ TEST(TextConv, TrimCaseAndLineEnds) {
   m["Pump"] = 1;
   EXPECT_EQ(m.count("PUMP"), 1u);
   EXPECT_EQ(m.count("pumps"), 0u);
+}
+
+
+// A file is split by its own line end, the one that ends its first line:
+// CR LF files as they stand, LF and CR files with that character made
+// CR LF and the other left inside its line. A CR LF in an LF or a CR file
+// names its line; a CR or LF left inside a line is reported.
+TEST(TextConv, FileLinesFollowTheFirstLinesEnd) {
+  struct Case {
+    std::string in;
+    std::string text;
+    LineEnd end;
+    int otherEndLine;
+    bool inside;
+  } cases[] = {
+      {"", "", LineEnd::CrLf, 0, false},
+      {"a", "a", LineEnd::CrLf, 0, false},
+      {"a\r\nb\r\n", "a\r\nb\r\n", LineEnd::CrLf, 0, false},
+      {"a\r\nb\nc\rd\r\n", "a\r\nb\nc\rd\r\n", LineEnd::CrLf, 0, true},
+      {"a\nb\n", "a\r\nb\r\n", LineEnd::Lf, 0, false},
+      {"\n\n", "\r\n\r\n", LineEnd::Lf, 0, false},
+      {"a\nb\rc\n", "a\r\nb\rc\r\n", LineEnd::Lf, 0, true},
+      {"a\nb\r\nc\nd\r\n", "a\r\nb\r\r\nc\r\nd\r\r\n", LineEnd::Lf, 2, true},
+      {"a\rb\r", "a\r\nb\r\n", LineEnd::Cr, 0, false},
+      {"a\rb\nc\r", "a\r\nb\nc\r\n", LineEnd::Cr, 0, true},
+      {"a\rb\r\nc\r", "a\r\nb\r\n\nc\r\n", LineEnd::Cr, 2, true},
+      {"\r\r\n", "\r\n\r\n\n", LineEnd::Cr, 2, true},
+  };
+  for (const Case& c : cases) {
+    const FileLines lines = ToFileLines(std::string(c.in));
+    EXPECT_EQ(lines.Text, c.text) << Shown(c.in);
+    EXPECT_EQ(lines.End, c.end) << Shown(c.in);
+    EXPECT_EQ(lines.OtherEndLine, c.otherEndLine) << Shown(c.in);
+    EXPECT_EQ(lines.LineEndInside, c.inside) << Shown(c.in);
+  }
 }
 
 }  // namespace

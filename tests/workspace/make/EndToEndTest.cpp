@@ -32,20 +32,6 @@ std::string ProjectWith(const std::string& sections) {
   return t.substr(0, t.find("Begin Always")) + sections;
 }
 
-struct ToolRun {
-  int Status = 0;
-  std::string Errors;
-};
-
-ToolRun RunTool(const std::string& args, const std::filesystem::path& errFile) {
-  const std::string cmd = std::string("\"") + QMX_MAKE_TOOL + "\" " + args + " 2>\"" + errFile.string() + "\"";
-  const int rc = std::system(cmd.c_str());
-  ToolRun r;
-  r.Status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  r.Errors = ReadFile(errFile);
-  return r;
-}
-
 class EndToEnd : public MakeTest {
  protected:
   // Writes the project as NAME.QMX and runs the harness on it.

@@ -2,6 +2,7 @@
 // helpers to run the make on it and read its output files.
 #pragma once
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -25,6 +26,23 @@ inline std::tm StampTime() {
   t.tm_min = 5;
   t.tm_sec = 7;
   return t;
+}
+
+// How a run of the headless make (qmxmake) ended: its exit status and what
+// it wrote to standard error.
+struct ToolRun {
+  int Status = 0;
+  std::string Errors;
+};
+
+// Runs qmxmake with args, its standard error going to errFile.
+inline ToolRun RunTool(const std::string& args, const std::filesystem::path& errFile) {
+  const std::string cmd = std::string("\"") + QMX_MAKE_TOOL + "\" " + args + " 2>\"" + errFile.string() + "\"";
+  const int rc = std::system(cmd.c_str());
+  ToolRun r;
+  r.Status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  r.Errors = ReadFile(errFile);
+  return r;
 }
 
 // A fresh temporary folder with no project window, removed afterwards.
