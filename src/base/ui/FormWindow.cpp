@@ -24,6 +24,11 @@ namespace {
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 30;
 
+// A form's outer width or height (twips) for its window's inner one.
+int outerTwips(int pixels, int frame) {
+  return static_cast<int>(FormView::Twips(pixels + frame));
+}
+
 }  // namespace
 
 Qt::WindowFlags FormWindow::FlagsFor(const Form& form) {
@@ -117,16 +122,52 @@ void FormWindow::ApplyFormState() {
 }
 
 void FormWindow::FocusFirstField() {
-  Form* f = form();
-  if (!f) return;
-  Control* target = f->Focus();
-  if (!target || !f->ShownInForm(*target) || !target->Enabled) target = f->FirstFocus();
+  if (Form* f = form()) FocusFirstField(*f, *view_);
+}
+
+void FormWindow::FocusFirstField(Form& f, const FormView& view) {
+  Control* target = f.Focus();
+  if (!target || !f.ShownInForm(*target) || !target->Enabled) target = f.FirstFocus();
   if (!target) return;
-  QWidget* w = view_->WidgetFor(target->Name(), target->Index());
+  QWidget* w = view.WidgetFor(target->Name(), target->Index());
   if (!w) return;
   if (QWidget* proxy = w->focusProxy()) w = proxy;
   if (w->focusPolicy() == Qt::NoFocus) return;
   w->setFocus(Qt::OtherFocusReason);
+}
+
+int FormWindow::StateOf(const QWidget& window) {
+  const Qt::WindowStates s = window.windowState();
+  if (s & Qt::WindowMinimized) return 1;
+  return (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? 2 : 0;
+}
+
+QSize FormWindow::WindowSize(const Form& form) {
+  return QSize(std::max(FormView::Px(form.Width) - kFrameWidth, 1),
+               std::max(FormView::Px(form.Height) - kFrameHeight, 1));
+}
+
+void FormWindow::KeepGeometry(const QWidget& window, Form& form) {
+  form.WindowState = StateOf(window);
+  if (form.WindowState != 0 || !window.isVisible()) return;
+  form.Left = static_cast<int>(FormView::Twips(window.x()));
+  form.Top = static_cast<int>(FormView::Twips(window.y()));
+  form.Width = outerTwips(window.width(), kFrameWidth);
+  form.Height = outerTwips(window.height(), kFrameHeight);
+}
+
+void FormWindow::Open(QWidget& window, Form& form, const QRect& over) {
+  // A window closed minimised or maximised still holds that state; the
+  // form decides how it opens.
+  if (form.WindowState == 0 && StateOf(window) != 0) window.setWindowState(Qt::WindowNoState);
+  if (auto* sized = dynamic_cast<FormSizedWindow*>(&window)) sized->TakeFormSize();
+  if (!form.CenterOnOwner && (form.Left != 0 || form.Top != 0)) {
+    window.move(FormView::Px(form.Left), FormView::Px(form.Top));
+    return;
+  }
+  if (!over.isValid()) return;
+  const QSize size = window.frameGeometry().size().expandedTo(window.size());
+  window.move(over.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
@@ -134,19 +175,24 @@ void FormWindow::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   // A sizable form lays out for the size it opens at, as for every later one.
   if (Form* f = form(); f && sizable()) ReportSize(*f, view_->size());
-  // The field takes the focus once the window is active, so that it is told
-  // (its GotFocus runs, a name box selects its text).
-  focusPending_ = !isActiveWindow();
-  if (!focusPending_) FocusFirstField();
+  focus_.Shown(*this, [this] { FocusFirstField(); });
 }
 
 bool FormWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  if (event->type() == QEvent::WindowActivate && focusPending_) {
-    focusPending_ = false;
-    FocusFirstField();
-  }
+  focus_.Handled(*event, [this] { FocusFirstField(); });
   return handled;
+}
+
+void OpeningFocus::Shown(const QWidget& window, const std::function<void()>& focus) {
+  pending_ = !window.isActiveWindow();
+  if (!pending_) focus();
+}
+
+void OpeningFocus::Handled(const QEvent& event, const std::function<void()>& focus) {
+  if (event.type() != QEvent::WindowActivate || !pending_) return;
+  pending_ = false;
+  focus();
 }
 
 void FormWindow::pressKeyButton(bool escape) {
@@ -179,19 +225,19 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 void FormWindow::storeGeometry(bool resized) {
   Form* f = form();
   if (!f || applying_ || !isVisible() || !sizable()) return;
-  const Qt::WindowStates state = windowState();
-  if (state & Qt::WindowMinimized) return;
+  const int state = StateOf(*this);
+  if (state == 1) return;
   // A maximised window keeps its place for when it is restored, but its
   // size is the form's, and the form lays out for it as for a dragged frame.
-  if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+  if (state == 0) {
     f->Left = static_cast<int>(FormView::Twips(x()));
     f->Top = static_cast<int>(FormView::Twips(y()));
   }
   if (!resized) return;
   // The inverse of clientSize: the window (menu bar included) is the
   // form's size less the frame.
-  const int width = static_cast<int>(FormView::Twips(this->width() + kFrameWidth));
-  const int height = static_cast<int>(FormView::Twips(this->height() + kFrameHeight));
+  const int width = outerTwips(this->width(), kFrameWidth);
+  const int height = outerTwips(this->height(), kFrameHeight);
   if (f->Width == width && f->Height == height) return;
   f->Width = width;
   f->Height = height;
@@ -219,9 +265,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   Form* f = form();
-  if (event->type() != QEvent::WindowStateChange || !f) return;
-  const Qt::WindowStates s = windowState();
-  f->WindowState = (s & Qt::WindowMinimized) ? 1 : (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? 2 : 0;
+  if (event->type() == QEvent::WindowStateChange && f) f->WindowState = StateOf(*this);
 }
 
 }  // namespace qmx::ui
