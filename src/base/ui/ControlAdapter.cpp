@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
@@ -349,6 +350,42 @@ class TextBoxAdapter : public ControlAdapter {
   }
 };
 
+// The mark of the control that has the focus: a dotted frame. The style
+// marks the focus only once the user has moved it with the keyboard, so a
+// window that opens would show no focus at all; every control that takes
+// the focus draws this frame whenever it has it.
+void drawFocusFrame(QPainter& p, const QRect& r, const QColor& color) {
+  QPen dots(color, 1, Qt::CustomDashLine);
+  dots.setDashPattern({1, 1});
+  p.save();
+  p.setPen(dots);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  p.restore();
+}
+
+// A check box or an option button that frames its caption (or its box,
+// when it has none) while it has the focus, in place of the style's mark.
+template <class Button, QStyle::ControlElement kElement, QStyle::SubElement kFocusRect>
+class FocusMarkedToggle : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    this->initStyleOption(&opt);
+    const bool focused = opt.state & QStyle::State_HasFocus;
+    opt.state &= ~QStyle::State_HasFocus;
+    p.drawControl(kElement, opt);
+    if (!focused) return;
+    QRect r = this->style()->subElementRect(kFocusRect, &opt, this);
+    r = r.adjusted(-1, 0, 1, 0).intersected(this->rect());
+    drawFocusFrame(p, r, this->palette().color(QPalette::WindowText));
+  }
+};
+
 // A command button: a click raises Click; the default button takes Enter,
 // the cancel button Escape.
 class CommandButtonAdapter : public ControlAdapter {
@@ -364,10 +401,7 @@ class CommandButtonAdapter : public ControlAdapter {
       QPushButton::paintEvent(e);
       if (!hasFocus()) return;
       QPainter p(this);
-      QPen dots(palette().color(QPalette::ButtonText), 1, Qt::CustomDashLine);
-      dots.setDashPattern({1, 1});
-      p.setPen(dots);
-      p.drawRect(rect().adjusted(3, 3, -4, -4));
+      drawFocusFrame(p, rect().adjusted(3, 3, -3, -3), palette().color(QPalette::ButtonText));
     }
   };
 
@@ -404,7 +438,7 @@ class CheckBoxAdapter : public ControlAdapter {
 
  protected:
   QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
-    auto* b = new QCheckBox(view);
+    auto* b = new FocusMarkedToggle<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxFocusRect>(view);
     QObject::connect(b, &QCheckBox::clicked, view, [site] {
       if (site->Live()) site->UserChange([](Control& m) { m.SetValue(m.Value() == 1 ? 0 : 1); });
     });
@@ -433,7 +467,8 @@ class OptionButtonAdapter : public ControlAdapter {
 
  protected:
   QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
-    auto* b = new QRadioButton(view);
+    auto* b =
+        new FocusMarkedToggle<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonFocusRect>(view);
     b->setAutoExclusive(false);
     QObject::connect(b, &QRadioButton::clicked, view, [site] {
       if (site->Live()) site->UserChange([](Control& m) { m.SetValue(1); });
@@ -532,6 +567,35 @@ class DesignRowDelegate : public QStyledItemDelegate {
     s.setHeight(std::min(s.height(), QFontInfo(option.font).pixelSize() + 2));
     return s;
   }
+
+ protected:
+  // The list marks its current item itself (FocusMarkedList).
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus;
+  }
+};
+
+// A list that frames its current item while it has the focus (the whole
+// list when no item is current), in place of the style's faint mark.
+class FocusMarkedList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QListWidget::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(viewport());
+    const QModelIndex current = currentIndex();
+    const QRect item = current.isValid() ? visualRect(current) : QRect();
+    if (item.isValid() && viewport()->rect().intersects(item)) {
+      const bool selected = selectionModel()->isSelected(current);
+      drawFocusFrame(p, item, palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+    } else {
+      drawFocusFrame(p, viewport()->rect(), palette().color(QPalette::Text));
+    }
+  }
 };
 
 // A list box: single or multiple selection, a check box per item with
@@ -546,7 +610,7 @@ class ListBoxAdapter : public ControlAdapter {
 
  protected:
   QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
-    auto* l = new QListWidget(view);
+    auto* l = new FocusMarkedList(view);
     l->setItemDelegate(new DesignRowDelegate(l));
     QObject::connect(l, &QListWidget::itemSelectionChanged, view, [this, site] {
       if (!site->Live()) return;

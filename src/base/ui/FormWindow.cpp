@@ -23,10 +23,23 @@ namespace {
 // the client area is this much smaller, in pixels.
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 30;
+// Where the client area stands in that frame. A form's Left and Top are
+// its client area's place less this offset: the window is placed by its
+// client area, which a window manager puts exactly there, rather than by
+// its frame, whose size the window knows only from its last showing (the
+// frame of a maximised window has no border).
+constexpr int kFrameLeft = kFrameWidth / 2;
+constexpr int kFrameTop = kFrameHeight - kFrameWidth / 2;
 
 // A form's outer width or height (twips) for its window's inner one.
 int outerTwips(int pixels, int frame) {
   return static_cast<int>(FormView::Twips(pixels + frame));
+}
+
+// A form's Left and Top (twips) for its window's client area place.
+void keepPlace(const QWidget& window, Form& form) {
+  form.Left = static_cast<int>(FormView::Twips(window.geometry().x() - kFrameLeft));
+  form.Top = static_cast<int>(FormView::Twips(window.geometry().y() - kFrameTop));
 }
 
 }  // namespace
@@ -150,8 +163,7 @@ QSize FormWindow::WindowSize(const Form& form) {
 void FormWindow::KeepGeometry(const QWidget& window, Form& form) {
   form.WindowState = StateOf(window);
   if (form.WindowState != 0 || !window.isVisible()) return;
-  form.Left = static_cast<int>(FormView::Twips(window.x()));
-  form.Top = static_cast<int>(FormView::Twips(window.y()));
+  keepPlace(window, form);
   form.Width = outerTwips(window.width(), kFrameWidth);
   form.Height = outerTwips(window.height(), kFrameHeight);
 }
@@ -162,7 +174,8 @@ void FormWindow::Open(QWidget& window, Form& form, const QRect& over) {
   if (form.WindowState == 0 && StateOf(window) != 0) window.setWindowState(Qt::WindowNoState);
   if (auto* sized = dynamic_cast<FormSizedWindow*>(&window)) sized->TakeFormSize();
   if (!form.CenterOnOwner && (form.Left != 0 || form.Top != 0)) {
-    window.move(FormView::Px(form.Left), FormView::Px(form.Top));
+    const QPoint client(FormView::Px(form.Left) + kFrameLeft, FormView::Px(form.Top) + kFrameTop);
+    window.setGeometry(QRect(client, window.size()));
     return;
   }
   if (!over.isValid()) return;
@@ -229,10 +242,7 @@ void FormWindow::storeGeometry(bool resized) {
   if (state == 1) return;
   // A maximised window keeps its place for when it is restored, but its
   // size is the form's, and the form lays out for it as for a dragged frame.
-  if (state == 0) {
-    f->Left = static_cast<int>(FormView::Twips(x()));
-    f->Top = static_cast<int>(FormView::Twips(y()));
-  }
+  if (state == 0) keepPlace(*this, *f);
   if (!resized) return;
   // The inverse of clientSize: the window (menu bar included) is the
   // form's size less the frame.
