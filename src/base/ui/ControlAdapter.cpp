@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -507,13 +508,31 @@ class PopupKeys : public QObject {
   }
 };
 
+// A drop-down list that frames its text while it has the focus (an
+// editable one shows its text cursor).
+class FocusMarkedCombo : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QComboBox::paintEvent(e);
+    if (!hasFocus() || isEditable()) return;
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    QPainter p(this);
+    drawFocusFrame(p, field.adjusted(-1, 0, 1, 0).intersected(rect()), palette().color(QPalette::ButtonText));
+  }
+};
+
 // A combo box, with an editable text unless its Style is 2: choosing an
 // item sets the list index (raising Click, also for the same item), typing
 // sets the text (raising Change).
 class ComboBoxAdapter : public ControlAdapter {
  protected:
   QWidget* Make(Control& c, QWidget* view, const SitePtr& site) override {
-    auto* b = new QComboBox(view);
+    auto* b = new FocusMarkedCombo(view);
     b->view()->installEventFilter(new PopupKeys(b));
     b->setEditable(c.Style != 2);
     b->setInsertPolicy(QComboBox::NoInsert);

@@ -65,6 +65,7 @@ FormWindow::FormWindow(Form& form, QWidget* parent)
     bar->show();
   }
   layout->addWidget(view_);
+  designSize_ = QSize(form.Width, form.Height);
   setWindowFlags(FlagsFor(form));
   // Enter and Escape reach the default and cancel buttons before the
   // control that has the focus (whose key filter would drop them); a
@@ -93,6 +94,10 @@ QSize FormWindow::clientSize() const {
     // The window had this size before, and the form laid out its controls
     // for it (those that follow the window may reach its edges).
     client = QSize(std::max(f->ScaleWidth(), 40), std::max(f->ScaleHeight(), 20));
+  } else if (f && sizable() && openedAtDesign_.isValid() && QSize(f->Width, f->Height) == designSize_) {
+    // Opened afresh: as the first time, whatever a layout for another size
+    // has done to the controls since.
+    return openedAtDesign_;
   } else if (f && sizable()) {
     int w = FormView::Px(f->Width) - kFrameWidth, h = FormView::Px(f->Height) - kFrameHeight;
     if (QMenuBar* bar = view_->MenuBar()) h -= bar->sizeHint().height();
@@ -129,6 +134,7 @@ void FormWindow::ApplyFormState() {
   if (!sizable()) {
     if (size() != client) setFixedSize(client);
   } else if (!isVisible()) {
+    if (!openedAtDesign_.isValid() && QSize(f->Width, f->Height) == designSize_) openedAtDesign_ = client;
     resize(client);
   }
   applying_ = false;
@@ -146,6 +152,18 @@ void FormWindow::FocusFirstField(Form& f, const FormView& view) {
   if (!w) return;
   if (QWidget* proxy = w->focusProxy()) w = proxy;
   if (w->focusPolicy() == Qt::NoFocus) return;
+  if (!(w->focusPolicy() & Qt::TabFocus) && f.Focus() != target) {
+    // A first control that takes the focus only from a click (a work area
+    // of icons, which takes no keys) leaves it to the first field the Tab
+    // key reaches.
+    for (QWidget* next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain()) {
+      if (next->window() == w->window() && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() &&
+          next->isEnabled()) {
+        w = next;
+        break;
+      }
+    }
+  }
   w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -179,8 +197,11 @@ void FormWindow::Open(QWidget& window, Form& form, const QRect& over) {
     return;
   }
   if (!over.isValid()) return;
-  const QSize size = window.frameGeometry().size().expandedTo(window.size());
-  window.move(over.center() - QPoint(size.width() / 2, size.height() / 2));
+  // Centred as a window in a standard frame, so that every opening puts it
+  // in the same place whatever the window knows of its frame.
+  const QSize outer = window.size() + QSize(kFrameWidth, kFrameHeight);
+  const QPoint frame = over.center() - QPoint(outer.width() / 2, outer.height() / 2);
+  window.setGeometry(QRect(frame + QPoint(kFrameLeft, kFrameTop), window.size()));
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

@@ -119,7 +119,8 @@ class FormWindow : public QWidget, public FormSizedWindow {
   // The client size: for a fixed window large enough for every control;
   // a sizable window takes the form's size (less the frame), grown to hold
   // the controls that do not follow the window (all but custom ones), or,
-  // when it had that size before, the inner size the form laid out for.
+  // when it had that size before, the inner size the form laid out for; at
+  // its design size, the size it first opened at.
   QSize clientSize() const;
   bool sizable() const;
   void storeGeometry(bool resized);
@@ -129,6 +130,11 @@ class FormWindow : public QWidget, public FormSizedWindow {
   Form* form() const;
 
   FormView* view_;
+  // The form's Width and Height as the window was made (its design), and
+  // the client size the window first opened at for them: the size of every
+  // opening afresh.
+  QSize designSize_;
+  QSize openedAtDesign_;
   bool applying_ = false;
   OpeningFocus focus_;
   std::vector<QShortcut*> enterKeys_, escapeKeys_;

@@ -204,6 +204,31 @@ void LogicDiagramWidget::paintEvent(QPaintEvent*) {
     drawLabel(p, s.Desc, smallFont, colour(LogicDiagram::kNavy));
   }
   for (const auto& [t, s] : diagram_->Transitions()) drawLabel(p, s.Text, smallFont, colour(LogicDiagram::kNavy));
+  if (hasFocus()) {
+    // The focus, which the Delete and Escape keys act through: a dotted
+    // frame round the part of the work area the window shows.
+    QPen dots(palette().color(QPalette::WindowText), 1, Qt::CustomDashLine);
+    dots.setDashPattern({1, 1});
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(dots);
+    p.drawRect(visibleRegion().boundingRect().adjusted(1, 1, -2, -2));
+  }
+}
+
+void LogicDiagramWidget::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  update();
+}
+
+void LogicDiagramWidget::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
+}
+
+void LogicDiagramWidget::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  // Scrolled: the focus frame follows the part shown.
+  if (hasFocus()) update();
 }
 
 void LogicDiagramWidget::mousePressEvent(QMouseEvent* e) {

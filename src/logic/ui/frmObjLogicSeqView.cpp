@@ -22,6 +22,8 @@ frmObjLogicSeqView::frmObjLogicSeqView(frmObjLogicSeq& form, QWidget* parent)
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName("BorderPic");
   scroll_->setWidgetResizable(false);
+  // The work area, which takes the keys, takes the focus, not its frame.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The dead space beyond the work area: black upward diagonal hatching.
   QPalette pal = scroll_->palette();
