@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -296,7 +297,16 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   Form* f = form();
-  if (event->type() == QEvent::WindowStateChange && f) f->WindowState = StateOf(*this);
+  if (event->type() != QEvent::WindowStateChange || !f) return;
+  f->WindowState = StateOf(*this);
+  // A modal window comes back when a window manager minimises it (one that
+  // gives every dialog a minimise button, whatever the window asks for):
+  // the tool waits on it, and no other window of the tool would bring it
+  // back.
+  if (f->WindowState == 1 && f->Modal)
+    QTimer::singleShot(0, this, [this] {
+      if (isMinimized()) showNormal();
+    });
 }
 
 }  // namespace qmx::ui

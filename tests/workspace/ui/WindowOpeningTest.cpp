@@ -359,10 +359,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, FixedWindow,
                          rowName);
 
 // The About window, modal: a title bar without buttons or control menu.
+// A window manager that minimises it all the same (one that gives every
+// dialog a minimise button) does not leave the tool waiting on a window
+// out of sight: it comes back.
 TEST_F(WindowOpening, AboutAsksForNoTitleBarButtonsAndCannotBeSized) {
   Qt::WindowFlags flags;
   QSize size, least, most;
-  bool seen = false;
+  bool seen = false, cameBack = false;
   test::WhenModal<QWidget>(
       main,
       [&](QWidget* about) {
@@ -371,6 +374,8 @@ TEST_F(WindowOpening, AboutAsksForNoTitleBarButtonsAndCannotBeSized) {
         size = about->size();
         least = about->minimumSize();
         most = about->maximumSize();
+        about->setWindowState(Qt::WindowMinimized);
+        cameBack = QTest::qWaitFor([about] { return !about->isMinimized() && about->isVisible(); }, 3000);
         ClickControl(about, "OK");
       },
       "qmx::ui::FormWindow");
@@ -383,6 +388,7 @@ TEST_F(WindowOpening, AboutAsksForNoTitleBarButtonsAndCannotBeSized) {
   EXPECT_FALSE(flags & buttons);
   EXPECT_EQ(least, size);
   EXPECT_EQ(most, size);
+  EXPECT_TRUE(cameBack) << "minimised, it stayed out of sight";
 }
 
 // ------------------------------------------------- closing and opening again
