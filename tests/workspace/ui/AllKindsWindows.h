@@ -23,9 +23,11 @@
 #include "modules/graphicdisplays/ui/PendantDisplayViews.h"
 #include "modules/graphicdisplays/ui/frmObjQMX64View.h"
 #include "modules/textdisplays/ui/TextDisplayViews.h"
+#include "workspace/ListingViews.h"
 #include "workspace/frmFind.h"
 #include "workspace/frmPrint.h"
 #include "workspace/frmProject.h"
+#include "workspace/frmTextDisplay.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
 #include "ui/ShownProject.h"
@@ -100,6 +102,23 @@ class AllKindsWindows : public ::testing::Test {
 
   // Clicks a menu item of the project window's menu bar.
   void Choose(const std::string& top, const std::string& item) { ClickMenu(main, top, item); }
+
+  // The find, print selection and listing windows, opened from the menus.
+  QWidget* OpenFind() {
+    Choose("mnuEdit", "mnuEditFind");
+    return platform.WindowOf(project.FindWindow());
+  }
+  QWidget* OpenPrintSelection() {
+    Choose("mnuFile", "mnuPrint");
+    return platform.WindowOf(project.PrintWindow());
+  }
+  QWidget* OpenListing() {
+    project.Ctl("Password").SetText("KROVA");  // the access word shows the menu
+    QApplication::processEvents();
+    Choose("mnuView", "mnuViewSaveFile");
+    frmTextDisplay* listing = project.Listings->Window("Save File");
+    return listing ? platform.WindowOf(*listing) : nullptr;
+  }
 
   QTemporaryDir temp;
   ui::QtPlatform platform;

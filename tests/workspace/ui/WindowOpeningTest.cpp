@@ -50,9 +50,7 @@
 #include "modules/master/frmObjQMX10.h"
 #include "modules/textdisplays/frmObjTextDisplay.h"
 #include "modules/textdisplays/ui/IconWorkAreaWidget.h"
-#include "workspace/ListingViews.h"
 #include "workspace/frmProgress.h"
-#include "workspace/frmTextDisplay.h"
 #include "ui/Screenshot.h"
 
 namespace qmx {
@@ -284,24 +282,9 @@ const WindowRow kWindows[] = {
     {"LogicSequence", Opens::Keeps, [](WindowOpening& t) { return module(t, "Logic"); }},
     {"BubbleEditor", Opens::Keeps, bubbleEditor},
     {"TransitionEditor", Opens::Afresh, transitionEditor},
-    {"Find", Opens::Afresh,
-     [](WindowOpening& t) {
-       t.Choose("mnuEdit", "mnuEditFind");
-       return t.platform.WindowOf(t.project.FindWindow());
-     }},
-    {"PrintSelection", Opens::Afresh,
-     [](WindowOpening& t) {
-       t.Choose("mnuFile", "mnuPrint");
-       return t.platform.WindowOf(t.project.PrintWindow());
-     }},
-    {"Listing", Opens::Afresh,
-     [](WindowOpening& t) -> QWidget* {
-       t.project.Ctl("Password").SetText("KROVA");  // the access word shows the menu
-       QApplication::processEvents();
-       t.Choose("mnuView", "mnuViewSaveFile");
-       frmTextDisplay* listing = t.project.Listings->Window("Save File");
-       return listing ? t.platform.WindowOf(*listing) : nullptr;
-     }},
+    {"Find", Opens::Afresh, [](WindowOpening& t) { return t.OpenFind(); }},
+    {"PrintSelection", Opens::Afresh, [](WindowOpening& t) { return t.OpenPrintSelection(); }},
+    {"Listing", Opens::Afresh, [](WindowOpening& t) { return t.OpenListing(); }},
     {"TextDisplay60", Opens::Afresh, [](WindowOpening& t) { return module(t, "QMX60"); }},
     {"TextDisplay65", Opens::Afresh, [](WindowOpening& t) { return module(t, "QMX65"); }},
     {"VirtualDisplay66", Opens::Afresh, [](WindowOpening& t) { return module(t, "QMX66"); }},

@@ -13,8 +13,6 @@
 #include <functional>
 
 #include "AllKindsWindows.h"
-#include "workspace/ListingViews.h"
-#include "workspace/frmTextDisplay.h"
 #include "ui/Screenshot.h"
 
 using namespace qmx;
@@ -116,24 +114,9 @@ QWidget* module(WindowsStayInside& t, const char* type) { return t.OpenModule(ty
 
 const ResizableWindow kWindows[] = {
     {"ProjectWindow", [](WindowsStayInside& t) -> QWidget* { return t.main; }},
-    {"PrintSelection",
-     [](WindowsStayInside& t) -> QWidget* {
-       t.Choose("mnuFile", "mnuPrint");
-       return t.platform.WindowOf(t.project.PrintWindow());
-     }},
-    {"Find",
-     [](WindowsStayInside& t) -> QWidget* {
-       t.Choose("mnuEdit", "mnuEditFind");
-       return t.platform.WindowOf(t.project.FindWindow());
-     }},
-    {"Listing",
-     [](WindowsStayInside& t) -> QWidget* {
-       t.project.Ctl("Password").SetText("KROVA");  // the access word shows the menu
-       QApplication::processEvents();
-       t.Choose("mnuView", "mnuViewSaveFile");
-       frmTextDisplay* listing = t.project.Listings->Window("Save File");
-       return listing ? t.platform.WindowOf(*listing) : nullptr;
-     }},
+    {"PrintSelection", [](WindowsStayInside& t) { return t.OpenPrintSelection(); }},
+    {"Find", [](WindowsStayInside& t) { return t.OpenFind(); }},
+    {"Listing", [](WindowsStayInside& t) { return t.OpenListing(); }},
     {"LogicWindow", [](WindowsStayInside& t) { return module(t, "Logic"); }},
     {"AlwaysWindow", [](WindowsStayInside& t) { return module(t, "Always"); }},
     {"TextDisplay60", [](WindowsStayInside& t) { return module(t, "QMX60"); }},
