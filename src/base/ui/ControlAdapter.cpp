@@ -76,6 +76,17 @@ int MouseButtonCode(Qt::MouseButtons b) {
   return code;
 }
 
+void DrawFocusFrame(QPainter& p, const QRect& r, const QColor& color) {
+  QPen dots(color, 1, Qt::CustomDashLine);
+  dots.setDashPattern({1, 1});
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(dots);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  p.restore();
+}
+
 bool ControlSite::Raise(const std::string& event) {
   EventArgs args;
   return Raise(event, args);
@@ -351,20 +362,6 @@ class TextBoxAdapter : public ControlAdapter {
   }
 };
 
-// The mark of the control that has the focus: a dotted frame. The style
-// marks the focus only once the user has moved it with the keyboard, so a
-// window that opens would show no focus at all; every control that takes
-// the focus draws this frame whenever it has it.
-void drawFocusFrame(QPainter& p, const QRect& r, const QColor& color) {
-  QPen dots(color, 1, Qt::CustomDashLine);
-  dots.setDashPattern({1, 1});
-  p.save();
-  p.setPen(dots);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(r.adjusted(0, 0, -1, -1));
-  p.restore();
-}
-
 // A check box or an option button that frames its caption (or its box,
 // when it has none) while it has the focus, in place of the style's mark.
 template <class Button, QStyle::ControlElement kElement, QStyle::SubElement kFocusRect>
@@ -383,7 +380,7 @@ class FocusMarkedToggle : public Button {
     if (!focused) return;
     QRect r = this->style()->subElementRect(kFocusRect, &opt, this);
     r = r.adjusted(-1, 0, 1, 0).intersected(this->rect());
-    drawFocusFrame(p, r, this->palette().color(QPalette::WindowText));
+    DrawFocusFrame(p, r, this->palette().color(QPalette::WindowText));
   }
 };
 
@@ -402,7 +399,7 @@ class CommandButtonAdapter : public ControlAdapter {
       QPushButton::paintEvent(e);
       if (!hasFocus()) return;
       QPainter p(this);
-      drawFocusFrame(p, rect().adjusted(3, 3, -3, -3), palette().color(QPalette::ButtonText));
+      DrawFocusFrame(p, rect().adjusted(3, 3, -3, -3), palette().color(QPalette::ButtonText));
     }
   };
 
@@ -522,7 +519,7 @@ class FocusMarkedCombo : public QComboBox {
     initStyleOption(&opt);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
     QPainter p(this);
-    drawFocusFrame(p, field.adjusted(-1, 0, 1, 0).intersected(rect()), palette().color(QPalette::ButtonText));
+    DrawFocusFrame(p, field.adjusted(-1, 0, 1, 0).intersected(rect()), palette().color(QPalette::ButtonText));
   }
 };
 
@@ -610,9 +607,9 @@ class FocusMarkedList : public QListWidget {
     const QRect item = current.isValid() ? visualRect(current) : QRect();
     if (item.isValid() && viewport()->rect().intersects(item)) {
       const bool selected = selectionModel()->isSelected(current);
-      drawFocusFrame(p, item, palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+      DrawFocusFrame(p, item, palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
     } else {
-      drawFocusFrame(p, viewport()->rect(), palette().color(QPalette::Text));
+      DrawFocusFrame(p, viewport()->rect(), palette().color(QPalette::Text));
     }
   }
 };

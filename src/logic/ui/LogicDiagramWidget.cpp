@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "base/ui/ControlAdapter.h"
 #include "logic/LogicDiagram.h"
 #include "logic/frmObjLogicSeq.h"
 #include "base/ui/TextCodec.h"
@@ -204,15 +205,11 @@ void LogicDiagramWidget::paintEvent(QPaintEvent*) {
     drawLabel(p, s.Desc, smallFont, colour(LogicDiagram::kNavy));
   }
   for (const auto& [t, s] : diagram_->Transitions()) drawLabel(p, s.Text, smallFont, colour(LogicDiagram::kNavy));
-  if (hasFocus()) {
-    // The focus, which the Delete and Escape keys act through: a dotted
-    // frame round the part of the work area the window shows.
-    QPen dots(palette().color(QPalette::WindowText), 1, Qt::CustomDashLine);
-    dots.setDashPattern({1, 1});
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(dots);
-    p.drawRect(visibleRegion().boundingRect().adjusted(1, 1, -2, -2));
-  }
+  // The focus, which the Delete and Escape keys act through: framed round
+  // the part of the work area the window shows.
+  if (hasFocus())
+    DrawFocusFrame(p, visibleRegion().boundingRect().adjusted(1, 1, -1, -1),
+                   palette().color(QPalette::WindowText));
 }
 
 void LogicDiagramWidget::focusInEvent(QFocusEvent* e) {
