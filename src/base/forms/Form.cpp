@@ -212,6 +212,10 @@ bool Form::ScaleSizeCurrent() const {
 }
 
 void Form::Show(bool modal) {
+  if (!designTaken_) {
+    design_ = {Left, Top, Width, Height};
+    designTaken_ = true;
+  }
   Visible = true;
   Modal = modal;
   platform().ShowForm(*this, modal);
@@ -231,8 +235,17 @@ bool Form::Unload(int unloadMode) {
   Raise("Form_Unload", args);
   if (args.Cancel) return false;
   if (Visible) Hide();
-  // A closed form opens again on its first field.
+  // A closed form opens again on its first field, at its design place and
+  // size, in the normal state: a size or state the user gave the window
+  // lasts until it closes.
   focus_ = nullptr;
+  if (designTaken_) {
+    Left = design_.Left;
+    Top = design_.Top;
+    Width = design_.Width;
+    Height = design_.Height;
+  }
+  WindowState = 0;
   return true;
 }
 

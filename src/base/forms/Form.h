@@ -118,7 +118,10 @@ class Form {
   // Closes the form as its close box does: raises Form_QueryUnload and
   // Form_Unload (UnloadMode as given); hides it unless a handler cancelled
   // and forgets the control that had the focus. Returns true when the form
-  // closed.
+  // closed. A closed form opens again as a window loaded afresh: Left, Top,
+  // Width and Height go back to the form's design (as they stood when the
+  // form was first shown) and WindowState to normal; a form that keeps a
+  // place of its own sets it again in its load step.
   bool Unload(int unloadMode = 1);
 
   // The control that has the input focus (nullptr: none recorded).
@@ -152,6 +155,13 @@ class Form {
   int nextObserver_ = 1;
   Control* focus_ = nullptr;
   int eventDepth_ = 0;
+  // The place and size of the form's design (twips), taken at its first
+  // Show.
+  struct Geometry {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+  };
+  Geometry design_;
+  bool designTaken_ = false;
   // The last inside reported, and the outer size it was reported for.
   int scaleWidth_ = -1, scaleHeight_ = -1, scaledFromWidth_ = -1, scaledFromHeight_ = -1;
 };

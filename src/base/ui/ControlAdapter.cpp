@@ -22,7 +22,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
@@ -72,6 +74,17 @@ int MouseButtonCode(Qt::MouseButtons b) {
   if (b & Qt::RightButton) code |= 2;
   if (b & Qt::MiddleButton) code |= 4;
   return code;
+}
+
+void DrawFocusFrame(QPainter& p, const QRect& r, const QColor& color) {
+  QPen dots(color, 1, Qt::CustomDashLine);
+  dots.setDashPattern({1, 1});
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(dots);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  p.restore();
 }
 
 bool ControlSite::Raise(const std::string& event) {
@@ -349,6 +362,28 @@ class TextBoxAdapter : public ControlAdapter {
   }
 };
 
+// A check box or an option button that frames its caption (or its box,
+// when it has none) while it has the focus, in place of the style's mark.
+template <class Button, QStyle::ControlElement kElement, QStyle::SubElement kFocusRect>
+class FocusMarkedToggle : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    this->initStyleOption(&opt);
+    const bool focused = opt.state & QStyle::State_HasFocus;
+    opt.state &= ~QStyle::State_HasFocus;
+    p.drawControl(kElement, opt);
+    if (!focused) return;
+    QRect r = this->style()->subElementRect(kFocusRect, &opt, this);
+    r = r.adjusted(-1, 0, 1, 0).intersected(this->rect());
+    DrawFocusFrame(p, r, this->palette().color(QPalette::WindowText));
+  }
+};
+
 // A command button: a click raises Click; the default button takes Enter,
 // the cancel button Escape.
 class CommandButtonAdapter : public ControlAdapter {
@@ -364,10 +399,7 @@ class CommandButtonAdapter : public ControlAdapter {
       QPushButton::paintEvent(e);
       if (!hasFocus()) return;
       QPainter p(this);
-      QPen dots(palette().color(QPalette::ButtonText), 1, Qt::CustomDashLine);
-      dots.setDashPattern({1, 1});
-      p.setPen(dots);
-      p.drawRect(rect().adjusted(3, 3, -4, -4));
+      DrawFocusFrame(p, rect().adjusted(3, 3, -3, -3), palette().color(QPalette::ButtonText));
     }
   };
 
@@ -404,7 +436,7 @@ class CheckBoxAdapter : public ControlAdapter {
 
  protected:
   QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
-    auto* b = new QCheckBox(view);
+    auto* b = new FocusMarkedToggle<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxFocusRect>(view);
     QObject::connect(b, &QCheckBox::clicked, view, [site] {
       if (site->Live()) site->UserChange([](Control& m) { m.SetValue(m.Value() == 1 ? 0 : 1); });
     });
@@ -433,7 +465,8 @@ class OptionButtonAdapter : public ControlAdapter {
 
  protected:
   QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
-    auto* b = new QRadioButton(view);
+    auto* b =
+        new FocusMarkedToggle<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonFocusRect>(view);
     b->setAutoExclusive(false);
     QObject::connect(b, &QRadioButton::clicked, view, [site] {
       if (site->Live()) site->UserChange([](Control& m) { m.SetValue(1); });
@@ -472,13 +505,31 @@ class PopupKeys : public QObject {
   }
 };
 
+// A drop-down list that frames its text while it has the focus (an
+// editable one shows its text cursor).
+class FocusMarkedCombo : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QComboBox::paintEvent(e);
+    if (!hasFocus() || isEditable()) return;
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    QPainter p(this);
+    DrawFocusFrame(p, field.adjusted(-1, 0, 1, 0).intersected(rect()), palette().color(QPalette::ButtonText));
+  }
+};
+
 // A combo box, with an editable text unless its Style is 2: choosing an
 // item sets the list index (raising Click, also for the same item), typing
 // sets the text (raising Change).
 class ComboBoxAdapter : public ControlAdapter {
  protected:
   QWidget* Make(Control& c, QWidget* view, const SitePtr& site) override {
-    auto* b = new QComboBox(view);
+    auto* b = new FocusMarkedCombo(view);
     b->view()->installEventFilter(new PopupKeys(b));
     b->setEditable(c.Style != 2);
     b->setInsertPolicy(QComboBox::NoInsert);
@@ -532,6 +583,35 @@ class DesignRowDelegate : public QStyledItemDelegate {
     s.setHeight(std::min(s.height(), QFontInfo(option.font).pixelSize() + 2));
     return s;
   }
+
+ protected:
+  // The list marks its current item itself (FocusMarkedList).
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus;
+  }
+};
+
+// A list that frames its current item while it has the focus (the whole
+// list when no item is current), in place of the style's faint mark.
+class FocusMarkedList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QListWidget::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(viewport());
+    const QModelIndex current = currentIndex();
+    const QRect item = current.isValid() ? visualRect(current) : QRect();
+    if (item.isValid() && viewport()->rect().intersects(item)) {
+      const bool selected = selectionModel()->isSelected(current);
+      DrawFocusFrame(p, item, palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+    } else {
+      DrawFocusFrame(p, viewport()->rect(), palette().color(QPalette::Text));
+    }
+  }
 };
 
 // A list box: single or multiple selection, a check box per item with
@@ -546,7 +626,7 @@ class ListBoxAdapter : public ControlAdapter {
 
  protected:
   QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
-    auto* l = new QListWidget(view);
+    auto* l = new FocusMarkedList(view);
     l->setItemDelegate(new DesignRowDelegate(l));
     QObject::connect(l, &QListWidget::itemSelectionChanged, view, [this, site] {
       if (!site->Live()) return;

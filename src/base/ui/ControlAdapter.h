@@ -21,6 +21,7 @@
 
 class QAction;
 class QColor;
+class QPainter;
 class QMenu;
 
 namespace qmx {
@@ -135,5 +136,12 @@ QColor ColorOf(unsigned bgr);  // 0xBBGGRR
 Qt::Alignment AlignmentOf(Alignment align);
 int ShiftState(Qt::KeyboardModifiers modifiers);  // 1 Shift, 2 Ctrl, 4 Alt
 int MouseButtonCode(Qt::MouseButtons buttons);    // 1 left, 2 right, 4 middle, or'ed
+
+// The mark of the control that has the focus: a dotted frame round r (its
+// last row and column inside r). The style marks the focus only once the
+// user has moved it with the keyboard, so a window that opens would show
+// no focus at all; every control that takes the focus draws this frame
+// whenever it has it.
+void DrawFocusFrame(QPainter& painter, const QRect& r, const QColor& color);
 
 }  // namespace qmx::ui

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -23,6 +24,24 @@ namespace {
 // the client area is this much smaller, in pixels.
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 30;
+// Where the client area stands in that frame. A form's Left and Top are
+// its client area's place less this offset: the window is placed by its
+// client area, which a window manager puts exactly there, rather than by
+// its frame, whose size the window knows only from its last showing (the
+// frame of a maximised window has no border).
+constexpr int kFrameLeft = kFrameWidth / 2;
+constexpr int kFrameTop = kFrameHeight - kFrameWidth / 2;
+
+// A form's outer width or height (twips) for its window's inner one.
+int outerTwips(int pixels, int frame) {
+  return static_cast<int>(FormView::Twips(pixels + frame));
+}
+
+// A form's Left and Top (twips) for its window's client area place.
+void keepPlace(const QWidget& window, Form& form) {
+  form.Left = static_cast<int>(FormView::Twips(window.geometry().x() - kFrameLeft));
+  form.Top = static_cast<int>(FormView::Twips(window.geometry().y() - kFrameTop));
+}
 
 }  // namespace
 
@@ -47,6 +66,7 @@ FormWindow::FormWindow(Form& form, QWidget* parent)
     bar->show();
   }
   layout->addWidget(view_);
+  designSize_ = QSize(form.Width, form.Height);
   setWindowFlags(FlagsFor(form));
   // Enter and Escape reach the default and cancel buttons before the
   // control that has the focus (whose key filter would drop them); a
@@ -75,6 +95,10 @@ QSize FormWindow::clientSize() const {
     // The window had this size before, and the form laid out its controls
     // for it (those that follow the window may reach its edges).
     client = QSize(std::max(f->ScaleWidth(), 40), std::max(f->ScaleHeight(), 20));
+  } else if (f && sizable() && openedAtDesign_.isValid() && QSize(f->Width, f->Height) == designSize_) {
+    // Opened afresh: as the first time, whatever a layout for another size
+    // has done to the controls since.
+    return openedAtDesign_;
   } else if (f && sizable()) {
     int w = FormView::Px(f->Width) - kFrameWidth, h = FormView::Px(f->Height) - kFrameHeight;
     if (QMenuBar* bar = view_->MenuBar()) h -= bar->sizeHint().height();
@@ -111,22 +135,74 @@ void FormWindow::ApplyFormState() {
   if (!sizable()) {
     if (size() != client) setFixedSize(client);
   } else if (!isVisible()) {
+    if (!openedAtDesign_.isValid() && QSize(f->Width, f->Height) == designSize_) openedAtDesign_ = client;
     resize(client);
   }
   applying_ = false;
 }
 
 void FormWindow::FocusFirstField() {
-  Form* f = form();
-  if (!f) return;
-  Control* target = f->Focus();
-  if (!target || !f->ShownInForm(*target) || !target->Enabled) target = f->FirstFocus();
+  if (Form* f = form()) FocusFirstField(*f, *view_);
+}
+
+void FormWindow::FocusFirstField(Form& f, const FormView& view) {
+  Control* target = f.Focus();
+  if (!target || !f.ShownInForm(*target) || !target->Enabled) target = f.FirstFocus();
   if (!target) return;
-  QWidget* w = view_->WidgetFor(target->Name(), target->Index());
+  QWidget* w = view.WidgetFor(target->Name(), target->Index());
   if (!w) return;
   if (QWidget* proxy = w->focusProxy()) w = proxy;
   if (w->focusPolicy() == Qt::NoFocus) return;
+  if (!(w->focusPolicy() & Qt::TabFocus) && f.Focus() != target) {
+    // A first control that takes the focus only from a click (a work area
+    // of icons, which takes no keys) leaves it to the first field the Tab
+    // key reaches.
+    for (QWidget* next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain()) {
+      if (next->window() == w->window() && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() &&
+          next->isEnabled()) {
+        w = next;
+        break;
+      }
+    }
+  }
   w->setFocus(Qt::OtherFocusReason);
+}
+
+int FormWindow::StateOf(const QWidget& window) {
+  const Qt::WindowStates s = window.windowState();
+  if (s & Qt::WindowMinimized) return 1;
+  return (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? 2 : 0;
+}
+
+QSize FormWindow::WindowSize(const Form& form) {
+  return QSize(std::max(FormView::Px(form.Width) - kFrameWidth, 1),
+               std::max(FormView::Px(form.Height) - kFrameHeight, 1));
+}
+
+void FormWindow::KeepGeometry(const QWidget& window, Form& form) {
+  form.WindowState = StateOf(window);
+  if (form.WindowState != 0 || !window.isVisible()) return;
+  keepPlace(window, form);
+  form.Width = outerTwips(window.width(), kFrameWidth);
+  form.Height = outerTwips(window.height(), kFrameHeight);
+}
+
+void FormWindow::Open(QWidget& window, Form& form, const QRect& over) {
+  // A window closed minimised or maximised still holds that state; the
+  // form decides how it opens.
+  if (form.WindowState == 0 && StateOf(window) != 0) window.setWindowState(Qt::WindowNoState);
+  if (auto* sized = dynamic_cast<FormSizedWindow*>(&window)) sized->TakeFormSize();
+  if (!form.CenterOnOwner && (form.Left != 0 || form.Top != 0)) {
+    const QPoint client(FormView::Px(form.Left) + kFrameLeft, FormView::Px(form.Top) + kFrameTop);
+    window.setGeometry(QRect(client, window.size()));
+    return;
+  }
+  if (!over.isValid()) return;
+  // Centred as a window in a standard frame, so that every opening puts it
+  // in the same place whatever the window knows of its frame.
+  const QSize outer = window.size() + QSize(kFrameWidth, kFrameHeight);
+  const QPoint frame = over.center() - QPoint(outer.width() / 2, outer.height() / 2);
+  window.setGeometry(QRect(frame + QPoint(kFrameLeft, kFrameTop), window.size()));
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
@@ -134,19 +210,24 @@ void FormWindow::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   // A sizable form lays out for the size it opens at, as for every later one.
   if (Form* f = form(); f && sizable()) ReportSize(*f, view_->size());
-  // The field takes the focus once the window is active, so that it is told
-  // (its GotFocus runs, a name box selects its text).
-  focusPending_ = !isActiveWindow();
-  if (!focusPending_) FocusFirstField();
+  focus_.Shown(*this, [this] { FocusFirstField(); });
 }
 
 bool FormWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  if (event->type() == QEvent::WindowActivate && focusPending_) {
-    focusPending_ = false;
-    FocusFirstField();
-  }
+  focus_.Handled(*event, [this] { FocusFirstField(); });
   return handled;
+}
+
+void OpeningFocus::Shown(const QWidget& window, const std::function<void()>& focus) {
+  pending_ = !window.isActiveWindow();
+  if (!pending_) focus();
+}
+
+void OpeningFocus::Handled(const QEvent& event, const std::function<void()>& focus) {
+  if (event.type() != QEvent::WindowActivate || !pending_) return;
+  pending_ = false;
+  focus();
 }
 
 void FormWindow::pressKeyButton(bool escape) {
@@ -179,19 +260,16 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 void FormWindow::storeGeometry(bool resized) {
   Form* f = form();
   if (!f || applying_ || !isVisible() || !sizable()) return;
-  const Qt::WindowStates state = windowState();
-  if (state & Qt::WindowMinimized) return;
+  const int state = StateOf(*this);
+  if (state == 1) return;
   // A maximised window keeps its place for when it is restored, but its
   // size is the form's, and the form lays out for it as for a dragged frame.
-  if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-    f->Left = static_cast<int>(FormView::Twips(x()));
-    f->Top = static_cast<int>(FormView::Twips(y()));
-  }
+  if (state == 0) keepPlace(*this, *f);
   if (!resized) return;
   // The inverse of clientSize: the window (menu bar included) is the
   // form's size less the frame.
-  const int width = static_cast<int>(FormView::Twips(this->width() + kFrameWidth));
-  const int height = static_cast<int>(FormView::Twips(this->height() + kFrameHeight));
+  const int width = outerTwips(this->width(), kFrameWidth);
+  const int height = outerTwips(this->height(), kFrameHeight);
   if (f->Width == width && f->Height == height) return;
   f->Width = width;
   f->Height = height;
@@ -220,8 +298,15 @@ void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   Form* f = form();
   if (event->type() != QEvent::WindowStateChange || !f) return;
-  const Qt::WindowStates s = windowState();
-  f->WindowState = (s & Qt::WindowMinimized) ? 1 : (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? 2 : 0;
+  f->WindowState = StateOf(*this);
+  // A modal window comes back when a window manager minimises it (one that
+  // gives every dialog a minimise button, whatever the window asks for):
+  // the tool waits on it, and no other window of the tool would bring it
+  // back.
+  if (f->WindowState == 1 && f->Modal)
+    QTimer::singleShot(0, this, [this] {
+      if (isMinimized()) showNormal();
+    });
 }
 
 }  // namespace qmx::ui

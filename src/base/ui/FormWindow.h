@@ -16,9 +16,19 @@
 //   inner size in pixels in the event's X and Y); it does so also when it
 //   opens; maximised, it gives the form its new size (not its place) and
 //   the form lays out as for a dragged frame.
+//
+// Every top-level window of a form opens as its form stands (Open): in the
+// normal state unless the form holds another, at the size the form gives
+// it (FormSizedWindow), at the form's place or centred on its owner. A form
+// that is unloaded goes back to its design place and size (Form::Unload),
+// so a window opens afresh after it was closed, however it was sized, and
+// a form that keeps a place of its own (the logic windows) gives it back in
+// its load step. The size of a window is the form's Width and Height (the
+// outer size, twips) less a standard frame (WindowSize, KeepGeometry).
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QShortcut;
@@ -31,10 +41,56 @@ namespace qmx::ui {
 
 class FormView;
 
-class FormWindow : public QWidget {
+// The focus of a window's first field as the window opens: given at once
+// when the window is active, else when it becomes active, so that the field
+// is told (its GotFocus runs, a name box selects its text). The window
+// calls Shown from its show event and Handled after each of its events.
+class OpeningFocus {
+ public:
+  void Shown(const QWidget& window, const std::function<void()>& focus);
+  void Handled(const QEvent& event, const std::function<void()>& focus);
+
+ private:
+  bool pending_ = false;
+};
+
+// A top-level window of a form that takes its size from its form as it
+// opens.
+class FormSizedWindow {
+ public:
+  virtual ~FormSizedWindow() = default;
+  // Sizes the window (not yet shown) for its form.
+  virtual void TakeFormSize() = 0;
+};
+
+class FormWindow : public QWidget, public FormSizedWindow {
   Q_OBJECT
  public:
   explicit FormWindow(Form& form, QWidget* parent = nullptr);
+
+  // Makes a form's window, about to open, stand as its form says: the
+  // window state (a form that holds the normal state opens normal, also
+  // when its window was closed minimised or maximised), the size
+  // (FormSizedWindow), and the place: the form's Left and Top, or centred
+  // on `over` (the owner's frame) when the form asks to be centred or has
+  // no place of its own.
+  static void Open(QWidget& window, Form& form, const QRect& over);
+  // The size of a form's window (menu bar included, frame excluded) for
+  // the form's Width and Height.
+  static QSize WindowSize(const Form& form);
+  // Keeps a form's window state and its normal place and size (twips, the
+  // inverse of WindowSize) up to date in the form: a minimised or
+  // maximised window changes only the state, so its normal place and size
+  // stay for when it is restored or closed.
+  static void KeepGeometry(const QWidget& window, Form& form);
+  // The form's window state (0 normal, 1 minimised, 2 maximised) of a
+  // window.
+  static int StateOf(const QWidget& window);
+  // Gives the focus to the control the form names (Form::Focus), or else
+  // to its first field (Form::FirstFocus), in a view of the form.
+  static void FocusFirstField(Form& form, const FormView& view);
+
+  void TakeFormSize() override { ApplyFormState(); }
 
   FormView* View() const { return view_; }
   // Applies the form's caption, icon and border to the window.
@@ -63,7 +119,8 @@ class FormWindow : public QWidget {
   // The client size: for a fixed window large enough for every control;
   // a sizable window takes the form's size (less the frame), grown to hold
   // the controls that do not follow the window (all but custom ones), or,
-  // when it had that size before, the inner size the form laid out for.
+  // when it had that size before, the inner size the form laid out for; at
+  // its design size, the size it first opened at.
   QSize clientSize() const;
   bool sizable() const;
   void storeGeometry(bool resized);
@@ -73,8 +130,13 @@ class FormWindow : public QWidget {
   Form* form() const;
 
   FormView* view_;
+  // The form's Width and Height as the window was made (its design), and
+  // the client size the window first opened at for them: the size of every
+  // opening afresh.
+  QSize designSize_;
+  QSize openedAtDesign_;
   bool applying_ = false;
-  bool focusPending_ = false;  // shown, the first field to be focused once active
+  OpeningFocus focus_;
   std::vector<QShortcut*> enterKeys_, escapeKeys_;
 };
 

@@ -33,7 +33,6 @@ struct QtPlatform::WindowRecord {
   Form* form = nullptr;
   QPointer<QWidget> window;
   bool owned = true;
-  bool placed = false;
   std::vector<QEventLoop*> loops;
 
   void quitLoops() {
@@ -210,24 +209,16 @@ void QtPlatform::applyWindowState(WindowRecord& rec) {
 }
 
 void QtPlatform::place(WindowRecord& rec) {
-  if (rec.placed || !rec.window || !rec.form) return;
-  rec.placed = true;
   QWidget* w = rec.window;
-  Form& f = *rec.form;
-  if (w == main_) return;
-  if (!f.CenterOnOwner && (f.Left != 0 || f.Top != 0)) {
-    w->move(FormView::Px(f.Left), FormView::Px(f.Top));
-    return;
-  }
+  // A window on the screen stays where the user has it; one that opens
+  // stands as its form says, every time it opens.
+  if (!w || !rec.form || w == main_ || w->isVisible()) return;
   QRect over;
   if (main_ && main_->isVisible())
     over = main_->frameGeometry();
   else if (QScreen* s = QGuiApplication::primaryScreen())
     over = s->availableGeometry();
-  if (over.isValid()) {
-    QSize size = w->frameGeometry().size().expandedTo(w->size());
-    w->move(over.center() - QPoint(size.width() / 2, size.height() / 2));
-  }
+  FormWindow::Open(*w, *rec.form, over);
 }
 
 void QtPlatform::adopt(QWidget* w) {

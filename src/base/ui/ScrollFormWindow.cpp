@@ -1,6 +1,7 @@
 #include "base/ui/ScrollFormWindow.h"
 
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "base/forms/Form.h"
@@ -21,10 +22,7 @@ ScrollFormWindow::ScrollFormWindow(Form& form, const Style& style, QWidget* pare
   view_ = new FormView(form);
   view_->resize(view_->DesignSize());
   area_->setWidget(view_);
-  if (style_.OpenAtFormSize)
-    resize(FormView::Px(form.Width), FormView::Px(form.Height));
-  else
-    resize(view_->DesignSize());
+  TakeFormSize();
   setWindowTitle(TextCodec::ToQt(form.Caption));
   subscription_ = form.Subscribe([this] { formChanged(); });
   if (auto* qt = dynamic_cast<QtPlatform*>(&platform()))
@@ -35,6 +33,28 @@ ScrollFormWindow::ScrollFormWindow(Form& form, const Style& style, QWidget* pare
 
 ScrollFormWindow::~ScrollFormWindow() {
   if (form_) form_->Unsubscribe(subscription_);
+}
+
+void ScrollFormWindow::TakeFormSize() {
+  if (style_.OpenAtFormSize && form_)
+    resize(FormView::Px(form_->Width), FormView::Px(form_->Height));
+  else if (view_)
+    resize(view_->DesignSize());
+}
+
+void ScrollFormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) focus_.Shown(*this, [this] { focusFirstField(); });
+}
+
+bool ScrollFormWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  focus_.Handled(*event, [this] { focusFirstField(); });
+  return handled;
+}
+
+void ScrollFormWindow::focusFirstField() {
+  if (form_ && view_) FormWindow::FocusFirstField(*form_, *view_);
 }
 
 void ScrollFormWindow::formChanged() {

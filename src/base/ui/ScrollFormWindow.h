@@ -2,6 +2,9 @@
 // area: the form keeps its design size, and the window may be made smaller
 // (scroll bars appear) or larger. The window takes the form's caption; the
 // platform shows and hides it and turns its close box into Form::Unload.
+// Every opening takes the window's opening size again (the user's last size
+// lasts until the window closes) and gives the focus to the form's first
+// field.
 #pragma once
 
 #include <QPointer>
@@ -10,6 +13,7 @@
 #include <QWidget>
 
 #include "base/ui/FormView.h"
+#include "base/ui/FormWindow.h"
 
 namespace qmx {
 class Form;
@@ -19,7 +23,7 @@ class QScrollArea;
 
 namespace qmx::ui {
 
-class ScrollFormWindow : public QWidget {
+class ScrollFormWindow : public QWidget, public FormSizedWindow {
   Q_OBJECT
  public:
   // How a window of this kind behaves.
@@ -35,14 +39,23 @@ class ScrollFormWindow : public QWidget {
   FormView* View() const { return view_; }
   QScrollArea* Area() const { return area_; }
 
+  // Opens at the form's Width and Height, or at its layout's size (Style).
+  void TakeFormSize() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+
  private:
   void formChanged();
+  void focusFirstField();
 
   Form* form_;
   Style style_;
   int subscription_ = 0;
   QScrollArea* area_;
   QPointer<FormView> view_;
+  OpeningFocus focus_;
 };
 
 }  // namespace qmx::ui

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "base/ui/ControlAdapter.h"
 #include "logic/LogicDiagram.h"
 #include "logic/frmObjLogicSeq.h"
 #include "base/ui/TextCodec.h"
@@ -204,6 +205,27 @@ void LogicDiagramWidget::paintEvent(QPaintEvent*) {
     drawLabel(p, s.Desc, smallFont, colour(LogicDiagram::kNavy));
   }
   for (const auto& [t, s] : diagram_->Transitions()) drawLabel(p, s.Text, smallFont, colour(LogicDiagram::kNavy));
+  // The focus, which the Delete and Escape keys act through: framed round
+  // the part of the work area the window shows.
+  if (hasFocus())
+    DrawFocusFrame(p, visibleRegion().boundingRect().adjusted(1, 1, -1, -1),
+                   palette().color(QPalette::WindowText));
+}
+
+void LogicDiagramWidget::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  update();
+}
+
+void LogicDiagramWidget::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
+}
+
+void LogicDiagramWidget::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  // Scrolled: the focus frame follows the part shown.
+  if (hasFocus()) update();
 }
 
 void LogicDiagramWidget::mousePressEvent(QMouseEvent* e) {

@@ -22,6 +22,8 @@ frmObjLogicSeqView::frmObjLogicSeqView(frmObjLogicSeq& form, QWidget* parent)
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName("BorderPic");
   scroll_->setWidgetResizable(false);
+  // The work area, which takes the keys, takes the focus, not its frame.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The dead space beyond the work area: black upward diagonal hatching.
   QPalette pal = scroll_->palette();
@@ -37,7 +39,7 @@ frmObjLogicSeqView::frmObjLogicSeqView(frmObjLogicSeq& form, QWidget* parent)
   scroll_->setWidget(work_);
   layout->addWidget(scroll_);
   setWindowTitle(TextCodec::ToQt(form.Caption));
-  resize(form.Width / 15, form.Height / 15);
+  TakeFormSize();
   subscription_ = form.Subscribe([this] {
     if (!form_) return;
     setWindowTitle(TextCodec::ToQt(form_->Caption));
@@ -60,19 +62,15 @@ void frmObjLogicSeqView::showEvent(QShowEvent* e) {
   if (!d.Loaded) d.Form_Load();
   work_->Refresh();
   setWindowTitle(TextCodec::ToQt(form_->Caption));
-  // The remembered place and size (twips), which loading gave the form.
-  if (form_->Width > 0 && form_->Height > 0) resize(form_->Width / 15, form_->Height / 15);
-  move(form_->Left / 15, form_->Top / 15);
+}
+
+void frmObjLogicSeqView::TakeFormSize() {
+  // The remembered size (twips), which loading gave the form.
+  if (form_ && form_->Width > 0 && form_->Height > 0) resize(FormWindow::WindowSize(*form_));
 }
 
 void frmObjLogicSeqView::storeGeometry() {
-  if (!form_ || !isVisible()) return;
-  form_->WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-  if (form_->WindowState != 0) return;
-  form_->Left = x() * 15;
-  form_->Top = y() * 15;
-  form_->Width = width() * 15;
-  form_->Height = height() * 15;
+  if (form_) FormWindow::KeepGeometry(*this, *form_);
 }
 
 void frmObjLogicSeqView::moveEvent(QMoveEvent* e) {
@@ -87,8 +85,7 @@ void frmObjLogicSeqView::resizeEvent(QResizeEvent* e) {
 
 void frmObjLogicSeqView::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::WindowStateChange && form_)
-    form_->WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+  if (e->type() == QEvent::WindowStateChange) storeGeometry();
 }
 
 }  // namespace qmx::ui

@@ -1,11 +1,14 @@
 // The window of a logic sequence: the work area (LogicDiagramWidget) in a
 // scrolling viewport; outside the work area a hatched dead space shows. The
 // window builds the diagram from the records each time it is shown after
-// being closed, and keeps the form's place and size up to date so that
-// closing remembers them.
+// being closed, opens at the place and size its form was given (the
+// sequence's remembered geometry), and keeps the form's window state and
+// normal place and size up to date so that closing remembers them.
 #pragma once
 
 #include <QWidget>
+
+#include "base/ui/FormWindow.h"
 
 class QScrollArea;
 
@@ -17,7 +20,7 @@ namespace qmx::ui {
 
 class LogicDiagramWidget;
 
-class frmObjLogicSeqView : public QWidget {
+class frmObjLogicSeqView : public QWidget, public FormSizedWindow {
   Q_OBJECT
 
  public:
@@ -26,6 +29,7 @@ class frmObjLogicSeqView : public QWidget {
 
   LogicDiagramWidget* WorkArea() const { return work_; }
   QScrollArea* Scroller() const { return scroll_; }
+  void TakeFormSize() override;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -8,37 +8,12 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QWindow>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
-#include "FileText.h"
-#include "base/ui/FormView.h"
-#include "base/ui/QtPlatform.h"
-#include "channels/outputs/ui/OutputViews.h"
-#include "logic/ui/LogicViews.h"
-#include "modules/comms/ui/J1939Views.h"
-#include "modules/comms/ui/LoggerViews.h"
-#include "modules/comms/ui/Rs232Window.h"
-#include "modules/expansion/ui/ExpansionViews.h"
-#include "modules/graphicdisplays/ui/PendantDisplayViews.h"
-#include "modules/graphicdisplays/ui/frmObjQMX64View.h"
-#include "modules/textdisplays/ui/TextDisplayViews.h"
-#include "workspace/ListingViews.h"
-#include "workspace/frmFind.h"
-#include "workspace/frmPrint.h"
-#include "workspace/frmProject.h"
-#include "workspace/frmTextDisplay.h"
-#include "workspace/ui/WorkAreaWidget.h"
-#include "workspace/ui/frmProjectView.h"
+#include "AllKindsWindows.h"
 #include "ui/Screenshot.h"
-#include "ui/ShownProject.h"
 
 using namespace qmx;
 using namespace qmx::ui;
@@ -64,65 +39,8 @@ QRect inWindow(const QWidget* w, const QWidget* window) {
 // Whether a widget and every widget it lies in are shown.
 bool shown(const QWidget* w) { return w->isVisibleTo(w->window()) && w->isVisible(); }
 
-class WindowsStayInside : public ::testing::Test {
+class WindowsStayInside : public test::AllKindsWindows {
  public:
-  static void SetUpTestSuite() {
-    frmProjectView::Register();
-    OutputViews::Register();
-    LogicViews::Register();
-    LoggerViews::Register();
-    J1939Views::Register();
-    Rs232Window::Register();
-    ExpansionViews::Register();
-    TextDisplayViews::Register();
-    frmObjQMX64View::Register();
-    PendantDisplayViews::Register();
-  }
-
-  void SetUp() override {
-    const std::string path = temp.path().toStdString() + "/all_kinds.qmx";
-    std::ofstream(path, std::ios::binary)
-        << test::FixtureText("projects", "all_kinds.qmx");
-    project.HomeFolder = temp.path().toStdString();
-    project.ProgramFolder = project.HomeFolder + "/program";
-    project.Form_Load(path);
-    project.Show(false);
-    main = qobject_cast<frmProjectView*>(platform.WindowOf(project));
-    ASSERT_NE(main, nullptr);
-    main->resize(640, 440);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    work = main->findChild<WorkAreaWidget*>("WorkArea");
-    ASSERT_NE(work, nullptr);
-  }
-
-  void TearDown() override {
-    for (const auto& entry : project.colIcons)
-      if (entry.Window->Visible) entry.Window->Unload(1);
-    project.FindWindow().Unload(1);
-    if (project.PrintWindow().Visible) project.PrintWindow().Unload(1);
-    project.Hide();
-    QApplication::processEvents();
-  }
-
-  // Double-clicks the icon of the first module of a type.
-  QWidget* OpenModule(const std::string& type) {
-    for (const auto& entry : project.colIcons) {
-      if (entry.Window->MyType() != type) continue;
-      for (const auto& [i, key] : project.IconTag) {
-        if (key != entry.Key) continue;
-        const QPoint at = work->IconRect(i).center();
-        QTest::mouseClick(work, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(work, Qt::LeftButton, {}, at);
-        QApplication::processEvents();
-        return platform.WindowOf(*entry.Window);
-      }
-    }
-    return nullptr;
-  }
-
-  // Clicks a menu item of the project window's menu bar.
-  void Choose(const std::string& top, const std::string& item) { test::ClickMenu(main, top, item); }
-
   // Every shown scroll bar, frame and box of the window lies inside its
   // client area. A frame that the layout makes one pixel larger than the
   // area along a side without a bar (its border line then falls under the
@@ -154,12 +72,6 @@ class WindowsStayInside : public ::testing::Test {
     }
     EXPECT_GT(checked, 0) << when << ": no scroll bar, frame or box to check";
   }
-
-  QTemporaryDir temp;
-  QtPlatform platform;
-  frmProject project;
-  frmProjectView* main = nullptr;
-  WorkAreaWidget* work = nullptr;
 };
 
 class EveryResizableWindow : public WindowsStayInside,
@@ -202,24 +114,9 @@ QWidget* module(WindowsStayInside& t, const char* type) { return t.OpenModule(ty
 
 const ResizableWindow kWindows[] = {
     {"ProjectWindow", [](WindowsStayInside& t) -> QWidget* { return t.main; }},
-    {"PrintSelection",
-     [](WindowsStayInside& t) -> QWidget* {
-       t.Choose("mnuFile", "mnuPrint");
-       return t.platform.WindowOf(t.project.PrintWindow());
-     }},
-    {"Find",
-     [](WindowsStayInside& t) -> QWidget* {
-       t.Choose("mnuEdit", "mnuEditFind");
-       return t.platform.WindowOf(t.project.FindWindow());
-     }},
-    {"Listing",
-     [](WindowsStayInside& t) -> QWidget* {
-       t.project.Ctl("Password").SetText("KROVA");  // the access word shows the menu
-       QApplication::processEvents();
-       t.Choose("mnuView", "mnuViewSaveFile");
-       frmTextDisplay* listing = t.project.Listings->Window("Save File");
-       return listing ? t.platform.WindowOf(*listing) : nullptr;
-     }},
+    {"PrintSelection", [](WindowsStayInside& t) { return t.OpenPrintSelection(); }},
+    {"Find", [](WindowsStayInside& t) { return t.OpenFind(); }},
+    {"Listing", [](WindowsStayInside& t) { return t.OpenListing(); }},
     {"LogicWindow", [](WindowsStayInside& t) { return module(t, "Logic"); }},
     {"AlwaysWindow", [](WindowsStayInside& t) { return module(t, "Always"); }},
     {"TextDisplay60", [](WindowsStayInside& t) { return module(t, "QMX60"); }},

@@ -48,8 +48,12 @@ frmObjTextDisplayView::frmObjTextDisplayView(frmObjTextDisplay& window, QWidget*
   connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) { barMoved("HScroll", v); });
   subscription_ = window.Subscribe([this] { Refresh(); });
   WhenFormGoes(this, window_, [this] { detach(); });
-  resize(px(window.Width) - 8, px(window.Height) - 30);
+  TakeFormSize();
   Refresh();
+}
+
+void frmObjTextDisplayView::TakeFormSize() {
+  if (window_) resize(FormWindow::WindowSize(*window_));
 }
 
 frmObjTextDisplayView::~frmObjTextDisplayView() {

@@ -3,11 +3,14 @@
 // ("VScroll", "HScroll"). The frame, the bars and the work area's offset
 // follow the module window's controls, which its resize and scroll
 // handlers lay out; this view forwards the window's size and the bars'
-// values. A generic form view kept out of sight serves the pop-up menus.
+// values. Every opening takes the module window's design size again. A
+// generic form view kept out of sight serves the pop-up menus.
 #pragma once
 
 #include <QWidget>
 #include <memory>
+
+#include "base/ui/FormWindow.h"
 
 class QScrollBar;
 
@@ -21,7 +24,7 @@ namespace qmx::ui {
 class FormView;
 class ScreenWorkAreaWidget;
 
-class frmObjTextDisplayView : public QWidget {
+class frmObjTextDisplayView : public QWidget, public FormSizedWindow {
   Q_OBJECT
  public:
   explicit frmObjTextDisplayView(frmObjTextDisplay& window, QWidget* parent = nullptr);
@@ -33,6 +36,7 @@ class frmObjTextDisplayView : public QWidget {
 
   // Copies the caption, the frame's, the bars' and the work area's geometry.
   void Refresh();
+  void TakeFormSize() override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
