@@ -134,10 +134,22 @@ bool MayHoldName(std::string_view line, const clsStack& privateNames) {
 
 }  // namespace
 
+bool SourceStreams::RewritesLine(std::string_view line) {
+  if (IsIncludeLine(line)) return true;
+  if (!StartsWithDeclaration(line)) return false;
+  // The first word as Add_Code_To_Streams reads it.
+  clsLine read;
+  read.privateuse = -1;
+  read.SetLine(line);
+  return TextConv::UCase(read.word(0)) == "PRIVATE";
+}
+
 void SourceStreams::Init_Code_Streams() {
   CodeStream = clsFile();
   DeclarationStream = clsFile();
   EEMEMStream = clsFile();
+  DeclarationCopies.clear();
+  EEMEMCopies.clear();
   includeFailures_.clear();
   expansions_.clear();
 }
@@ -288,9 +300,13 @@ void SourceStreams::Add_Code_To_Streams(const std::string& code, int16_t entryCo
         line.SetWord(0, "DIM");
         line.SetWord(1, prefix + line.word(1));
       }
+      // The code line goes to the code stream next, where it now ends.
+      const std::size_t codeAt = CodeStream.File().size();
       if (first == "DIM" && TextConv::UCase(line.word(3)) == "EEMEM") {
+        EEMEMCopies.push_back({EEMEMStream.linecount(), codeAt});
         EEMEMStream.AddLine(line.Line());
       } else {
+        DeclarationCopies.push_back({DeclarationStream.linecount(), codeAt});
         DeclarationStream.AddLine(line.Line());
       }
     }

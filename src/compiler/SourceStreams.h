@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/text/clsFile.h"
 #include "base/text/clsStack.h"
@@ -23,12 +24,24 @@ class SourceStreams {
   clsFile DeclarationStream;
   clsFile EEMEMStream;
 
+  // A line that a line of logic code put into the declaration or EEMEM
+  // stream: its number in that stream and where the code line that
+  // declares it starts in the code stream. The lines a window writes into
+  // the declaration stream itself have none.
+  struct CodeCopy {
+    int32_t StreamLine;
+    std::size_t CodeAt;
+  };
+  // In stream order, started afresh with the streams.
+  std::vector<CodeCopy> DeclarationCopies;
+  std::vector<CodeCopy> EEMEMCopies;
+
   // The folder that relative #INCLUDE names resolve against: the project's
   // folder. Empty means the current directory.
   std::string IncludeFolder;
 
   // Replaces the three streams by empty ones (and forgets earlier include
-  // failures); nothing else is reset.
+  // failures and code copies); nothing else is reset.
   void Init_Code_Streams();
 
   // Appends to privateNames (upper case, in order, repeats kept) the name of
@@ -36,10 +49,10 @@ class SourceStreams {
   // includes expanded.
   void Collect_Private_Names(const std::string& code, clsStack& privateNames);
 
-  // Sorts code's declaration lines into the declaration or EEMEM stream and
-  // appends every line, private names prefixed, to the code stream behind
-  // 8 blanks (entryCode -1) or 4 blanks, followed by two lines that hold
-  // only the indentation.
+  // Sorts code's declaration lines into the declaration or EEMEM stream
+  // (noting each as a code copy) and appends every line, private names
+  // prefixed, to the code stream behind 8 blanks (entryCode -1) or 4
+  // blanks, followed by two lines that hold only the indentation.
   void Add_Code_To_Streams(const std::string& code, int16_t entryCode, clsStack& privateNames,
                            const std::string& prefix);
 
@@ -47,6 +60,11 @@ class SourceStreams {
   // by prefix and the name; text unchanged when nothing was replaced.
   static std::string Prefix_Private_Names(const std::string& text, const clsStack& privateNames,
                                           const std::string& prefix);
+
+  // Whether the streams take line for something else than the code it
+  // reads as: an #INCLUDE line, replaced by a file's lines, or a PRIVATE
+  // declaration, made a DIM of a prefixed name.
+  static bool RewritesLine(std::string_view line);
 
   // code with each #INCLUDE line replaced by the lines of the named file.
   // An #INCLUDE line that cannot be expanded (no closing quote, a file that
