@@ -13,6 +13,8 @@
 
 #include "MakeTestSupport.h"
 #include "base/text/TextConv.h"
+#include "logic/frmObjAlwaysBubble.h"
+#include "logic/frmObjLogicSeq.h"
 #include "modules/textdisplays/frmObjTextDisplay.h"
 #include "modules/textdisplays/frmScreenSetup.h"
 #include "project/DeclaredName.h"
@@ -353,6 +355,10 @@ TEST_F(DeclaredNames, EveryDeclarationIsComparedOnce) {
        "Duplicate Name Declared"},
       {"two strings of one name", WithCode(project, {"STRING S = \"a\""}, {"STRING s = \"b\""}),
        MakeStatus::CompileError, "Duplicate Name Declared"},
+      // An EEMEM variable's word comes last in the header, yet the later
+      // line of code is the constant's.
+      {"an EEMEM variable and a constant", WithCode(project, {"DIM E AS EEMEM"}, {"#DEFINE E 3"}),
+       MakeStatus::CompileError, "Duplicate Name Declared"},
       // A word of the logic code named like a module's.
       {"an UNSIGNED INT of a master's word",
        WithCode(WithValue(project, "QMX-710", ".Name", "Ana_1", 8), {"UNSIGNED INT Ana_1 @0200", "Ana_1 = 5"}),
@@ -368,6 +374,10 @@ TEST_F(DeclaredNames, EveryDeclarationIsComparedOnce) {
       // named like a built-in word.
       {"a DIM of a runtime word", WithCode(project, {"DIM FreeRunningTimer AS UINT"}), MakeStatus::Failed,
        "The master module's runtime words and the Always code both declare \"FreeRunningTimer\"." + rule},
+      {"an EEMEM variable named like a runtime word", WithCode(project, {}, {"DIM freerunningtimer AS EEMEM"}),
+       MakeStatus::Failed,
+       "The names \"FreeRunningTimer\" of the master module's runtime words and \"freerunningtimer\" of the "
+       "logic sequence \"Hoist\" are one symbol to the compiler, letter case aside." + rule},
       {"a constant named like a built-in word", WithCode(project, {"#DEFINE MathTemp 5"}), MakeStatus::Failed,
        "The names \"MathTemp\" of the Always code and \"MATHTEMP\" of the compiler's built-in words are one "
        "symbol to the compiler, letter case aside." + rule},
@@ -617,6 +627,52 @@ TEST_F(DeclaredNamesInTheTool, ARefusedSequenceNameOpensItsWindow) {
   EXPECT_EQ(ReadFile(dir / "P.QMX"), text);
 }
 
+// The compiler's own refusal of a DIM of a reserved word stands, at its
+// line: the Always window opens with the statement selected, and no image
+// is written.
+TEST_F(DeclaredNamesInTheTool, ADimOfAReservedWordOpensTheAlwaysWindowOnItsLine) {
+  Start();
+  Load(Put("P.QMX", WithCode(Fixture("all_kinds.qmx"), {"DIM EEREAD AS UINT"})));
+  fake.Messages.clear();
+  const MakeResult r = p->Maker->Run();
+  EXPECT_EQ(r.Status, MakeStatus::CompileError);
+  EXPECT_EQ(r.Message, "Duplicate Name Declared");
+  auto* always = dynamic_cast<frmObjAlwaysBubble*>(p->colIcons.Item("Always"));
+  ASSERT_NE(always, nullptr);
+  EXPECT_TRUE(always->Visible);
+  EXPECT_EQ(always->txtAlways.Text(), always->AlwaysCode);
+  EXPECT_EQ(always->AlwaysCode.substr(static_cast<std::size_t>(always->txtAlways.SelStart),
+                                      static_cast<std::size_t>(always->txtAlways.SelLength)),
+            "DIM EEREAD AS UINT\r\n");
+  EXPECT_TRUE(fake.MessageTexts().empty());
+  EXPECT_FALSE(std::filesystem::exists(dir / "P.PGM"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "P.MEM"));
+}
+
+// A DIM in the Always code and a CONST of the same name in a bubble: the
+// compile stops at the later line, and the bubble's editor opens with that
+// statement selected in its entry code.
+TEST_F(DeclaredNamesInTheTool, TwoDeclarationsOfTheLogicCodeStopAtTheLaterLine) {
+  Start();
+  Load(Put("P.QMX", WithCode(Fixture("all_kinds.qmx"), {"DIM K AS UINT"}, {"CONST K = 7", "Boom = K"})));
+  fake.Messages.clear();
+  const MakeResult r = p->Maker->Run();
+  EXPECT_EQ(r.Status, MakeStatus::CompileError);
+  EXPECT_EQ(r.Message, "Duplicate Name Declared");
+  frmObjLogicSeq* sequence = nullptr;
+  for (const auto& e : p->colIcons)
+    if (e.Window->Kind == ModuleKind::LogicSeq) sequence = dynamic_cast<frmObjLogicSeq*>(e.Window.get());
+  ASSERT_NE(sequence, nullptr);
+  EXPECT_TRUE(sequence->Visible);
+  const auto& e = sequence->LastError;
+  EXPECT_EQ(e.Box, frmObjLogicSeq::ErrorBox::EntryCode);
+  EXPECT_EQ(e.BubbleKey, "Key0");
+  const std::string& code = sequence->ClassPointer->BubbleList.Item("Key0")->BubbleEntryCode;
+  EXPECT_EQ(code.substr(static_cast<std::size_t>(e.SelStart), static_cast<std::size_t>(e.SelLength)),
+            "CONST K = 7\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "P.MEM"));
+}
+
 // The rule of one name, as the compiler reads a name.
 TEST(NameFault, FollowsTheCompilersReadingOfAName) {
   struct Case {
@@ -639,10 +695,16 @@ TEST(NameFault, FollowsTheCompilersReadingOfAName) {
       {"WREG0", NameFault::None},      {"MyWREG", NameFault::None},
       {"And", NameFault::Operator},    {"not", NameFault::Operator},  {"Andy", NameFault::None},
       {"A\x01" "B", NameFault::Control}, {"A\nB", NameFault::Control}, {"A\x7F", NameFault::Control},
+      // A statement word at the start of a line; the words the statement
+      // compiler takes only after an assignment's test are names there.
+      {"#DEFINE", NameFault::Statement}, {"Const", NameFault::Statement}, {"private", NameFault::Statement},
+      {"#include", NameFault::Statement}, {"#Asm", NameFault::Statement}, {"Dim", NameFault::Statement},
+      {"Unsigned", NameFault::None},   {"Attribute", NameFault::None}, {"ElseIf", NameFault::None},
   };
   for (const Case& c : cases) EXPECT_EQ(FindNameFault(c.name).What, c.fault) << c.name;
   // A module name begins longer names: an operator word is no fault there.
   EXPECT_EQ(FindNameFault("Or", true).What, NameFault::None);
+  EXPECT_EQ(FindNameFault("Const", true).What, NameFault::None);
   EXPECT_EQ(FindNameFault("LongregA", true).What, NameFault::Temporary);
   EXPECT_EQ(std::string(1, FindNameFault("A;B").Character), ";");
 }
