@@ -33,14 +33,6 @@ std::string capitalised(std::string text) {
 
 std::string quoted(const std::string& text) { return "\"" + TextConv::Shown(text) + "\""; }
 
-// Where the code line of stream line line starts in the code stream; -1
-// when no line of code put it there.
-int64_t codeOf(const std::vector<SourceStreams::CodeCopy>& copies, int32_t line) {
-  const auto it = std::lower_bound(copies.begin(), copies.end(), line,
-                                   [](const SourceStreams::CodeCopy& c, int32_t l) { return c.StreamLine < l; });
-  return it != copies.end() && it->StreamLine == line ? static_cast<int64_t>(it->CodeAt) : -1;
-}
-
 }  // namespace
 
 void HeaderDeclarers::Clear() { *this = HeaderDeclarers(); }
@@ -61,8 +53,7 @@ void HeaderDeclarers::Allocated(std::size_t at, HeaderLineOrigins origins, int b
   allocatedAt_ = at;
   origins_ = std::move(origins);
   builtIn_ = builtIn;
-  declarationCopies_ = streams.DeclarationCopies;
-  eememCopies_ = streams.EEMEMCopies;
+  streams_ = &streams;
   indexed_ = false;
 }
 
@@ -96,8 +87,8 @@ HeaderDeclarers::Source HeaderDeclarers::Of(std::string_view header, std::size_t
     const int32_t begin = ee ? w.EEBegin : w.DeclBegin, end = ee ? w.EEEnd : w.DeclEnd;
     if (o.Line >= begin && o.Line < end) s.Declarer = w.Declarer;
   }
-  const int64_t code = codeOf(ee ? eememCopies_ : declarationCopies_, o.Line);
-  if (code >= 0) s.CodeLine = static_cast<int64_t>(headerSize_) + 2 + code;
+  const std::size_t code = streams_ != nullptr ? streams_->CodeOf(ee, o.Line) : SourceStreams::kNoCode;
+  if (code != SourceStreams::kNoCode) s.CodeLine = static_cast<int64_t>(headerSize_ + 2 + code);
   return s;
 }
 

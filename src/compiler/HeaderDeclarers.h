@@ -51,8 +51,8 @@ class HeaderDeclarers {
   void Streams(int declarer, int32_t declBegin, int32_t declEnd, int32_t eeBegin, int32_t eeEnd);
   // The allocator's lines begin at byte at of the header, one origin for
   // each in order; builtIn declares the built-ins and whatever no logic
-  // window put into the streams. streams: the make's streams, with the
-  // code copies of their lines.
+  // window put into the streams. streams: the make's streams, which tell
+  // the code copies of their lines (and must outlive the questions).
   void Allocated(std::size_t at, HeaderLineOrigins origins, int builtIn, const SourceStreams& streams);
   // The header's length: the code stream follows it after one CR LF.
   void HeaderEnds(std::size_t size) { headerSize_ = size; }
@@ -83,8 +83,7 @@ class HeaderDeclarers {
   std::size_t allocatedAt_ = static_cast<std::size_t>(-1);
   HeaderLineOrigins origins_;
   int builtIn_ = -1;
-  std::vector<SourceStreams::CodeCopy> declarationCopies_;
-  std::vector<SourceStreams::CodeCopy> eememCopies_;
+  const SourceStreams* streams_ = nullptr;
   std::size_t headerSize_ = 0;
   // Where each allocator line starts, found on the first question.
   mutable std::vector<std::size_t> allocatedStarts_;

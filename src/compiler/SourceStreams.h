@@ -24,17 +24,11 @@ class SourceStreams {
   clsFile DeclarationStream;
   clsFile EEMEMStream;
 
-  // A line that a line of logic code put into the declaration or EEMEM
-  // stream: its number in that stream and where the code line that
-  // declares it starts in the code stream. The lines a window writes into
-  // the declaration stream itself have none.
-  struct CodeCopy {
-    int32_t StreamLine;
-    std::size_t CodeAt;
-  };
-  // In stream order, started afresh with the streams.
-  std::vector<CodeCopy> DeclarationCopies;
-  std::vector<CodeCopy> EEMEMCopies;
+  // Where the line of logic code that put a line into the declaration or
+  // EEMEM stream starts in the code stream (the stream line's "code
+  // copy"); kNoCode for a line a window wrote into the stream itself.
+  static constexpr std::size_t kNoCode = static_cast<std::size_t>(-1);
+  std::size_t CodeOf(bool eemem, int32_t streamLine) const;
 
   // The folder that relative #INCLUDE names resolve against: the project's
   // folder. Empty means the current directory.
@@ -90,6 +84,12 @@ class SourceStreams {
   template <class F>
   void forEachExpandedLine(const std::string& code, F&& line);
 
+  // The code copies of the declaration and EEMEM streams' lines, by the
+  // stream line's number: kNotCopied where a window wrote the line itself
+  // (or beyond what 32 bits hold: a stream no make writes).
+  static constexpr uint32_t kNotCopied = 0xFFFFFFFFu;
+  std::vector<uint32_t> declarationCodeAt_;
+  std::vector<uint32_t> eememCodeAt_;
   std::unordered_map<std::string, std::string> includeFailures_;
   // The expansions of the code blocks holding #INCLUDE lines in this make,
   // by their code: each block is expanded once.

@@ -122,12 +122,17 @@ int16_t StatementCompiler::Compile_Source(std::string& sourceText, std::string& 
 
   if (sourceText.empty() || sourceText.back() != '\n') sourceText += "\r\n";
   const std::string& source = sourceText;
-  // The text is read only while the compile runs.
+  // The text is read only while the compile runs, and the declarations'
+  // lines are needed no longer.
   source_ = &source;
   struct Done {
-    const std::string*& source;
-    ~Done() { source = nullptr; }
-  } done{source_};
+    StatementCompiler& c;
+    ~Done() {
+      c.source_ = nullptr;
+      std::vector<uint32_t>().swap(c.declaredAt_);
+      c.landings_.clear();
+    }
+  } done{*this};
   const double total = static_cast<double>(source.size());
 
   CompileErrorDisplay display(Hooks, Windows);
@@ -219,8 +224,13 @@ int16_t StatementCompiler::Compile_Source(std::string& sourceText, std::string& 
 }
 
 void StatementCompiler::NoteDeclared() {
-  declaredAt_.resize(symbols_.Count() - 1, SymbolCollection::npos);
-  declaredAt_.push_back(lineAt_);
+  declaredAt_.resize(symbols_.Count() - 1, kNotNoted);
+  declaredAt_.push_back(lineAt_ < kNotNoted ? static_cast<uint32_t>(lineAt_) : kNotNoted);
+}
+
+std::size_t StatementCompiler::DeclaredAt(std::size_t record) const {
+  return record < declaredAt_.size() && declaredAt_[record] != kNotNoted ? declaredAt_[record]
+                                                                          : SymbolCollection::npos;
 }
 
 bool StatementCompiler::InHeaderOfMake() const {
@@ -246,7 +256,7 @@ bool StatementCompiler::SameDeclaration(std::size_t record, const char* type, co
   if (earlier.VarType == "Constant") return earlier.VarValue == value;
   if (earlier.VarType != "UWord") return false;  // a bit is never declared twice
   // A word at the same address: the earlier line's address read again.
-  const std::size_t at = record < declaredAt_.size() ? declaredAt_[record] : SymbolCollection::npos;
+  const std::size_t at = DeclaredAt(record);
   if (at == SymbolCollection::npos || source_ == nullptr) return false;
   // The line as the driver reads it: without the two characters before
   // its line feed.
@@ -261,7 +271,7 @@ bool StatementCompiler::SameDeclaration(std::size_t record, const char* type, co
 }
 
 int16_t StatementCompiler::Redeclared(std::size_t record, const std::string& symbol) {
-  const std::size_t earlier = record < declaredAt_.size() ? declaredAt_[record] : SymbolCollection::npos;
+  const std::size_t earlier = DeclaredAt(record);
   if (Declarers == nullptr || source_ == nullptr || earlier == SymbolCollection::npos) return kDuplicateName;
   if (!InHeaderOfMake()) {
     // A line of logic code: the second declaration that its header copy

@@ -147,6 +147,8 @@ class StatementCompiler {
   };
   // Notes the current line as the declaration of the symbol added last.
   void NoteDeclared();
+  // Where the declaration of record starts; npos when it was not noted.
+  std::size_t DeclaredAt(std::size_t record) const;
   // Adds the symbol of the current declaration line, noting the line.
   Declaration Declare(const std::string& name, const char* type, const std::string& value, int16_t& code);
   // Whether the current line declares record (of type and value) as it
@@ -177,8 +179,10 @@ class StatementCompiler {
   const std::string* source_ = nullptr;
   std::size_t lineAt_ = 0;
   // Where the line that declared each symbol starts, by the symbol's
-  // position (npos for a symbol the compiler did not add).
-  std::vector<std::size_t> declaredAt_;
+  // position (kNotNoted for a symbol the compiler did not add, or beyond
+  // what 32 bits hold: a text no make writes).
+  static constexpr uint32_t kNotNoted = 0xFFFFFFFFu;
+  std::vector<uint32_t> declaredAt_;
   // Second declarations waiting for their line of logic code, by where
   // that line starts.
   std::unordered_map<std::size_t, Clash> landings_;

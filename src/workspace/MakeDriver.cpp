@@ -473,6 +473,7 @@ MakeResult MakeDriver::build(FileTransaction& firstSave, Before& before) {
   if (!ended) copied = SourceText;
   const int16_t compiled = compiler.Compile_Source(ended ? SourceText : copied, AssemblyText);
   std::string().swap(copied);
+  declarers_.Clear();
   // Only the listings and the listing windows read the texts after this;
   // with no window and no listings they go now, before the images and the
   // second save are built.
