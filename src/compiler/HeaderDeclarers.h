@@ -8,7 +8,7 @@
 // streams it places and for each built-in, noting which stream line each
 // comes from (HeaderLineOrigins). The logic windows filled the streams in
 // turn, and the streams note which lines a line of logic code put there
-// (SourceStreams::CodeCopy), so every allocator line leads to its logic
+// (SourceStreams::CodeOf), so every allocator line leads to its logic
 // window and, when it copies a line of code, to that line. Nothing is
 // worked out until a question is asked: a make whose symbols are each
 // declared once pays only for noting the stretches.
