@@ -51,6 +51,12 @@ const clsVariable* SymbolCollection::Find(std::string_view key) const {
   return s.Record == 0 ? nullptr : &records_[s.Record - 1];
 }
 
+std::size_t SymbolCollection::IndexOf(std::string_view key) const {
+  if (index_.empty()) return npos;
+  const Slot& s = index_[slotOf(key, hashOf(key))];
+  return s.Record == 0 ? npos : s.Record - 1;
+}
+
 clsVariable* SymbolCollection::Find(std::string_view key) {
   return const_cast<clsVariable*>(std::as_const(*this).Find(key));
 }

@@ -24,6 +24,7 @@ namespace qmx {
 class SymbolCollection {
  public:
   using const_iterator = std::deque<clsVariable>::const_iterator;
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
   // Adds the record under its VarName. Returns false and adds nothing when a
   // record with that key (in any letter case) is already there.
@@ -37,6 +38,9 @@ class SymbolCollection {
   // next Clear; a record's VarName must not be changed through it.
   const clsVariable* Find(std::string_view key) const;
   clsVariable* Find(std::string_view key);
+  // The position in definition order of the record under key; npos when
+  // there is none.
+  std::size_t IndexOf(std::string_view key) const;
 
   // Number of records and the record at a 0-based position in definition order.
   std::size_t Count() const { return records_.size(); }

@@ -134,10 +134,28 @@ bool MayHoldName(std::string_view line, const clsStack& privateNames) {
 
 }  // namespace
 
+std::size_t SourceStreams::CodeOf(bool eemem, int32_t streamLine) const {
+  const std::vector<uint32_t>& codeAt = eemem ? eememCodeAt_ : declarationCodeAt_;
+  const auto n = static_cast<std::size_t>(streamLine);
+  return streamLine >= 0 && n < codeAt.size() && codeAt[n] != kNotCopied ? codeAt[n] : kNoCode;
+}
+
+bool SourceStreams::RewritesLine(std::string_view line) {
+  if (IsIncludeLine(line)) return true;
+  if (!StartsWithDeclaration(line)) return false;
+  // The first word as Add_Code_To_Streams reads it.
+  clsLine read;
+  read.privateuse = -1;
+  read.SetLine(line);
+  return TextConv::UCase(read.word(0)) == "PRIVATE";
+}
+
 void SourceStreams::Init_Code_Streams() {
   CodeStream = clsFile();
   DeclarationStream = clsFile();
   EEMEMStream = clsFile();
+  declarationCodeAt_.clear();
+  eememCodeAt_.clear();
   includeFailures_.clear();
   expansions_.clear();
 }
@@ -288,9 +306,18 @@ void SourceStreams::Add_Code_To_Streams(const std::string& code, int16_t entryCo
         line.SetWord(0, "DIM");
         line.SetWord(1, prefix + line.word(1));
       }
+      // The code line goes to the code stream next, where it now ends.
+      const std::size_t size = CodeStream.File().size();
+      const uint32_t codeAt = size < kNotCopied ? static_cast<uint32_t>(size) : kNotCopied;
+      auto copied = [codeAt](std::vector<uint32_t>& codeAtOf, const clsFile& stream) {
+        codeAtOf.resize(static_cast<std::size_t>(stream.linecount()), kNotCopied);
+        codeAtOf.push_back(codeAt);
+      };
       if (first == "DIM" && TextConv::UCase(line.word(3)) == "EEMEM") {
+        copied(eememCodeAt_, EEMEMStream);
         EEMEMStream.AddLine(line.Line());
       } else {
+        copied(declarationCodeAt_, DeclarationStream);
         DeclarationStream.AddLine(line.Line());
       }
     }

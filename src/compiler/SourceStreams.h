@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/text/clsFile.h"
 #include "base/text/clsStack.h"
@@ -23,12 +24,18 @@ class SourceStreams {
   clsFile DeclarationStream;
   clsFile EEMEMStream;
 
+  // Where the line of logic code that put a line into the declaration or
+  // EEMEM stream starts in the code stream (the stream line's "code
+  // copy"); kNoCode for a line a window wrote into the stream itself.
+  static constexpr std::size_t kNoCode = static_cast<std::size_t>(-1);
+  std::size_t CodeOf(bool eemem, int32_t streamLine) const;
+
   // The folder that relative #INCLUDE names resolve against: the project's
   // folder. Empty means the current directory.
   std::string IncludeFolder;
 
   // Replaces the three streams by empty ones (and forgets earlier include
-  // failures); nothing else is reset.
+  // failures and code copies); nothing else is reset.
   void Init_Code_Streams();
 
   // Appends to privateNames (upper case, in order, repeats kept) the name of
@@ -36,10 +43,10 @@ class SourceStreams {
   // includes expanded.
   void Collect_Private_Names(const std::string& code, clsStack& privateNames);
 
-  // Sorts code's declaration lines into the declaration or EEMEM stream and
-  // appends every line, private names prefixed, to the code stream behind
-  // 8 blanks (entryCode -1) or 4 blanks, followed by two lines that hold
-  // only the indentation.
+  // Sorts code's declaration lines into the declaration or EEMEM stream
+  // (noting each as a code copy) and appends every line, private names
+  // prefixed, to the code stream behind 8 blanks (entryCode -1) or 4
+  // blanks, followed by two lines that hold only the indentation.
   void Add_Code_To_Streams(const std::string& code, int16_t entryCode, clsStack& privateNames,
                            const std::string& prefix);
 
@@ -47,6 +54,11 @@ class SourceStreams {
   // by prefix and the name; text unchanged when nothing was replaced.
   static std::string Prefix_Private_Names(const std::string& text, const clsStack& privateNames,
                                           const std::string& prefix);
+
+  // Whether the streams take line for something else than the code it
+  // reads as: an #INCLUDE line, replaced by a file's lines, or a PRIVATE
+  // declaration, made a DIM of a prefixed name.
+  static bool RewritesLine(std::string_view line);
 
   // code with each #INCLUDE line replaced by the lines of the named file.
   // An #INCLUDE line that cannot be expanded (no closing quote, a file that
@@ -72,6 +84,12 @@ class SourceStreams {
   template <class F>
   void forEachExpandedLine(const std::string& code, F&& line);
 
+  // The code copies of the declaration and EEMEM streams' lines, by the
+  // stream line's number: kNotCopied where a window wrote the line itself
+  // (or beyond what 32 bits hold: a stream no make writes).
+  static constexpr uint32_t kNotCopied = 0xFFFFFFFFu;
+  std::vector<uint32_t> declarationCodeAt_;
+  std::vector<uint32_t> eememCodeAt_;
   std::unordered_map<std::string, std::string> includeFailures_;
   // The expansions of the code blocks holding #INCLUDE lines in this make,
   // by their code: each block is expanded once.

@@ -1,5 +1,7 @@
 #include "compiler/StatementCompiler.h"
 
+#include <algorithm>
+
 #include "compiler/CodeGenerator.h"
 #include "compiler/CompileErrorDisplay.h"
 #include "compiler/CompilerOperands.h"
@@ -40,6 +42,31 @@ StatementCompiler::StatementCompiler(SymbolCollection& symbols, const SourceStre
     IncludeFailure = [streams](const std::string& line) { return streams->IncludeFailure(line); };
 }
 
+StatementCompiler::Statement StatementCompiler::StatementOf(const TokenList& tokens) {
+  const std::string& t0 = TokenAt(tokens, 0);
+  const std::string& t1 = TokenAt(tokens, 1);
+  if (t0 == "UNSIGNED" && t1 == "INT") return Statement::Word;
+  if (t0 == "DIM") return Statement::Dim;
+  if (t0 == "STRING") return Statement::String;
+  if (t0 == "CONST") return Statement::Const;
+  if (t0 == "#BIT") return Statement::Bit;
+  if (t0 == "#ASM") return Statement::Assembly;
+  if (t0 == "#DEFINE") return Statement::Define;
+  if (t1 == "=") return Statement::Assignment;
+  if (t0 == "IF") return Statement::If;
+  if (t0 == "ELSEIF") return Statement::ElseIf;
+  if (t0 == "ELSE") return Statement::Else;
+  if (t0 == "END") return t1 == "IF" ? Statement::EndIf : Statement::End;
+  if (t0 == "BEGIN") return Statement::Begin;
+  if (t0 == "TRANSITION" && t1 == "(" && TokenAt(tokens, 3) == ")") return Statement::Transition;
+  if (t0 == "CALL" && t1 == "BIQUAD" && TokenAt(tokens, 3) == "(" && TokenAt(tokens, 5) == ")")
+    return Statement::CallBiquad;
+  if (t0 == "#INCLUDE") return Statement::Include;
+  if (t0 == "ATTRIBUTE") return Statement::Ignored;
+  if (t0.empty()) return Statement::Empty;
+  return Statement::Unknown;
+}
+
 const std::string& StatementCompiler::DeclaredSymbol(const TokenList& tokens) {
   static const std::string none;
   const std::size_t count = tokens.size();
@@ -64,6 +91,7 @@ std::string StatementCompiler::MessageFor(int16_t code) const {
     case kInvalidVariableName: return "Invalid Variable Name";
     case kKeywordAsVariable: return "Use of Keyword as Variable";
     case kIncludeError: return includeMessage_;
+    case kDeclaredTwice: return DoubleDeclaration;
     default: return "Syntax Error";
   }
 }
@@ -88,9 +116,23 @@ int16_t StatementCompiler::Compile_Source(std::string& sourceText, std::string& 
   assemblyText.clear();
   std::string pending;
   lastYield_ = platform().Milliseconds();
+  declaredAt_.clear();
+  landings_.clear();
+  DoubleDeclaration.clear();
 
   if (sourceText.empty() || sourceText.back() != '\n') sourceText += "\r\n";
   const std::string& source = sourceText;
+  // The text is read only while the compile runs, and the declarations'
+  // lines are needed no longer.
+  source_ = &source;
+  struct Done {
+    StatementCompiler& c;
+    ~Done() {
+      c.source_ = nullptr;
+      std::vector<uint32_t>().swap(c.declaredAt_);
+      c.landings_.clear();
+    }
+  } done{*this};
   const double total = static_cast<double>(source.size());
 
   CompileErrorDisplay display(Hooks, Windows);
@@ -124,11 +166,18 @@ int16_t StatementCompiler::Compile_Source(std::string& sourceText, std::string& 
       sinceReport = 0;
     }
 
-    const int16_t code = Compile_Line(line, pending);
+    lineAt_ = p;
+    int16_t code = Compile_Line(line, pending);
+    if (code == 0 && !landings_.empty()) code = Landing();
 
     if (emptyLines == 2) anchor = p;
     if (line.empty()) ++emptyLines;
 
+    // The make shows this refusal: it names two declarers, not a line.
+    if (code == kDeclaredTwice) {
+      errorFlag = 1;
+      return 1;
+    }
     if (code > 0) {
       const long lineStart = static_cast<long>(p);
       const long lineLength = static_cast<long>(n);
@@ -159,8 +208,107 @@ int16_t StatementCompiler::Compile_Source(std::string& sourceText, std::string& 
     }
     p = lf + 1;
   }
+  // Every landing is a line of the code; should one not have been met, its
+  // second declaration is still refused.
+  if (!landings_.empty()) {
+    auto first = landings_.begin();
+    for (auto it = landings_.begin(); it != landings_.end(); ++it)
+      if (it->first < first->first) first = it;
+    const Clash clash = first->second;
+    landings_.clear();
+    DoubleDeclaration = Declarers->Refusal(source, clash.Earlier, clash.Later, clash.Symbol);
+    return 1;
+  }
   assemblyText += pending;
   return 0;
+}
+
+void StatementCompiler::NoteDeclared() {
+  declaredAt_.resize(symbols_.Count() - 1, kNotNoted);
+  declaredAt_.push_back(lineAt_ < kNotNoted ? static_cast<uint32_t>(lineAt_) : kNotNoted);
+}
+
+std::size_t StatementCompiler::DeclaredAt(std::size_t record) const {
+  return record < declaredAt_.size() && declaredAt_[record] != kNotNoted ? declaredAt_[record]
+                                                                          : SymbolCollection::npos;
+}
+
+bool StatementCompiler::InHeaderOfMake() const {
+  return Declarers != nullptr && source_ != nullptr && lineAt_ < Declarers->HeaderSize();
+}
+
+StatementCompiler::Declaration StatementCompiler::Declare(const std::string& name, const char* type,
+                                                          const std::string& value, int16_t& code) {
+  code = 0;
+  if (symbols_.Add(name, type, value)) {
+    NoteDeclared();
+    return Declaration::New;
+  }
+  const std::size_t record = symbols_.IndexOf(name);
+  if (SameDeclaration(record, type, value)) return Declaration::Again;
+  code = Redeclared(record, name);
+  return Declaration::Refused;
+}
+
+bool StatementCompiler::SameDeclaration(std::size_t record, const char* type, const std::string& value) {
+  const clsVariable& earlier = symbols_.Item(record);
+  if (earlier.VarType != type) return false;
+  if (earlier.VarType == "Constant") return earlier.VarValue == value;
+  if (earlier.VarType != "UWord") return false;  // a bit is never declared twice
+  // A word at the same address: the earlier line's address read again.
+  const std::size_t at = DeclaredAt(record);
+  if (at == SymbolCollection::npos || source_ == nullptr) return false;
+  // The line as the driver reads it: without the two characters before
+  // its line feed.
+  const std::size_t lf = source_->find('\n', at);
+  const std::size_t length = lf == std::string::npos || lf < at + 1 ? 0 : lf - at - 1;
+  Tokenize_Line(earlierTokens_, std::string_view(*source_).substr(at, length));
+  auto digits = [](std::string_view address) {
+    if (!address.empty() && address[0] == '@') address.remove_prefix(1);
+    return address;
+  };
+  return digits(TokenAt(earlierTokens_, 3)) == digits(TokenAt(tokens_, 3));
+}
+
+int16_t StatementCompiler::Redeclared(std::size_t record, const std::string& symbol) {
+  const std::size_t earlier = DeclaredAt(record);
+  if (Declarers == nullptr || source_ == nullptr || earlier == SymbolCollection::npos) return kDuplicateName;
+  if (!InHeaderOfMake()) {
+    // A line of logic code: the second declaration that its header copy
+    // met lands here, or it is one of its own.
+    const int16_t code = Landing();
+    return code != 0 ? code : static_cast<int16_t>(kDuplicateName);
+  }
+  // Both are header lines: a declaration copied from logic code is refused
+  // at its line of code (the later one when both are), after that line's
+  // own checks; any other at once.
+  const HeaderDeclarers::Source a = Declarers->Of(*source_, earlier);
+  const HeaderDeclarers::Source b = Declarers->Of(*source_, lineAt_);
+  const int64_t land = std::max(a.CodeLine, b.CodeLine);
+  if (land >= 0) {
+    landings_.try_emplace(static_cast<std::size_t>(land), Clash{earlier, lineAt_, symbol});
+    return 0;
+  }
+  DoubleDeclaration = Declarers->Refusal(*source_, earlier, lineAt_, symbol);
+  return kDeclaredTwice;
+}
+
+int16_t StatementCompiler::Landing() {
+  const auto it = landings_.find(lineAt_);
+  if (it == landings_.end()) return 0;
+  const Clash clash = it->second;
+  landings_.erase(it);
+  return Refuse(clash);
+}
+
+int16_t StatementCompiler::Refuse(const Clash& clash) {
+  // Two declarations of logic code: the compiler's own error at the later
+  // line; one of them the make's, a module's or a built-in: the make's
+  // refusal naming both.
+  if (Declarers->Of(*source_, clash.Earlier).CodeLine >= 0 && Declarers->Of(*source_, clash.Later).CodeLine >= 0)
+    return kDuplicateName;
+  DoubleDeclaration = Declarers->Refusal(*source_, clash.Earlier, clash.Later, clash.Symbol);
+  return kDeclaredTwice;
 }
 
 void StatementCompiler::Comment(const std::string& line, std::string& pending) {
@@ -269,17 +417,25 @@ int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending)
   const std::string& t2 = TokenAt(tokens_, 2);
   const std::string& t3 = TokenAt(tokens_, 3);
 
-  if (t0 == "UNSIGNED" && t1 == "INT") {
-    if (Word_Or_Number(symbols_, t2) == 1) return 0;
+  switch (StatementOf(tokens_)) {
+  case Statement::Word: {
+    int16_t code = 0;
+    if (Word_Or_Number(symbols_, t2) == 1) {
+      // A number declares nothing; a word already declared is declared
+      // again only by a whole line that gives its address once more.
+      if (CompilerIsNumber(t2) || count != 4) return 0;
+      Declare(t2, "UWord", "", code);
+      return code;
+    }
     if (count == 6) return 0;
     if (count != 4) return kSyntaxError;
     // The address must be one the assembler can read whole.
     if (!IsWordAddress(t3)) return kSyntaxError;
-    if (!symbols_.Add(DeclaredSymbol(tokens_), "UWord", "")) return 0;
+    if (Declare(DeclaredSymbol(tokens_), "UWord", "", code) != Declaration::New) return code;
     pending += "#WORD " + t2 + " " + t3 + "\r\n";
     return 0;
   }
-  if (t0 == "DIM") {
+  case Statement::Dim: {
     if (t3 != "STRING" && count != 4) return kSyntaxError;
     if (t2 != "AS") return kSyntaxError;
     if (t3 != "STRING" && t3 != "TIMER" && t3 != "UINT" && t3 != "EEMEM") return kSyntaxError;
@@ -291,40 +447,51 @@ int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending)
     }
     return 0;
   }
-  if (t0 == "STRING") {
+  case Statement::String: {
     if (t2 != "=" || t3 != "\"" || count < 4) return kSyntaxError;
     return 0;
   }
-  if (t0 == "CONST") {
+  case Statement::Const: {
     if (count != 4 || t2 != "=") return kSyntaxError;
     if (!CompilerIsNumber(t3)) return kInvalidNumber;
     return 0;
   }
-  if (t0 == "#BIT") {
+  case Statement::Bit: {
+    // A header line of the make declaring a symbol again is the make's to
+    // judge; anywhere else a second bit, or a bit of a word's or a
+    // constant's name, is the compiler's own refusal.
+    if (InHeaderOfMake() && count >= 2 && count <= 3) {
+      if (const std::size_t record = symbols_.IndexOf(t1); record != SymbolCollection::npos)
+        return Redeclared(record, t1);
+    }
     if (Bit_Kind(symbols_, t1) == 1) return kDuplicateVariable;
     if (count > 3) return kSyntaxError;
     if (!symbols_.Add(DeclaredSymbol(tokens_), "Bit", "")) return kKeywordAsVariable;
+    NoteDeclared();
     pending += TextConv::UCase(line) + "\r\n";
     return 0;
   }
-  if (t0 == "#DEFINE") {
+  case Statement::Define: {
     if (count != 3) return kSyntaxError;
     const int32_t value = CompilerLiteralValue(t2);
-    if (!symbols_.Add(DeclaredSymbol(tokens_), "Constant", std::to_string(value))) return 0;
+    int16_t code = 0;
+    if (Declare(DeclaredSymbol(tokens_), "Constant", std::to_string(value), code) != Declaration::New) return code;
     line = t0 + " " + t1 + " " + t2;
     pending += TextConv::UCase(line) + "\r\n";
     return 0;
   }
-  if (t1 == "=") {
+  case Statement::Assignment: {
     for (long i = 2; i < count; ++i)
       if (IsComparison(tokens_[static_cast<std::size_t>(i)])) return kSyntaxError;
     Comment(line, pending);
     bool solved = false;
     return CompileExpression(tokens_, pending, solved);
   }
-  if (t0 == "IF") return CompileIf(line, pending);
-  if (t0 == "ELSEIF") return CompileElseIf(line, pending);
-  if (t0 == "ELSE") {
+  case Statement::If:
+    return CompileIf(line, pending);
+  case Statement::ElseIf:
+    return CompileElseIf(line, pending);
+  case Statement::Else: {
     Comment(line, pending);
     if (IfLabelStack.empty() || IfLabelStack.front().empty() || count > 1) return kSyntaxError;
     pending += "    JMP  " + (IfLabelStack.size() > 1 ? IfLabelStack[1] : std::string()) + "\r\n";
@@ -332,7 +499,7 @@ int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending)
     IfLabelStack.front().clear();
     return 0;
   }
-  if (t0 == "END" && t1 == "IF") {
+  case Statement::EndIf: {
     Comment(line, pending);
     if (count > 2) return kSyntaxError;
     if (!IfLabelStack.empty() && !IfLabelStack.front().empty()) pending += IfLabelStack.front() + ":\r\n";
@@ -344,7 +511,7 @@ int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending)
     }
     return 0;
   }
-  if (t0 == "END") {
+  case Statement::End: {
     if (!IfLabelStack.empty()) {
       OpenIfCount = static_cast<int>(IfLabelStack.size() / 2);
       return kNotEnoughEndIfs;
@@ -353,18 +520,18 @@ int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending)
     pending += "    END\r\n\r\n";
     return 0;
   }
-  if (t0 == "BEGIN") {
+  case Statement::Begin: {
     if (count > 2) return kSyntaxError;
     pending += t1 + ":\r\n";
     return 0;
   }
-  if (t0 == "TRANSITION" && t1 == "(" && t3 == ")") {
+  case Statement::Transition: {
     Comment(line, pending);
     if (count > 4) return kSyntaxError;
     pending += "    TRAN " + t2 + "\r\n";
     return 0;
   }
-  if (t0 == "CALL" && t1 == "BIQUAD" && t3 == "(" && TokenAt(tokens_, 5) == ")") {
+  case Statement::CallBiquad: {
     Comment(line, pending);
     if (count > 6) return kSyntaxError;
     const std::string word = TokenAt(tokens_, 4);
@@ -372,13 +539,18 @@ int16_t StatementCompiler::Compile_Line(std::string& line, std::string& pending)
     pending += "    BIQD " + word + "\r\n";
     return 0;
   }
-  if (t0 == "#INCLUDE") {
+  case Statement::Include: {
     includeMessage_ = IncludeFailure ? IncludeFailure(line) : std::string();
     if (includeMessage_.empty()) includeMessage_ = "Cannot include: " + TextConv::Trim(line);
     return kIncludeError;
   }
-  if (t0 == "ATTRIBUTE") return 0;
-  if (t0.empty()) return 0;
+  case Statement::Ignored:
+  case Statement::Empty:
+    return 0;
+  case Statement::Assembly:  // taken before the tokens
+  case Statement::Unknown:
+    break;
+  }
   return kSyntaxError;
 }
 

@@ -11,10 +11,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/CompileErrorWindows.h"
 #include "compiler/CompileHooks.h"
+#include "compiler/HeaderDeclarers.h"
 #include "assembler/SymbolCollection.h"
 #include "compiler/Tokenizer.h"
 
@@ -38,6 +40,7 @@ class StatementCompiler {
     kInvalidVariableName = 10,
     kKeywordAsVariable = 11,
     kIncludeError = 12,  // an #INCLUDE line that could not be expanded
+    kDeclaredTwice = 13,  // a symbol declared twice, refused by the make (DoubleDeclaration)
   };
   static constexpr int kMaxEEMEM = 512;
   // The compiler lets pending events run at most this often.
@@ -56,6 +59,21 @@ class StatementCompiler {
   // Why an #INCLUDE line reaching the compiler could not be expanded.
   std::function<std::string(const std::string& line)> IncludeFailure;
 
+  // Who wrote each line of the header (the make's), or nullptr. A symbol
+  // is declared once: a line that declares it again passes only as the
+  // same declaration met again (a word at the same address, a constant of
+  // the same value); any other is a second declaration. With the
+  // declarers, one given by a line of logic code is refused at the later
+  // such line (after that line's own checks): "Duplicate Name Declared"
+  // when both declarations are logic code's, else the make's refusal
+  // naming both declarers (kDeclaredTwice); one that no line of logic
+  // code gives is the make's refusal at once. Without them, a second
+  // declaration is "Duplicate Name Declared" at the line that gives it.
+  const HeaderDeclarers* Declarers = nullptr;
+  // The refusal of the symbol declared twice at which the compile stopped
+  // with kDeclaredTwice (shown by the make, not at a line); "" otherwise.
+  std::string DoubleDeclaration;
+
   // Compiles sourceText (CR LF is appended when it does not end with a line
   // feed) into assemblyText. 0 when it all compiled, 1 after the first error
   // was shown; assemblyText then holds the output up to the last flush.
@@ -64,6 +82,33 @@ class StatementCompiler {
   // Compiles one line, appending to pending; 0 or an error code. A #DEFINE
   // line is rewritten in line.
   int16_t Compile_Line(std::string& line, std::string& pending);
+
+  // The statements, in the order in which Compile_Line tells them apart by
+  // their first tokens.
+  enum class Statement {
+    Word,        // UNSIGNED INT name @address
+    Dim,         // DIM name AS type
+    String,      // STRING name = "text"
+    Const,       // CONST name = value
+    Bit,         // #BIT alias word.bit
+    Assembly,    // #ASM text
+    Define,      // #DEFINE name value
+    Assignment,  // name = expression
+    If,
+    ElseIf,
+    Else,
+    EndIf,
+    End,         // a block's END
+    Begin,       // a block's BEGIN label
+    Transition,  // TRANSITION ( label )
+    CallBiquad,  // CALL BIQUAD ( word )
+    Include,     // an #INCLUDE line that was not expanded
+    Ignored,     // ATTRIBUTE ...
+    Empty,       // an empty, blank or comment-only line
+    Unknown,
+  };
+  // The statement a line of these tokens is.
+  static Statement StatementOf(const TokenList& tokens);
 
   // The symbol that a declaration line declares, as Compile_Line reads the
   // line's tokens: the name of an "UNSIGNED INT name @address" line (four
@@ -94,12 +139,54 @@ class StatementCompiler {
   void AppendAssembly(std::string_view line, std::string& pending);
   void Yield();
 
+  // How a declaration line's symbol was taken.
+  enum class Declaration {
+    New,      // added
+    Again,    // the same declaration met again: nothing to do
+    Refused,  // a second declaration: refused now (code) or at a later line
+  };
+  // Notes the current line as the declaration of the symbol added last.
+  void NoteDeclared();
+  // Where the declaration of record starts; npos when it was not noted.
+  std::size_t DeclaredAt(std::size_t record) const;
+  // Adds the symbol of the current declaration line, noting the line.
+  Declaration Declare(const std::string& name, const char* type, const std::string& value, int16_t& code);
+  // Whether the current line declares record (of type and value) as it
+  // was declared before.
+  bool SameDeclaration(std::size_t record, const char* type, const std::string& value);
+  // The current line declares the symbol of record a second time: the
+  // error code, or 0 when the refusal comes at a later line of logic code.
+  int16_t Redeclared(std::size_t record, const std::string& symbol);
+  // The refusal of a second declaration that lands on the current line; 0
+  // when none does.
+  int16_t Landing();
+  // The refusal of the second declaration of clash, reached at a line of
+  // logic code.
+  struct Clash {
+    std::size_t Earlier, Later;  // the two header lines
+    std::string Symbol;
+  };
+  int16_t Refuse(const Clash& clash);
+  bool InHeaderOfMake() const;
+
   SymbolCollection& symbols_;
   TokenList tokens_;
   TokenList quadTokens_;
   std::vector<std::string> quads_;
   int64_t lastYield_ = 0;
   std::string includeMessage_;
+  // While Compile_Source runs: its text, and where the current line starts.
+  const std::string* source_ = nullptr;
+  std::size_t lineAt_ = 0;
+  // Where the line that declared each symbol starts, by the symbol's
+  // position (kNotNoted for a symbol the compiler did not add, or beyond
+  // what 32 bits hold: a text no make writes).
+  static constexpr uint32_t kNotNoted = 0xFFFFFFFFu;
+  std::vector<uint32_t> declaredAt_;
+  // Second declarations waiting for their line of logic code, by where
+  // that line starts.
+  std::unordered_map<std::size_t, Clash> landings_;
+  TokenList earlierTokens_;
 };
 
 }  // namespace qmx

@@ -6,6 +6,8 @@
 #include "base/text/mDupeNameCheck.h"
 #include "compiler/CompilerOperands.h"
 #include "compiler/ExpressionSolver.h"
+#include "compiler/SourceStreams.h"
+#include "compiler/StatementCompiler.h"
 #include "compiler/Tokenizer.h"
 #include "project/ModuleWindow.h"
 #include "project/Project.h"
@@ -39,17 +41,34 @@ std::string ModuleInText(const ModuleWindow& window) {
   return text;
 }
 
-NameFault FindNameFault(const std::string& name, bool leads) {
+namespace {
+
+// A character no name may hold, wherever it stands: a blank ends a name
+// for the compiler, a control character breaks the line it stands in, an
+// apostrophe starts a comment, and an operator or a quote stands apart
+// from the characters round it.
+NameFault characterFault(const std::string& name) {
   if (name.empty()) return {NameFault::Empty};
-  // A blank ends a name for the compiler, a control character breaks the
-  // line it stands in, an apostrophe starts a comment, and an operator or a
-  // quote stands apart from the characters round it.
   for (char c : name) {
     if (c == ' ') return {NameFault::Space};
     if (c == '\t') return {NameFault::Tab};
     if (TextConv::IsControl(c)) return {NameFault::Control, c};
     if (c == '\'' || WordSplit::StandsApart(c)) return {NameFault::Unreadable, c};
   }
+  return {};
+}
+
+// Whether the fault lies in the characters of a name rather than in the
+// whole symbol it is judged as.
+bool isCharacterFault(NameFault::Kind k) {
+  return k == NameFault::Empty || k == NameFault::Space || k == NameFault::Tab || k == NameFault::Control ||
+         k == NameFault::Unreadable || k == NameFault::Assembler;
+}
+
+}  // namespace
+
+NameFault FindNameFault(const std::string& name, bool leads) {
+  if (NameFault f = characterFault(name)) return f;
   // What is left must come back from the tokenizer as the one word it is.
   TokenList tokens;
   Tokenize_Line(tokens, name);
@@ -71,14 +90,40 @@ NameFault FindNameFault(const std::string& name, bool leads) {
   // with their prefix would be taken for a temporary that does not exist.
   if (const std::string_view prefix = TemporaryPrefix(upper); !prefix.empty() && !Is_Reserved_Word(upper))
     return {NameFault::Temporary, 0, std::string(prefix)};
-  if (!leads && ExpressionSolver::IsOperatorWord(upper)) return {NameFault::Operator, 0, upper};
+  if (leads) return {};
+  if (ExpressionSolver::IsOperatorWord(upper)) return {NameFault::Operator, 0, upper};
+  // At the start of a line it must begin an assignment: the streams keep
+  // the line as it is and the statement compiler takes no statement word
+  // there.
+  const std::string assignment = upper + " = 0";
+  Tokenize_Line(tokens, assignment);
+  if (StatementCompiler::StatementOf(tokens) != StatementCompiler::Statement::Assignment ||
+      SourceStreams::RewritesLine(assignment))
+    return {NameFault::Statement, 0, tokens[0]};
+  return {};
+}
+
+NameFault FindDeclaredNameFault(const DeclaredName& d) {
+  if (d.Symbols.empty() || d.Name.empty()) return FindNameFault(d.Name, d.Leads);
+  // A character that breaks a symbol is the name's (the rest of the symbol
+  // is judged with the names it holds); anything else is the symbol's.
+  for (const std::string& symbol : d.Symbols) {
+    NameFault f = FindNameFault(symbol);
+    if (!f) continue;
+    if (!isCharacterFault(f.What) && symbol != d.Name) f.Symbol = symbol;
+    return f;
+  }
   return {};
 }
 
 std::string DeclaredNameRefusal(const DeclaredName& d) {
-  const NameFault fault = FindNameFault(d.Name, d.Leads);
+  const NameFault fault = FindDeclaredNameFault(d);
   const std::string head = d.Module + ": its " + d.What;
   const std::string named = head + " \"" + TextConv::Shown(d.Name) + "\" ";
+  // A fault of a symbol the name makes names that symbol.
+  const std::string symbol =
+      fault.Symbol.empty() ? std::string() : named + "makes the symbol \"" + TextConv::Shown(fault.Symbol) + "\", which ";
+  const std::string again = " Change the name and make again.";
   switch (fault.What) {
     case NameFault::None:
       return "";
@@ -101,14 +146,22 @@ std::string DeclaredNameRefusal(const DeclaredName& d) {
       return named + "holds \"" + std::string(1, fault.Character) +
              "\", which the assembler cannot read in a name. Change the name and make again.";
     case NameFault::Temporary:
+      if (!symbol.empty())
+        return symbol + "the compiler reads as one of its own temporaries (it begins with \"" + fault.Word + "\")." +
+               again;
       return named + "begins with \"" + fault.Word +
              "\", which the compiler reads as one of its own temporaries. Change the name and make again.";
     case NameFault::Operator:
-      return named + "reads as the operator \"" + fault.Word + "\", not as a name. Change the name and make again.";
+      return (symbol.empty() ? named : symbol) + "reads as the operator \"" + fault.Word +
+             "\", not as a name. Change the name and make again.";
     case NameFault::NotOneName:
+      if (!symbol.empty()) return symbol + "the compiler does not read as one name." + again;
       return named + "is not read by the compiler as one name. Change the name and make again.";
     case NameFault::Number:
-      return named + "reads as a number, not as a name. Change the name and make again.";
+      return (symbol.empty() ? named : symbol) + "reads as a number, not as a name. Change the name and make again.";
+    case NameFault::Statement:
+      return (symbol.empty() ? named : symbol) + "begins a line of code as the statement word \"" +
+             TextConv::Shown(fault.Word) + "\", not as a name." + again;
   }
   return "";
 }

@@ -14,7 +14,6 @@
 #include "assembler/ProgramImage.h"
 #include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
-#include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
 #include "base/text/mTimer.h"
 #include "compiler/SourceStreams.h"
@@ -234,19 +233,10 @@ MemResult MakeDriver::Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr, SourceS
     return MemResult{};
   };
 
-  // Who writes each header line: a module its own lines, the logic
-  // windows the declaration and EEMEM stream lines that the allocator
-  // places.
+  // Who writes the header: a module its own stretch of lines, the
+  // allocator a line for each declaration of the streams that the logic
+  // windows filled (and for the built-ins).
   declarers_.Clear();
-  struct StreamLines {
-    int Declarer;
-    int32_t DeclBegin, DeclEnd, EEBegin, EEEnd;
-  };
-  std::vector<StreamLines> logicLines;
-  auto noteHeader = [&](int declarer, std::size_t from) {
-    for (std::size_t at = Hdr.find("\r\n", from); at != std::string::npos; at = Hdr.find("\r\n", at + 2))
-      declarers_.Line(declarer);
-  };
 
   ModuleWindow* master = nullptr;
   for (ModuleWindow* w : order) {
@@ -256,51 +246,32 @@ MemResult MakeDriver::Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr, SourceS
     ctx.Owner = w->Kind == ModuleKind::QMX750 ? OwnerKind::MixedIO : OwnerKind::Master;
     if (w->Kind == ModuleKind::Master) master = w;
     if (w->Kind == ModuleKind::QMX80) ctx.J1939InProject = true;
-    const bool logic = w->Kind == ModuleKind::Always || w->Kind == ModuleKind::LogicSeq;
-    const int declarer = declarers_.Add(ModuleInText(*w), logic);
-    const std::size_t hdrBefore = Hdr.size();
-    const int32_t declBefore = streams.DeclarationStream.linecount();
-    const int32_t eeBefore = streams.EEMEMStream.linecount();
-    if (MemResult r = compile(*w); !r.Ok) return r;
-    noteHeader(declarer, hdrBefore);
+    const int declarer = declarers_.Add(ModuleInText(*w));
+    declarers_.From(Hdr.size(), declarer);
     // The Always window starts the streams afresh.
-    if (w->Kind == ModuleKind::Always) logicLines.clear();
-    logicLines.push_back({declarer, w->Kind == ModuleKind::Always ? 0 : declBefore,
-                          streams.DeclarationStream.linecount(), w->Kind == ModuleKind::Always ? 0 : eeBefore,
-                          streams.EEMEMStream.linecount()});
+    const bool starts = w->Kind == ModuleKind::Always;
+    const int32_t declBefore = starts ? 0 : streams.DeclarationStream.linecount();
+    const int32_t eeBefore = starts ? 0 : streams.EEMEMStream.linecount();
+    if (MemResult r = compile(*w); !r.Ok) return r;
+    if (w->Kind == ModuleKind::Always || w->Kind == ModuleKind::LogicSeq)
+      declarers_.Streams(declarer, declBefore, streams.DeclarationStream.linecount(), eeBefore,
+                         streams.EEMEMStream.linecount());
   }
 
   if (master != nullptr) {
     ctx.Pass = 2;
     ctx.Owner = OwnerKind::Master;
-    const int declarer = declarers_.Add(ModuleInText(*master) + "'s runtime words", false);
-    const std::size_t hdrBefore = Hdr.size();
+    declarers_.From(Hdr.size(), declarers_.Add(ModuleInText(*master) + "'s runtime words"));
     if (MemResult r = compile(*master); !r.Ok) return r;
-    noteHeader(declarer, hdrBefore);
   }
 
   std::string declarations = streams.DeclarationStream.File();
   HeaderLineOrigins origins;
+  const std::size_t allocatedAt = Hdr.size();
   MemResult allocated = Allocate_Memory(Mem, Hdr, declarations, streams.EEMEMStream.File(),
                                         project_.LogicGroupsForMake(), project_.Type, &origins);
-  const int builtIn = declarers_.Add("the compiler's built-in words", false);
-  // The allocator places each stream's lines in order, and the windows
-  // filled the streams in order: one walk along the windows for each.
-  std::size_t decl = 0, ee = 0;
-  for (const HeaderLineOrigin& o : origins) {
-    int declarer = builtIn;
-    bool dim = false;
-    if (o.From == HeaderLineOrigin::Declaration) {
-      while (decl < logicLines.size() && o.Line >= logicLines[decl].DeclEnd) ++decl;
-      if (decl < logicLines.size() && o.Line >= logicLines[decl].DeclBegin) declarer = logicLines[decl].Declarer;
-      dim = TextConv::EqualsNoCase(clsLine::WordOf(TextConv::TrimView(streams.DeclarationStream.LineText(o.Line)), 0), "DIM");
-    } else if (o.From == HeaderLineOrigin::EEMEM) {
-      while (ee < logicLines.size() && o.Line >= logicLines[ee].EEEnd) ++ee;
-      if (ee < logicLines.size() && o.Line >= logicLines[ee].EEBegin) declarer = logicLines[ee].Declarer;
-      dim = true;
-    }
-    declarers_.Line(declarer, dim);
-  }
+  declarers_.Allocated(allocatedAt, std::move(origins), declarers_.Add("the compiler's built-in words"), streams);
+  declarers_.HeaderEnds(Hdr.size());
   // The stream holds the built-ins afterwards, as the compiler expects.
   streams.DeclarationStream.SetFile(declarations);
   if (!allocated.Ok) return allocated;
@@ -479,14 +450,6 @@ MakeResult MakeDriver::build(FileTransaction& firstSave, Before& before) {
       return MakeResult{MakeStatus::DuplicateName, ""};
     }
   }
-  // Every symbol of the header is declared once: the compiler would keep
-  // the first of two and let the code of one module read another's word.
-  // The make stops before anything is written, the project file as it was.
-  if (const std::string twice = declarers_.DoubleDeclaration(project_.Header); !twice.empty()) {
-    restore(firstSave, before);
-    return fail(MakeStatus::Failed, twice);
-  }
-
   // 15. Compile.
   std::string compileError;
   compiler.Hooks.Progress = [this](double p) { observer_.MakeProgress(p); };
@@ -499,6 +462,10 @@ MakeResult MakeDriver::build(FileTransaction& firstSave, Before& before) {
   compiler.Windows = ErrorWindows != nullptr ? ErrorWindows
                      : host_ != nullptr      ? host_->ErrorWindows()
                                              : nullptr;
+  // Every symbol is declared once: the compiler refuses a second
+  // declaration, naming both declarers where no line of logic code is to
+  // be changed.
+  compiler.Declarers = &declarers_;
   // The compiler ends its input with a line end when it has none; the
   // source listing keeps the text as it was, so only then is it copied.
   std::string copied;
@@ -506,11 +473,20 @@ MakeResult MakeDriver::build(FileTransaction& firstSave, Before& before) {
   if (!ended) copied = SourceText;
   const int16_t compiled = compiler.Compile_Source(ended ? SourceText : copied, AssemblyText);
   std::string().swap(copied);
+  declarers_.Clear();
   // Only the listings and the listing windows read the texts after this;
   // with no window and no listings they go now, before the images and the
   // second save are built.
   const bool textsRead = !headless || AfterWrite || project_.ListingsOn;
   if (compiled == 0 && !textsRead) std::string().swap(SourceText);
+  // A symbol declared twice where no line of logic code is to blame: the
+  // make stops before anything is written, the project file as it was.
+  if (compiled != 0 && !compiler.DoubleDeclaration.empty()) {
+    restore(firstSave, before);
+    SourceText.clear();
+    AssemblyText.clear();
+    return fail(MakeStatus::Failed, compiler.DoubleDeclaration);
+  }
   if (compiled != 0) {
     MakeResult r{MakeStatus::CompileError,
                  compileError.empty() ? std::string("Compile error") : compileError};

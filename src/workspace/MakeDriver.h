@@ -29,9 +29,9 @@
 
 #include "assembler/SymbolCollection.h"
 #include "compiler/CompileErrorWindows.h"
+#include "compiler/HeaderDeclarers.h"
 #include "image/LogicTable.h"
 #include "image/MemImage.h"
-#include "project/HeaderDeclarers.h"
 #include "project/MakeObserver.h"
 #include "project/Project.h"
 

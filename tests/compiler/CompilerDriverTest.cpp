@@ -126,13 +126,17 @@ TEST_F(CompilerDriverTest, AnErrorDropsTheUnflushedOutput) {
   EXPECT_EQ(std::count(assembly.begin(), assembly.end(), '\n'), 50);
 }
 
-TEST_F(CompilerDriverTest, DefineLineIsRewrittenAndAFirstDefinitionStands) {
+// A constant met again with its value passes, as the copy of a #DEFINE of
+// the logic code does; another value is a second declaration.
+TEST_F(CompilerDriverTest, DefineLineIsRewrittenAndOnlyItsOwnValuePassesAgain) {
   std::string out;
   std::string line = "#define   Speed_Max   1000  ' top speed";
   EXPECT_EQ(compiler.Compile_Line(line, out), 0);
   EXPECT_EQ(line, "#DEFINE SPEED_MAX 1000");
-  std::string again = "#DEFINE SPEED_MAX 5";
-  EXPECT_EQ(compiler.Compile_Line(again, out), 0);
+  std::string same = "#Define speed_max 0X03E8";
+  EXPECT_EQ(compiler.Compile_Line(same, out), 0);
+  std::string other = "#DEFINE SPEED_MAX 5";
+  EXPECT_EQ(compiler.Compile_Line(other, out), StatementCompiler::kDuplicateName);
   EXPECT_EQ(out, "#DEFINE SPEED_MAX 1000\r\n");
   EXPECT_EQ(symbols.Find("speed_max")->VarValue, "1000");
 }

@@ -34,6 +34,16 @@ TEST(CompilerMessagesTest, EveryErrorCodeHasItsMessage) {
       {"DIM KF1 AS UINT\n", "Duplicate Name Declared"},
       {"DIM EEREAD AS UINT\n", "Duplicate Name Declared"},
       {"DIM X AS UINT\nDIM x AS UINT\n", "Duplicate Name Declared"},
+      // A second, different declaration of a symbol: another constant, a
+      // word at another address, a word of a bit's or a constant's name.
+      {"#DEFINE K 5\n", "Duplicate Name Declared"},
+      {"CONST k = 7\n", "Duplicate Name Declared"},
+      {"UNSIGNED INT DIGBITS @0200\n", "Duplicate Name Declared"},
+      {"UNSIGNED INT Start @0200\n", "Duplicate Name Declared"},
+      {"UNSIGNED INT K @0200\n", "Duplicate Name Declared"},
+      {"DIM K AS UINT\n", "Duplicate Name Declared"},
+      {"DIM W AS UINT\n#DEFINE W 3\n", "Duplicate Name Declared"},
+      {"STRING S = \"a\"\nSTRING s = \"b\"\n", "Duplicate Name Declared"},
       {"DIM X AS UINT\nDIM A AS UINT\nX = A A\n", "Rexamine your formula"},
       {"END IF\n", "Too Many End Ifs"},
       {"IF (Start) THEN\nIF (Start) THEN\n", "Not Enough End Ifs (2)"},
@@ -75,7 +85,13 @@ TEST(CompilerMessagesTest, EEMEMLimitIs512) {
 
 TEST(CompilerMessagesTest, QuietCasesCompile) {
   const char* good[] = {
-      "#DEFINE K 5\nDIM X AS UINT\nX = K\n",
+      // The same declaration met again: the header's own constant, a word
+      // at its own address, a constant of logic code in the header and the
+      // code both.
+      "#DEFINE K 100\nDIM X AS UINT\nX = K\n",
+      "#define k 0X0064\nCONST K = 100\n",
+      "UNSIGNED INT DIGBITS @01F0\nunsigned int digbits 01F0\n",
+      "#DEFINE Q 5\n#DEFINE Q 5\n",
       "Unsigned Int DIGBITS @01F0\nUnsigned Int DIGBITS @01F0 X Y\n",
       "ATTRIBUTE anything at all\n' a comment\n\n",
       "DIM Msg AS STRING \"Hi there\"\nSTRING Title = \"x\"\n",

@@ -129,18 +129,21 @@ bool clsQMXOutGroup::UnCodeMem(const std::string& InMem) {
   return true;
 }
 
+std::string clsQMXOutGroup::BitsWord(const std::string& Key, int index) {
+  const std::string W = Key + std::to_string(index + 1) + "Bits";
+  std::string bits = "QMX710.";
+  for (char c : W)
+    if (std::string(" +-*/()").find(c) == std::string::npos) bits += c;
+  return bits;
+}
+
 std::string clsQMXOutGroup::Hdr(int32_t& HdrAdr, const std::string& Key) const {
   const int32_t H = HdrAdr;
   const int i = Index;
   const std::string N = outtext::Trim(MyName);
   const std::string A = outtext::Trim(OutAName);
   const std::string B = outtext::Trim(OutBName);
-  std::string W = Key + std::to_string(i + 1) + "Bits";
-  std::string clean;
-  for (char c : W)
-    if (std::string(" +-*/()").find(c) == std::string::npos) clean += c;
-  W = clean;
-  const std::string bits = "QMX710." + W;
+  const std::string bits = BitsWord(Key, i);
   auto hex = [](int64_t a) { return outtext::Hex4(a); };
 
   std::string out;

@@ -73,6 +73,10 @@ class clsQMXOutGroup {
   // Declaration lines of a master group whose runtime words start at HdrAdr;
   // HdrAdr always advances by 17. Key is the master's program name.
   std::string Hdr(int32_t& HdrAdr, const std::string& Key) const;
+  // The status word of the master's group index (0-based) that Hdr names
+  // after the program name Key: "QMX710.", Key, the group's number and
+  // "Bits", without blanks and operators.
+  static std::string BitsWord(const std::string& Key, int index);
   // The group's project-file block, every line ending in CR LF.
   std::string Data_Save() const;
   // Applies one parsed line of the block; a value that does not convert

@@ -358,7 +358,8 @@ void frmObjQMX70::DeclaredNames(DeclaredNameList& names) {
                          Show();
                          LogIn_Click(n);
                          highLight(LogInputDialog(), "txtVar1", k);
-                       }});
+                       },
+                       {N + "." + V}});
     }
   }
 }

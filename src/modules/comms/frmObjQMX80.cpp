@@ -330,18 +330,23 @@ void frmObjQMX80::showDuplicate(clsQMX80& message, const std::string& box, int i
 
 void frmObjQMX80::DeclaredNames(DeclaredNameList& names) {
   // Every message is declared under its name (a message without one could
-  // not be), and each named byte as "<message>.<byte>".
+  // not be) inside its control word and bits ("J1939.Control.<message>"),
+  // and each named byte as "<message>.<byte>": neither name stands alone.
   const std::string module = ModuleInMessages("J1939", MyName);
+  const std::string M = clsQMX80::ModuleWord(Type());
   for (int k = 0; k < MessageCount(); ++k) {
     clsQMX80& m = Message(k);
     const std::string message = "message " + std::to_string(k + 1);
-    names.push_back({module, message + " name", m.DeclaredName(), false,
-                     [this, &m] { showDuplicate(m, "txtName", -1); }});
+    const std::string N = m.DeclaredName();
+    std::vector<std::string> symbols = {M + ".Control." + N, M + "." + N + ".NoRsp"};
+    if (Type() == ProjectType::Qmx710) symbols.push_back(M + "." + N + ".Disable");
+    names.push_back({module, message + " name", N, false, [this, &m] { showDuplicate(m, "txtName", -1); },
+                     std::move(symbols)});
     for (int b = 0; b < m.DataLength && b < clsQMX80::kBytes; ++b) {
       const std::string byte = m.DeclaredByteName(b);
       if (byte.empty()) continue;
       names.push_back({module, message + " byte " + std::to_string(b + 1) + " name", byte, false,
-                       [this, &m, b] { showDuplicate(m, "txtDataName", b); }});
+                       [this, &m, b] { showDuplicate(m, "txtDataName", b); }, {N + "." + byte}});
     }
   }
 }

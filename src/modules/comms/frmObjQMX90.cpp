@@ -425,7 +425,7 @@ void frmObjQMX90::DeclaredNames(DeclaredNameList& names) {
       const std::string name = DeclaredName((this->*(side->Names))[j]);
       if (name.empty()) continue;
       names.push_back({module, std::string(side == &kConsume ? "consume" : "produce") + " byte " + num(j + 1) + " name", name, false,
-                       [open, side, j] { open(side, j); }});
+                       [open, side, j] { open(side, j); }, {MyName + "." + name}});
     }
 }
 

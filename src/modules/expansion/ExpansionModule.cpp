@@ -84,8 +84,10 @@ void ExpansionModule::ShowNameOnIcon() {
 }
 
 DeclaredName ExpansionModule::Declared(const std::string& what, const std::string& name,
-                                       std::function<void()> mend, bool leads) const {
-  return DeclaredName{ModuleInMessages(KindName(), TextConv::Trim(MyName)), what, name, leads, std::move(mend)};
+                                       std::function<void()> mend, bool leads,
+                                       std::vector<std::string> symbols) const {
+  return DeclaredName{ModuleInMessages(KindName(), TextConv::Trim(MyName)), what, name, leads, std::move(mend),
+                      std::move(symbols)};
 }
 
 DeclaredName ExpansionModule::DeclaredModuleName(const std::string& what) {

@@ -80,9 +80,10 @@ class ExpansionModule : public ModuleWindow {
   // One entry of the module's DeclaredNames: the name a declaration holds,
   // what it is ("output 6 name"), the module named as messages name it, and
   // mend, which opens where it is typed. leads: every name the module
-  // declares begins with it.
+  // declares begins with it. symbols: those the declarations make of it
+  // where it does not stand alone (DeclaredName::Symbols).
   DeclaredName Declared(const std::string& what, const std::string& name, std::function<void()> mend,
-                        bool leads = false) const;
+                        bool leads = false, std::vector<std::string> symbols = {}) const;
   // The entry of the module's own name, mended in the window's name box.
   DeclaredName DeclaredModuleName(const std::string& what = "module name");
   // Opens the window with element index of box selected.

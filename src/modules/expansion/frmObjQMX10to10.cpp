@@ -182,13 +182,13 @@ void frmObjQMX10to10::DeclaredNames(DeclaredNameList& names) {
     const std::string send = TextConv::Trim(SendName[i]);
     if (!send.empty())
       names.push_back(Declared("send word " + num(i + 1) + " name", send,
-                               [this, i] { ShowName("txtSendDataName", i); }));
+                               [this, i] { ShowName("txtSendDataName", i); }, false, {MyName + "." + send}));
   }
   for (int i = 0; i < kWords; ++i) {
     const std::string receive = TextConv::Trim(ReceiveName[i]);
     if (!receive.empty())
       names.push_back(Declared("receive word " + num(i + 1) + " name", receive,
-                               [this, i] { ShowName("txtReceiveDataName", i); }));
+                               [this, i] { ShowName("txtReceiveDataName", i); }, false, {MyName + "." + receive}));
   }
 }
 

@@ -241,11 +241,12 @@ void frmObjQMX21::DeclaredNames(DeclaredNameList& names) {
   for (int i = 0; i < kInputs; ++i) {
     const std::string name = TextConv::Trim(inputs_[i].MyName);
     if (name.empty()) continue;
+    // Each input is declared alone and under the module's name.
     names.push_back(Declared("input " + std::to_string(i + 1) + " name", name, [this, i] {
       Show();
       DigIn_Click(i);
       if (digDialog_) HighLight(*digDialog_, "txtName");
-    }));
+    }, false, {name, MyName + "." + name}));
   }
 }
 

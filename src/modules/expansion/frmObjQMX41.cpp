@@ -245,7 +245,9 @@ void frmObjQMX41::DeclaredNames(DeclaredNameList& names) {
   for (int i = 0; i < kOutputs; ++i) {
     const std::string name = TextConv::Trim(OutputName[i]);
     if (name.empty()) continue;
-    names.push_back(Declared("output " + num(i + 1) + " name", name, [this, i] { ShowName("txtValveName", i); }));
+    // Each output is declared alone and under the module's name.
+    names.push_back(Declared("output " + num(i + 1) + " name", name, [this, i] { ShowName("txtValveName", i); },
+                             false, {name, MyName + "." + name}));
   }
 }
 

@@ -342,35 +342,44 @@ void frmObjQMX750::DeclaredNames(DeclaredNameList& names) {
     Unload(1);
     ShowName("txtName");
   }, true));
-  auto add = [&](const std::string& what, const std::string& name, std::function<void()> mend) {
-    if (!name.empty()) names.push_back(Declared(what, name, std::move(mend)));
+  // Every other name is declared under the module's name.
+  const std::string T = TextConv::Trim(MyName);
+  auto add = [&](const std::string& what, const std::string& name, std::function<void()> mend,
+                 std::string symbol) {
+    if (!name.empty()) names.push_back(Declared(what, name, std::move(mend), false, {std::move(symbol)}));
   };
   auto assignments = [this] {
     Show();
     AssignIO_Click();
   };
   for (int k = 0; k < clsQMX50::kMailOutputs; ++k)
-    add("mail output " + num(k + 1) + " name", asn_.MailOutput[k], assignments);
+    add("mail output " + num(k + 1) + " name", asn_.MailOutput[k], assignments, MyName + "." + asn_.MailOutput[k]);
   for (int k = 0; k < clsQMX50::kMailInputs; ++k)
-    add("mail input " + num(k + 1) + " name", asn_.MailInput[k], assignments);
+    add("mail input " + num(k + 1) + " name", asn_.MailInput[k], assignments, MyName + "." + asn_.MailInput[k]);
   auto channel = [this](ChannelKind kind, int i, const char* box) {
     return [this, kind, i, box] { openForName(kind, i, box); };
   };
   for (int i = 0; i < kDigitalCount; ++i)
-    add("digital input " + num(i + 1) + " name", DigIn(i).MyName, channel(ChannelKind::Digital, i, "txtName"));
-  for (int i = 0; i < kAnalogCount; ++i)
-    add("analog input " + num(i + 1) + " name", TextConv::Trim(AnaIn(i).MyName),
-        channel(ChannelKind::Analog, i, "txtName"));
-  for (int j = 0; j < kUniversalCount; ++j)
-    add("analog/pulse input " + num(j + 1) + " name", TextConv::Trim(UniIn(j).MyName),
-        channel(ChannelKind::Universal, j, "txtName"));
+    add("digital input " + num(i + 1) + " name", DigIn(i).MyName, channel(ChannelKind::Digital, i, "txtName"),
+        T + "." + DigIn(i).MyName);
+  for (int i = 0; i < kAnalogCount; ++i) {
+    const std::string A = TextConv::Trim(AnaIn(i).MyName);
+    add("analog input " + num(i + 1) + " name", A, channel(ChannelKind::Analog, i, "txtName"), T + "." + A);
+  }
+  for (int j = 0; j < kUniversalCount; ++j) {
+    const std::string U = TextConv::Trim(UniIn(j).MyName);
+    add("analog/pulse input " + num(j + 1) + " name", U, channel(ChannelKind::Universal, j, "txtName"), T + "." + U);
+  }
   for (int g = 0; g < kOutGroupCount; ++g) {
     const clsQMXOutGroup& r = OutGroup(g);
     const std::string n = "output group " + num(g + 1);
+    // A group's name stands inside its words and bits ("<module>.<group>.Demand").
+    const std::string G = TextConv::Trim(r.MyName);
     if (r.InputSelection < 3)
-      add(n + " name", TextConv::Trim(r.MyName), channel(ChannelKind::OutGroup, g, "txtName"));
-    add(n + " output A name", TextConv::Trim(r.OutAName), channel(ChannelKind::OutGroup, g, "txtOutAName"));
-    add(n + " output B name", TextConv::Trim(r.OutBName), channel(ChannelKind::OutGroup, g, "txtOutBName"));
+      add(n + " name", G, channel(ChannelKind::OutGroup, g, "txtName"), T + "." + G + ".Demand");
+    const std::string A = TextConv::Trim(r.OutAName), B = TextConv::Trim(r.OutBName);
+    add(n + " output A name", A, channel(ChannelKind::OutGroup, g, "txtOutAName"), T + "." + A);
+    add(n + " output B name", B, channel(ChannelKind::OutGroup, g, "txtOutBName"), T + "." + B);
   }
 }
 

@@ -164,7 +164,8 @@ void frmObjQMX61::DeclaredNames(DeclaredNameList& names) {
   for (int i = 0; i < 10; ++i) {
     const std::string name = TextConv::Trim(Input(i).MyName);
     if (!name.empty())
-      names.push_back({module, "input " + std::to_string(i + 1) + " name", name, false, [this] { Show(false); }});
+      names.push_back({module, "input " + std::to_string(i + 1) + " name", name, false, [this] { Show(false); },
+                       {MyName + "." + name}});
   }
 }
 

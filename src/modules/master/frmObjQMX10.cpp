@@ -1100,6 +1100,22 @@ void frmObjQMX10::DeclaredNames(DeclaredNameList& names) {
   }
   for (int i = 0; i < kIOFxCount; ++i)
     add("input/output function " + n(i) + " name", IOFx(i).MyName, ChannelKind::IOFx, i, "txtName");
+  // The program name stands inside the status word of every output group
+  // whose declarations name that word ("QMX710.<name>1Bits"), without its
+  // blanks and operators; an empty one adds nothing there.
+  if (ProgramName.empty()) return;
+  std::vector<std::string> bits;
+  for (int i = 0; i < kOutGroupCount; ++i) {
+    int32_t at = 0;
+    const std::string word = clsQMXOutGroup::BitsWord(ProgramName, i);
+    if (OutGroup(i).Hdr(at, ProgramName).find(word) != std::string::npos) bits.push_back(word);
+  }
+  if (!bits.empty())
+    names.push_back({module, "program name", ProgramName, false, [this] {
+                       Show();
+                       highLight(*this, "txtName");
+                     },
+                     std::move(bits)});
 }
 
 bool frmObjQMX10::DupeNameCheck() {

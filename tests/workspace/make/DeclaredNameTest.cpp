@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "MakeTestSupport.h"
+#include "base/text/TextConv.h"
+#include "logic/frmObjAlwaysBubble.h"
+#include "logic/frmObjLogicSeq.h"
 #include "modules/textdisplays/frmObjTextDisplay.h"
 #include "modules/textdisplays/frmScreenSetup.h"
 #include "project/DeclaredName.h"
-#include "project/HeaderDeclarers.h"
 #include "project/MakeObserver.h"
 #include "workspace/ProjectLoader.h"
 
@@ -55,14 +57,16 @@ class DeclaredNames : public FolderTest {
     MakeResult Result;
     std::map<std::string, std::string> Files;  // the folder afterwards
   };
-  // Writes text as P.QMX in a folder of its own, loads and makes it.
-  Made Make(const std::string& text) {
+  // Writes text as P.QMX in a folder of its own, loads and makes it (with
+  // the listings when listings).
+  Made Make(const std::string& text, bool listings = false) {
     const std::filesystem::path where = dir / ("case" + std::to_string(++cases_));
     std::filesystem::create_directories(where);
     WriteBytes(where / "P.QMX", text);
     Project doc;
     const LoadResult loaded = ProjectLoader::Open(doc, (where / "P.QMX").string());
     EXPECT_EQ(loaded.Status, LoadStatus::Loaded) << loaded.Message;
+    doc.ListingsOn = listings;
     MakeObserver quiet;
     MakeDriver maker(doc, quiet);
     maker.Now = [] { return StampTime(); };
@@ -276,42 +280,222 @@ TEST_F(DeclaredNames, EveryWayANameFailsStopsTheMakeNamingIt) {
   }
 }
 
-// The logic code's own declarations: a DIM of a name that a module
-// registered stays the compiler's "Duplicate Name Declared", and a second
-// #DEFINE in the code keeps the first; a DIM of a runtime word, or a
-// constant named like a built-in word, would stand for the other word and
-// stops the make.
-TEST_F(DeclaredNames, TheLogicCodesDeclarationsMeetTheOtherWords) {
-  const std::string dim = ".Line  = DIM Counter AS UINT";
-  auto withAlways = [&](const std::string& lines) {
-    std::string text = project;
-    return text.replace(text.find(dim), dim.size(), lines);
+// The text of the project with lines added to the Always code (after its
+// DIM of Counter) and to the entry code of the sequence's bubble Key0.
+std::string WithCode(const std::string& text, const std::vector<std::string>& always,
+                     const std::vector<std::string>& entry = {}) {
+  std::string t = text;
+  auto insert = [&t](const std::string& after, const std::string& indent, const std::vector<std::string>& lines) {
+    std::size_t at = t.find(after);
+    EXPECT_NE(at, std::string::npos) << after;
+    if (at == std::string::npos) return;
+    at += after.size();
+    for (const std::string& line : lines) {
+      const std::string added = "\r\n" + indent + ".Line  = " + line;
+      t.insert(at, added);
+      at += added.size();
+    }
   };
+  insert("      .Line  = DIM Counter AS UINT", "      ", always);
+  insert("         .Line   = Boom = 0", "         ", entry);
+  return t;
+}
+
+// The sequence named name, showing its current bubble when current.
+std::string WithSequence(const std::string& text, const std::string& name, bool current) {
+  return WithValue(WithValue(text, "LogicSeq", ".Name", name), "LogicSeq", ".CurrentBubbleEnable",
+                   current ? "1" : "0");
+}
+
+// Every symbol a make declares, from the module windows, the built-ins,
+// the allocator and the logic windows' own lines, is compared once. Where
+// the compiler refuses a line of logic code itself, its error stands at
+// that line; two different declarations of the logic code are its
+// "Duplicate Name Declared" at the later line, as is a word of the logic
+// code named like any other symbol; every other clash stops the make naming
+// both declarers, before anything is written.
+TEST_F(DeclaredNames, EveryDeclarationIsComparedOnce) {
   const std::string rule = " A symbol can be declared only once: rename one of them and make again.";
+  std::string twoTanks = WithSequence(project, "Tank", true);
+  const std::size_t from = twoTanks.find("Begin LogicSeq\r\n");
+  const std::size_t to = twoTanks.find("End LogicSeq\r\n", from) + 14;
+  std::string second = twoTanks.substr(from, to - from);
+  second.replace(second.find("= Tank"), 6, "= TANK");
+  twoTanks.insert(to, "\r\n" + second);
+  const std::string tank = WithValue(WithValue(WithSequence(project, "Tank", true), "QMX-750", ".MyName", "Tank"),
+                                     "QMX-750", ".Name", "CurrentBubble");
 
-  Made m = Make(withAlways(".Line  = DIM Start_Btn AS UINT"));
-  EXPECT_EQ(m.Result.Status, MakeStatus::CompileError);
-  EXPECT_EQ(m.Result.Message, "Duplicate Name Declared");
-  EXPECT_EQ(m.Files.count("P.MEM"), 0u);
-  fake.Messages.clear();
-
-  m = Make(withAlways(dim + "\r\n      .Line  = #DEFINE K 5\r\n      .Line  = #DEFINE K 6"));
-  EXPECT_TRUE(m.Result.Ok()) << m.Result.Message;
-
-  for (const auto& [lines, says] :
-       {std::pair<std::string, std::string>{".Line  = DIM FreeRunningTimer AS UINT",
-                                            "The master module's runtime words and the Always code both declare "
-                                            "\"FreeRunningTimer\"." + rule},
-        {dim + "\r\n      .Line  = #DEFINE MathTemp 5",
-         "The names \"MathTemp\" of the Always code and \"MATHTEMP\" of the compiler's built-in words are one "
-         "symbol to the compiler, letter case aside." + rule}}) {
-    SCOPED_TRACE(lines);
-    const std::string text = withAlways(lines);
-    m = Make(text);
-    EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
-    EXPECT_EQ(m.Result.Message, says);
-    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", text}}));
+  struct Case {
+    const char* what;
+    std::string text;
+    MakeStatus status;
+    std::string says;  // the whole message
+  } cases[] = {
+      // The logic windows' own declarations meet a module's, the code's and
+      // each other's.
+      {"a master input named like a sequence's entry flag", WithValue(project, "QMX-710", ".Name", "Seq0_Init"),
+       MakeStatus::Failed,
+       "The master module and the logic sequence \"Hoist\" both declare \"Seq0_Init\"." + rule},
+      {"a module's input named like a sequence's current bubble", tank, MakeStatus::Failed,
+       "The QMX750 module \"Tank\" and the logic sequence \"Tank\" both declare \"Tank.CurrentBubble\"." + rule},
+      {"a DIM of a sequence's entry flag", WithCode(project, {"DIM Seq0_Init AS UINT"}), MakeStatus::Failed,
+       "The Always code and the logic sequence \"Hoist\" both declare \"Seq0_Init\"." + rule},
+      {"a DIM of a sequence's current bubble", WithCode(WithSequence(project, "Tank", true), {"DIM Tank.CurrentBubble AS UINT"}),
+       MakeStatus::Failed,
+       "The Always code and the logic sequence \"Tank\" both declare \"Tank.CurrentBubble\"." + rule},
+      {"a PRIVATE current bubble", WithCode(WithSequence(project, "Tank", true), {}, {"PRIVATE CurrentBubble AS UINT"}),
+       MakeStatus::Failed, "The logic sequence \"Tank\" declares \"Tank.CurrentBubble\" twice." + rule},
+      {"two sequences named alike", twoTanks, MakeStatus::Failed,
+       "The names \"Tank.CurrentBubble\" of the logic sequence \"Tank\" and \"TANK.CurrentBubble\" of the logic "
+       "sequence \"TANK\" are one symbol to the compiler, letter case aside." + rule},
+      // The logic code's declarations among themselves: at the later line.
+      {"a DIM and a CONST of one name", WithCode(project, {"DIM K AS UINT", "Counter = K"}, {"CONST K = 7"}),
+       MakeStatus::CompileError, "Duplicate Name Declared"},
+      {"two constants of one name", WithCode(project, {"#DEFINE K 5", "#DEFINE K 6"}), MakeStatus::CompileError,
+       "Duplicate Name Declared"},
+      {"two strings of one name", WithCode(project, {"STRING S = \"a\""}, {"STRING s = \"b\""}),
+       MakeStatus::CompileError, "Duplicate Name Declared"},
+      // An EEMEM variable's word comes last in the header, yet the later
+      // line of code is the constant's.
+      {"an EEMEM variable and a constant", WithCode(project, {"DIM E AS EEMEM"}, {"#DEFINE E 3"}),
+       MakeStatus::CompileError, "Duplicate Name Declared"},
+      // A word of the logic code named like a module's.
+      {"an UNSIGNED INT of a master's word",
+       WithCode(WithValue(project, "QMX-710", ".Name", "Ana_1", 8), {"UNSIGNED INT Ana_1 @0200", "Ana_1 = 5"}),
+       MakeStatus::CompileError, "Duplicate Name Declared"},
+      // The compiler's own refusals stand.
+      {"a DIM of a reserved word", WithCode(project, {"DIM EEREAD AS UINT"}), MakeStatus::CompileError,
+       "Duplicate Name Declared"},
+      {"a DIM of a registered name", WithCode(project, {"DIM Start_Btn AS UINT"}), MakeStatus::CompileError,
+       "Duplicate Name Declared"},
+      {"a second DIM", WithCode(project, {"DIM Valve AS UINT"}, {"DIM VALVE AS UINT"}), MakeStatus::CompileError,
+       "Duplicate Name Declared"},
+      // What the compiler lets through: a DIM of a runtime word, a constant
+      // named like a built-in word.
+      {"a DIM of a runtime word", WithCode(project, {"DIM FreeRunningTimer AS UINT"}), MakeStatus::Failed,
+       "The master module's runtime words and the Always code both declare \"FreeRunningTimer\"." + rule},
+      {"an EEMEM variable named like a runtime word", WithCode(project, {}, {"DIM freerunningtimer AS EEMEM"}),
+       MakeStatus::Failed,
+       "The names \"FreeRunningTimer\" of the master module's runtime words and \"freerunningtimer\" of the "
+       "logic sequence \"Hoist\" are one symbol to the compiler, letter case aside." + rule},
+      {"a constant named like a built-in word", WithCode(project, {"#DEFINE MathTemp 5"}), MakeStatus::Failed,
+       "The names \"MathTemp\" of the Always code and \"MATHTEMP\" of the compiler's built-in words are one "
+       "symbol to the compiler, letter case aside." + rule},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.text, project);
+    const Made m = Make(c.text);
+    EXPECT_EQ(m.Result.Status, c.status);
+    EXPECT_EQ(m.Result.Message, c.says);
+    EXPECT_EQ(m.Files.count("P.PGM") + m.Files.count("P.MEM"), 0u);
+    // A refusal before the compile leaves the folder as it was; a compile
+    // error keeps the first save.
+    if (c.status == MakeStatus::Failed)
+      EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", c.text}}));
+    else
+      EXPECT_EQ(m.Files.count("P.BAK"), 1u);
+    fake.Messages.clear();
   }
+}
+
+// The same declaration met again is no second one: a constant of the logic
+// code (in the header and in the code, and in every window that includes
+// it), a CONST of one value, a word at its own address.
+TEST_F(DeclaredNames, TheSameDeclarationMetAgainStillMakes) {
+  const std::string same = WithCode(project, {"#DEFINE K 5", "CONST L = 3", "UNSIGNED INT W @0200", "W = K + L"},
+                                    {"#define k 0X0005", "CONST L = 3", "unsigned int w @0200", "#DEFINE EEWrite 85"});
+  const Made m = Make(same, true);
+  EXPECT_TRUE(m.Result.Ok()) << m.Result.Message;
+  EXPECT_EQ(m.Files.count("P.MEM"), 1u);
+}
+
+// A name is refused where the statement compiler reads it, at the start of
+// a line, as a statement word (or the source streams take the line for an
+// include or a PRIVATE declaration); the program name, part of the output
+// groups' status words, is checked with the other names. Each stops the
+// make before anything is written.
+TEST_F(DeclaredNames, StatementWordsAndTheProgramNameAreChecked) {
+  struct Case {
+    std::string text;
+    std::string says;
+  };
+  std::vector<Case> cases;
+  for (const char* word : {"#DEFINE", "CONST", "PRIVATE", "#BIT", "#ASM", "DIM", "STRING", "#INCLUDE"})
+    cases.push_back({WithValue(project, "QMX-710", ".Name", word, 14),
+                     std::string("The master module: its output group 1 name \"") + word +
+                         "\" begins a line of code as the statement word \"" + word +
+                         "\", not as a name. Change the name and make again."});
+  const std::string program = "The master module: its program name \"";
+  for (const auto& [name, fault] : std::vector<std::pair<std::string, std::string>>{
+           {"A,B", "holds \",\", which the assembler cannot read in a name. Change the name and make again."},
+           {"A;B", "holds \";\", which the assembler cannot read in a name. Change the name and make again."},
+           {"A=B", "holds \"=\", which the compiler cannot read in a name. Change the name and make again."},
+           {"A\"B", "holds \"\"\", which the compiler cannot read in a name. Change the name and make again."},
+           {"A\tB", "holds a tab, which a declared name may not hold. Remove the tab and make again."},
+           {"A\nB", "holds the control character [0x0A], which a declared name may not hold. Remove it and make again."},
+           {"A\rB", "holds the control character [0x0D], which a declared name may not hold. Remove it and make again."},
+           {std::string("A\0B", 3),
+            "holds the control character [0x00], which a declared name may not hold. Remove it and make again."}})
+    cases.push_back({WithValue(project, "QMX-710", ".MyName", name), program + TextConv::Shown(name) + "\" " + fault});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    ASSERT_NE(c.text, project);
+    const Made m = Make(c.text);
+    EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
+    EXPECT_EQ(m.Result.Message, c.says);
+    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", c.text}}));
+    fake.Messages.clear();
+  }
+  // Blanks and operators, which the status words leave out, and a name
+  // that would be a statement word alone stand in the program name.
+  for (const char* name : {"Pump Line (2)", "CONST", ""}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Make(WithValue(project, "QMX-710", ".MyName", name)).Result.Ok());
+  }
+}
+
+// A name that only ends a qualified symbol is judged in that symbol: the
+// byte "1" of the message "EngTemp" declares EngTemp.1, which the code
+// reads as one name. Each project makes and its code writes the qualified
+// word.
+TEST_F(DeclaredNames, ANameIsJudgedInTheSymbolsItMakes) {
+  struct Case {
+    std::string text;
+    std::string word;  // the qualified word the code writes
+  } cases[] = {
+      {WithValue(project, "QMX-80", ".DataName0", "1"), "EngTemp.1"},
+      {WithValue(project, "QMX-80", ".DataName0", "5S"), "EngTemp.5S"},
+      {WithValue(project, "QMX-80", ".DataName0", "SV"), "EngTemp.SV"},
+      {WithValue(project, "QMX-80", ".DataName0", "10MS"), "EngTemp.10MS"},
+      {WithValue(project, "QMX-80", ".Name", "5S"), "5S.Temp"},
+      {WithValue(project, "DeviceNet", ".Consume0", "1"), "DNet.1"},
+      {WithValue(project, "QMX-710 to 710", ".SendName0", "10MS"), "Link1.10MS"},
+      {WithValue(project, "QMX-70", ".VariableName0", "SV"), "Trend1.SV"},
+      {WithValue(project, "QMX-750", ".MailInput0", "1"), "Mixed750.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    ASSERT_NE(c.text, project);
+    const Made m = Make(WithCode(c.text, {c.word + " = 5"}), true);
+    ASSERT_TRUE(m.Result.Ok()) << m.Result.Message;
+    EXPECT_EQ(m.Files.count("P.MEM"), 1u);
+    const std::string& assembly = m.Files.at("P.ASM");
+    EXPECT_NE(assembly.find("\r\n    MOVI " + TextConv::UCase(c.word) + ",#5\r\n"), std::string::npos);
+  }
+  // A bit of the QMX61 under its module's name.
+  const Made bit = Make(WithValue(project, "QMX-61", ".Name", "5S"));
+  EXPECT_TRUE(bit.Result.Ok()) << bit.Result.Message;
+  // A name that stands alone as well is judged alone too; one whose
+  // qualified symbol reads as a number is refused there.
+  Made m = Make(WithValue(project, "QMX-21", ".Name", "5S"));
+  EXPECT_EQ(m.Result.Message,
+            "The QMX721 module \"Dig21\": its input 1 name \"5S\" reads as a number, not as a name. Change the name "
+            "and make again.");
+  m = Make(WithValue(WithValue(project, "QMX-80", ".Name", "1"), "QMX-80", ".DataName0", "5S"));
+  EXPECT_EQ(m.Result.Message,
+            "The J1939 module \"J1939\": its message 1 byte 1 name \"5S\" makes the symbol \"1.5S\", which reads as a "
+            "number, not as a name. Change the name and make again.");
 }
 
 // A file whose master section stands after other sections is made as the
@@ -443,6 +627,52 @@ TEST_F(DeclaredNamesInTheTool, ARefusedSequenceNameOpensItsWindow) {
   EXPECT_EQ(ReadFile(dir / "P.QMX"), text);
 }
 
+// The compiler's own refusal of a DIM of a reserved word stands, at its
+// line: the Always window opens with the statement selected, and no image
+// is written.
+TEST_F(DeclaredNamesInTheTool, ADimOfAReservedWordOpensTheAlwaysWindowOnItsLine) {
+  Start();
+  Load(Put("P.QMX", WithCode(Fixture("all_kinds.qmx"), {"DIM EEREAD AS UINT"})));
+  fake.Messages.clear();
+  const MakeResult r = p->Maker->Run();
+  EXPECT_EQ(r.Status, MakeStatus::CompileError);
+  EXPECT_EQ(r.Message, "Duplicate Name Declared");
+  auto* always = dynamic_cast<frmObjAlwaysBubble*>(p->colIcons.Item("Always"));
+  ASSERT_NE(always, nullptr);
+  EXPECT_TRUE(always->Visible);
+  EXPECT_EQ(always->txtAlways.Text(), always->AlwaysCode);
+  EXPECT_EQ(always->AlwaysCode.substr(static_cast<std::size_t>(always->txtAlways.SelStart),
+                                      static_cast<std::size_t>(always->txtAlways.SelLength)),
+            "DIM EEREAD AS UINT\r\n");
+  EXPECT_TRUE(fake.MessageTexts().empty());
+  EXPECT_FALSE(std::filesystem::exists(dir / "P.PGM"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "P.MEM"));
+}
+
+// A DIM in the Always code and a CONST of the same name in a bubble: the
+// compile stops at the later line, and the bubble's editor opens with that
+// statement selected in its entry code.
+TEST_F(DeclaredNamesInTheTool, TwoDeclarationsOfTheLogicCodeStopAtTheLaterLine) {
+  Start();
+  Load(Put("P.QMX", WithCode(Fixture("all_kinds.qmx"), {"DIM K AS UINT"}, {"CONST K = 7", "Boom = K"})));
+  fake.Messages.clear();
+  const MakeResult r = p->Maker->Run();
+  EXPECT_EQ(r.Status, MakeStatus::CompileError);
+  EXPECT_EQ(r.Message, "Duplicate Name Declared");
+  frmObjLogicSeq* sequence = nullptr;
+  for (const auto& e : p->colIcons)
+    if (e.Window->Kind == ModuleKind::LogicSeq) sequence = dynamic_cast<frmObjLogicSeq*>(e.Window.get());
+  ASSERT_NE(sequence, nullptr);
+  EXPECT_TRUE(sequence->Visible);
+  const auto& e = sequence->LastError;
+  EXPECT_EQ(e.Box, frmObjLogicSeq::ErrorBox::EntryCode);
+  EXPECT_EQ(e.BubbleKey, "Key0");
+  const std::string& code = sequence->ClassPointer->BubbleList.Item("Key0")->BubbleEntryCode;
+  EXPECT_EQ(code.substr(static_cast<std::size_t>(e.SelStart), static_cast<std::size_t>(e.SelLength)),
+            "CONST K = 7\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "P.MEM"));
+}
+
 // The rule of one name, as the compiler reads a name.
 TEST(NameFault, FollowsTheCompilersReadingOfAName) {
   struct Case {
@@ -465,47 +695,18 @@ TEST(NameFault, FollowsTheCompilersReadingOfAName) {
       {"WREG0", NameFault::None},      {"MyWREG", NameFault::None},
       {"And", NameFault::Operator},    {"not", NameFault::Operator},  {"Andy", NameFault::None},
       {"A\x01" "B", NameFault::Control}, {"A\nB", NameFault::Control}, {"A\x7F", NameFault::Control},
+      // A statement word at the start of a line; the words the statement
+      // compiler takes only after an assignment's test are names there.
+      {"#DEFINE", NameFault::Statement}, {"Const", NameFault::Statement}, {"private", NameFault::Statement},
+      {"#include", NameFault::Statement}, {"#Asm", NameFault::Statement}, {"Dim", NameFault::Statement},
+      {"Unsigned", NameFault::None},   {"Attribute", NameFault::None}, {"ElseIf", NameFault::None},
   };
   for (const Case& c : cases) EXPECT_EQ(FindNameFault(c.name).What, c.fault) << c.name;
   // A module name begins longer names: an operator word is no fault there.
   EXPECT_EQ(FindNameFault("Or", true).What, NameFault::None);
+  EXPECT_EQ(FindNameFault("Const", true).What, NameFault::None);
   EXPECT_EQ(FindNameFault("LongregA", true).What, NameFault::Temporary);
   EXPECT_EQ(std::string(1, FindNameFault("A;B").Character), ";");
-}
-
-// The symbol check over a header of four constants: the repeat that comes
-// first in the header is named, whichever symbol was declared first; the
-// logic code's own repeats are left to the compiler.
-TEST(HeaderDeclarers, NamesTheFirstRepeatOfTheHeader) {
-  const std::string rule = " A symbol can be declared only once: rename one of them and make again.";
-  struct Case {
-    const char* What;
-    std::string Header;
-    std::vector<int> Lines;  // the declarer of each line
-    std::string Refusal;
-  };
-  const Case cases[] = {
-      {"crossed repeats", "#DEFINE Alpha 1\r\n#DEFINE BETA 2\r\n#DEFINE beta 3\r\n#DEFINE ALPHA 4\r\n",
-       {0, 1, 2, 2},
-       "The names \"BETA\" of the QMX 60 display and \"beta\" of the data logger \"j\" are one symbol to the "
-       "compiler, letter case aside." + rule},
-      {"one declarer twice", "#DEFINE X 1\r\nrem\r\n#DEFINE Y 2\r\n#DEFINE X 3\r\n", {0, 0, 1, 0},
-       "The master module declares \"X\" twice." + rule},
-      {"logic repeats, then a module", "#DEFINE K 1\r\n#DEFINE K 2\r\n#DEFINE K 3\r\n", {3, 4, 0},
-       "The logic sequence \"A\" and the master module both declare \"K\"." + rule},
-      {"logic repeats only", "#DEFINE K 1\r\n#DEFINE K 2\r\n", {3, 4}, ""},
-      {"every symbol once", "#DEFINE K 1\r\n#BIT L DIGBITS.0\r\n", {0, 1}, ""},
-  };
-  for (const Case& c : cases) {
-    HeaderDeclarers d;
-    d.Add("the master module", false);
-    d.Add("the QMX 60 display", false);
-    d.Add("the data logger \"j\"", false);
-    d.Add("the logic sequence \"A\"", true);
-    d.Add("the logic sequence \"B\"", true);
-    for (int line : c.Lines) d.Line(line);
-    EXPECT_EQ(d.DoubleDeclaration(c.Header), c.Refusal) << c.What;
-  }
 }
 
 }  // namespace
