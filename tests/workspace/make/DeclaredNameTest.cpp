@@ -8,6 +8,7 @@
 // the headless harness makes it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "base/text/TextConv.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
+#include "modules/master/frmObjQMX10.h"
 #include "modules/textdisplays/frmObjTextDisplay.h"
 #include "modules/textdisplays/frmScreenSetup.h"
 #include "project/DeclaredName.h"
@@ -57,9 +59,10 @@ class DeclaredNames : public FolderTest {
     MakeResult Result;
     std::map<std::string, std::string> Files;  // the folder afterwards
   };
-  // Writes text as P.QMX in a folder of its own, loads and makes it (with
-  // the listings when listings).
-  Made Make(const std::string& text, bool listings = false) {
+  // Writes text as P.QMX in a folder of its own, loads it, applies change
+  // to the loaded project (when given) and makes it (with the listings when
+  // listings).
+  Made Make(const std::string& text, bool listings = false, const std::function<void(Project&)>& change = {}) {
     const std::filesystem::path where = dir / ("case" + std::to_string(++cases_));
     std::filesystem::create_directories(where);
     WriteBytes(where / "P.QMX", text);
@@ -67,6 +70,7 @@ class DeclaredNames : public FolderTest {
     const LoadResult loaded = ProjectLoader::Open(doc, (where / "P.QMX").string());
     EXPECT_EQ(loaded.Status, LoadStatus::Loaded) << loaded.Message;
     doc.ListingsOn = listings;
+    if (change) change(doc);
     MakeObserver quiet;
     MakeDriver maker(doc, quiet);
     maker.Now = [] { return StampTime(); };
@@ -433,8 +437,6 @@ TEST_F(DeclaredNames, StatementWordsAndTheProgramNameAreChecked) {
            {"A=B", "holds \"=\", which the compiler cannot read in a name. Change the name and make again."},
            {"A\"B", "holds \"\"\", which the compiler cannot read in a name. Change the name and make again."},
            {"A\tB", "holds a tab, which a declared name may not hold. Remove the tab and make again."},
-           {"A\nB", "holds the control character [0x0A], which a declared name may not hold. Remove it and make again."},
-           {"A\rB", "holds the control character [0x0D], which a declared name may not hold. Remove it and make again."},
            {std::string("A\0B", 3),
             "holds the control character [0x00], which a declared name may not hold. Remove it and make again."}})
     cases.push_back({WithValue(project, "QMX-710", ".MyName", name), program + TextConv::Shown(name) + "\" " + fault});
@@ -445,6 +447,22 @@ TEST_F(DeclaredNames, StatementWordsAndTheProgramNameAreChecked) {
     EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
     EXPECT_EQ(m.Result.Message, c.says);
     EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", c.text}}));
+    fake.Messages.clear();
+  }
+  // A line end in the program name never reaches the make from a file: the
+  // loader refuses the line. Set on the project in the tool, the make
+  // refuses it before anything is written.
+  for (const auto& [end, code] : std::vector<std::pair<std::string, std::string>>{{"\n", "0A"}, {"\r", "0D"}}) {
+    SCOPED_TRACE(code);
+    const Made m = Make(project, false, [&](Project& doc) {
+      auto* master = dynamic_cast<frmObjQMX10*>(doc.Master());
+      ASSERT_NE(master, nullptr);
+      master->ProgramName = "A" + end + "B";
+    });
+    EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
+    EXPECT_EQ(m.Result.Message, program + "A[0x" + code + "]B\" holds the control character [0x" + code +
+                                    "], which a declared name may not hold. Remove it and make again.");
+    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", project}}));
     fake.Messages.clear();
   }
   // Blanks and operators, which the status words leave out, and a name
