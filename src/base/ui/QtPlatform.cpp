@@ -219,14 +219,20 @@ void QtPlatform::place(WindowRecord& rec) {
     w->move(FormView::Px(f.Left), FormView::Px(f.Top));
     return;
   }
+  // Centred by its inside on the inside of the main window (or of the
+  // screen's free area): the window system draws both frames alike, and
+  // what Qt knows of a hidden window's frame depends on when the window
+  // system last told it, so a frame measured then could put the window a
+  // title bar's height lower at one opening than at the next.
   QRect over;
   if (main_ && main_->isVisible())
-    over = main_->frameGeometry();
+    over = main_->geometry();
   else if (QScreen* s = QGuiApplication::primaryScreen())
     over = s->availableGeometry();
   if (over.isValid()) {
-    QSize size = w->frameGeometry().size().expandedTo(w->size());
-    w->move(over.center() - QPoint(size.width() / 2, size.height() / 2));
+    QRect inside(QPoint(), w->size());
+    inside.moveCenter(over.center());
+    w->setGeometry(inside);
   }
 }
 
@@ -250,6 +256,10 @@ void QtPlatform::ShowForm(Form& form, bool modal) {
   adopt(w);
   for (FormView* v : FormView::ViewsOf(form)) v->Refresh();
   applyWindowState(*rec);
+  // A window that opens centred on its owner does so at every opening, over
+  // the owner where it stands then (the progress window at every make), not
+  // where it was left or where the window system last said it was.
+  if (form.CenterOnOwner && !w->isVisible()) rec->placed = false;
   place(*rec);
   if (!modal) {
     // Showing a window that is open already brings it to the front: a

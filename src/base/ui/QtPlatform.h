@@ -1,7 +1,8 @@
 // The platform services on Qt: message boxes, file dialogs, the windows of
 // forms (generic FormWindow or a window registered in ViewRegistry; every
-// one belongs to the main window and stays above it; showing an open
-// window brings it to the front; modal shows run an event loop until the
+// one belongs to the main window and stays above it; a window centred on
+// its owner is centred at every opening; showing an open window brings it
+// to the front; modal shows run an event loop until the
 // form is hidden; the close box runs Form::Unload; Form_Deactivate runs when
 // another form's window becomes the active one; the keyboard goes back to
 // the window the user was in when a window or dialog of the tool closes),
