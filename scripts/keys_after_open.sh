@@ -11,7 +11,7 @@
 #      open again;
 #   6. with --makes N: Alt+F4 closes Find, then N makes with Ctrl+M, each
 #      closed with Enter: the progress window must open at the same place
-#      every time, centred on the project window.
+#      every time, its inside centred on the project window's.
 # Every run starts the tool afresh. Run by hand (not in CI):
 #
 #   scripts/keys_after_open.sh [--runs N] [--load N] [--makes N] [--tool PATH]
@@ -163,7 +163,7 @@ note() {  # what the X server says of the keyboard, into the run's log
 
 # One run; prints the step that failed and returns 1, or returns 0.
 run_once() {
-  local n=$1 home="$work/home$n" main dialog path
+  local n=$1 home="$work/home$n" main path
   mkdir -p "$home"
   path="$home/$(basename "$project" | tr '[:lower:]' '[:upper:]')"
   cp "$project" "$path"
@@ -172,7 +172,7 @@ run_once() {
 
   local env=(HOME="$home" XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=xcb
              ASAN_OPTIONS=detect_leaks=0)
-  [ -n "$log" ] && env+=(QMX_TRACE=1 QT_LOGGING_RULES="qt.qpa.events=true;qt.qpa.xkeyboard=true")
+  [ -n "$log" ] && env+=(QT_LOGGING_RULES="qt.qpa.events=true;qt.qpa.xkeyboard=true")
   env "${env[@]}" "$tool" >>"${log:-/dev/null}" 2>&1 &
   local pid=$!
 
@@ -247,8 +247,8 @@ run_once() {
         { fail "make $m: the progress window is centred at $at, at the first make at $first"; return 1; }
       local -a a=($at) b=($want)
       dx=$((a[0] - b[0])); dy=$((a[1] - b[1]))
-      # The title bar above the client area shifts the centres apart.
-      [ "${dx#-}" -le 12 ] && [ "${dy#-}" -le 12 ] ||
+      # Centred to the pixel that halving an odd size leaves.
+      [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] ||
         { fail "make $m: the progress window is centred at $at, the project window at $want"; return 1; }
       [ "$m" = "$makes" ] && shot "progress_make_$m"
       xdotool key Return
