@@ -183,6 +183,23 @@ run_once() {
     return 1
   }
 
+  # The title names the project once it is open; then Ctrl+F opens Find.
+  opened_then_find() {  # how it was opened
+    waitfor 20 title_names "$main" "[$path]" || { fail "$1: the title never named $path"; return 1; }
+    waitfor 10 active_is "$main" || note "the project window is not active after $1"
+    note "after $1"
+    xdotool key ctrl+f
+    waitfor 5 find_shown || { fail "Ctrl+F after $1 opened no Find"; return 1; }
+    note "Find shown"
+  }
+  # openbox closes the active window on Alt+F4, as the Find window's close
+  # box does.
+  close_find() {
+    xdotool key alt+F4
+    waitfor 5 find_gone || { fail "Alt+F4 did not close Find"; return 1; }
+    waitfor 5 active_is "$main" || { fail "the project window is not active after Find"; return 1; }
+  }
+
   main=""
   main_window() {
     main="$(xdotool search --all --onlyvisible --pid "$pid" --name "Corvane 700 Programming Tool v" | head -1)"
@@ -202,36 +219,19 @@ run_once() {
   note "file dialog"
   xdotool type --delay 15 "$path"
   xdotool key Return
-  waitfor 20 title_names "$main" "[$path]" || { fail "the title never named $path"; return 1; }
-  waitfor 10 active_is "$main" || note "the project window is not active after the open"
-  note "after the open"
-  xdotool key ctrl+f
-  waitfor 5 find_shown || { fail "Ctrl+F after File > Open opened no Find"; return 1; }
-  note "Find shown"
+  opened_then_find "File > Open" || return 1
   shot find_after_open
-
-  # openbox closes the active window on Alt+F4, as the Find window's close
-  # box does.
-  xdotool key alt+F4
-  waitfor 5 find_gone || { fail "Alt+F4 did not close Find"; return 1; }
-  waitfor 5 active_is "$main" || { fail "the project window is not active after Find"; return 1; }
+  close_find || return 1
   xdotool key ctrl+n
   waitfor 10 title_names "$main" "[New Project]" || { fail "Ctrl+N made no new project"; return 1; }
   note "after New"
   xdotool key alt+f
   waitfor 5 menu_shown || { fail "Alt+F opened no File menu"; return 1; }
   xdotool key 1
-  waitfor 20 title_names "$main" "[$path]" || { fail "the recent file never opened"; return 1; }
-  waitfor 10 active_is "$main" || note "the project window is not active after the recent open"
-  note "after the recent-file open"
-  xdotool key ctrl+f
-  waitfor 5 find_shown || { fail "Ctrl+F after the recent-file open opened no Find"; return 1; }
-  note "Find shown"
+  opened_then_find "the recent-file open" || return 1
 
   if [ "$makes" -gt 0 ]; then
-    xdotool key alt+F4
-    waitfor 5 find_gone || { fail "Alt+F4 did not close Find"; return 1; }
-    waitfor 5 active_is "$main" || { fail "the project window is not active after Find"; return 1; }
+    close_find || return 1
     local m progress first="" at want dx dy
     for ((m = 1; m <= makes; ++m)); do
       xdotool key ctrl+m
