@@ -1,5 +1,6 @@
 #include "workspace/frmProgress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -181,7 +182,32 @@ void frmProgress::PlaceReason() {
   PgmLbl.Top = 600 + extra;
   ProgressBar1.Top = 720 + extra;
   MemLbl.Top = 960 + extra;
+  Width = 5640;
   Height = 1470 + extra;
+  holdEveryLine();
+}
+
+void frmProgress::holdEveryLine() {
+  // The window holds every line it shows at some stage of a make, whether
+  // shown now or not (the usage lines below the bar, the OK button at the
+  // right), with a margin, so that it keeps one size from the start of a
+  // make to its end: a window that changed its size at every stage would
+  // jump, and a window manager asked to resize a window that it is just
+  // putting on the screen may put it elsewhere (at the screen's corner).
+  constexpr int kMargin = 135;
+  constexpr int kTwipsPerPixel = 15;
+  int right = 0, bottom = 0;
+  for (const Control* c : {&Percent, &Reason, &Label1, &ProgressBar1, &PgmLbl, &MemLbl, &Command1}) {
+    right = std::max(right, c->Left + c->Width);
+    bottom = std::max(bottom, c->Top + c->Height);
+  }
+  // The inside of the window (less its frame and title bar) is what must
+  // hold them; the window and its inside are whole pixels.
+  auto pixels = [](int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel * kTwipsPerPixel; };
+  Width = pixels(Width);
+  Height = pixels(Height);
+  Width += std::max(0, pixels(right + kMargin) - ScaleWidth() * kTwipsPerPixel);
+  Height += std::max(0, pixels(bottom + kMargin) - ScaleHeight() * kTwipsPerPixel);
 }
 
 void frmProgress::MemLen(int64_t bytes) {

@@ -64,7 +64,10 @@ class frmProgress : public Form, public MakeObserver {
   // The OK button: hides the window and the hint line.
   void Command1_Click();
 
-  // Places the reason label 240 twips right of the percentage label.
+  // Places the reason label 240 twips right of the percentage label
+  // (wrapping a long text left of the OK button) and sizes the window to
+  // hold every line it shows at any stage, so that its size stays the same
+  // through a make and changes only with the lines of a wrapped text.
   void PlaceReason();
 
   // Index of the IconList picture the window shows (0 to 14).
@@ -87,6 +90,8 @@ class frmProgress : public Form, public MakeObserver {
 
  private:
   void finishProgramImage();
+  // Makes the window large enough for all its lines, shown or not.
+  void holdEveryLine();
   void autoSize(Control& label);
   void setIcon(int index);
 

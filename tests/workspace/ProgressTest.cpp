@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "FakePlatform.h"
@@ -127,16 +128,57 @@ TEST(Progress, ALongReasonWrapsLeftOfOkAndTheWindowGrows) {
   test::FakePlatform fake;
   frmProgress w;
   w.Progress(0);
+  const int usual = w.Height;
   w.Text(std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z'));
   EXPECT_TRUE(w.Reason.WordWrap);
   EXPECT_EQ(w.Reason.Left + w.Reason.Width, w.Command1.Left - 120);
-  EXPECT_GT(w.Height, 1470);
-  EXPECT_EQ(w.Label1.Top - 480, w.Height - 1470);
-  EXPECT_EQ(w.ProgressBar1.Top - 720, w.Height - 1470);
+  // The lines below move down by the lines added, and the window grows by
+  // as much, to the whole pixel.
+  const int added = w.Label1.Top - 480;
+  EXPECT_GT(added, 0);
+  EXPECT_EQ(w.ProgressBar1.Top - 720, added);
+  EXPECT_EQ(w.MemLbl.Top - 960, added);
+  EXPECT_GE(w.Height - usual, added);
+  EXPECT_LT(w.Height - usual, added + 15);
   EXPECT_GE(w.Label1.Top, w.Reason.Top + w.Reason.Height);
   w.Text("Syntax Error");
-  EXPECT_EQ(w.Height, 1470);
+  EXPECT_EQ(w.Height, usual);
   EXPECT_EQ(w.Label1.Top, 480);
+}
+
+// The window holds every line it shows at some stage of a make (inside its
+// frame and title bar, with a margin), shown at that stage or not, so that
+// its size is the same at every stage.
+TEST(Progress, OneSizeHoldsEveryLineAtEveryStageOfAMake) {
+  test::FakePlatform fake;
+  frmProgress w;
+  struct Stage {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Stage stages[] = {
+      {"saving", [&w] { w.MakeStarted(); }},
+      {"compiling", [&w] { w.MakeStage("Compiling Project", true); w.Progress(57.9); }},
+      {"failed", [&w] { w.MakeFailed("Syntax Error", true); }},
+      {"complete", [&w] { w.MakeCompleted(65535, 20000); }},
+      {"loading", [&w] { LoadProgress::Begin(); LoadProgress::Report(40); }},
+  };
+  frmProgress::InstallLoadProgressHooks(w);
+  const int width = w.Width, height = w.Height;
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE(stage.name);
+    stage.run();
+    EXPECT_EQ(w.Width, width);
+    EXPECT_EQ(w.Height, height);
+    for (const Control* c : {&w.Percent, &w.Reason, &w.Label1, &w.ProgressBar1, &w.PgmLbl, &w.MemLbl, &w.Command1}) {
+      EXPECT_LE(c->Left + c->Width + 120, w.ScaleWidth() * 15) << c->Name();
+      EXPECT_LE(c->Top + c->Height + 120, w.ScaleHeight() * 15) << c->Name();
+    }
+  }
+  EXPECT_GE(width, 5640);
+  EXPECT_GE(height, 1470);
+  LoadProgress::Begin = nullptr;
+  LoadProgress::Report = nullptr;
 }
 
 TEST_F(ProgramImage, CompleteWritesChecksumIntoThePreamble) {

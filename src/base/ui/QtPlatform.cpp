@@ -403,7 +403,8 @@ void QtPlatform::keyboardBack() {
 }
 
 void QtPlatform::giveKeyboardBack() {
-  if (QWindow* now = QGuiApplication::focusWindow(); now && now->isVisible()) return;
+  QWindow* now = QGuiApplication::focusWindow();
+  if (now && now->isVisible()) return;
   if (QApplication::activePopupWidget()) return;
   // A modal dialog still open takes it; no other window can.
   auto takes = [](QWidget* w) {
@@ -413,7 +414,22 @@ void QtPlatform::giveKeyboardBack() {
   for (auto it = keyboardHistory_.rbegin(); !to && it != keyboardHistory_.rend(); ++it)
     if (takes(*it)) to = *it;
   if (!to && takes(main_)) to = main_;
-  if (to) to->activateWindow();
+  if (to) activateOver(*to, now);
+}
+
+void QtPlatform::activateOver(QWidget& window, QWindow* hidden) {
+  // Under X, Qt asks the window manager to activate a window, and takes the
+  // keyboard there when the request comes back, unless the window it holds
+  // the keyboard with belongs to the one asked for (a dialog it owns): then
+  // it only sets the X input focus on that window. When the X focus never
+  // left it (the hidden dialog was never given it), that changes nothing,
+  // no focus event follows, and Qt keeps sending every key to the hidden
+  // dialog. For the request the hidden window belongs to no other, so the
+  // request goes the window manager's way.
+  QWindow* owner = hidden ? hidden->transientParent() : nullptr;
+  if (owner) hidden->setTransientParent(nullptr);
+  window.activateWindow();
+  if (owner) hidden->setTransientParent(owner);
 }
 
 // ----------------------------------------------------- clipboard, settings

@@ -1,7 +1,8 @@
 // The platform services on Qt: message boxes, file dialogs, the windows of
 // forms (generic FormWindow or a window registered in ViewRegistry; every
-// one belongs to the main window and stays above it; showing an open
-// window brings it to the front; modal shows run an event loop until the
+// one belongs to the main window and stays above it; a window centred on
+// its owner is centred at every opening; showing an open window brings it
+// to the front; modal shows run an event loop until the
 // form is hidden; the close box runs Form::Unload; Form_Deactivate runs when
 // another form's window becomes the active one; the keyboard goes back to
 // the window the user was in when a window or dialog of the tool closes),
@@ -105,17 +106,17 @@ class QtPlatform : public QObject, public Platform {
   // the form's Form_Deactivate runs.
   void deactivated(QObject* window);
   // The keyboard after a window of the tool closes. A window system gives
-  // it to another window, but not always: a window shown (and asked to
-  // become active) and hidden again before the window system has put it on
-  // the screen leaves its activation behind, which Qt carries out after the
-  // hide and so routes every key to the hidden window; as the window
-  // system's own focus never moved, no event of it puts that right. Offscreen
-  // nothing gives the keyboard back at all. So whenever the keyboard is with
-  // a hidden window, or a window or file or print dialog of the tool
-  // closes, the platform gives it back to the window the user was in last
-  // (the modal dialog still open, else the window shown or given the
-  // keyboard last, else the main window), once the events of the close
-  // have run.
+  // it to another window, but not always: a window asked to become active
+  // and hidden again before the answer came back (the progress window of a
+  // load, shown at every step and hidden at its end) is given the keyboard
+  // by Qt when the answer comes, after the hide, and every key goes to the
+  // hidden window; as the window system's own focus never moved, no event
+  // of it puts that right. Offscreen nothing gives the keyboard back at
+  // all. So whenever the keyboard is with a hidden window, or a window or
+  // file or print dialog of the tool closes, the platform gives it back to
+  // the window the user was in last (the modal dialog still open, else the
+  // window shown or given the keyboard last, else the main window), once
+  // the events of the close have run.
   void focusWindowChanged(QWindow* window);
   // Makes a window the latest the user was given (shown or given the
   // keyboard).
@@ -126,6 +127,9 @@ class QtPlatform : public QObject, public Platform {
   // the dialog's answer.
   int runDialog(QDialog& dialog);
   void giveKeyboardBack();
+  // Gives window the keyboard while Qt holds it with hidden, a window no
+  // longer shown (or with no window when hidden is null).
+  void activateOver(QWidget& window, QWindow* hidden);
   struct WindowRecord;
   std::shared_ptr<WindowRecord> ensureWindow(Form& form);
   std::shared_ptr<WindowRecord> recordOf(const Form& form) const;

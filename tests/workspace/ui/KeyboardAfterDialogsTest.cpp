@@ -1,6 +1,7 @@
 // The project window takes its keys again once a dialog of the tool closes:
-// after File > Open, File > New with the save question, File > Save As, a
-// message box, and the print selection with its print dialog, Ctrl+F opens
+// after File > Open, a recent file opened from the File menu, File > New
+// with the save question, File > Save As, a message box, and the print
+// selection with its print dialog, Ctrl+F opens
 // Find and Alt+F opens the File menu. The keys are typed into the window the
 // platform gives the keyboard to (QGuiApplication::focusWindow, where a
 // window system delivers a user's keys), never into a widget picked by the
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +102,7 @@ void click(QWidget* w, QPoint at = {}) {
 
 class KeyboardAfterDialogs : public ::testing::Test {
  public:
+  static constexpr const char* kSettings = "Corvane";
   void SetUp() override {
     frmProjectView::Register();
     project.HomeFolder = temp.path().toStdString();
@@ -113,6 +116,8 @@ class KeyboardAfterDialogs : public ::testing::Test {
     project.FindWindow().Unload(1);
     project.Hide();
     QApplication::processEvents();
+    if (platform.SettingsOrganization != kSettings)
+      QSettings(platform.SettingsOrganization, "QMX").clear();
   }
 
   void Start(const std::string& commandLine) {
@@ -184,6 +189,20 @@ const DialogCase kDialogs[] = {
        WhenModal<QFileDialog>(&t.watches, [path](QFileDialog* d) { typeFileName(d, path); });
        ASSERT_TRUE(press(Qt::Key_O, Qt::ControlModifier));
        ASSERT_TRUE(waitFor([&t] { return t.project.colIcons.Count() == 3; }));
+     }},
+    {"RecentFile",
+     [](KeyboardAfterDialogs& t) {
+       // A settings store of this test's own, the project its first recent
+       // file; Alt+F and 1 open it.
+       t.platform.SettingsOrganization = "Corvane-" + QFileInfo(t.temp.path()).fileName();
+       t.platform.SaveSetting("QMX", "FILES", "FILE1", t.fixture);
+       t.Start("");
+       ASSERT_TRUE(press(Qt::Key_F, Qt::AltModifier));
+       QMenu* file = t.main->View()->MenuAction("mnuFile")->menu();
+       ASSERT_TRUE(waitFor([file] { return file->isVisible(); })) << "Alt+F opened no File menu";
+       ASSERT_TRUE(press(Qt::Key_1));
+       ASSERT_TRUE(waitFor([&t] { return t.project.colIcons.Count() == 3; }));
+       EXPECT_EQ(t.project.ProjectFileName, t.fixture);
      }},
     {"FileNewAfterTheSaveQuestion",
      [](KeyboardAfterDialogs& t) {
