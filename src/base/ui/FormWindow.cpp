@@ -198,11 +198,13 @@ void FormWindow::Open(QWidget& window, Form& form, const QRect& over) {
     return;
   }
   if (!over.isValid()) return;
-  // Centred as a window in a standard frame, so that every opening puts it
-  // in the same place whatever the window knows of its frame.
-  const QSize outer = window.size() + QSize(kFrameWidth, kFrameHeight);
-  const QPoint frame = over.center() - QPoint(outer.width() / 2, outer.height() / 2);
-  window.setGeometry(QRect(frame + QPoint(kFrameLeft, kFrameTop), window.size()));
+  // Centred by its inside on the owner's inside: the window manager frames
+  // both alike, so the frames are centred too, and every opening puts the
+  // window in the same place whatever it knows of its own frame (a hidden
+  // window's frame is what the window manager last said of it).
+  QRect inside(QPoint(), window.size());
+  inside.moveCenter(over.center());
+  window.setGeometry(inside);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

@@ -72,8 +72,8 @@ class FormWindow : public QWidget, public FormSizedWindow {
   // window state (a form that holds the normal state opens normal, also
   // when its window was closed minimised or maximised), the size
   // (FormSizedWindow), and the place: the form's Left and Top, or centred
-  // on `over` (the owner's frame) when the form asks to be centred or has
-  // no place of its own.
+  // on `over` (the owner's inside, or the screen's free area) when the form
+  // asks to be centred or has no place of its own.
   static void Open(QWidget& window, Form& form, const QRect& over);
   // The size of a form's window (menu bar included, frame excluded) for
   // the form's Width and Height.

@@ -215,7 +215,7 @@ void QtPlatform::place(WindowRecord& rec) {
   if (!w || !rec.form || w == main_ || w->isVisible()) return;
   QRect over;
   if (main_ && main_->isVisible())
-    over = main_->frameGeometry();
+    over = main_->geometry();
   else if (QScreen* s = QGuiApplication::primaryScreen())
     over = s->availableGeometry();
   FormWindow::Open(*w, *rec.form, over);
