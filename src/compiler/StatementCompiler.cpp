@@ -211,10 +211,7 @@ int16_t StatementCompiler::Compile_Source(std::string& sourceText, std::string& 
   // Every landing is a line of the code; should one not have been met, its
   // second declaration is still refused.
   if (!landings_.empty()) {
-    auto first = landings_.begin();
-    for (auto it = landings_.begin(); it != landings_.end(); ++it)
-      if (it->first < first->first) first = it;
-    const Clash clash = first->second;
+    const Clash clash = landings_.begin()->second;
     landings_.clear();
     DoubleDeclaration = Declarers->Refusal(source, clash.Earlier, clash.Later, clash.Symbol);
     return 1;

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "compiler/CompileErrorWindows.h"
@@ -184,8 +184,8 @@ class StatementCompiler {
   static constexpr uint32_t kNotNoted = 0xFFFFFFFFu;
   std::vector<uint32_t> declaredAt_;
   // Second declarations waiting for their line of logic code, by where
-  // that line starts.
-  std::unordered_map<std::size_t, Clash> landings_;
+  // that line starts (the first to be met first).
+  std::map<std::size_t, Clash> landings_;
   TokenList earlierTokens_;
 };
 

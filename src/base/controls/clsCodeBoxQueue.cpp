@@ -183,12 +183,9 @@ clsCodeBoxQueue::Stored clsCodeBoxQueue::StoreText(int i, int base, SameEnds sam
       const int32_t eEnd = e.at + lengthOf(e.now);
       from2 = std::min(e.at, at);
       end2 = std::max(eEnd, at + gone);
-      was = stretch(text_, from2, e.at);
-      was.text += e.was.text;
-      was.colors.insert(was.colors.end(), e.was.colors.begin(), e.was.colors.end());
-      const RichText after = stretch(text_, eEnd, end2);
-      was.text += after.text;
-      was.colors.insert(was.colors.end(), after.colors.begin(), after.colors.end());
+      // The old text of that stretch: the edit's own stretch put back in it.
+      was = stretch(text_, from2, end2);
+      replace(was, e.at - from2, lengthOf(e.now), e.was);
     }
     replace(text_, at, gone, now);
     s.version = ++versions_;

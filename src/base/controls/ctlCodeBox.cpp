@@ -162,10 +162,7 @@ void ctlCodeBox::colour_insertion(int32_t from, int32_t to, uint64_t since) {
   if (snapshots_ == since) return;
   clsCodeBoxQueue& q = *queue();
   if (!marked(q, q.qndex)) return;  // another snapshot is current by now
-  const SameEnds kept = area_->KeptSinceMark();
-  if (q.StoreText(q.qndex, q.qndex, kept, area_->RichRange(kept.head, area_->TextLength() - kept.tail)) ==
-      clsCodeBoxQueue::Stored::BaseUnknown)
-    return;
+  if (storeSinceMark(q, q.qndex, q.qndex) == clsCodeBoxQueue::Stored::BaseUnknown) return;
   keep_state(q, q.qndex);
   setMark(q, q.qndex);
 }
@@ -207,6 +204,11 @@ void ctlCodeBox::setMark(const clsCodeBoxQueue& q, int16_t slot) {
   area_->MarkKept();
 }
 
+clsCodeBoxQueue::Stored ctlCodeBox::storeSinceMark(clsCodeBoxQueue& q, int16_t slot, int16_t base) {
+  const SameEnds kept = area_->KeptSinceMark();
+  return q.StoreText(slot, base, kept, area_->RichRange(kept.head, area_->TextLength() - kept.tail));
+}
+
 void ctlCodeBox::keep_state(clsCodeBoxQueue& q, int16_t slot) {
   q.set_qSelStart(slot, TextConv::IntToText(area_->SelStart()));
   q.set_qlast_line_start(slot, last_line_start);
@@ -225,10 +227,7 @@ void ctlCodeBox::add() {
   // one.
   using Stored = clsCodeBoxQueue::Stored;
   Stored stored = Stored::BaseUnknown;
-  if (marked(q, base)) {
-    const SameEnds kept = area_->KeptSinceMark();
-    stored = q.StoreText(n, base, kept, area_->RichRange(kept.head, area_->TextLength() - kept.tail));
-  }
+  if (marked(q, base)) stored = storeSinceMark(q, n, base);
   if (stored == Stored::BaseUnknown) {
     const RichText whole = area_->GetRichText();
     stored = q.StoreText(n, base, {}, whole);

@@ -127,6 +127,9 @@ class ctlCodeBox {
   // the mark but for what it noted since.
   bool marked(const clsCodeBoxQueue& q, int16_t slot) const;
   void setMark(const clsCodeBoxQueue& q, int16_t slot);
+  // Slot takes base's text (base's slot at the mark) with the stretch the
+  // area changed since the mark replaced by what the area holds there.
+  clsCodeBoxQueue::Stored storeSinceMark(clsCodeBoxQueue& q, int16_t slot, int16_t base);
   // The caret and the line-tracking state into slot.
   void keep_state(clsCodeBoxQueue& q, int16_t slot);
   // fix_new_lines over the lines an insertion put in; the snapshot the
