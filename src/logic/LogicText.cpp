@@ -55,8 +55,9 @@ void AddStoredLine(clsFile& text, std::string_view line) {
     text.AddLineText(line);
     return;
   }
-  std::string broken = TextConv::ToCrLf(line) + "\r\n";
-  text.AddLine(broken);
+  std::string lines(line);
+  lines += "\r\n";
+  text.AddLine(lines);
 }
 
 long KeyNumber(const std::string& key) {

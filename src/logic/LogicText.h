@@ -26,9 +26,8 @@ void AppendLines(std::string& out, std::string_view prefix, std::string_view tex
 // CR LF (TextConv::ToCrLf).
 void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_view text);
 
-// Adds one stored line (a ".Line" value) to a text being read: a lone CR or
-// LF inside it breaks the line there, as the code editor shows it and the
-// compiler must read it.
+// Adds one stored line (a ".Line" value, read as SectionValue::TextLine
+// breaks it) to a text being read: one line, or the lines its CR LFs part.
 void AddStoredLine(clsFile& text, std::string_view line);
 
 // The number in a key of the form "Key" and decimal digits; -1 for any other

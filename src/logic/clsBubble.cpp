@@ -78,7 +78,8 @@ void clsBubble::Data_Load(clsLine& Line) {
     AFile = std::make_unique<clsFile>();
   } else if (key == ".Line") {
     if (!AFile) throw LogicLoadError("A .Line line outside a text block of a bubble");
-    LogicText::AddStoredLine(*AFile, SectionValue::TextLine(Line));
+    std::string broken;
+    LogicText::AddStoredLine(*AFile, SectionValue::TextLine(Line, SectionValue::LineEnds::Broken, broken));
   } else if (key == "End Description" || key == ".End Description") {
     const std::string t = collected("End Description");
     if (!t.empty()) BubbleDesc = t;

@@ -84,7 +84,8 @@ void clsBubbleTransition::Data_Load(clsLine& Line) {
     descFile_ = std::make_unique<clsFile>();
   } else if (key == ".Line") {
     if (!descFile_) throw LogicLoadError("A .Line line outside the description of a transition");
-    LogicText::AddStoredLine(*descFile_, SectionValue::TextLine(Line));
+    std::string broken;
+    LogicText::AddStoredLine(*descFile_, SectionValue::TextLine(Line, SectionValue::LineEnds::Broken, broken));
   } else if (key == "End Description" || key == ".End Description") {
     const std::string t = descFile_ ? descFile_->File() : std::string();
     TranDesc = t.size() >= 2 ? t.substr(0, t.size() - 2) : std::string();

@@ -198,9 +198,7 @@ std::string frmObjAlwaysBubble::Data_Save() {
 }
 
 void frmObjAlwaysBubble::Data_Load(clsLine& Line) {
-  // The key and the code are looked at in the line's text, without copies.
-  const std::string_view text = Line.Line();
-  const std::string_view key = clsLine::KeyOf(text);
+  const std::string& key = Line.LeftStr();
   if (key == ".Top") {
     MyTop = SectionValue::Single(Line);
   } else if (key == ".Left") {
@@ -210,14 +208,8 @@ void frmObjAlwaysBubble::Data_Load(clsLine& Line) {
     // first word.) Files the tool writes open the code before its first
     // line; a line that comes earlier starts the code rather than being lost.
     if (!LoadBuffer) LoadBuffer = std::make_unique<clsFile>();
-    std::string_view code = SectionValue::TextLine(Line);
-    // A lone CR or LF inside a line of the code breaks the line there, as
-    // the code editor shows it and the compiler must read it.
     std::string broken;
-    if (TextConv::HasLineEnd(code)) {
-      broken = TextConv::ToCrLf(code);
-      code = broken;
-    }
+    const std::string_view code = SectionValue::TextLine(Line, SectionValue::LineEnds::Broken, broken);
     // The code is the buffer's lines joined by CR LF: each line is appended
     // to it, never the whole code copied again.
     const std::size_t before = LoadBuffer->File().size();

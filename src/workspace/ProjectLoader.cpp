@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/forms/Platform.h"
+#include "base/text/FileLine.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
@@ -39,45 +40,90 @@ LoadResult refuse(LoadStatus status, const std::string& message) {
   return r;
 }
 
-// The first CR or LF of a line of a file that holds a line end of its own
-// and more than blanks: such a line was joined to the line after it. A
-// line of blanks and line ends loses nothing and passes; 0 for both.
-char lineEndInside(std::string_view line) {
-  const std::size_t at = line.find_first_of("\r\n");
-  if (at == std::string_view::npos) return 0;
-  if (line.find_first_not_of(" \r\n") == std::string_view::npos) return 0;
-  return line[at];
-}
-
-// What is wrong with a line that holds a line end its reader did not take
-// as part of a text; crLfFile: the file's lines end in CR LF.
-std::string lineEndRefusal(std::string_view line, char end, bool crLfFile) {
-  // A long joined line is shown as far as a message can hold it.
-  constexpr std::size_t kShown = 100;
-  std::string shown(line.substr(0, kShown));
-  if (line.size() > kShown) shown += "...";
-  std::string what = "the line \"" + shown + "\" holds " + TextConv::LineEndName(end) +
+// What is wrong with a line that holds, at at, a control character its
+// reader did not take as part of a text; crLfFile: the file's lines end in
+// CR LF.
+std::string damageRefusal(std::string_view line, std::size_t at, bool crLfFile) {
+  const char c = line[at];
+  const bool end = c == '\r' || c == '\n';
+  std::string what = "the line \"" + FileLine::Excerpt(line, at) + "\" holds " +
+                     (end ? TextConv::LineEndName(c) : "the control character " + TextConv::Shown(std::string_view(&c, 1))) +
                      ", which only a line of code, of a description or of a screen text may hold";
-  if (crLfFile) what += "; the file's lines end in CR LF, so this line runs on into the next";
+  if (end && crLfFile) what += "; the file's lines end in CR LF, so this line runs on into the next";
   return what;
 }
 
+// The control characters of a line that no reader has taken yet (tabs are
+// blanks): the first in the line's key or framing, which no reader takes,
+// and the first in its value, which only a reader of a text takes.
+struct Damage {
+  std::size_t Structure = std::string_view::npos;
+  std::size_t Value = std::string_view::npos;
+  static Damage Of(std::string_view line) {
+    Damage d;
+    // A line of nothing but blanks and line ends loses nothing: the empty
+    // lines it joined read alike.
+    if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) return d;
+    // A value's text begins after the "=" and the one blank that follows
+    // it: that blank is no part of the text.
+    const std::size_t eq = FileLine::ValueStart(line);
+    const std::size_t text = eq == std::string_view::npos ? line.size() : std::min(eq + 1, line.size());
+    d.Structure = FileLine::FindDamage(line, 0, text);
+    d.Value = FileLine::FindDamage(line, text);
+    return d;
+  }
+  // The first of both, for a line that no reader reads.
+  std::size_t Any() const { return std::min(Structure, Value); }
+};
+
+// The project-type code of a type line: ".Project", three blanks, "= " and
+// the code, with blanks around it; "" for any other line. A run of blanks
+// that holds a tab stands for the blanks the tool writes there.
+std::string_view typeCodeOf(std::string_view line) {
+  const std::string_view t = FileLine::Trim(line);
+  constexpr std::string_view kKey = ".Project";
+  const std::size_t eq = t.find('=');
+  if (eq == std::string_view::npos || t.compare(0, kKey.size(), kKey) != 0) return {};
+  if (!FileLine::SpacedAs(t.substr(kKey.size(), eq - kKey.size()), 3)) return {};
+  const std::string_view after = t.substr(eq + 1);
+  std::size_t code = 0;
+  while (code < after.size() && FileLine::IsBlank(after[code])) ++code;
+  if (!FileLine::SpacedAs(after.substr(0, code), 1)) return {};
+  return after.substr(code);
+}
+
 // The project type that a type line of the master's section gives, none
-// for any other line (t without its surrounding blanks).
-std::optional<ProjectType> typeLineOf(std::string_view t) {
-  if (t == ".Project   = 7") return ProjectType::Qmx707;
-  if (t == ".Project   = 101") return ProjectType::Qmx710;
+// for any other line.
+std::optional<ProjectType> typeLineOf(std::string_view line) {
+  const std::string_view code = typeCodeOf(line);
+  if (code == "7") return ProjectType::Qmx707;
+  if (code == "101") return ProjectType::Qmx710;
   return std::nullopt;
 }
 
-// The kind of module whose section the line t begins, null for any other
-// line.
-const ModuleKindInfo* sectionKindOf(std::string_view t) {
-  return t.size() > 6 && t.compare(0, 6, "Begin ") == 0 ? KindOfSectionLine(std::string(t)) : nullptr;
+// Whether the line is a type line of a project type this tool does not
+// build.
+bool refusedTypeLine(std::string_view line) {
+  const std::string_view code = typeCodeOf(line);
+  return code == "5" || code == "5J" || code == "10" || code == "100";
 }
 
-// Whether the line t begins a block that the loader passes over.
-bool beginsSkippedBlock(std::string_view t) { return t == "Begin BubbleLogic" || t == "Begin Signature"; }
+// A section or skipped block's line is read by its words: key is the line's
+// key (FileLine::Key), the line holds no "=".
+bool beginsSomething(std::string_view line, std::string_view key) {
+  return key.size() > 6 && key.compare(0, 6, "Begin ") == 0 && line.find('=') == std::string_view::npos;
+}
+
+// The kind of module whose section the line begins, null for any other
+// line.
+const ModuleKindInfo* sectionKindOf(std::string_view line, std::string_view key) {
+  return beginsSomething(line, key) ? KindOfSectionLine(std::string(key)) : nullptr;
+}
+
+// Whether the line begins a block that the loader passes over.
+bool beginsSkippedBlock(std::string_view line, std::string_view key) {
+  return beginsSomething(line, key) && (key == "Begin BubbleLogic" || key == "Begin Signature");
+}
 
 }  // namespace
 
@@ -99,21 +145,19 @@ bool SectionFrame::isOwnEnd(std::string_view t) const {
   return name == kind_->Section || (*kind_->OldSection && name == kind_->OldSection);
 }
 
-std::string SectionFrame::Take(const clsLine& line, std::string_view trimmed, int lineNumber) {
+std::string SectionFrame::Take(std::string_view key, int lineNumber) {
   if (!InSection()) return "";
-  if (isOwnEnd(trimmed)) {
+  if (isOwnEnd(key)) {
     if (!blocks_.empty())
-      return insideBlock("at line " + std::to_string(lineNumber) + ", its \"" + std::string(trimmed) +
+      return insideBlock("at line " + std::to_string(lineNumber) + ", its \"" + std::string(key) +
                          "\" line,");
     ended_ = true;
     openEnded_ = false;
     return "";
   }
-  // The line's first word and key, looked at in place (the words of the
-  // trimmed text are the line's words). A key "Begin ..." or "End ..."
-  // has that first word.
-  const std::string_view text = line.Line();
-  const std::string_view w0 = clsLine::WordOf(trimmed, 0);
+  // The line's first word, from its key: a line that begins a block or
+  // ends one has no "=", and its key is the whole line read by its words.
+  const std::string_view w0 = clsLine::WordOf(key, 0);
   const bool always = kind_->Kind == ModuleKind::Always;
   // The blocks that have no "End" line of their own. The Always code (also
   // opened by the older ".Code" line) may run to the end of the file. The
@@ -122,18 +166,18 @@ std::string SectionFrame::Take(const clsLine& line, std::string_view trimmed, in
   // reach that line: an allocation opens no block and leaves the section
   // closed only by its End line.
   const bool alwaysCode =
-      always && ((w0 == "Begin" && clsLine::KeyOf(text) == "Begin Always Code") || w0 == ".Code");
+      always && ((w0 == "Begin" && key == "Begin Always Code") || w0 == ".Code");
   const bool allocation =
-      kind_->Kind == ModuleKind::QMX70 && w0 == "Begin" && clsLine::WordOf(trimmed, 1) == "Login";
+      kind_->Kind == ModuleKind::QMX70 && w0 == "Begin" && clsLine::WordOf(key, 1) == "Login";
   if (allocation) {
     // nothing to close
   } else if (blocks_.empty() && alwaysCode) {
     openEnded_ = true;
   } else if (w0 == "Begin") {
-    blocks_.push_back({std::string(trimmed), lineNumber});
+    blocks_.push_back({std::string(key), lineNumber});
   } else if (w0 == "End") {
     if (!blocks_.empty()) blocks_.pop_back();
-    else if (always && clsLine::KeyOf(text) == "End Always Code") openEnded_ = false;
+    else if (always && key == "End Always Code") openEnded_ = false;
   }
   return "";
 }
@@ -206,7 +250,9 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
                       ": the line ends in CR LF, while the file's lines end in " + own +
                       " alone, as its first line does; a file's lines must all end alike." + kTerminated);
   }
-  const bool lineEndsInside = lines.LineEndInside;
+  // Whether any line may hold a control character (a tab aside): only then
+  // is each line looked through for one.
+  const bool controlsInside = lines.LineEndInside || FileLine::HoldsControl(lines.Text);
 
   clsFile file;
   // A file's splitting into lines reports through the reader's progress hooks.
@@ -242,8 +288,10 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
     const int lines = file.linecount();
     int& at = masterLine;
     bool before = false;  // another section stands before it
+    std::string scratch;
     for (int i = file.CurrentLine(); i < lines && at == 0; ++i) {
-      const ModuleKindInfo* info = sectionKindOf(TextConv::TrimView(file.LineText(i)));
+      const std::string_view text = file.LineText(i);
+      const ModuleKindInfo* info = sectionKindOf(text, FileLine::Key(text, scratch));
       if (info == nullptr) continue;
       if (info->Kind == ModuleKind::Master) at = i + 1;
       else before = true;
@@ -251,9 +299,10 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
     if (at > 0 && before) {
       doc.Type = ProjectType::Qmx10;
       for (int i = at; i < lines; ++i) {
-        const std::string_view t = TextConv::TrimView(file.LineText(i));
-        if (sectionKindOf(t) != nullptr || beginsSkippedBlock(t)) break;
-        if (const std::optional<ProjectType> type = typeLineOf(t)) doc.Type = *type;
+        const std::string_view text = file.LineText(i);
+        const std::string_view key = FileLine::Key(text, scratch);
+        if (sectionKindOf(text, key) != nullptr || beginsSkippedBlock(text, key)) break;
+        if (const std::optional<ProjectType> type = typeLineOf(text)) doc.Type = *type;
       }
     }
   }
@@ -305,11 +354,12 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
   // has no such line.
   auto keyLineInBlock = [&file](int from, std::string_view key) {
     int depth = 0;  // the nested blocks being passed
+    std::string scratch;
     for (int n = from; n >= 1; --n) {
-      const std::string_view t = TextConv::TrimView(file.LineText(n - 1));
-      const std::string_view w0 = clsLine::WordOf(t, 0);
+      const std::string_view k = FileLine::Key(file.LineText(n - 1), scratch);
+      const std::string_view w0 = clsLine::WordOf(k, 0);
       if (n == from && w0 == "End") continue;  // the block's own End line
-      if (depth == 0 && clsLine::KeyOf(t) == key) return n;
+      if (depth == 0 && k == key) return n;
       if (w0 == "End") {
         ++depth;
       } else if (w0 == "Begin") {
@@ -325,6 +375,10 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
                                           kTerminated);
   };
 
+  // The scratch text of a line's key (FileLine::Key), where it is not a
+  // view into the line.
+  std::string keyScratch;
+
   // The master's section runs from its section line to the next section
   // line or skipped block; the project type is read there alone.
   bool inMasterSection = false;
@@ -339,20 +393,24 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       }
       clsLine& line = file.GetLine();
       const int lineNumber = file.CurrentLine();
-      // The line's text without surrounding blanks, looked at in place: it
-      // stays valid until the line's window reads it (Data_Load may change
-      // the line), after which it is not used.
-      const std::string_view t = TextConv::TrimView(line.Line());
-      // A line end inside the line, which only a text may hold (the line
-      // as read, kept for the message).
-      const char inside = lineEndsInside ? lineEndInside(t) : 0;
-      const std::string joined = inside ? std::string(t) : std::string();
-      auto refuseLineEnd = [&] { return lineFailure(lineNumber, lineEndRefusal(joined, inside, crLfFile)); };
+      // The line as the loader reads it, looked at in place: its key reads
+      // the section and block lines (FileLine). Both stay valid until the
+      // line's window reads it (Data_Load may change the line), after which
+      // they are not used.
+      const std::string_view raw = line.Line();
+      const std::string_view key = FileLine::Key(raw, keyScratch);
+      // A control character in the line (a tab is a blank): in its key or
+      // framing it is damage, in its value only a text may hold it. The
+      // line as read is kept for the message.
+      const Damage damage = controlsInside ? Damage::Of(raw) : Damage();
+      const std::string held = damage.Any() != std::string_view::npos ? std::string(raw) : std::string();
+      auto refuseDamage = [&](std::size_t at) { return lineFailure(lineNumber, damageRefusal(held, at, crLfFile)); };
+      if (damage.Structure != std::string_view::npos) return refuseDamage(damage.Structure);
 
-      if (const std::optional<ProjectType> type = typeLineOf(t)) {
+      if (const std::optional<ProjectType> type = typeLineOf(raw)) {
         if (!inMasterSection)
           return lineFailure(lineNumber,
-                             "the project-type line \"" + std::string(t) + "\" stands outside the master's section " +
+                             "the project-type line \"" + std::string(FileLine::Trim(raw)) + "\" stands outside the master's section " +
                                  (masterLine > 0 ? "(\"Begin QMX-710\" at line " + std::to_string(masterLine) + ")"
                                                  : "\"Begin QMX-710\"") +
                                  "; the project type is read from the master's section alone");
@@ -362,17 +420,15 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
           if (auto* m = dynamic_cast<frmObjQMX10*>(current)) m->clearnames();
         continue;
       }
-      if (t == ".Project   = 5" || t == ".Project   = 5J" || t == ".Project   = 10" ||
-          t == ".Project   = 100")
-        return refuse(LoadStatus::BadType, TypeMessage);
+      if (refusedTypeLine(raw)) return refuse(LoadStatus::BadType, TypeMessage);
 
       // Section lines and skipped blocks begin with "Begin ".
-      const ModuleKindInfo* info = sectionKindOf(t);
-      const bool skipped = beginsSkippedBlock(t);
+      const ModuleKindInfo* info = sectionKindOf(raw, key);
+      const bool skipped = beginsSkippedBlock(raw, key);
       if (info != nullptr || skipped) {
         // The section or signature read so far must be whole.
         const std::string where =
-            "at line " + std::to_string(lineNumber) + ", where \"" + std::string(t) + "\" begins,";
+            "at line " + std::to_string(lineNumber) + ", where \"" + std::string(key) + "\" begins,";
         if (std::string broken = frame.End(where); !broken.empty()) return frameFailure(broken);
         if (std::string broken = signatureOpen(where); !broken.empty()) return frameFailure(broken);
         skipping.clear();
@@ -383,11 +439,11 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       if (skipped) {
         keepOutside();
         frame = SectionFrame();
-        skipping = t.substr(6);
+        skipping = key.substr(6);
         skipDepth = 0;
         skipBegin = lineNumber;
-        if (t == "Begin BubbleLogic")
-          dropped.push_back("\"" + std::string(t) + "\" (line " + std::to_string(lineNumber) + ")");
+        if (key == "Begin BubbleLogic")
+          dropped.push_back("\"" + std::string(key) + "\" (line " + std::to_string(lineNumber) + ")");
         continue;
       }
 
@@ -400,62 +456,70 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
         } else {
           window = make(info->Kind);
         }
-        std::string key = KeyForFile(*info, doc.Type);
-        const bool counterKey = key.empty();
+        const std::string section(key);
+        std::string tag = KeyForFile(*info, doc.Type);
+        const bool counterKey = tag.empty();
         if (counterKey) {
           if (windowCounter == std::numeric_limits<int16_t>::max())
-            return lineFailure(lineNumber, "the section \"" + std::string(t) +
+            return lineFailure(lineNumber, "the section \"" + section +
                                                "\" is one module more than a project can take");
-          key = "L" + std::to_string(windowCounter);
+          tag = "L" + std::to_string(windowCounter);
         }
-        if (modules.Contains(key)) {
+        if (modules.Contains(tag)) {
           int first = 0;
           for (const auto& [k, at] : singleLines)
-            if (k == key) first = at;
-          return lineFailure(lineNumber, "a second \"" + std::string(t) + "\" section begins here, where a "
+            if (k == tag) first = at;
+          return lineFailure(lineNumber, "a second \"" + section + "\" section begins here, where a "
                                          "project holds one; the first begins at line " + std::to_string(first));
         }
-        if (!counterKey) singleLines.emplace_back(key, lineNumber);
+        if (!counterKey) singleLines.emplace_back(tag, lineNumber);
         window->Init();
         if (auto* m = dynamic_cast<frmObjQMX10*>(window.get())) m->clearnames();
-        if (info->Kind != ModuleKind::QMX80) window->MyTag = key;
+        if (info->Kind != ModuleKind::QMX80) window->MyTag = tag;
         auto* sequence = dynamic_cast<LogicSequenceModule*>(window.get());
         if (sequence) sequence->SetIndex(windowCounter);
-        modules.Add(window, key);
+        modules.Add(window, tag);
         if (counterKey) ++windowCounter;
         if (sequence) sequence->NewInit();
         if (info->Single) doc.SetSingleWindow(info->Kind, window);
         current = window.get();
         currentShared = window;
-        frame.Begin(*info, std::string(t), lineNumber);
+        frame.Begin(*info, section, lineNumber);
         continue;
       }
 
+      // The lines no window reads: a skipped block's, and those outside
+      // every section, which are kept as a newer tool's only when they are
+      // printable text.
       if (!skipping.empty()) {
-        if (inside) return refuseLineEnd();
-        const std::string_view w0 = clsLine::WordOf(t, 0);
+        if (damage.Value != std::string_view::npos) return refuseDamage(damage.Value);
+        const std::string_view w0 = clsLine::WordOf(key, 0);
         if (w0 == "Begin") {
           ++skipDepth;
         } else if (w0 == "End") {
-          if (skipDepth == 0 && t.substr(0, 4) == "End " && t.substr(4) == skipping) skipping.clear();
+          if (skipDepth == 0 && key.substr(0, 4) == "End " && key.substr(4) == skipping) skipping.clear();
           else if (skipDepth > 0) --skipDepth;
         }
         continue;
       }
 
       if (!frame.InSection()) {
-        if (inside) return refuseLineEnd();
+        if (damage.Value != std::string_view::npos) return refuseDamage(damage.Value);
         outside.push_back(line.Line());
         continue;
       }
-      if (std::string broken = frame.Take(line, t, lineNumber); !broken.empty())
+      if (std::string broken = frame.Take(key, lineNumber); !broken.empty())
         return frameFailure(broken);
       try {
         current->Data_Load(line);
-        // A line end that the window did not read as part of a text joined
-        // this line to the next: a section line, a key or a value was lost.
-        if (inside && !line.LineEndsTaken()) return refuseLineEnd();
+        // A control character in a value that the window did not read as a
+        // text: a CR or LF there joined this line to the next (a section
+        // line, a key or a value was lost), anything else is damage.
+        if (damage.Value != std::string_view::npos && !line.TextTaken()) return refuseDamage(damage.Value);
       } catch (const std::exception& e) {
+        // A value that holds a control character is refused for that
+        // character rather than for what its reader made of it.
+        if (damage.Value != std::string_view::npos && !line.TextTaken()) return refuseDamage(damage.Value);
         // The empty line handed out past the file's last line is no line of
         // the file: a window that cannot take it is in a section that the
         // file cut, and that is what the user is told.

@@ -66,9 +66,9 @@ class SectionFrame {
   void Begin(const ModuleKindInfo& kind, const std::string& line, int lineNumber);
   // True from the section line to the section's own "End" line.
   bool InSection() const { return kind_ != nullptr && !ended_; }
-  // Takes a line of the section (trimmed: its text without surrounding
-  // blanks); what is wrong, or "".
-  std::string Take(const clsLine& line, std::string_view trimmed, int lineNumber);
+  // Takes a line of the section by its key (FileLine::Key: a block or
+  // section line read by its words); what is wrong, or "".
+  std::string Take(std::string_view key, int lineNumber);
   // The section stops where (" at line 57, where ... begins,"); what is
   // wrong with that, or "".
   std::string End(const std::string& where);
@@ -78,7 +78,7 @@ class SectionFrame {
     std::string Line;
     int LineNumber;
   };
-  bool isOwnEnd(std::string_view trimmed) const;
+  bool isOwnEnd(std::string_view key) const;
   std::string insideBlock(const std::string& where) const;
 
   const ModuleKindInfo* kind_ = nullptr;

@@ -87,8 +87,9 @@ TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
        ProjectText("", "Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n   End Bubble\r\n"
                        "   Begin Transition\r\n      .Key = Key0\r\n      .ASide = K" + std::string(1, '\0') +
                            "ey9\r\n   End Transition\r\nEnd LogicSeq\r\n"),
-       "The file being loaded could not be read at line 18: The transition side .ASide names the bubble "
-       "\"K[0x00]ey9\", which the sequence does not hold.  Loading will be terminated."},
+       "The file being loaded could not be read at line 18: the line \".ASide = K[0x00]ey9\" holds the control "
+       "character [0x00], which only a line of code, of a description or of a screen text may hold.  Loading "
+       "will be terminated."},
       {"NOMASTER.QMX", "Save Format v.3.0\r\n\r\nBegin Always\r\nEnd Always\r\n",
        "The file being loaded has no \"Begin QMX-710\" section.  Loading will be terminated."},
   };
@@ -216,13 +217,17 @@ TEST_F(ProjectTest, LoneLineEndsInACrLfFileStayOnlyInsideTexts) {
     std::string text;
     std::string message;
   } refused[] = {
+      // A value that holds a control character is refused for it, not for
+      // what its reader would make of it.
       {head + digital + "        .Debounce = 2\n5\r\n" + tail,
-       "The file being loaded could not be read at line 8: \".Debounce\" needs a whole number from 0 to "
-       "10230, not \"2[0x0A]5\".  Loading will be terminated."},
+       "The file being loaded could not be read at line 8: the line \".Debounce = 2[0x0A]5\" holds a line feed "
+       "(LF), which only a line of code, of a description or of a screen text may hold; the file's lines end "
+       "in CR LF, so this line runs on into the next.  Loading will be terminated."},
       // A NUL does not cut the message.
       {head + digital + std::string("        .Debounce = 2\0 5\r\n", 26) + tail,
-       "The file being loaded could not be read at line 8: \".Debounce\" needs a whole number from 0 to "
-       "10230, not \"2[0x00] 5\".  Loading will be terminated."},
+       "The file being loaded could not be read at line 8: the line \".Debounce = 2[0x00] 5\" holds the control "
+       "character [0x00], which only a line of code, of a description or of a screen text may hold.  Loading "
+       "will be terminated."},
       // A name is no text: its line may have swallowed the next.
       {head + "    Begin Digital Input\r\n        .Index    = 0\r\n        .Name     = In\rOne\r\n" + number + tail,
        "The file being loaded could not be read at line 7: the line \".Name     = In[0x0D]One\" holds a "

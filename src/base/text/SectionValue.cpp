@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/text/FileLine.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mPublicFunctions.h"
@@ -95,9 +96,26 @@ bool Flag(const clsLine& line) { return Flag(line.LeftStr(), line.RightStr()); }
 bool Truth(const clsLine& line) { return Truth(line.LeftStr(), line.RightStr()); }
 const std::string& Name(const clsLine& line) { return line.RightStr(); }
 
-std::string_view TextLine(const clsLine& line) {
-  line.TakeLineEnds();
-  return clsLine::FreeTextOf(line.Line());
+std::string_view TextLine(const clsLine& line, LineEnds ends, std::string& scratch) {
+  line.TakeText();
+  const std::string_view text = FileLine::Text(line.Line());
+  if (!TextConv::HasLineEnd(text)) return text;
+  if (const std::size_t at = FileLine::FindSwallowedLine(text); at != std::string_view::npos)
+    throw SwallowedLine(line.Line(), line.Line().size() - text.size() + at);
+  if (ends == LineEnds::Kept) return text;
+  scratch = TextConv::ToCrLf(text);
+  return scratch;
+}
+
+SectionValueError SwallowedLine(std::string_view line, std::size_t at) {
+  std::size_t next = at + 1;
+  if (line[at] == '\r' && next < line.size() && line[next] == '\n') ++next;
+  const std::size_t end = line.find_first_of("\r\n", next);
+  const std::string_view after = line.substr(next, end == std::string_view::npos ? end : end - next);
+  return SectionValueError("the line " + quoted(FileLine::Excerpt(line, next)) + " holds " + TextConv::LineEndName(line[at]) +
+                           " followed by " + quoted(FileLine::Trim(after)) +
+                           ", which reads as a line of the file of its own: the line has lost its own line end "
+                           "and runs on into the next");
 }
 
 bool TryStoredWord(double value, uint16_t& out) {

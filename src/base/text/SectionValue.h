@@ -10,6 +10,7 @@
 // refused, and so is a whole number outside its field's range.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -76,12 +77,26 @@ bool Truth(const clsLine& line);
 // A name: the line's value as it stands. Whether a name can be declared is
 // the make's check of declared names, not the loader's.
 const std::string& Name(const clsLine& line);
-// A line of a text that may hold a line end (a line of code, of a
-// description, of a screen): the line's untrimmed text after "= " (as
-// RightLine gives it). A CR or LF inside it is the text's own; reading it
-// here tells the loader so. Every other value that holds one is refused
-// with its line.
-std::string_view TextLine(const clsLine& line);
+// How a text keeps a line end of its own (a lone CR or LF inside one of its
+// lines): a screen's line keeps it as it stands (its text is saved back as
+// it was read); a line of code, of a description or of a script breaks
+// there into two lines, as their editors show it and the compiler reads it.
+enum class LineEnds { Kept, Broken };
+
+// A line of a text (a line of code, of a description, of a screen, of a
+// script): the line's untrimmed text after "=" and the one blank or tab
+// that follows it (FileLine::Text). Reading it here tells the loader that
+// the line's value is a text, which may hold any character.
+//
+// A CR or LF inside it is the text's own, unless what follows it reads as a
+// key, block or section line of the file: then the line has lost its own
+// line end and swallowed the line after it, and it is refused. Broken:
+// every lone CR or LF becomes CR LF, the text is built in scratch.
+std::string_view TextLine(const clsLine& line, LineEnds ends, std::string& scratch);
+
+// The refusal of a line whose text runs on into another line of the file
+// at its line end at (FileLine::FindSwallowedLine).
+SectionValueError SwallowedLine(std::string_view line, std::size_t at);
 
 // The word rule of every value a make turns into a memory word: the value
 // rounded half to even, -32768 to 65535, kept as its low 16 bits (a negative

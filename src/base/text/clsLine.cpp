@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "base/text/TextConv.h"
+#include "base/text/FileLine.h"
 #include "base/text/WordSplit.h"
 
 namespace qmx {
@@ -38,7 +38,7 @@ clsLine::~clsLine() = default;
 clsLine::clsLine(clsLine&& other) noexcept = default;
 clsLine& clsLine::operator=(clsLine&& other) noexcept = default;
 
-clsLine::clsLine(const clsLine& other) : privateuse(other.privateuse), lineEndsTaken_(other.lineEndsTaken_) {
+clsLine::clsLine(const clsLine& other) : privateuse(other.privateuse), textTaken_(other.textTaken_) {
   if (const State* s = other.state()) s_ = std::make_unique<State>(*s);
 }
 
@@ -47,7 +47,7 @@ clsLine& clsLine::operator=(const clsLine& other) {
   const State* s = other.state();
   std::unique_ptr<State> copy = s ? std::make_unique<State>(*s) : nullptr;
   privateuse = other.privateuse;
-  lineEndsTaken_ = other.lineEndsTaken_;
+  textTaken_ = other.textTaken_;
   src_ = nullptr;
   s_ = std::move(copy);
   return *this;
@@ -134,20 +134,6 @@ void clsLine::SetWord(int index, const std::string& value) {
   s.Assign(joined, privateuse);
 }
 
-// The parts around the first "=": the key (LeftStr), the value (RightStr)
-// and the free text after the one character that follows the "="
-// (RightLine); without "=" the key is the whole line and the others "".
-std::string_view clsLine::KeyOf(std::string_view text) {
-  return TextConv::TrimView(text.substr(0, text.find('=')));
-}
-
-std::string_view clsLine::FreeTextOf(std::string_view text) {
-  const std::size_t eq = text.find('=');
-  // The free text skips the one character after "=" (the blank of "= ").
-  if (eq != std::string_view::npos && eq + 2 <= text.size()) return text.substr(eq + 2);
-  return {};
-}
-
 std::string_view clsLine::WordOf(std::string_view text, int index) {
   std::string_view found;
   if (index < 0) return found;
@@ -160,21 +146,19 @@ std::string_view clsLine::WordOf(std::string_view text, int index) {
   return found;
 }
 
+// The key, value and text of a line are read as a project file's line is
+// read (FileLine): a tab is a blank to the key and the value.
 void clsLine::splitKey(State& s) {
-  const std::string_view t = s.line;
-  const std::size_t eq = t.find('=');
-  if (!s.leftReady) s.left.assign(KeyOf(t));
-  if (!s.rightReady) {
-    if (eq == std::string_view::npos)
-      s.right.clear();
-    else
-      s.right.assign(TextConv::TrimView(t.substr(eq + 1)));
+  if (!s.leftReady) {
+    std::string scratch;
+    s.left.assign(FileLine::Key(s.line, scratch));
   }
+  if (!s.rightReady) s.right.assign(FileLine::Value(s.line));
   s.leftReady = s.rightReady = true;
 }
 
 void clsLine::splitFreeText(State& s) {
-  s.rightLine.assign(FreeTextOf(s.line));
+  s.rightLine.assign(FileLine::Text(s.line));
   s.rightLineReady = true;
 }
 

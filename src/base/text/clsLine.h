@@ -6,6 +6,9 @@
 // The parse rules are relied upon by every section reader, the compiler's
 // streams and the assembler, odd cases included:
 // - Line keeps the assigned text up to its first CR LF, unchanged;
+// - LeftStr, RightStr and RightLine are the key, value and text of the line
+//   as a project file's line is read (FileLine.h): a tab is a blank to the
+//   key and the value;
 // - assigning Line again appends the new words after the old ones (only
 //   SetWord starts the word list afresh);
 // - with privateuse -1, code lines other than DIM and PRIVATE lines are
@@ -54,20 +57,17 @@ class clsLine {
   const std::string& RightStr() const;
   const std::string& RightLine() const;
 
-  // A reader that takes the line's value as a text that may hold a line end
-  // (a line of code, of a description, of a screen) says so through
+  // A reader that takes the line's value as a text (a line of code, of a
+  // description, of a screen or of a script) says so through
   // SectionValue::TextLine. The project loader refuses every other line of
-  // a file that holds a CR or an LF of its own: such a line was joined to
-  // the one after it.
-  void TakeLineEnds() const { lineEndsTaken_ = true; }
-  bool LineEndsTaken() const { return lineEndsTaken_; }
+  // a file whose value holds a control character other than the tab: a CR
+  // or LF there joined the line to the one after it, anything else is
+  // damage.
+  void TakeText() const { textTaken_ = true; }
+  bool TextTaken() const { return textTaken_; }
 
-  // The same parts of a line's text, as views into it, for readers that
-  // only look at them: KeyOf(text) is what LeftStr gives for a line of that
-  // text, FreeTextOf(text) what RightLine gives, and WordOf(text, index)
-  // what word(index) gives without operator spacing.
-  static std::string_view KeyOf(std::string_view text);
-  static std::string_view FreeTextOf(std::string_view text);
+  // What word(index) gives for a line of text without operator spacing, as
+  // a view into text.
   static std::string_view WordOf(std::string_view text, int index);
 
  private:
@@ -110,7 +110,7 @@ class clsLine {
   const std::string* src_ = nullptr;
   std::size_t off_ = 0;
   mutable std::unique_ptr<State> s_;
-  mutable bool lineEndsTaken_ = false;
+  mutable bool textTaken_ = false;
 };
 
 }  // namespace qmx

@@ -138,10 +138,8 @@ void clsQMX64::Data_Load(clsLine& Line) {
     (key == ".Top" ? Top : Left) = SectionValue::Single(Line);
   } else if (key == ".Line") {
     if (!Message.empty()) Message += kCrLf;
-    // A lone CR or LF inside a line of the script breaks the line there.
-    const std::string_view value = SectionValue::TextLine(Line);
-    if (!TextConv::HasLineEnd(value)) Message += value;
-    else Message += TextConv::ToCrLf(value);
+    std::string broken;
+    Message += SectionValue::TextLine(Line, SectionValue::LineEnds::Broken, broken);
   } else if (key.rfind(".Variable", 0) == 0) {
     for (int n = 1; n <= kVariables; ++n)
       if (key == ".Variable" + std::to_string(n)) currentVariable_ = static_cast<int16_t>(n - 1);

@@ -1,5 +1,6 @@
 #include "modules/master/frmObjQMX10.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "channels/inputs/frmQMX_AnaInput.h"
@@ -62,6 +63,28 @@ std::string withoutHyphens(const std::string& text) {
 std::string decl(const std::string& text, int32_t address) {
   return text + To_Hex4(address) + kCrLf;
 }
+
+// The words a type-707 pulse (inputType 1) or counter input declares, in
+// the order the header gives them, each with its offset in the input's
+// block: the input's own name, its reading, then its settings.
+struct PulseWord {
+  const char* Suffix;
+  int Offset;
+};
+std::array<PulseWord, 8> pulseWords(int16_t inputType) {
+  return {{{"", 0},
+           {inputType == 1 ? ".RealRPM" : ".Counter", 7},
+           {".PulseTimeOut", 1},
+           {".PulsesPerRev", 2},
+           {".RPMCallibrationMin", 3},
+           {".RPMCallibrationMax", 4},
+           {".RPMLimitMin", 5},
+           {".RPMLimitMax", 6}}};
+}
+// The flag bits of such an input, bits 0 to 2 of its status word.
+constexpr std::array<const char*, 3> kPulseBits = {".MinF", ".MaxF", ".LOS"};
+// The status word of pulse input n (1 to 3).
+std::string pulseBitsWord(int n) { return "QMX710.DIG" + std::to_string(n) + "Bits0"; }
 
 }  // namespace
 
@@ -917,20 +940,11 @@ void frmObjQMX10::Compile_Runtime_Block(MemImage& Mem, std::string& Hdr, bool j1
     // An unnamed input has nothing to declare.
     if (TextConv::Trim(d.MyName).empty()) continue;
     const std::string& name = d.MyName;
-    const std::string bits = "QMX710.DIG" + std::to_string(n) + "Bits0";
-    Hdr += decl("Unsigned Int " + name + " @", P);
-    Hdr += decl("Unsigned Int " + name + (d.InputType == 1 ? ".RealRPM" : ".Counter") + " @",
-                P + 7);
-    Hdr += decl("Unsigned Int " + name + ".PulseTimeOut" + " @", P + 1);
-    Hdr += decl("Unsigned Int " + name + ".PulsesPerRev" + " @", P + 2);
-    Hdr += decl("Unsigned Int " + name + ".RPMCallibrationMin" + " @", P + 3);
-    Hdr += decl("Unsigned Int " + name + ".RPMCallibrationMax" + " @", P + 4);
-    Hdr += decl("Unsigned Int " + name + ".RPMLimitMin" + " @", P + 5);
-    Hdr += decl("Unsigned Int " + name + ".RPMLimitMax" + " @", P + 6);
+    const std::string bits = pulseBitsWord(n);
+    for (const PulseWord& w : pulseWords(d.InputType)) Hdr += decl("Unsigned Int " + name + w.Suffix + " @", P + w.Offset);
     Hdr += decl("Unsigned Int " + bits + " @", P + 8);
-    Hdr += "#Bit " + name + ".MinF " + bits + ".0" + kCrLf;
-    Hdr += "#Bit " + name + ".MaxF " + bits + ".1" + kCrLf;
-    Hdr += "#Bit " + name + ".LOS " + bits + ".2" + kCrLf;
+    for (std::size_t b = 0; b < kPulseBits.size(); ++b)
+      Hdr += "#Bit " + name + kPulseBits[b] + " " + bits + "." + std::to_string(b) + kCrLf;
   }
 }
 
@@ -1074,10 +1088,20 @@ void frmObjQMX10::DeclaredNames(DeclaredNameList& names) {
     names.push_back({module, what, name, false, [this, kind, i, box] { openForName(kind, i, box); }});
   };
   auto n = [](int i) { return std::to_string(i + 1); };
-  const bool type707 = Type() == ProjectType::Qmx707;
-  for (int i = 0; i < kDigitalCount; ++i)
-    if (!type707 || (DigIn(i).InputType == 0 && i < 3))
-      add("digital input " + n(i) + " name", DigIn(i).MyName, ChannelKind::Digital, i, "txtName");
+  for (int i = 0; i < kDigitalCount; ++i) {
+    const std::string what = "digital input " + n(i) + " name";
+    const clsQMXDigIn& d = DigIn(i);
+    if (Type() != ProjectType::Qmx707 || (i < 3 && d.InputType == 0)) {
+      add(what, d.MyName, ChannelKind::Digital, i, "txtName");  // its bit
+    } else if (i < 3 && (d.InputType == 1 || d.InputType == 2) && !TextConv::Trim(d.MyName).empty()) {
+      // A pulse or counter input declares words and bits made of its name.
+      std::vector<std::string> symbols;
+      for (const PulseWord& w : pulseWords(d.InputType)) symbols.push_back(d.MyName + w.Suffix);
+      for (const char* bit : kPulseBits) symbols.push_back(d.MyName + bit);
+      names.push_back({module, what, d.MyName, false,
+                       [this, i] { openForName(ChannelKind::Digital, i, "txtName"); }, std::move(symbols)});
+    }
+  }
   auto centred = [&](const auto& in, const std::string& what, ChannelKind kind, int i) {
     if (TextConv::Trim(in.MyName).empty()) return;
     add(what + " name", in.MyName, kind, i, "txtName");

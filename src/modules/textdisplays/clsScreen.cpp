@@ -110,9 +110,8 @@ void clsScreen::Data_Load(clsLine& Line) {
   }
   for (int k = 0; k < f.SavedLines; ++k) {
     if (key != ".Line" + std::to_string(f.FirstLineKey + k)) continue;
-    // A screen's line keeps a lone CR or LF: the screen editor's text may
-    // hold one, and it is saved back as it stands.
-    const std::string_view text = SectionValue::TextLine(Line);
+    std::string scratch;
+    const std::string_view text = SectionValue::TextLine(Line, SectionValue::LineEnds::Kept, scratch);
     if (k == 0) Message.clear();
     Message += text;
     if (k == 0 || k < f.SavedLines - 1) Message += kCrLf;

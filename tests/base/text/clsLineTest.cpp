@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ReferenceText.h"
+#include "base/text/FileLine.h"
 #include "base/text/clsLine.h"
 
 using namespace qmx;
@@ -37,8 +38,10 @@ TEST_P(LineParse, SplitsKeyValueFreeTextAndWords) {
   EXPECT_EQ(l.Words(), c.words);
   EXPECT_EQ(l.WordCount(), static_cast<int>(c.words.size()));
   // The same parts read in place from the line's text.
-  EXPECT_EQ(clsLine::KeyOf(l.Line()), c.left);
-  EXPECT_EQ(clsLine::FreeTextOf(l.Line()), c.rightLine);
+  std::string scratch;
+  EXPECT_EQ(FileLine::Key(l.Line(), scratch), c.left);
+  EXPECT_EQ(FileLine::Value(l.Line()), c.right);
+  EXPECT_EQ(FileLine::Text(l.Line()), c.rightLine);
   if (c.privateuse != -1) {
     for (int k = -1; k <= static_cast<int>(c.words.size()); ++k)
       EXPECT_EQ(clsLine::WordOf(l.Line(), k), l.word(k)) << "word " << k;
@@ -56,9 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Begin QMX-60", 0, "Begin QMX-60", "Begin QMX-60", "", "", {"Begin", "QMX-60"}},
         ParseCase{"Name=", 0, "Name=", "Name", "", "", {"Name="}},
         ParseCase{"A=B=C", 0, "A=B=C", "A", "B=C", "=C", {"A=B=C"}},
-        // Only blanks are trimmed: tabs stay in the key and value.
-        ParseCase{"\tKey = \tV ", 0, "\tKey = \tV ", "\tKey", "\tV", "\tV ", {"Key", "=", "V"}},
-        ParseCase{"  \t \t ", 0, "  \t \t ", "\t \t", "", "", {""}},
+        // A tab is a blank to the key and the value; the text after "= "
+        // keeps it. A key's inner blanks and tabs read as one blank.
+        ParseCase{"\tKey = \tV ", 0, "\tKey = \tV ", "Key", "V", "\tV ", {"Key", "=", "V"}},
+        ParseCase{"\t.Name\t=\tPump\t", 0, "\t.Name\t=\tPump\t", ".Name", "Pump", "Pump\t",
+                  {".Name", "=", "Pump"}},
+        ParseCase{" Begin\t \tBubble\t", 0, " Begin\t \tBubble\t", "Begin Bubble", "", "", {"Begin", "Bubble"}},
+        ParseCase{"End  Entry   Code", 0, "End  Entry   Code", "End Entry Code", "", "", {"End", "Entry", "Code"}},
+        ParseCase{"  \t \t ", 0, "  \t \t ", "", "", "", {""}},
         ParseCase{"", 0, "", "", "", "", {""}},
         ParseCase{"A\r\nB = 2", 0, "A", "A", "", "", {"A"}},
         ParseCase{"A\rB\nC", 0, "A\rB\nC", "A\rB\nC", "", "", {"A\rB\nC"}},
@@ -76,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"A!=B", -1, "A!=B", "A!", "B", "", {"A!=", "B"}},
         ParseCase{"A != B", -1, "A != B", "A !", "B", "B", {"A", "!=", "B"}},
         ParseCase{"S=\"a b\"", -1, "S=\"a b\"", "S", "\"a b\"", "a b\"", {"S", "=", "\"", "a", "b", "\""}},
-        ParseCase{"X\t=\t1", -1, "X\t=\t1", "X\t", "\t1", "1", {"X", "=", "1"}},
+        ParseCase{"X\t=\t1", -1, "X\t=\t1", "X", "1", "1", {"X", "=", "1"}},
         ParseCase{"DIM X AS UINT", -1, "DIM X AS UINT", "DIM X AS UINT", "", "", {"DIM", "X", "AS", "UINT"}},
         ParseCase{"private y as uint", -1, "private y as uint", "private y as uint", "", "",
                   {"private", "y", "as", "uint"}},

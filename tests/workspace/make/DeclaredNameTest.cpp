@@ -247,6 +247,8 @@ TEST_F(DeclaredNames, EveryWayANameFailsStopsTheMakeNamingIt) {
     const char* what;
     std::string text;
     std::string says;
+    // A change made in the tool after the load (a name no file can bring).
+    std::function<void(Project&)> change = {};
   } cases[] = {
       {"a hexadecimal name", WithValue(project, "QMX-710", ".Name", "0X1F"),
        "The master module: its digital input 1 name \"0X1F\" reads as a number, not as a name. Change the "
@@ -268,14 +270,17 @@ TEST_F(DeclaredNames, EveryWayANameFailsStopsTheMakeNamingIt) {
       {"a sequence name with a blank", privateSequence,
        "The logic sequence \"A B\": its name \"A B\" holds a space, which a declared name may not hold. Remove "
        "the space and make again."},
-      {"a control character", WithValue(project, "QMX-710", ".Name", std::string("Start\0Btn", 9)),
+      // The loader refuses a control character in a name; an image read in
+      // may still bring one.
+      {"a control character", project,
        "The master module: its digital input 1 name \"Start[0x00]Btn\" holds the control character [0x00], "
-       "which a declared name may not hold. Remove it and make again."},
+       "which a declared name may not hold. Remove it and make again.",
+       [](Project& doc) { dynamic_cast<frmObjQMX10&>(*doc.Master()).DigIn(0).MyName = std::string("Start\0Btn", 9); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_NE(c.text, project);
-    const Made m = Make(c.text);
+    ASSERT_TRUE(c.text != project || c.change);
+    const Made m = Make(c.text, false, c.change);
     EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
     EXPECT_EQ(m.Result.Message, c.says);
     EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", c.text}}));
@@ -436,9 +441,7 @@ TEST_F(DeclaredNames, StatementWordsAndTheProgramNameAreChecked) {
            {"A;B", "holds \";\", which the assembler cannot read in a name. Change the name and make again."},
            {"A=B", "holds \"=\", which the compiler cannot read in a name. Change the name and make again."},
            {"A\"B", "holds \"\"\", which the compiler cannot read in a name. Change the name and make again."},
-           {"A\tB", "holds a tab, which a declared name may not hold. Remove the tab and make again."},
-           {std::string("A\0B", 3),
-            "holds the control character [0x00], which a declared name may not hold. Remove it and make again."}})
+           {"A\tB", "holds a tab, which a declared name may not hold. Remove the tab and make again."}})
     cases.push_back({WithValue(project, "QMX-710", ".MyName", name), program + TextConv::Shown(name) + "\" " + fault});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -449,10 +452,11 @@ TEST_F(DeclaredNames, StatementWordsAndTheProgramNameAreChecked) {
     EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", c.text}}));
     fake.Messages.clear();
   }
-  // A line end in the program name never reaches the make from a file: the
-  // loader refuses the line. Set on the project in the tool, the make
-  // refuses it before anything is written.
-  for (const auto& [end, code] : std::vector<std::pair<std::string, std::string>>{{"\n", "0A"}, {"\r", "0D"}}) {
+  // A line end or another control character in the program name never
+  // reaches the make from a file: the loader refuses the line. Set on the
+  // project in the tool, the make refuses it before anything is written.
+  for (const auto& [end, code] :
+       std::vector<std::pair<std::string, std::string>>{{"\n", "0A"}, {"\r", "0D"}, {std::string(1, '\0'), "00"}}) {
     SCOPED_TRACE(code);
     const Made m = Make(project, false, [&](Project& doc) {
       auto* master = dynamic_cast<frmObjQMX10*>(doc.Master());
@@ -471,6 +475,50 @@ TEST_F(DeclaredNames, StatementWordsAndTheProgramNameAreChecked) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(Make(WithValue(project, "QMX-710", ".MyName", name)).Result.Ok());
   }
+}
+
+// A type-707 project declares its first three digital inputs as words when
+// they count pulses: their names are checked as every other declared name,
+// in every symbol they make; an input that declares nothing is not.
+TEST_F(DeclaredNames, ADigitalInputOfAType707ProjectIsCheckedWhereItIsDeclared) {
+  const std::string engine = ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "j1939/engine_707.qmx");
+  auto withInput = [&](int index, const std::string& name, int type) {
+    std::string t = engine;
+    const std::string after = "   .Project   = 7\r\n";
+    t.insert(t.find(after) + after.size(), "    Begin Digital Input\r\n        .Index    = " + std::to_string(index) +
+                                               "\r\n        .Name     = " + name +
+                                               "\r\n        .InputType          = " + std::to_string(type) +
+                                               "\r\n    End Digital Input\r\n");
+    return t;
+  };
+  const std::string input = "The master module: its digital input ";
+  const struct {
+    std::string text;
+    std::string says;
+  } refused[] = {
+      {withInput(0, "Rpm\tA", 1),
+       input + "1 name \"Rpm[0x09]A\" holds a tab, which a declared name may not hold. Remove the tab and make again."},
+      {withInput(1, "Rpm-A", 1),
+       input + "2 name \"Rpm-A\" holds \"-\", which the compiler cannot read in a name. Change the name and make "
+               "again."},
+      {withInput(2, "250", 2), input + "3 name \"250\" reads as a number, not as a name. Change the name and make again."},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.says);
+    const Made m = Make(c.text);
+    EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
+    EXPECT_EQ(m.Result.Message, c.says);
+    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", c.text}}));
+    fake.Messages.clear();
+  }
+  // A pulse input declares its words; a fourth input of a 707 declares
+  // nothing, whatever its name.
+  Made m = Make(withInput(0, "Rpm_A", 1), true);
+  ASSERT_TRUE(m.Result.Ok()) << m.Result.Message;
+  EXPECT_NE(m.Files.at("P.HDR").find("Unsigned Int Rpm_A.RealRPM @"), std::string::npos);
+  m = Make(withInput(3, "Not-Declared", 0), true);
+  EXPECT_TRUE(m.Result.Ok()) << m.Result.Message;
+  EXPECT_EQ(m.Files.at("P.HDR").find("Not-Declared"), std::string::npos);
 }
 
 // A name that only ends a qualified symbol is judged in that symbol: the

@@ -1,0 +1,121 @@
+#include "base/text/FileLine.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qmx::FileLine {
+
+namespace {
+
+constexpr std::array<bool, 256> DamageTable() {
+  std::array<bool, 256> t{};
+  for (int i = 0; i < 0x20; ++i) t[static_cast<std::size_t>(i)] = true;
+  t['\t'] = false;
+  t[0x7F] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kDamage = DamageTable();
+
+}  // namespace
+
+std::string_view Trim(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+bool SpacedAs(std::string_view run, std::size_t blanks) {
+  if (Trim(run).size() != 0) return false;
+  return run.find('\t') != std::string_view::npos || run.size() == blanks;
+}
+
+std::string_view Key(std::string_view line, std::string& scratch) {
+  const std::string_view t = Trim(line.substr(0, line.find('=')));
+  // The usual key holds no tab and no two blanks side by side.
+  bool plain = true;
+  for (std::size_t i = 0; i < t.size() && plain; ++i)
+    if (t[i] == '\t' || (t[i] == ' ' && i + 1 < t.size() && t[i + 1] == ' ')) plain = false;
+  if (plain) return t;
+  scratch.clear();
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (!IsBlank(t[i])) {
+      scratch += t[i];
+    } else if (!IsBlank(t[i - 1])) {
+      scratch += ' ';  // the first blank of a run (a trimmed key neither begins nor ends with one)
+    }
+  }
+  return scratch;
+}
+
+std::size_t ValueStart(std::string_view line) {
+  const std::size_t eq = line.find('=');
+  return eq == std::string_view::npos ? eq : eq + 1;
+}
+
+std::string_view Value(std::string_view line) {
+  const std::size_t at = ValueStart(line);
+  return at == std::string_view::npos ? std::string_view() : Trim(line.substr(at));
+}
+
+std::string_view Text(std::string_view line) {
+  const std::size_t at = ValueStart(line);
+  if (at == std::string_view::npos || at + 1 > line.size()) return {};
+  return line.substr(at + 1);
+}
+
+Kind KindOf(std::string_view line) {
+  const std::string_view t = Trim(line);
+  if (t.empty()) return Kind::Empty;
+  std::size_t end = 0;
+  while (end < t.size() && !IsBlank(t[end])) ++end;
+  const std::string_view first = t.substr(0, end);
+  if (first == "Begin") return Kind::Begin;
+  if (first == "End") return Kind::End;
+  if (t.size() > 1 && t[0] == '.') {
+    const char c = t[1];
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return Kind::Key;
+  }
+  return Kind::Other;
+}
+
+bool IsDamage(char c) { return kDamage[static_cast<unsigned char>(c)]; }
+
+std::size_t FindDamage(std::string_view text, std::size_t from, std::size_t to) {
+  if (to > text.size()) to = text.size();
+  for (std::size_t i = from; i < to; ++i)
+    if (kDamage[static_cast<unsigned char>(text[i])]) return i;
+  return std::string_view::npos;
+}
+
+bool HoldsControl(std::string_view text) {
+  bool found = false;
+  for (const char c : text) found |= kDamage[static_cast<unsigned char>(c)] && c != '\r' && c != '\n';
+  return found;
+}
+
+std::string Excerpt(std::string_view line, std::size_t at) {
+  constexpr std::size_t kShown = 100;
+  std::size_t lead = 0;
+  while (lead < line.size() && IsBlank(line[lead])) ++lead;
+  const std::string_view t = Trim(line);
+  const std::size_t through = at > lead ? at - lead + 1 : 0;
+  const std::size_t cut = std::max(kShown, through + kShown / 2);
+  if (t.size() <= cut) return std::string(t);
+  return std::string(t.substr(0, cut)) + "...";
+}
+
+std::size_t FindSwallowedLine(std::string_view text) {
+  for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos;) {
+    std::size_t next = at + 1;
+    if (text[at] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    const std::size_t end = text.find_first_of("\r\n", next);
+    const std::string_view after = text.substr(next, end == std::string_view::npos ? end : end - next);
+    const Kind kind = KindOf(after);
+    if (kind == Kind::Key || kind == Kind::Begin || kind == Kind::End) return at;
+    at = end;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace qmx::FileLine

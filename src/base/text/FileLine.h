@@ -1,0 +1,89 @@
+// How a line of a project file (or of a clipboard record, which holds the
+// same blocks) is read: the one place that splits a line into its
+// indentation, key and value, says what kind of line it is, and finds the
+// characters that no line of the file may hold where they stand. The
+// loader, clsLine (LeftStr, RightStr, RightLine) and through it every
+// module's reader use it, so that no reader trims, splits or keeps a line
+// end by a rule of its own.
+//
+// A tab is a blank to every part of a line that is not a text: the
+// indentation, the blanks around a key's "=", the blanks around and
+// between the words of a section or block line. A file indented with tabs,
+// or with tabs and blanks mixed, reads as the file indented with blanks.
+// A text (a line of code, of a description, of a screen or of a script)
+// keeps its tabs: it begins after the "=" and the one blank or tab that
+// follows it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qmx::FileLine {
+
+// The blanks of a file's line: the blank and the tab.
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// text without its leading and trailing blanks and tabs.
+std::string_view Trim(std::string_view text);
+
+// Whether run, the blanks between two parts of a line, stands for blanks
+// blanks: it is that many blanks, or it holds a tab, which stands for
+// whatever blanks the tool writes there.
+bool SpacedAs(std::string_view run, std::size_t blanks);
+
+// The key of a line: its text before the first "=" (the whole line when it
+// has none), trimmed, each run of blanks and tabs inside it read as one
+// blank, so that "Begin<TAB>Bubble" and "Begin  Bubble" are the block line
+// "Begin Bubble". A view into line when nothing needs changing, else into
+// scratch.
+std::string_view Key(std::string_view line, std::string& scratch);
+
+// The value of a line: its text after the first "=", trimmed; "" when the
+// line has no "=".
+std::string_view Value(std::string_view line);
+
+// The text of a line: its text after the first "=" less the one character
+// that follows the "=" (the blank, or a tab, of "= "), untrimmed, so that
+// the indentation of a line of code survives; "" when the line has no "="
+// or nothing follows it.
+std::string_view Text(std::string_view line);
+
+// Where a line's value begins: just after its first "="; npos when the line
+// has none.
+std::size_t ValueStart(std::string_view line);
+
+// What a line is to the loader's framing and the readers, by its first
+// word: a block or section line opening ("Begin ...") or closing
+// ("End ..."), a key line (a "." and a letter: ".Name = ...",
+// ".Variable1"), a line of nothing but blanks, or any other line.
+enum class Kind { Empty, Begin, End, Key, Other };
+Kind KindOf(std::string_view line);
+
+// Whether a character may not stand in a line of the file outside a text:
+// a control character (codes 0 to 31 and 127) other than the tab.
+bool IsDamage(char c);
+
+// The first character of text[from, to) that IsDamage; npos when none.
+std::size_t FindDamage(std::string_view text, std::size_t from = 0,
+                       std::size_t to = std::string_view::npos);
+
+// Whether a whole text holds a character that IsDamage other than CR and
+// LF (whether a file's lines hold a CR or LF of their own is
+// TextConv::ToFileLines' to tell).
+bool HoldsControl(std::string_view text);
+
+// A line as a message quotes it: without its surrounding blanks and tabs,
+// cut after about a hundred characters but never before at, the position
+// in line of the character the message names.
+std::string Excerpt(std::string_view line, std::size_t at);
+
+// Where a text that may hold a line end (code, descriptions, screens,
+// scripts) runs on into what reads as another line of the file: the
+// position of the first CR or LF after which the text, up to its next CR
+// or LF, reads as a key, block or section line (KindOf gives Key, Begin or
+// End). Such a text has lost its own line end and swallowed the next line.
+// npos when the text's line ends are its own.
+std::size_t FindSwallowedLine(std::string_view text);
+
+}  // namespace qmx::FileLine

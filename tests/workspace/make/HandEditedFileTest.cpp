@@ -1,0 +1,362 @@
+// Project files edited by hand, made as the headless harness (qmxmake)
+// makes them: each is read as written or refused at the line at fault,
+// the file left as it was and nothing written. A tab is a blank, so a file
+// indented with tabs makes the image of the file indented with blanks and
+// saves as the tool writes every file. A line that holds a lone CR or LF
+// where no text may hold one, or another control character outside a
+// text, is refused; a text keeps its own line end unless a line of the
+// file follows it. A file's lines are read by its own line end, so CR LF,
+// LF and CR files make one image; and every refusal shows a control
+// character of what it quotes as its code.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <vector>
+
+#include "MakeTestSupport.h"
+#include "base/text/TextConv.h"
+
+namespace qmx::test {
+namespace {
+
+const char* const kStamp = "03/7/2024 9:05:07";
+
+// The fixture projects, by their path below tests/fixtures.
+std::string FixtureFile(const std::string& path) {
+  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / path);
+}
+
+// text with the CR LF that ends its first line reading line (blanks around
+// it aside) replaced by end.
+std::string EndedBy(const std::string& text, const std::string& line, const std::string& end) {
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t crlf = text.find("\r\n", from);
+    if (crlf == std::string::npos) break;
+    if (TextConv::Trim(text.substr(from, crlf - from)) == line)
+      return text.substr(0, crlf) + end + text.substr(crlf + 2);
+    from = crlf + 2;
+  }
+  ADD_FAILURE() << "no line " << line;
+  return text;
+}
+
+// text with its first occurrence of from replaced by to.
+std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << TextConv::Shown(from);
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// The fixture projects, by their path below tests/fixtures.
+const char* const kFixtures[] = {"projects/all_kinds.qmx",     "projects/edge_values.qmx", "projects/print_selection.qmx",
+                                 "projects/sections.qmx",      "projects/type707.qmx",     "expansion/all_modules.qmx",
+                                 "j1939/engine_707.qmx",       "logger/PUMP.QMX"};
+
+class HandEditedFiles : public FolderTest {
+ protected:
+  struct Made {
+    ToolRun Run;
+    std::map<std::string, std::string> Files;  // the folder afterwards
+  };
+  // Writes text as P.QMX in a folder of its own and makes it.
+  Made Make(const std::string& text) {
+    const std::filesystem::path where = dir / ("case" + std::to_string(++cases_));
+    std::filesystem::create_directories(where);
+    WriteBytes(where / "P.QMX", text);
+    Made m;
+    m.Run = RunTool("--stamp \"" + std::string(kStamp) + "\" \"" + (where / "P.QMX").string() + "\"",
+                    dir / "errors.txt");
+    m.Files = Files(where);
+    return m;
+  }
+  // Expects text refused at load with message (and nothing else), the
+  // folder holding the file as it was.
+  void ExpectRefused(const std::string& text, const std::string& message, const std::string& what) {
+    const Made m = Make(text);
+    EXPECT_EQ(m.Run.Status, 2) << what;
+    EXPECT_EQ(m.Run.Errors, message + "\n") << what;
+    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", text}})) << what;
+    // Nothing raw: the message's own line end is all the control
+    // characters it holds.
+    for (char c : m.Run.Errors.substr(0, m.Run.Errors.size() - 1))
+      EXPECT_FALSE(TextConv::IsControl(c)) << what << ": " << TextConv::Shown(m.Run.Errors);
+  }
+  // Makes text, which must make; the images and the saved project.
+  std::map<std::string, std::string> Outputs(const std::string& text, const std::string& what) {
+    const Made m = Make(text);
+    EXPECT_EQ(m.Run.Status, 0) << what << ": " << m.Run.Errors;
+    std::map<std::string, std::string> out;
+    for (const char* name : {"P.MEM", "P.PGM", "P.QMX"})
+      if (m.Files.count(name)) out[name] = m.Files.at(name);
+    EXPECT_EQ(out.size(), 3u) << what;
+    return out;
+  }
+  // How the make of text ended: its status, its messages and the folder
+  // afterwards, a project file it left as given read as CR LF lines.
+  std::map<std::string, std::string> Outcome(const std::string& text) {
+    Made m = Make(text);
+    if (m.Files["P.QMX"] == text) m.Files["P.QMX"] = TextConv::ToFileLines(std::string(text)).Text;
+    m.Files["status"] = std::to_string(m.Run.Status);
+    m.Files["errors"] = m.Run.Errors;
+    return m.Files;
+  }
+  int cases_ = 0;
+};
+
+std::string JoinedRefusal(int line, const std::string& shown, const std::string& character) {
+  return "The file being loaded could not be read at line " + std::to_string(line) + ": the line \"" + shown +
+         "\" holds " + character +
+         ", which only a line of code, of a description or of a screen text may hold; the file's lines end "
+         "in CR LF, so this line runs on into the next.  Loading will be terminated.";
+}
+
+// A structural line, a type line or a condition whose CR LF became a lone
+// LF or CR swallows the line after it: each such file is refused at that
+// line, whole, and the folder keeps it as it was. Before, each of them
+// loaded into a different project and was made (or saved) without a word.
+TEST_F(HandEditedFiles, AJoinedLineIsRefusedNamingIt) {
+  const std::string sections = FixtureFile("projects/sections.qmx");
+  const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
+  const std::string type707 = FixtureFile("projects/type707.qmx");
+  struct Case {
+    const std::string& text;
+    const char* line;
+    int number;
+    const char* next;  // what the line runs on into
+  } cases[] = {
+      {sections, ".Project   = 101", 17, ""},
+      {type707, ".Project   = 7", 17, ""},
+      {sections, "Begin Always", 77, "   .Top  = 120"},
+      {sections, "Begin LogicSeq", 90, ""},
+      {sections, ".TranBCond    = Start_Btn = 1", 153, "      .BSide        = Key1"},
+      {allKinds, "Begin QMX-60", 676, ""},
+  };
+  for (const Case& c : cases)
+    for (const auto& [end, code, name] : {std::tuple{"\n", "[0x0A]", "a line feed (LF)"},
+                                          std::tuple{"\r", "[0x0D]", "a carriage return (CR)"}}) {
+      ExpectRefused(EndedBy(c.text, c.line, end), JoinedRefusal(c.number, c.line + std::string(code) + c.next, name),
+                    c.line + std::string(" ") + code);
+    }
+  // A CR before the line's CR LF.
+  ExpectRefused(EndedBy(sections, ".Project   = 101", "\r\r\n"),
+                JoinedRefusal(17, ".Project   = 101[0x0D]", "a carriage return (CR)"), "CR CR LF");
+}
+
+// A text that may hold a line end keeps it: a screen's line keeps it as it
+// stands, saved back and made alike again; a line of code breaks there,
+// made exactly as the file whose line ends there.
+TEST_F(HandEditedFiles, TextsKeepTheirLineEnds) {
+  const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
+  for (const char* end : {"\n", "\r"}) {
+    const std::string screen = ".Line1  =  Hello" + std::string(end) + "World  ";
+    const std::string text = Replaced(allKinds, ".Line1  =  Hello   World  ", screen);
+    const auto made = Outputs(text, "screen");
+    ASSERT_EQ(made.count("P.QMX"), 1u);
+    EXPECT_NE(made.at("P.QMX").find("         " + screen + "\r\n"), std::string::npos);
+    EXPECT_EQ(Outputs(made.at("P.QMX"), "screen saved"), made);
+
+    const std::string code = "      .Line  = Counter = Counter + 1";
+    const auto broken = Outputs(Replaced(allKinds, code, code + end + "Counter = 2"), "code");
+    EXPECT_EQ(broken, Outputs(Replaced(allKinds, code, code + "\r\n      .Line  = Counter = 2"), "two lines"));
+  }
+}
+
+// Every fixture project makes the same image, and saves the same file,
+// with CR LF, LF and CR line ends (type707.qmx, whose sequence has no start
+// bubble, is refused alike).
+TEST_F(HandEditedFiles, EveryLineEndMakesTheSameImage) {
+  for (const char* path : kFixtures) {
+    const std::string crlf = FixtureFile(path);
+    const auto made = Outcome(crlf);
+    EXPECT_EQ(made.at("status"), std::string(path) == "projects/type707.qmx" ? "1" : "0") << made.at("errors");
+    EXPECT_EQ(Outcome(TextConv::CrLfToLf(crlf)), made) << path << " LF";
+    EXPECT_EQ(Outcome(TextConv::ReplaceAll(crlf, "\r\n", "\r")), made) << path << " CR";
+  }
+}
+
+// A control character in a name, a key or a side is refused at its own line
+// (not where a later line fails for it), and shows as its code in the
+// refusal, which it can no longer cut short.
+TEST_F(HandEditedFiles, RefusalsShowControlCharactersAsCodes) {
+  const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
+  const std::string sections = FixtureFile("projects/sections.qmx");
+  const std::string nul(1, '\0');
+  const std::string head = "The file being loaded could not be read at line ";
+  const std::string tail = ", which only a line of code, of a description or of a screen text may hold.  Loading will "
+                           "be terminated.";
+  struct Case {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {Replaced(Replaced(allKinds, ".Name         = Boom", ".Name         = Bo" + nul + "om"),
+                ".MaxACur      = 0.5", ".MaxACur      = 70"),
+       head + "362: the line \".Name         = Bo[0x00]om\" holds the control character [0x00]" + tail},
+      {Replaced(Replaced(allKinds, "        .Name          = \r\n        .MinVolts",
+                         "        .Name          = An\x07" "a\r\n        .MinVolts"),
+                "        .Gain          = 1\r\n", "        .Gain          = 1.23456789E+300\r\n"),
+       head + "149: the line \".Name          = An[0x07]a\" holds the control character [0x07]" + tail},
+      {Replaced(sections, ".BSide        = Key1", ".BSide        = Ke" + nul + "y1"),
+       head + "154: the line \".BSide        = Ke[0x00]y1\" holds the control character [0x00]" + tail},
+      {Replaced(sections, ".Key         = Key1", ".Key         = Key" + nul + "1"),
+       head + "120: the line \".Key         = Key[0x00]1\" holds the control character [0x00]" + tail},
+      {Replaced(allKinds, "   .Consume0 = Consume1", "   .Consume\b = Consume1"),
+       head + "1335: the line \".Consume[0x08] = Consume1\" holds the control character [0x08]" + tail},
+  };
+  for (const Case& c : cases) ExpectRefused(c.text, c.message, c.message.substr(head.size(), 40));
+}
+
+// text with the blanks that indent each of its lines replaced by tabs
+// (mixed: by tabs and blanks, by turns), and, unless mixed, the blank
+// before and after each key's "=" by a tab. A section this tool does not
+// know (a newer tool's, kept as written) is left as it stands.
+std::string Tabbed(const std::string& text, bool mixed) {
+  std::string out;
+  bool kept = false;
+  int n = 0;
+  for (std::size_t from = 0; from < text.size();) {
+    std::size_t end = text.find("\r\n", from);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(from, end - from);
+    if (line == "Begin Gadget") kept = true;
+    const std::size_t indent = line.find_first_not_of(' ');
+    if (!kept && indent != std::string::npos && indent > 0) {
+      std::string tabs = mixed ? std::string(++n % 2 ? "\t " : " \t") : std::string((indent + 2) / 3, '\t');
+      line = tabs + line.substr(indent);
+    }
+    if (!kept && !mixed && !line.empty()) {
+      static const std::regex key(R"(^(\t*\.\w+) +=( ?)(.*)$)");
+      line = std::regex_replace(line, key, "$1\t=\t$3");
+    }
+    if (line == "End Gadget") kept = false;
+    out += line;
+    if (end < text.size()) out += "\r\n";
+    from = end + 2;
+  }
+  return out;
+}
+
+// Every fixture indented with tabs, whole or mixed with blanks, makes the
+// image of the file indented with blanks and saves the same file; only its
+// backup holds the lines as they were given. (type707.qmx, whose sequence
+// has no start bubble, is refused alike after the same first save.)
+TEST_F(HandEditedFiles, TabsAreBlanksInEveryFixture) {
+  for (const char* path : kFixtures) {
+    const std::string blanks = FixtureFile(path);
+    std::map<std::string, std::string> made = Outcome(blanks);
+    for (const bool mixed : {false, true}) {
+      const std::string tabs = Tabbed(blanks, mixed);
+      ASSERT_NE(tabs, blanks) << path;
+      std::map<std::string, std::string> got = Outcome(tabs);
+      const std::string what = std::string(path) + (mixed ? " mixed" : " tabs");
+      // The backup holds the lines as they were given.
+      EXPECT_NE(got["P.BAK"].find("\r\n\t"), std::string::npos) << what;
+      got["P.BAK"] = made["P.BAK"];
+      EXPECT_EQ(got, made) << what;
+    }
+  }
+}
+
+// What the user edits by hand in a file, one line at a time: each edit is
+// read as written (the file makes the clean file's image, and the file it
+// saves makes it again) or refused naming its line, nothing written.
+TEST_F(HandEditedFiles, AHandEditedLineIsReadAsWrittenOrRefusedAtIt) {
+  const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
+  const std::string sections = FixtureFile("projects/sections.qmx");
+  const std::string nul(1, '\0');
+  struct Case {
+    const std::string& text;
+    std::string from;
+    std::string to;
+    std::string refusal;  // "" when the edit is read as written
+  } cases[] = {
+      // A tab is a blank: indentation, around "=", after and inside a
+      // section or block line.
+      {allKinds, "   .MyName", "\t.MyName", ""},
+      {allKinds, "   .ProcessTime", "\t.ProcessTime", ""},
+      {allKinds, ".MyName      = ", ".MyName\t=\t", ""},
+      {sections, "   .Project   = 101", "\t.Project\t= 101\t", ""},
+      {sections, "   .PowerLEDTime = 5", "\t.PowerLEDTime\t= 5", ""},
+      {sections, "        .Index    = 0\r\n        .Name     = Start_Btn",
+       "\t\t.Index    = 0\r\n\t\t.Name\t= Start_Btn\t", ""},
+      {sections, "         .Line   = Count = Count + 1", "\t\t.Line   = Count = Count + 1", ""},
+      {allKinds, "      .Line  = Counter = Counter + 1", "\t.Line  = Counter = Counter + 1", ""},
+      {sections, "Begin LogicSeq\r\n", "Begin LogicSeq\t\r\n", ""},
+      {sections, "Begin QMX-710\r\n", "Begin \tQMX-710\r\n", ""},
+      {sections, "   Begin Bubble", "\tBegin\t\tBubble", ""},
+      {sections, "      Begin Entry Code", " \t Begin  Entry\tCode ", ""},
+      // A control character outside a text is damage, refused where it stands.
+      {sections, "Begin LogicSeq", "Begin L" + nul + "ogicSeq",
+       "90: the line \"Begin L[0x00]ogicSeq\" holds the control character [0x00]"},
+      {sections, "   .Top  = 120", "   .T" + nul + "op  = 120",
+       "78: the line \".T[0x00]op  = 120\" holds the control character [0x00]"},
+      {sections, ".Caption     = Wait", ".Cap\x1Ation     = Wait",
+       "105: the line \".Cap[0x1A]tion     = Wait\" holds the control character [0x1A]"},
+      {sections, "End QMX-710", "End QMX-710\x7F",
+       "69: the line \"End QMX-710[0x7F]\" holds the control character [0x7F]"},
+      {sections, "        .Index    = 0\r\n        .Name     = Start_Btn",
+       "        .I" + nul + "ndex    = 0\r\n        .Name     = Start_Btn",
+       "20: the line \".I[0x00]ndex    = 0\" holds the control character [0x00]"},
+      // Never kept as a newer tool's text.
+      {sections, "   .Kind  = Made by a newer tool", "   .Kind  = Made by a newer\x01 tool",
+       "160: the line \".Kind  = Made by a newer[0x01] tool\" holds the control character [0x01]"},
+      {sections, "Begin Signature", "Begin Signa\x02ture",
+       "71: the line \"Begin Signa[0x02]ture\" holds the control character [0x02]"},
+  };
+  const std::string head = "The file being loaded could not be read at line ";
+  const std::string tail = ", which only a line of code, of a description or of a screen text may hold.  Loading will "
+                           "be terminated.";
+  for (const Case& c : cases) {
+    const std::string edited = Replaced(c.text, c.from, c.to);
+    const std::string what = TextConv::Shown(c.to);
+    if (!c.refusal.empty()) {
+      ExpectRefused(edited, head + c.refusal + tail, what);
+      continue;
+    }
+    const auto clean = Outputs(c.text, what + " clean");
+    const auto made = Outputs(edited, what);
+    EXPECT_EQ(made, clean) << what;
+    if (made.count("P.QMX")) {
+      EXPECT_EQ(Outputs(made.at("P.QMX"), what + " saved"), made) << what;
+    }
+  }
+}
+
+// A text that may hold a line end (a screen's line, a line of a graphical
+// script, of code, of a description) never swallows the line after it:
+// where its own line end is lost, what follows reads as a key, block or
+// section line of the file, and the file is refused naming the line.
+TEST_F(HandEditedFiles, ATextNeverSwallowsTheNextLine) {
+  const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
+  const std::string sections = FixtureFile("projects/sections.qmx");
+  struct Case {
+    const std::string& text;
+    const char* line;  // the line (blanks around it aside) whose CR LF becomes end
+    int number;
+    const char* shown;  // the line as the refusal shows it, the line end as [..]
+    const char* next;   // what the refusal says follows
+  } cases[] = {
+      {allKinds, ".Line1  =  Hello   World", 688, ".Line1  =  Hello   World  [..]         .Line2  =", ".Line2  ="},
+      {allKinds, ".Line4  =", 691, ".Line4  = [..]      .Variable1", ".Variable1"},
+      {allKinds, ".Line2  = 2-Button,key/1/,x/1/,y/1/,clr/w/,lbl/1/,w/10/,h/10/", 1226,
+       ".Line2  = 2-Button,key/1/,x/1/,y/1/,clr/w/,lbl/1/,w/10/,h/10/[..]      .Variable1", ".Variable1"},
+      {sections, ".Line   = Count = Count + 1", 129, ".Line   = Count = Count + 1[..]      End Entry Code", "End Entry Code"},
+      {sections, ".Line      = Waits for start", 110, ".Line      = Waits for start[..]      End Description",
+       "End Description"},
+  };
+  for (const Case& c : cases)
+    for (const auto& [end, code, name] : {std::tuple{"\n", "[0x0A]", "a line feed (LF)"},
+                                          std::tuple{"\r", "[0x0D]", "a carriage return (CR)"}}) {
+      const std::string shown = std::regex_replace(c.shown, std::regex(R"(\[\.\.\])"), code);
+      ExpectRefused(EndedBy(c.text, c.line, end),
+                    "The file being loaded could not be read at line " + std::to_string(c.number) + ": the line \"" +
+                        shown + "\" holds " + name + " followed by \"" + c.next +
+                        "\", which reads as a line of the file of its own: the line has lost its own line end and "
+                        "runs on into the next.  Loading will be terminated.",
+                    c.line + std::string(" ") + code);
+    }
+}
+
+}  // namespace
+}  // namespace qmx::test
