@@ -313,6 +313,10 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
   // Lines outside every section (after a section's End line, or before the
   // first section): kept as read and written back in place.
   std::vector<std::string> outside;
+  // The first of them that begins a section this tool does not know, with
+  // its line number: where a missing section may stand misspelt.
+  std::string unknownSection;
+  int unknownSectionLine = 0;
   auto keepOutside = [&]() {
     std::size_t b = 0, e = outside.size();
     while (b < e && TextConv::Trim(outside[b]).empty()) ++b;
@@ -505,6 +509,10 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
 
       if (!frame.InSection()) {
         if (damage.Value != std::string_view::npos) return refuseDamage(damage.Value);
+        if (unknownSectionLine == 0 && beginsSomething(raw, key)) {
+          unknownSection = key;
+          unknownSectionLine = lineNumber;
+        }
         outside.push_back(line.Line());
         continue;
       }
@@ -591,9 +599,14 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
   }
   for (ModuleKind required : {ModuleKind::Master, ModuleKind::Always}) {
     if (!doc.SingleWindow(required))
-      return refuse(LoadStatus::Failed, std::string("The file being loaded has no \"Begin ") +
-                                            KindInfo(required).Section + "\" section." +
-                                            kTerminated);
+      return refuse(LoadStatus::Failed,
+                    std::string("The file being loaded has no \"Begin ") + KindInfo(required).Section +
+                        "\" section" +
+                        (unknownSectionLine > 0 ? "; the section \"" + unknownSection + "\" at line " +
+                                                      std::to_string(unknownSectionLine) +
+                                                      " is of a kind this tool does not know"
+                                                : std::string()) +
+                        "." + kTerminated);
   }
 
   if (!dropped.empty()) {

@@ -92,6 +92,10 @@ TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
        "will be terminated."},
       {"NOMASTER.QMX", "Save Format v.3.0\r\n\r\nBegin Always\r\nEnd Always\r\n",
        "The file being loaded has no \"Begin QMX-710\" section.  Loading will be terminated."},
+      // A master section misspelt is named where it stands.
+      {"MISSPELT.QMX", "Save Format v.3.0\r\n\r\nBegin QMX-71O\r\nEnd QMX-71O\r\nBegin Always\r\nEnd Always\r\n",
+       "The file being loaded has no \"Begin QMX-710\" section; the section \"Begin QMX-71O\" at line 3 is of a kind "
+       "this tool does not know.  Loading will be terminated."},
   };
   for (const auto& c : cases) {
     fake.Messages.clear();
