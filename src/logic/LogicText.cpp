@@ -51,7 +51,8 @@ void AppendLinesToCrLf(std::string& out, std::string_view prefix, std::string_vi
 }
 
 void AddStoredLine(clsFile& text, std::string_view line) {
-  if (!TextConv::HasLineEnd(line)) {
+  // A broken line holds its CRs only in CR LF pairs.
+  if (line.find('\n') == std::string_view::npos) {
     text.AddLineText(line);
     return;
   }

@@ -80,10 +80,14 @@ struct Damage {
 // the code, with blanks around it; "" for any other line. A run of blanks
 // that holds a tab stands for the blanks the tool writes there.
 std::string_view typeCodeOf(std::string_view line) {
-  const std::string_view t = FileLine::Trim(line);
   constexpr std::string_view kKey = ".Project";
+  std::size_t first = 0;
+  while (first < line.size() && FileLine::IsBlank(line[first])) ++first;
+  if (line.size() - first < kKey.size() || line[first + 1] != 'P' || line.substr(first, kKey.size()) != kKey)
+    return {};
+  const std::string_view t = FileLine::Trim(line);
   const std::size_t eq = t.find('=');
-  if (eq == std::string_view::npos || t.compare(0, kKey.size(), kKey) != 0) return {};
+  if (eq == std::string_view::npos) return {};
   if (!FileLine::SpacedAs(t.substr(kKey.size(), eq - kKey.size()), 3)) return {};
   const std::string_view after = t.substr(eq + 1);
   std::size_t code = 0;
@@ -92,21 +96,15 @@ std::string_view typeCodeOf(std::string_view line) {
   return after.substr(code);
 }
 
-// The project type that a type line of the master's section gives, none
-// for any other line.
-std::optional<ProjectType> typeLineOf(std::string_view line) {
-  const std::string_view code = typeCodeOf(line);
+// The project type that a type line's code gives, none for any other.
+std::optional<ProjectType> typeOfCode(std::string_view code) {
   if (code == "7") return ProjectType::Qmx707;
   if (code == "101") return ProjectType::Qmx710;
   return std::nullopt;
 }
 
-// Whether the line is a type line of a project type this tool does not
-// build.
-bool refusedTypeLine(std::string_view line) {
-  const std::string_view code = typeCodeOf(line);
-  return code == "5" || code == "5J" || code == "10" || code == "100";
-}
+// Whether a type line's code names a project type this tool does not build.
+bool refusedTypeCode(std::string_view code) { return code == "5" || code == "5J" || code == "10" || code == "100"; }
 
 // A section or skipped block's line is read by its words: key is the line's
 // key (FileLine::Key), the line holds no "=".
@@ -155,9 +153,9 @@ std::string SectionFrame::Take(std::string_view key, int lineNumber) {
     openEnded_ = false;
     return "";
   }
-  // The line's first word, from its key: a line that begins a block or
-  // ends one has no "=", and its key is the whole line read by its words.
-  const std::string_view w0 = clsLine::WordOf(key, 0);
+  // The line's first word: a line that begins a block or ends one is
+  // given as its key, the whole line read by its words.
+  const std::string_view w0 = FileLine::FirstWord(key);
   const bool always = kind_->Kind == ModuleKind::Always;
   // The blocks that have no "End" line of their own. The Always code (also
   // opened by the older ".Code" line) may run to the end of the file. The
@@ -302,7 +300,7 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
         const std::string_view text = file.LineText(i);
         const std::string_view key = FileLine::Key(text, scratch);
         if (sectionKindOf(text, key) != nullptr || beginsSkippedBlock(text, key)) break;
-        if (const std::optional<ProjectType> type = typeLineOf(text)) doc.Type = *type;
+        if (const std::optional<ProjectType> type = typeOfCode(typeCodeOf(text))) doc.Type = *type;
       }
     }
   }
@@ -361,7 +359,7 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
     std::string scratch;
     for (int n = from; n >= 1; --n) {
       const std::string_view k = FileLine::Key(file.LineText(n - 1), scratch);
-      const std::string_view w0 = clsLine::WordOf(k, 0);
+      const std::string_view w0 = FileLine::FirstWord(k);
       if (n == from && w0 == "End") continue;  // the block's own End line
       if (depth == 0 && k == key) return n;
       if (w0 == "End") {
@@ -397,12 +395,17 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       }
       clsLine& line = file.GetLine();
       const int lineNumber = file.CurrentLine();
-      // The line as the loader reads it, looked at in place: its key reads
-      // the section and block lines (FileLine). Both stay valid until the
-      // line's window reads it (Data_Load may change the line), after which
-      // they are not used.
+      // The line as the loader reads it, looked at in place: the key of a
+      // line that may begin or end a section or block reads it by its words
+      // (FileLine); every other line is looked at past its indentation. Both stay
+      // valid until the line's window reads it (Data_Load may change the
+      // line), after which they are not used.
       const std::string_view raw = line.Line();
-      const std::string_view key = FileLine::Key(raw, keyScratch);
+      std::size_t first = 0;
+      while (first < raw.size() && FileLine::IsBlank(raw[first])) ++first;
+      const char lead = first < raw.size() ? raw[first] : ' ';
+      const bool framing = lead == 'B' || lead == 'E';
+      const std::string_view key = framing ? FileLine::Key(raw, keyScratch) : raw.substr(first);
       // A control character in the line (a tab is a blank): in its key or
       // framing it is damage, in its value only a text may hold it. The
       // line as read is kept for the message.
@@ -411,7 +414,8 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       auto refuseDamage = [&](std::size_t at) { return lineFailure(lineNumber, damageRefusal(held, at, crLfFile)); };
       if (damage.Structure != std::string_view::npos) return refuseDamage(damage.Structure);
 
-      if (const std::optional<ProjectType> type = typeLineOf(raw)) {
+      const std::string_view typeCode = lead == '.' ? typeCodeOf(raw.substr(first)) : std::string_view();
+      if (const std::optional<ProjectType> type = typeOfCode(typeCode)) {
         if (!inMasterSection)
           return lineFailure(lineNumber,
                              "the project-type line \"" + std::string(FileLine::Trim(raw)) + "\" stands outside the master's section " +
@@ -424,7 +428,7 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
           if (auto* m = dynamic_cast<frmObjQMX10*>(current)) m->clearnames();
         continue;
       }
-      if (refusedTypeLine(raw)) return refuse(LoadStatus::BadType, TypeMessage);
+      if (refusedTypeCode(typeCode)) return refuse(LoadStatus::BadType, TypeMessage);
 
       // Section lines and skipped blocks begin with "Begin ".
       const ModuleKindInfo* info = sectionKindOf(raw, key);
@@ -497,7 +501,7 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       // printable text.
       if (!skipping.empty()) {
         if (damage.Value != std::string_view::npos) return refuseDamage(damage.Value);
-        const std::string_view w0 = clsLine::WordOf(key, 0);
+        const std::string_view w0 = FileLine::FirstWord(key);
         if (w0 == "Begin") {
           ++skipDepth;
         } else if (w0 == "End") {

@@ -66,8 +66,9 @@ class SectionFrame {
   void Begin(const ModuleKindInfo& kind, const std::string& line, int lineNumber);
   // True from the section line to the section's own "End" line.
   bool InSection() const { return kind_ != nullptr && !ended_; }
-  // Takes a line of the section by its key (FileLine::Key: a block or
-  // section line read by its words); what is wrong, or "".
+  // Takes a line of the section: a line that begins with "B" or "E" (that
+  // may begin or end a block) as its key (FileLine::Key: read by its
+  // words), any other line past its indentation; what is wrong, or "".
   std::string Take(std::string_view key, int lineNumber);
   // The section stops where (" at line 57, where ... begins,"); what is
   // wrong with that, or "".

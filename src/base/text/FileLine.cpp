@@ -18,34 +18,31 @@ constexpr std::array<bool, 256> kDamage = DamageTable();
 
 }  // namespace
 
-std::string_view Trim(std::string_view text) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
-  return text.substr(b, e - b);
-}
-
 bool SpacedAs(std::string_view run, std::size_t blanks) {
   if (Trim(run).size() != 0) return false;
   return run.find('\t') != std::string_view::npos || run.size() == blanks;
 }
 
-std::string_view Key(std::string_view line, std::string& scratch) {
-  const std::string_view t = Trim(line.substr(0, line.find('=')));
-  // The usual key holds no tab and no two blanks side by side.
+std::string_view Words(std::string_view text, std::string& scratch) {
+  const std::string_view t = Trim(text);
+  // The usual text holds no tab and no two blanks side by side.
   bool plain = true;
   for (std::size_t i = 0; i < t.size() && plain; ++i)
-    if (t[i] == '\t' || (t[i] == ' ' && i + 1 < t.size() && t[i + 1] == ' ')) plain = false;
+    if (t[i] == '\t' || (t[i] == ' ' && t[i + 1] == ' ')) plain = false;  // (a trimmed text ends in no blank)
   if (plain) return t;
   scratch.clear();
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (!IsBlank(t[i])) {
       scratch += t[i];
     } else if (!IsBlank(t[i - 1])) {
-      scratch += ' ';  // the first blank of a run (a trimmed key neither begins nor ends with one)
+      scratch += ' ';  // the first blank of a run (a trimmed text neither begins nor ends with one)
     }
   }
   return scratch;
+}
+
+std::string_view Key(std::string_view line, std::string& scratch) {
+  return Words(line.substr(0, line.find('=')), scratch);
 }
 
 std::size_t ValueStart(std::string_view line) {
@@ -65,15 +62,12 @@ std::string_view Text(std::string_view line) {
 }
 
 Kind KindOf(std::string_view line) {
-  const std::string_view t = Trim(line);
-  if (t.empty()) return Kind::Empty;
-  std::size_t end = 0;
-  while (end < t.size() && !IsBlank(t[end])) ++end;
-  const std::string_view first = t.substr(0, end);
+  const std::string_view first = FirstWord(line);
+  if (first.empty()) return Kind::Empty;
   if (first == "Begin") return Kind::Begin;
   if (first == "End") return Kind::End;
-  if (t.size() > 1 && t[0] == '.') {
-    const char c = t[1];
+  if (first.size() > 1 && first[0] == '.') {
+    const char c = first[1];
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return Kind::Key;
   }
   return Kind::Other;
@@ -89,9 +83,15 @@ std::size_t FindDamage(std::string_view text, std::size_t from, std::size_t to) 
 }
 
 bool HoldsControl(std::string_view text) {
-  bool found = false;
-  for (const char c : text) found |= kDamage[static_cast<unsigned char>(c)] && c != '\r' && c != '\n';
-  return found;
+  // Branch-free, so that the compiler reads many characters at a time.
+  unsigned found = 0;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    found |= static_cast<unsigned>(u < 0x20) & static_cast<unsigned>(u != '\t') & static_cast<unsigned>(u != '\r') &
+             static_cast<unsigned>(u != '\n');
+    found |= static_cast<unsigned>(u == 0x7F);
+  }
+  return found != 0;
 }
 
 std::string Excerpt(std::string_view line, std::size_t at) {

@@ -25,19 +25,37 @@ namespace qmx::FileLine {
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // text without its leading and trailing blanks and tabs.
-std::string_view Trim(std::string_view text);
+inline std::string_view Trim(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
 
 // Whether run, the blanks between two parts of a line, stands for blanks
 // blanks: it is that many blanks, or it holds a tab, which stands for
 // whatever blanks the tool writes there.
 bool SpacedAs(std::string_view run, std::size_t blanks);
 
+// A text read by its words: trimmed, each run of blanks and tabs inside it
+// read as one blank. A view into text when nothing needs changing, else
+// into scratch.
+std::string_view Words(std::string_view text, std::string& scratch);
+
 // The key of a line: its text before the first "=" (the whole line when it
-// has none), trimmed, each run of blanks and tabs inside it read as one
-// blank, so that "Begin<TAB>Bubble" and "Begin  Bubble" are the block line
-// "Begin Bubble". A view into line when nothing needs changing, else into
-// scratch.
+// has none) read by its words, so that "Begin<TAB>Bubble" and
+// "Begin  Bubble" are the block line "Begin Bubble".
 std::string_view Key(std::string_view line, std::string& scratch);
+
+// The first word of a line: what stands before its first blank or tab once
+// its indentation is passed; "" for a line of blanks.
+inline std::string_view FirstWord(std::string_view line) {
+  std::size_t b = 0;
+  while (b < line.size() && IsBlank(line[b])) ++b;
+  std::size_t e = b;
+  while (e < line.size() && !IsBlank(line[e])) ++e;
+  return line.substr(b, e - b);
+}
 
 // The value of a line: its text after the first "=", trimmed; "" when the
 // line has no "=".

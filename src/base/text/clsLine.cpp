@@ -149,11 +149,16 @@ std::string_view clsLine::WordOf(std::string_view text, int index) {
 // The key, value and text of a line are read as a project file's line is
 // read (FileLine): a tab is a blank to the key and the value.
 void clsLine::splitKey(State& s) {
+  const std::string_view t = s.line;
+  const std::size_t eq = t.find('=');
   if (!s.leftReady) {
     std::string scratch;
-    s.left.assign(FileLine::Key(s.line, scratch));
+    s.left.assign(FileLine::Words(t.substr(0, eq), scratch));
   }
-  if (!s.rightReady) s.right.assign(FileLine::Value(s.line));
+  if (!s.rightReady) {
+    if (eq == std::string_view::npos) s.right.clear();
+    else s.right.assign(FileLine::Trim(t.substr(eq + 1)));
+  }
   s.leftReady = s.rightReady = true;
 }
 
