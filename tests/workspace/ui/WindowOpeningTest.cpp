@@ -259,6 +259,45 @@ std::vector<WindowRow> focusRows() {
 
 INSTANTIATE_TEST_SUITE_P(Windows, FocusOnOpening, ::testing::ValuesIn(focusRows()), rowName);
 
+// The progress window shows its OK button at the end of a make and with a
+// make's error: as the window shows it, the button has the focus and draws
+// its mark, make after make.
+TEST_F(WindowOpening, ProgressWindowOpensWithTheFocusShownOnItsOk) {
+  frmProgress& progress = frmProgress::Instance();
+  const struct {
+    const char* name;
+    std::function<void()> end;
+  } endings[] = {
+      {"complete", [&progress] { progress.MakeCompleted(3000, 4000); }},
+      {"error", [&progress] { progress.MakeFailed("Syntax Error", true); }},
+  };
+  for (int make = 1; make <= 2; ++make)
+    for (const auto& ending : endings) {
+      const std::string when = std::string(ending.name) + ", make " + std::to_string(make);
+      progress.MakeStarted();
+      progress.MakeProgress(40);
+      ending.end();
+      QWidget* w = platform.WindowOf(progress);
+      ASSERT_NE(w, nullptr);
+      // The window takes the keyboard as the user clicks it (the project
+      // window, given the keyboard back when OK closed the progress window
+      // the make before, may take it once more first).
+      for (int tries = 0; tries < 3 && QApplication::activeWindow() != w; ++tries) {
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w);
+        QApplication::processEvents();
+      }
+      ASSERT_EQ(QApplication::activeWindow(), w) << when;
+      QWidget* ok = ui::FormView::FindControl(w, "Command1");
+      ASSERT_TRUE(ok && ok->isVisible()) << when;
+      EXPECT_EQ(QApplication::focusWidget(), ok) << when;
+      expectFocusShown(w, when);
+      test::Screenshot(w, ("focus_progress_" + std::string(ending.name)).c_str());
+      QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+      EXPECT_FALSE(w->isVisible()) << when << ": Enter did not close it";
+    }
+}
+
 // The digital input dialog's two lists, reached with Tab, frame their item.
 TEST_F(WindowOpening, DigitalInputListsShowTheFocusWhenTabbedTo) {
   QWidget* w = MasterDialog("btnDigIn", masterForm<frmQMX_DigInput, &frmObjQMX10::DigInputDialog>);
