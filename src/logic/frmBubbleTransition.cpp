@@ -41,10 +41,10 @@ frmBubbleTransition::frmBubbleTransition(LogicDiagram& diagram, clsBubbleTransit
   placed(Add(ControlKind::Label, "Label1"), 120, 120, 1080, 195).Caption = "Description:";
   placed(TranDesc, 1080, 0, kDescWidth, 495).MultiLine = true;
   placed(ShowDesc, kVisibleLeft, 120, 855, 255).Caption = "Visible";
-  placed(Cond1lbl, 0, 840, 1545, 195).Caption = "Transition to A when: ";
+  placed(Cond1lbl, 0, 840, 1545, kLabelHeight).Caption = "Transition to A when: ";
   placed(TranACond, kCondLeft, 720, 4095, 615).MultiLine = true;
   placed(ShowACond, kVisibleLeft, 840, 855, 255).Caption = "Visible";
-  placed(Cond2Lbl, 0, 1560, 1545, 195).Caption = "Transition to B when: ";
+  placed(Cond2Lbl, 0, 1560, 1545, kLabelHeight).Caption = "Transition to B when: ";
   placed(TranBCond, kCondLeft, 1440, 4095, 615).MultiLine = true;
   placed(ShowBCond, kVisibleLeft, 1560, 855, 255).Caption = "Visible";
   // Controls appear on the window in this order: the labels are moved to
@@ -157,8 +157,12 @@ void frmBubbleTransition::placeConditions() {
   for (Control* label : {&Cond1lbl, &Cond2Lbl}) {
     const double text = label->Caption.empty() ? 0.0
         : p.TextWidthTwips(label->Caption, label->FontName, label->FontSize, label->FontBold);
-    // A pixel more than the text, so that rounding to pixels never cuts it.
+    // A pixel more than the text, so that rounding to pixels never cuts it,
+    // and the whole line high, so that an underscore below the baseline
+    // shows.
     label->Width = static_cast<int>(std::ceil(text / 15.0)) * 15 + 15;
+    const double line = p.TextHeightTwips(label->FontName, label->FontSize);
+    label->Height = std::max(kLabelHeight, static_cast<int>(std::ceil(line / 15.0)) * 15);
     needed = std::max(needed, label->Left + label->Width + kLabelGap);
   }
   const int shift = needed - kCondLeft;

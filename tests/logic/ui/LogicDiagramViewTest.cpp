@@ -254,7 +254,7 @@ TEST_F(LogicViewTest, DoubleClickOpensTheBubbleEditorAndTypedCodeReachesTheRecor
 // The transition editor's labels at every caption length the bubble's
 // caption box takes: with the editor of the transition from "2" to "3"
 // open, the caption of bubble "3" is typed key by key in its own editor,
-// in the widest letter and then in a narrow one, one key past the longest
+// in the widest letter and then in underscores, one key past the longest
 // caption the box takes. After every key each label of the transition
 // editor shows its text whole inside the window, no control overlaps
 // another (a label by its text), and the condition boxes keep their
@@ -289,7 +289,7 @@ TEST_F(LogicViewTest, TransitionEditorLabelsShowWholeAtEveryCaptionLength) {
   };
   const char* controls[] = {"Label1", "TranDesc", "ShowDesc", "Cond1lbl", "TranACond",
                             "ShowACond", "Cond2Lbl", "TranBCond", "ShowBCond"};
-  for (const QString& letter : {QString("W"), QString("i")}) {
+  for (const QString& letter : {QString("W"), QString("_")}) {
     caption->setFocus();
     caption->selectAll();
     QTest::keyClick(caption, Qt::Key_Delete);
@@ -314,10 +314,12 @@ TEST_F(LogicViewTest, TransitionEditorLabelsShowWholeAtEveryCaptionLength) {
             EXPECT_FALSE(ra.intersects(placeOf(other))) << a << " overlaps " << other;
           }
       }
-      // The label whole: its widget holds its text.
+      // The label whole: its widget holds its text, a whole line high (an
+      // underscore below the baseline shows).
       for (const char* name : {"Cond1lbl", "Cond2Lbl"}) {
         auto* l = qobject_cast<QLabel*>(FormView::FindControl(editor, name));
         EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << name << " is cut";
+        EXPECT_GE(l->height(), l->fontMetrics().height()) << name << " is cut below";
       }
       // Where the label fits left of the design place, the boxes stand there.
       const int labels = std::max(placeOf("Cond1lbl").width(), placeOf("Cond2Lbl").width());
