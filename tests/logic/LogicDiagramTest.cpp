@@ -501,28 +501,19 @@ TEST_F(LogicDiagramTest, ErrorAndFindPlacesAreDrawnSelectedAsAClickDrawsThem) {
   b1.BubbleEntryCode = "A = 1\r\nB = = 2";
   b1.BubbleAlwaysCode = "C = 3";
   t.TranBCond = "Q > 4";
+  // A compile error at a statement of a bubble's block, as the compiler's
+  // error display reports it.
+  const auto error = [&](int16_t bad, std::string code, int line) {
+    return [&, bad, code, line]() mutable { w.PopupBadBubble(bad, code, line); };
+  };
   struct Case {
     const char* name;
     std::function<void()> show;
     const clsBubble* bubble;           // drawn selected, or none
     const clsBubbleTransition* tran;  // drawn selected, or none
   } cases[] = {
-      {"error in an entry code",
-       [&] {
-         int16_t bad = 2;
-         std::string code = "B = = 2";
-         int line = 2;
-         w.PopupBadBubble(bad, code, line);
-       },
-       &b1, nullptr},
-      {"error in a transition condition",
-       [&] {
-         int16_t bad = 1;
-         std::string code = "IF (Q > 4) THEN";
-         int line = 1;
-         w.PopupBadBubble(bad, code, line);
-       },
-       nullptr, &t},
+      {"error in an entry code", error(2, "B = = 2", 2), &b1, nullptr},
+      {"error in a transition condition", error(1, "IF (Q > 4) THEN", 1), nullptr, &t},
       {"find hit in a repeat code", [&] { d->ShowBubbleHit(b1, 80, 1, 1); }, &b1, nullptr},
       {"find hit in a condition", [&] { d->ShowTransitionHit(t, 86, 1, 1); }, nullptr, &t},
   };
