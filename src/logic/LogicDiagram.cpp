@@ -313,6 +313,19 @@ void LogicDiagram::colourTransition(const clsBubbleTransition& t) {
   shape(t).Color = t.IsASideSet && t.IsBSideSet ? kBlack : kRed;
 }
 
+void LogicDiagram::markSelection() {
+  // Whatever set the selection (a load, a compile error, a find hit), the
+  // picture shows it as a click on the element shows it, and shows nothing
+  // else selected.
+  for (const auto& [k, b] : Seq().BubbleList)
+    shape(*b).Fill = window_.BubbleSelected && window_.SelBubble == b.get() ? kSelection : kWhite;
+  for (const auto& [k, t] : Seq().TranList) {
+    colourTransition(*t);
+    if (window_.TranSelected && SelTran == t.get()) shape(*t).Color = kSelection;
+  }
+  changed();
+}
+
 // ---- loading and closing ----------------------------------------------------
 
 void LogicDiagram::Form_Load() {
@@ -341,7 +354,6 @@ void LogicDiagram::Form_Load() {
     s.Left = Round(b->Left());
     s.Top = Round(b->Top());
     s.Visible = true;
-    s.Fill = (window_.BubbleSelected && window_.SelBubble == b.get()) ? kSelection : kWhite;
     s.Name.Caption = b->BubbleCaption();
     placeName(*b);
     s.Name.Visible = true;
@@ -362,9 +374,8 @@ void LogicDiagram::Form_Load() {
     Draw_Transition(*t);
     if (t->IsASideSet) t->ASide()->TranList.Add(t->Key, t.get());
     if (t->IsBSideSet) t->BSide()->TranList.Add(t->Key, t.get());
-    colourTransition(*t);
-    if (window_.TranSelected && SelTran == t.get()) s.Color = kSelection;
   }
+  markSelection();
   window_.setthewindow();
   Loaded = true;
   changed();
@@ -878,12 +889,14 @@ void LogicDiagram::ShowError(int16_t badBubble) {
     window_.SelBubble = nullptr;
     SelTran = t;
     window_.TranSelected = true;
+    markSelection();
     DblClick();
     return;
   }
   window_.TranSelected = false;
   window_.SelBubble = b;
   window_.BubbleSelected = true;
+  markSelection();
   DblClick();
   if (frmBubble* e = BubbleEditor(*b))
     e->SelectIn(place.Box == frmObjLogicSeq::ErrorBox::EntryCode ? 3 : 4, place.SelStart, place.SelLength);
@@ -893,6 +906,7 @@ void LogicDiagram::ShowBubbleHit(clsBubble& b, int location, int start, int leng
   window_.SelBubble = &b;
   window_.BubbleSelected = true;
   window_.TranSelected = false;
+  markSelection();
   DblClick();
   if (frmBubble* e = BubbleEditor(b)) e->SelectIn(location == 80 ? 4 : 3, start - 1, length);
 }
@@ -901,6 +915,7 @@ void LogicDiagram::ShowTransitionHit(clsBubbleTransition& t, int location, int s
   SelTran = &t;
   window_.TranSelected = true;
   window_.BubbleSelected = false;
+  markSelection();
   DblClick();
   if (frmBubbleTransition* e = TransitionEditor(t)) e->SelectIn(location == 85 ? 3 : 4, start - 1, length);
 }

@@ -181,6 +181,9 @@ class LogicDiagram {
   void placeName(clsBubble& b);
   void placeTranLabel(const clsBubbleTransition& t);
   void colourTransition(const clsBubbleTransition& t);
+  // Fills the selected bubble and colours the selected transition with the
+  // selection colour, every other one as it stands unselected.
+  void markSelection();
   bool Hit_Bubble(float x, float y);
   void Hit_Transition(float x, float y);
   bool inSequence(const clsBubble* b) const;

@@ -4,6 +4,7 @@
 #include "logic/clsBubble.h"
 #include "logic/clsBubbleTransition.h"
 #include <algorithm>
+#include <cmath>
 
 #include "base/forms/Platform.h"
 
@@ -35,17 +36,17 @@ frmBubbleTransition::frmBubbleTransition(LogicDiagram& diagram, clsBubbleTransit
       diagram_(diagram) {
   Left = 825;
   Top = 2190;
-  Width = 7200;
+  Width = kDesignWidth;
   Height = 2220;
   placed(Add(ControlKind::Label, "Label1"), 120, 120, 1080, 195).Caption = "Description:";
-  placed(TranDesc, 1080, 0, 4095, 495).MultiLine = true;
-  placed(ShowDesc, 6120, 120, 855, 255).Caption = "Visible";
-  placed(Cond1lbl, 0, 840, 1545, 195).Caption = "Transition to A when: ";
-  placed(TranACond, 1680, 720, 4095, 615).MultiLine = true;
-  placed(ShowACond, 6120, 840, 855, 255).Caption = "Visible";
-  placed(Cond2Lbl, 0, 1560, 1545, 195).Caption = "Transition to B when: ";
-  placed(TranBCond, 1680, 1440, 4095, 615).MultiLine = true;
-  placed(ShowBCond, 6120, 1560, 855, 255).Caption = "Visible";
+  placed(TranDesc, 1080, 0, kDescWidth, 495).MultiLine = true;
+  placed(ShowDesc, kVisibleLeft, 120, 855, 255).Caption = "Visible";
+  placed(Cond1lbl, 0, 840, 1545, kLabelHeight).Caption = "Transition to A when: ";
+  placed(TranACond, kCondLeft, 720, 4095, 615).MultiLine = true;
+  placed(ShowACond, kVisibleLeft, 840, 855, 255).Caption = "Visible";
+  placed(Cond2Lbl, 0, 1560, 1545, kLabelHeight).Caption = "Transition to B when: ";
+  placed(TranBCond, kCondLeft, 1440, 4095, 615).MultiLine = true;
+  placed(ShowBCond, kVisibleLeft, 1560, 855, 255).Caption = "Visible";
   // Controls appear on the window in this order: the labels are moved to
   // the left edge, the boxes right of them.
   const struct {
@@ -140,8 +141,35 @@ void frmBubbleTransition::RefreshSides() {
   };
   side(t.IsASideSet, t.ASide(), Cond1lbl, TranACond);
   side(t.IsBSideSet, t.BSide(), Cond2Lbl, TranBCond);
+  placeConditions();
   Update_Caption();
   NotifyChanged();
+}
+
+void frmBubbleTransition::placeConditions() {
+  // Each condition label is as wide as its text. Where the longer one would
+  // reach under its condition box, both boxes move right to clear it, the
+  // three "Visible" boxes with them, the description box widens to keep
+  // their right edges in line, and the window widens by as much; a label
+  // that fits leaves every control at its design place.
+  Platform& p = platform();
+  int needed = kCondLeft;
+  for (Control* label : {&Cond1lbl, &Cond2Lbl}) {
+    const double text = label->Caption.empty() ? 0.0
+        : p.TextWidthTwips(label->Caption, label->FontName, label->FontSize, label->FontBold);
+    // A pixel more than the text, so that rounding to pixels never cuts it,
+    // and the whole line high, so that an underscore below the baseline
+    // shows.
+    label->Width = static_cast<int>(std::ceil(text / 15.0)) * 15 + 15;
+    const double line = p.TextHeightTwips(label->FontName, label->FontSize);
+    label->Height = std::max(kLabelHeight, static_cast<int>(std::ceil(line / 15.0)) * 15);
+    needed = std::max(needed, label->Left + label->Width + kLabelGap);
+  }
+  const int shift = needed - kCondLeft;
+  TranACond.Left = TranBCond.Left = kCondLeft + shift;
+  for (Control* visible : {&ShowDesc, &ShowACond, &ShowBCond}) visible->Left = kVisibleLeft + shift;
+  TranDesc.Width = kDescWidth + shift;
+  Width = kDesignWidth + shift;
 }
 
 void frmBubbleTransition::Update_Caption() {

@@ -46,6 +46,19 @@ class frmBubbleTransition : public Form {
   void mnuPaste_Click();
 
  private:
+  // The design places (twips): the condition boxes' left edge, the gap
+  // between a condition label and its box, the "Visible" boxes' left edge,
+  // the description box's width, the window's width and the condition
+  // labels' height.
+  static constexpr int kCondLeft = 1680;
+  static constexpr int kLabelGap = 135;
+  static constexpr int kVisibleLeft = 6120;
+  static constexpr int kDescWidth = 4095;
+  static constexpr int kDesignWidth = 7200;
+  static constexpr int kLabelHeight = 195;
+  // Sizes the condition labels to their texts and moves the condition and
+  // "Visible" boxes clear of them (the window widening with them).
+  void placeConditions();
   Control* target();
   void conditionChanged(bool sideA);
   LogicDiagram& diagram_;

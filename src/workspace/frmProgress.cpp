@@ -232,13 +232,13 @@ void frmProgress::Progress(double value) {
     Percent.Caption = "Compilation Complete";
     Reason.Caption = "";
     Label1.Visible = false;
-    Command1.Visible = true;
+    ShowOk(true);
     ProgressBar1.Visible = false;
     MemLbl.Visible = true;
     PgmLbl.Visible = true;
     finishProgramImage();
   } else {
-    Command1.Visible = false;
+    ShowOk(false);
     ProgressBar1.Visible = true;
     MemLbl.Visible = false;
     PgmLbl.Visible = false;
@@ -255,7 +255,7 @@ void frmProgress::Text(const std::string& message) {
   Reason.Caption = TextConv::ShownMessage(message);
   PlaceReason();
   Label1.Visible = !message.empty();
-  Command1.Visible = true;
+  ShowOk(true);
   NotifyChanged();
 }
 
@@ -264,7 +264,7 @@ void frmProgress::Complete() {
   Percent.Caption = "Compilation Complete";
   Reason.Caption = "";
   Label1.Visible = false;
-  Command1.Visible = true;
+  ShowOk(true);
   ProgressBar1.Visible = false;
   MemLbl.Visible = true;
   PgmLbl.Visible = true;
@@ -273,6 +273,17 @@ void frmProgress::Complete() {
   Show(false);
   NotifyChanged();
   platform().DoEvents();
+}
+
+void frmProgress::ShowOk(bool shown) {
+  Command1.Visible = shown;
+  // The window's one button has the focus whenever it shows, so that it is
+  // drawn with the focus mark that Enter and the space bar act on; the
+  // keyboard stays with the window that has it.
+  if (shown)
+    Command1.SetFocus();
+  else
+    SetFocusTo(nullptr);
 }
 
 void frmProgress::Command1_Click() {
@@ -333,7 +344,7 @@ void frmProgress::InstallLoadProgressHooks(frmProgress& window) {
     window.ProgressBar1.Visible = true;
     window.Reason.Caption = "   Loading Project File";
     window.PlaceReason();
-    window.Command1.Visible = false;
+    window.ShowOk(false);
     window.Show(false);
     window.NotifyChanged();
   };
@@ -379,6 +390,10 @@ void frmProgress::MakeFailed(const std::string& message, bool codeError) {
   }
   Show(false);
   NotifyChanged();
+  // The windows a compile error opened (the logic window and the bubble's
+  // editor, the Always window, the find dialog) leave the reason in sight,
+  // the keyboard staying with the editor.
+  if (codeError) platform().KeepInSight(*this);
 }
 
 void frmProgress::MakeOutputs(const std::string& baseFile, ProjectType type) {

@@ -63,6 +63,8 @@ class frmProgress : public Form, public MakeObserver {
 
   // The OK button: hides the window and the hint line.
   void Command1_Click();
+  // Shows or hides the OK button, which has the window's focus while shown.
+  void ShowOk(bool shown);
 
   // Places the reason label 240 twips right of the percentage label
   // (wrapping a long text left of the OK button) and sizes the window to

@@ -4,6 +4,8 @@
 // and the clipboard records, and the labels of bubbles and transitions.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FakePlatform.h"
 #include "logic/LogicDiagram.h"
 #include "logic/frmBubble.h"
@@ -484,6 +486,52 @@ TEST_F(LogicDiagramTest, CompileErrorOpensTheBubbleWithTheStatementSelected) {
   EXPECT_EQ(editor.EntryCode.SelStart(), 7);
   EXPECT_EQ(editor.EntryCode.SelText().substr(0, 8), "B = = 2\r");
   EXPECT_TRUE(fake.MessageTexts().empty());
+}
+
+// The place a compile error or a find hit opens is drawn selected, as a
+// click on it draws it, and what the user had selected before is drawn
+// unselected: the bubble with the selection fill, the transition in the
+// selection colour.
+TEST_F(LogicDiagramTest, ErrorAndFindPlacesAreDrawnSelectedAsAClickDrawsThem) {
+  addSecondBubble();
+  drawTransition();
+  clsBubble& b0 = bubble("Key0");
+  clsBubble& b1 = bubble("Key1");
+  clsBubbleTransition& t = tran("Key0");
+  b1.BubbleEntryCode = "A = 1\r\nB = = 2";
+  b1.BubbleAlwaysCode = "C = 3";
+  t.TranBCond = "Q > 4";
+  // A compile error at a statement of a bubble's block, as the compiler's
+  // error display reports it.
+  const auto error = [&](int16_t bad, std::string code, int line) {
+    return [&, bad, code, line]() mutable { w.PopupBadBubble(bad, code, line); };
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    const clsBubble* bubble;           // drawn selected, or none
+    const clsBubbleTransition* tran;  // drawn selected, or none
+  } cases[] = {
+      {"error in an entry code", error(2, "B = = 2", 2), &b1, nullptr},
+      {"error in a transition condition", error(1, "IF (Q > 4) THEN", 1), nullptr, &t},
+      {"find hit in a repeat code", [&] { d->ShowBubbleHit(b1, 80, 1, 1); }, &b1, nullptr},
+      {"find hit in a condition", [&] { d->ShowTransitionHit(t, 86, 1, 1); }, nullptr, &t},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The user had the other bubble, or the transition, selected.
+    if (c.bubble == &b1) click(kLeft, 144, 144);
+    else click(kLeft, 344, 144);
+    c.show();
+    ASSERT_EQ(w.BubbleSelected, c.bubble != nullptr);
+    ASSERT_EQ(w.TranSelected, c.tran != nullptr);
+    for (const clsBubble* b : {&b0, &b1})
+      EXPECT_EQ(d->ShapeOf(b)->Fill, b == c.bubble ? LogicDiagram::kSelection : LogicDiagram::kWhite)
+          << b->Key;
+    EXPECT_EQ(d->ShapeOf(&t)->Color, c.tran ? LogicDiagram::kSelection : LogicDiagram::kBlack);
+    for (const auto& [k, b] : seq().BubbleList) b->UnloadForm();
+    for (const auto& [k, tr] : seq().TranList) tr->UnloadForm();
+  }
 }
 
 TEST_F(LogicDiagramTest, CompileErrorOfADeletedBubbleIsReported) {

@@ -61,6 +61,11 @@ class Platform {
   virtual void FormChanged(Form& form) { (void)form; }
   // A form object is about to be destroyed: drop any view of it.
   virtual void FormDestroyed(Form& form) { (void)form; }
+  // Moves a shown form's window, where the tool's other windows (those
+  // opened since, above all the one that has the keyboard) would cover it,
+  // to the nearest place on the screen that they leave in sight, and puts
+  // it above them; the keyboard stays where it is.
+  virtual void KeepInSight(Form& form) { (void)form; }
   // Shows the items of a hidden top-level menu of the form as a pop-up menu
   // at the mouse pointer; returns when it closes (after the chosen item's
   // handler ran).

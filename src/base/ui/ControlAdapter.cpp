@@ -335,10 +335,12 @@ class TextBoxAdapter : public ControlAdapter {
     int end = TextCodec::ModelToWidgetPos(c.Text(), c.SelStart + c.SelLength);
     if (auto* le = qobject_cast<QLineEdit*>(Widget())) {
       QString t = TextCodec::ToQt(c.Text());
+      // MaxLength limits what the user types; a longer text set by the
+      // program (read from a file) is shown whole, never cut by the box.
+      le->setMaxLength(std::max(c.MaxLength > 0 ? c.MaxLength : 32767, static_cast<int>(t.size())));
       if (le->text() != t) le->setText(t);
       le->setReadOnly(c.Locked);
       le->setEchoMode(c.PasswordMask ? QLineEdit::Password : QLineEdit::Normal);
-      le->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
       le->setAlignment(AlignmentOf(c.Align) | Qt::AlignVCenter);
       int curStart = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
       int curEnd = curStart + static_cast<int>(le->selectedText().size());

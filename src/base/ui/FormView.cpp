@@ -426,6 +426,11 @@ bool FormView::raise(Entry& e, const std::string& event) {
 }
 
 bool FormView::keyEvent(Entry& e, QObject* watched, QKeyEvent* ke) {
+  // Tab and Shift+Tab are the window's: Qt moves the focus, and neither the
+  // control left nor the control reached (which receives the release)
+  // raises a key event, for the Tab or for the Shift held with it. The
+  // forms' text boxes all leave Tab to the focus.
+  if (MovesFocus(ke) || ModifierAlone(ke)) return false;
   if (ke->type() == QEvent::KeyPress || ke->type() == QEvent::KeyRelease) {
     const char* ev = ke->type() == QEvent::KeyPress ? "KeyDown" : "KeyUp";
     if (e.Handles(ev)) {

@@ -20,17 +20,15 @@ namespace qmx::ui {
 
 namespace {
 
-// A form's size is its window's outer size, frame and title bar included:
-// the client area is this much smaller, in pixels.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 30;
-// Where the client area stands in that frame. A form's Left and Top are
-// its client area's place less this offset: the window is placed by its
-// client area, which a window manager puts exactly there, rather than by
-// its frame, whose size the window knows only from its last showing (the
-// frame of a maximised window has no border).
-constexpr int kFrameLeft = kFrameWidth / 2;
-constexpr int kFrameTop = kFrameHeight - kFrameWidth / 2;
+// A form's Left and Top are its client area's place less the frame's offset
+// (FormWindow::kFrameLeft, kFrameTop): the window is placed by its client
+// area, which a window manager puts exactly there, rather than by its
+// frame, whose size the window knows only from its last showing (the frame
+// of a maximised window has no border).
+constexpr int kFrameWidth = FormWindow::kFrameWidth;
+constexpr int kFrameHeight = FormWindow::kFrameHeight;
+constexpr int kFrameLeft = FormWindow::kFrameLeft;
+constexpr int kFrameTop = FormWindow::kFrameTop;
 
 // A form's outer width or height (twips) for its window's inner one.
 int outerTwips(int pixels, int frame) {
@@ -137,6 +135,12 @@ void FormWindow::ApplyFormState() {
   } else if (!isVisible()) {
     if (!openedAtDesign_.isValid() && QSize(f->Width, f->Height) == designSize_) openedAtDesign_ = client;
     resize(client);
+  } else if (StateOf(*this) == 0) {
+    // A form that makes itself wider or taller while shown (its controls
+    // moved out to hold a longer text) grows its window to the new size; a
+    // size the user gave the window is otherwise kept.
+    const QSize grown = size().expandedTo(WindowSize(*f));
+    if (grown != size()) resize(grown);
   }
   applying_ = false;
 }

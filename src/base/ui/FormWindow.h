@@ -66,6 +66,14 @@ class FormSizedWindow {
 class FormWindow : public QWidget, public FormSizedWindow {
   Q_OBJECT
  public:
+  // A form's size is its window's outer size, frame and title bar included:
+  // the client area is this much smaller, in pixels, and stands this far
+  // from the frame's top left corner.
+  static constexpr int kFrameWidth = 8;
+  static constexpr int kFrameHeight = 30;
+  static constexpr int kFrameLeft = kFrameWidth / 2;
+  static constexpr int kFrameTop = kFrameHeight - kFrameWidth / 2;
+
   explicit FormWindow(Form& form, QWidget* parent = nullptr);
 
   // Makes a form's window, about to open, stand as its form says: the

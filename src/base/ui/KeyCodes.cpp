@@ -33,4 +33,23 @@ int WindowsKeyCode(const QKeyEvent* ke) {
   }
 }
 
+bool MovesFocus(const QKeyEvent* ke) {
+  if (ke->key() != Qt::Key_Tab && ke->key() != Qt::Key_Backtab) return false;
+  // Ctrl+Tab and Alt+Tab are keys of their own, never a focus move.
+  return (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+bool ModifierAlone(const QKeyEvent* ke) {
+  switch (ke->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace qmx::ui

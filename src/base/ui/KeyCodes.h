@@ -10,4 +10,16 @@ namespace qmx::ui {
 // F1 = 112, arrows 37 to 40, ...); 0 for a key without one.
 int WindowsKeyCode(const QKeyEvent* event);
 
+// Whether a key event is Tab or Shift+Tab (press or release), which move
+// the focus: as on the platform the forms were written for, no control's
+// key handler sees them (neither the control they leave nor the one whose
+// focus gets the release), unless the control takes Tab as text.
+bool MovesFocus(const QKeyEvent* event);
+
+// Whether a key event is a modifier key on its own (Shift, Ctrl, Alt),
+// which comes down before the key it modifies (the Shift of Shift+Tab) and
+// goes up after it: a form's key handlers see the key it modifies, with
+// the modifier in its Shift state, never the modifier by itself.
+bool ModifierAlone(const QKeyEvent* event);
+
 }  // namespace qmx::ui

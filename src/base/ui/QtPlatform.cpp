@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/forms/Form.h"
+#include "base/ui/ClearPlace.h"
 #include "base/ui/FormView.h"
 #include "base/ui/FormWindow.h"
 #include "base/ui/QtPrinter.h"
@@ -283,6 +284,41 @@ void QtPlatform::HideForm(Form& form) {
   if (!rec) return;
   if (rec->window && rec->window->isVisible()) rec->window->hide();
   rec->quitLoops();
+}
+
+void QtPlatform::KeepInSight(Form& form) {
+  auto rec = recordOf(form);
+  QWidget* w = rec ? rec->window.data() : nullptr;
+  if (!w || !w->isVisible()) return;
+  // A window the window manager has not framed yet is given the frame it
+  // will have.
+  const auto frameOf = [](const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    if (frame != window->geometry()) return frame;
+    return frame.adjusted(-FormWindow::kFrameLeft, -FormWindow::kFrameTop,
+                          FormWindow::kFrameWidth - FormWindow::kFrameLeft,
+                          FormWindow::kFrameHeight - FormWindow::kFrameTop);
+  };
+  // The tool's other windows, the one the keyboard was given last first.
+  std::vector<QRect> covers;
+  const QWidget* keyboard = nullptr;
+  for (auto it = keyboardHistory_.rbegin(); it != keyboardHistory_.rend() && !keyboard; ++it)
+    if (*it && *it != w && *it != main_ && (*it)->isVisible()) keyboard = *it;
+  if (keyboard) covers.push_back(frameOf(keyboard));
+  for (QWidget* other : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = other->windowType();
+    if (other == w || other == main_ || other == keyboard || !other->isVisible() ||
+        (type != Qt::Window && type != Qt::Dialog))
+      continue;
+    covers.push_back(frameOf(other));
+  }
+  QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect frame = frameOf(w);
+  const QRect place = ClearPlace(frame, covers, screen->availableGeometry());
+  if (place.topLeft() != frame.topLeft()) w->move(w->pos() + (place.topLeft() - frame.topLeft()));
+  // Above the others, without taking the keyboard from the window that has it.
+  w->raise();
 }
 
 void QtPlatform::FormChanged(Form& form) {

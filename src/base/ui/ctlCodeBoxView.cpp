@@ -612,6 +612,7 @@ void ctlCodeBoxView::onContentsChange(int position, int removed, int added) {
 // ---- the user's actions --------------------------------------------------
 
 void ctlCodeBoxView::keyPressEvent(QKeyEvent* e) {
+  if (ui::MovesFocus(e)) tabPressed_ = true;
   int16_t code = keyCodeOf(e);
   int16_t shift = shiftOf(e->modifiers(), e->key());
   const int16_t ascii = asciiOf(e);
@@ -681,6 +682,10 @@ bool ctlCodeBoxView::pasteText() {
 
 void ctlCodeBoxView::keyReleaseEvent(QKeyEvent* e) {
   QPlainTextEdit::keyReleaseEvent(e);
+  if (ui::MovesFocus(e)) {
+    if (!tabPressed_) return;
+    tabPressed_ = false;
+  }
   int16_t code = keyCodeOf(e);
   int16_t shift = shiftOf(e->modifiers(), e->key());
   box_.rtb_KeyUp(code, shift);

@@ -143,6 +143,9 @@ class ctlCodeBoxView : public QPlainTextEdit, public RichEditArea {
   int docLength_ = 0;
   bool programmatic_ = false;  // a change made through the RichEditArea interface
   bool losingFocus_ = false;   // the focus is leaving: the editor may not take it back
+  // The editor took the press of a Tab (as an indent): its release is the
+  // editor's too. The release of the Tab that brought the focus here is not.
+  bool tabPressed_ = false;
 };
 
 }  // namespace qmx

@@ -84,7 +84,8 @@ void frmQMX_Calculate::BuildControls() {
   Control& rule2 = Def(ControlKind::LineShape, "Line2", 0, 3840, 5100, 0);
   rule2.X1 = 0, rule2.Y1 = 3840, rule2.X2 = 5100, rule2.Y2 = 3840;
   Def(ControlKind::CommandButton, "cmdCancel", 360, 4080, 1215, 375, "Cancel").Cancel = true;
-  Def(ControlKind::CommandButton, "cmdAccept", 3720, 4080, 1215, 375, "OK");
+  // OK takes Enter, as in every dialog of the tool with an OK.
+  Def(ControlKind::CommandButton, "cmdAccept", 3720, 4080, 1215, 375, "OK").Default = true;
 }
 
 void frmQMX_Calculate::SetCaption(const std::string& caption) {

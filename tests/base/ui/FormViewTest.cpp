@@ -16,8 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
+#include <set>
 
 #include "base/forms/Form.h"
 #include "base/ui/ControlWidget.h"
@@ -308,6 +311,60 @@ TEST(FormView, KeyPressCanSwallowOrReplaceKeys) {
   });
   typeText(edit, " C");
   EXPECT_EQ(edit->text(), "ABC");
+}
+
+// Tab and Shift+Tab move the focus through the window and raise no key
+// event: not in the control they leave, not in the control they reach
+// (where the release of the key arrives), not for the Shift held for
+// Shift+Tab. Keys typed in a control still raise all three, the Shift in
+// the state of the key it modifies.
+TEST(FormView, TabAndShiftTabMoveTheFocusAndRaiseNoKeyEvent) {
+  QtPlatform platform;
+  Sample s;
+  std::vector<std::string> log;
+  for (const char* control : {"txtName", "txtCode", "cmdOK", "chkOn", "optKind", "cboType",
+                              "lstItems", "numGain", "sldIn"}) {
+    for (const char* event : {"KeyDown", "KeyUp"})
+      s.form.On(std::string(control) + "_" + event, [&log, control, event](EventArgs& e) {
+        log.push_back(std::string(control) + " " + event + " " + std::to_string(e.KeyCode) + " " +
+                      std::to_string(e.Shift));
+      });
+    s.form.On(std::string(control) + "_KeyPress", [&log, control](EventArgs& e) {
+      log.push_back(std::string(control) + " KeyPress " + std::to_string(e.KeyAscii));
+    });
+  }
+  FormWindow window(s.form);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QLineEdit* name = find<QLineEdit>(window, "txtName");
+  name->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  // The keys as a window system delivers them: to the focus as each
+  // arrives, so the release lands in the control the press moved to.
+  std::set<std::string> reached;
+  const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+    for (int i = 0; i < 20; ++i) {
+      QTest::keyClick(window.windowHandle(), key, mods);
+      QApplication::processEvents();
+      for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w->property("index").isValid()) {
+          reached.insert(w->objectName().toStdString());
+          break;
+        }
+    }
+  };
+  walk(Qt::Key_Tab, Qt::NoModifier);
+  walk(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_GE(reached.size(), 6u) << "the keys moved the focus through few controls";
+  EXPECT_EQ(log, std::vector<std::string>{});
+
+  name->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  QTest::keyClick(window.windowHandle(), 'X', Qt::ShiftModifier);
+  EXPECT_EQ(log, (std::vector<std::string>{"txtName KeyDown 88 1", "txtName KeyPress 88",
+                                           "txtName KeyUp 88 1"}));
+  EXPECT_EQ(name->text(), QString("X"));
 }
 
 TEST(FormView, MultiLineTextKeepsCrLfInTheModelAndMapsSelections) {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -36,6 +37,7 @@
 #include "logic/ui/LogicDiagramWidget.h"
 #include "logic/ui/LogicViews.h"
 #include "base/text/TextConv.h"
+#include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 
 using namespace qmx;
@@ -246,6 +248,88 @@ TEST_F(LogicViewTest, DoubleClickOpensTheBubbleEditorAndTypedCodeReachesTheRecor
   w.Show(false);
   QApplication::processEvents();
   EXPECT_TRUE(d.Loaded);
+  w.Unload(0);
+}
+
+// The transition editor's labels at every caption length the bubble's
+// caption box takes: with the editor of the transition from "2" to "3"
+// open, the caption of bubble "3" is typed key by key in its own editor,
+// in the widest letter and then in underscores, one key past the longest
+// caption the box takes. After every key each label of the transition
+// editor shows its text whole inside the window, no control overlaps
+// another (a label by its text), and the condition boxes keep their
+// design place as long as the label fits left of it.
+TEST_F(LogicViewTest, TransitionEditorLabelsShowWholeAtEveryCaptionLength) {
+  frmObjLogicSeq w;
+  buildPump(w);
+  w.Unload(1);
+  clsBubbleTransition& t = *w.ClassPointer->TranList.Item("Key1");
+  clsBubble& b = *w.ClassPointer->BubbleList.Item("Key2");
+  LogicDiagramWidget* work = showAndDoubleClick(w, QPointF((t.X1 + t.X2) / 2, (t.Y1 + t.Y2) / 2));
+  ASSERT_NE(work, nullptr);
+  ASSERT_NE(t.TranForm, nullptr);
+  QWidget* editor = platform.WindowOf(*t.TranForm);
+  ASSERT_NE(editor, nullptr);
+  doubleClick(work, QPointF(b.Left() + 24, b.Top() + 24));
+  QApplication::processEvents();
+  ASSERT_NE(b.BubForm, nullptr);
+  QWidget* bubbleWindow = platform.WindowOf(*b.BubForm);
+  auto* caption = qobject_cast<QLineEdit*>(FormView::FindControl(bubbleWindow, "LabelName"));
+  ASSERT_NE(caption, nullptr);
+  const int longest = frmBubble::kCaptionLength;
+
+  // A control's place in the transition editor's window; a label by the
+  // extent of its text.
+  const auto placeOf = [editor](const char* name) {
+    QWidget* c = FormView::FindControl(editor, name);
+    if (!c || !c->isVisible()) return QRect();
+    QRect r(c->mapTo(editor, QPoint(0, 0)), c->size());
+    if (auto* l = qobject_cast<QLabel*>(c)) r.setWidth(l->fontMetrics().horizontalAdvance(l->text()));
+    return r;
+  };
+  const char* controls[] = {"Label1", "TranDesc", "ShowDesc", "Cond1lbl", "TranACond",
+                            "ShowACond", "Cond2Lbl", "TranBCond", "ShowBCond"};
+  for (const QString& letter : {QString("W"), QString("_")}) {
+    caption->setFocus();
+    caption->selectAll();
+    QTest::keyClick(caption, Qt::Key_Delete);
+    for (int typed = 1; typed <= longest + 1; ++typed) {
+      QTest::keyClicks(caption, letter);
+      QApplication::processEvents();
+      const int length = std::min(typed, longest);
+      SCOPED_TRACE(letter.toStdString() + " x " + std::to_string(length));
+      ASSERT_EQ(b.BubbleCaption(), std::string(static_cast<std::size_t>(length), letter.toLatin1()[0]));
+      auto* label = qobject_cast<QLabel*>(FormView::FindControl(editor, "Cond2Lbl"));
+      ASSERT_NE(label, nullptr);
+      ASSERT_EQ(label->text(), "Transition to " + QString(length, letter[0]) + " when");
+      const QRect inside(QPoint(0, 0), editor->size());
+      for (const char* a : controls) {
+        const QRect ra = placeOf(a);
+        ASSERT_TRUE(ra.isValid()) << a << " is not shown";
+        EXPECT_TRUE(inside.contains(ra)) << a << " reaches out of the window: " << ra.x() << "," << ra.y()
+                                         << " " << ra.width() << "x" << ra.height() << " in "
+                                         << inside.width() << "x" << inside.height();
+        for (const char* other : controls)
+          if (std::string(a) < other) {
+            EXPECT_FALSE(ra.intersects(placeOf(other))) << a << " overlaps " << other;
+          }
+      }
+      // The label whole: its widget holds its text, a whole line high (an
+      // underscore below the baseline shows).
+      for (const char* name : {"Cond1lbl", "Cond2Lbl"}) {
+        auto* l = qobject_cast<QLabel*>(FormView::FindControl(editor, name));
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << name << " is cut";
+        EXPECT_GE(l->height(), l->fontMetrics().height()) << name << " is cut below";
+      }
+      // Where the label fits left of the design place, the boxes stand there.
+      const int labels = std::max(placeOf("Cond1lbl").width(), placeOf("Cond2Lbl").width());
+      if (labels + 11 <= 1680 / 15) {
+        EXPECT_EQ(placeOf("TranBCond").x(), 1680 / 15);
+        EXPECT_EQ(placeOf("ShowBCond").x(), 6120 / 15);
+      }
+    }
+  }
+  screenshot(editor, "transition_editor_longest_caption");
   w.Unload(0);
 }
 

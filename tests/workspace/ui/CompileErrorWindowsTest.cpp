@@ -8,12 +8,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +30,7 @@
 #include "logic/frmBubble.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
+#include "logic/ui/LogicDiagramWidget.h"
 #include "logic/ui/LogicViews.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
@@ -222,6 +227,70 @@ TEST_F(CompileErrorWindows, AnErrorInABubbleOpensItsEditorOnTheStatement) {
       expected += (expected.empty() ? "" : "\r\n") + (line == "Cnt = 12" ? line + " + 1" : line);
     EXPECT_EQ(inEntry ? bubble.BubbleEntryCode : bubble.BubbleAlwaysCode, expected);
     Close();
+  }
+}
+
+// A make that stops in bubble 2's entry code, as the user sees it: the
+// diagram draws bubble 2 with the selection fill (bubble 1 white), the
+// progress window's message stands where no window the error opened covers
+// it, on the screen, and the keyboard is in the editor's entry code box.
+// With QMX_SCREENSHOT_DIR set, the screen as the windows stack on it is
+// saved as compile_error_screen.png.
+TEST_F(CompileErrorWindows, AnErrorInAnEntryCodeShowsTheBubbleSelectedAndTheMessageInSight) {
+  ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {"Qty = 1", "Cnt = 12"}, {}), false)));
+  Make();
+  frmObjLogicSeq* seq = sequence();
+  ASSERT_NE(seq, nullptr);
+  clsBubble& bad = *seq->ClassPointer->BubbleList.Item("Key1");
+  clsBubble& start = *seq->ClassPointer->BubbleList.Item("Key0");
+  ASSERT_NE(bad.BubForm, nullptr);
+  QWidget* diagramWindow = platform.WindowOf(*seq);
+  QWidget* editor = platform.WindowOf(*static_cast<frmBubble*>(bad.BubForm));
+  QWidget* progress = platform.WindowOf(frmProgress::Instance());
+  ASSERT_TRUE(diagramWindow && editor && progress);
+  ASSERT_TRUE(diagramWindow->isVisible() && editor->isVisible() && progress->isVisible());
+  QApplication::processEvents();
+
+  // The fill of each circle, below its caption, in the picture drawn.
+  auto* diagram = diagramWindow->findChild<LogicDiagramWidget*>("WorkArea");
+  ASSERT_NE(diagram, nullptr);
+  const QImage picture = diagram->grab().toImage();
+  const auto fillOf = [&picture](const clsBubble& b) {
+    return QColor(picture.pixel(static_cast<int>(b.Left()) + 24, static_cast<int>(b.Top()) + 40));
+  };
+  EXPECT_EQ(fillOf(bad), QColor(0x1E, 0x78, 0xE6)) << "the bubble of the error is not drawn selected";
+  EXPECT_EQ(fillOf(start), QColor(Qt::white));
+
+  // The message on the screen, under none of the other windows.
+  auto* reason = qobject_cast<QLabel*>(FormView::FindControl(progress, "Reason"));
+  ASSERT_NE(reason, nullptr);
+  EXPECT_TRUE(reason->isVisible());
+  EXPECT_EQ(reason->text().toStdString(), frmProgress::Instance().Reason.Caption);
+  EXPECT_FALSE(reason->text().isEmpty());
+  const QRect message(reason->mapToGlobal(QPoint(0, 0)), reason->size());
+  EXPECT_TRUE(progress->screen()->availableGeometry().contains(message));
+  for (QWidget* other : {diagramWindow, editor}) {
+    EXPECT_FALSE(other->frameGeometry().intersects(message))
+        << other->windowTitle().toStdString() << " covers the message";
+  }
+  // The keyboard in the entry code box, at the statement.
+  auto* box = editor->findChild<QPlainTextEdit*>("EntryCode");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_EQ(box->textCursor().selectedText(), QString("Cnt = 12"));
+
+  // The screen as the windows stack on it: the project window, the logic
+  // window, the editor, the progress window on top.
+  if (std::getenv("QMX_SCREENSHOT_DIR")) {
+    QImage screen(progress->screen()->geometry().size(), QImage::Format_RGB32);
+    screen.fill(QColor(0x40, 0x60, 0x80));
+    QPainter painter(&screen);
+    for (QWidget* w : {main, diagramWindow, editor, progress}) painter.drawPixmap(w->geometry().topLeft(), w->grab());
+    painter.end();
+    QLabel shown;
+    shown.setPixmap(QPixmap::fromImage(screen));
+    shown.resize(screen.size());
+    test::Screenshot(&shown, "compile_error_screen");
   }
 }
 

@@ -195,6 +195,9 @@ bool LoggerMessageListWidget::ownsFocus(const QWidget* w) const {
 }
 
 bool LoggerMessageListWidget::key(QKeyEvent* ke) {
+  // Tab and Shift+Tab move the focus on, unseen by the editor, and so does
+  // the Shift held for it.
+  if (MovesFocus(ke) || ModifierAlone(ke)) return false;
   const int code = WindowsKeyCode(ke);
   const bool alt = ke->modifiers() & Qt::AltModifier;
   EventArgs down;

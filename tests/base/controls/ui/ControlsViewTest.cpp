@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -165,6 +167,39 @@ TEST(ControlsView, CodeBoxCountsLineBreaksAsTwo) {
   sendKey(&view, Qt::Key_Backtab, Qt::ShiftModifier, "\t");
   EXPECT_EQ(box.Text(), "    if a then\r\nend if");
   EXPECT_EQ(box.SelStart(), 15);
+}
+
+// The code box takes Tab as text: a Tab pressed in it indents and reaches
+// its key handlers. The Tab that brought the focus into it from the box
+// before belongs to that move: its release, which lands in the code box,
+// reaches none of them.
+TEST(ControlsView, CodeBoxTakesItsOwnTabsButNotTheReleaseOfTheTabThatBroughtTheFocus) {
+  app();
+  ctlCodeBox box;  // outlives the window, whose editor shows it
+  QWidget window;
+  auto* before = new QLineEdit(&window);
+  auto* view = new ctlCodeBoxView(box, &window);
+  view->setGeometry(0, 40, 400, 200);
+  window.resize(400, 260);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  std::vector<std::string> keys;
+  box.KeyDown = [&keys](int16_t& code, int16_t&) { keys.push_back("down " + std::to_string(code)); };
+  box.KeyUp = [&keys](int16_t& code, int16_t&) { keys.push_back("up " + std::to_string(code)); };
+  before->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  // As a window system delivers them: each event to the focus of its time.
+  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), view);
+  EXPECT_EQ(keys, std::vector<std::string>{});
+  EXPECT_EQ(box.Text(), "");
+  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), view);
+  ASSERT_GE(keys.size(), 2u);
+  EXPECT_EQ(keys[0], "down 9");
+  EXPECT_EQ(keys[1], "up 9");
+  EXPECT_EQ(box.Text(), "    ");
 }
 
 TEST(ControlsView, CodeBoxStateOutlivesItsView) {

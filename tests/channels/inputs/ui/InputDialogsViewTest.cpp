@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -189,6 +190,36 @@ TEST(InputDialogsView, AnalogAndUniversalInputDialogs) {
   screenshot(cw, "calculator");
   uniDlg.CancelClose();
   EXPECT_FALSE(cw->isVisible());
+  anaDlg.CancelClose();
+}
+
+// Enter in the gain and offset calculator is its OK, as in every dialog of
+// the tool with an OK: the values typed reach the carrier and the window
+// closes.
+TEST(InputDialogsView, CalculatorTakesEnterAsOk) {
+  QtPlatform platform;
+  Owner owner;
+  clsQMXAnaIn ana;
+  BindToMaster(ana, ProjectType::Qmx710);
+  frmQMX_AnaInput anaDlg;
+  ASSERT_TRUE(anaDlg.Open(ana, owner, &owner, "QMX710: Analog Input 1", 0));
+  anaDlg.Raise("cmdCalculator_Click");
+  frmQMX_Calculate& calc = *anaDlg.CalculatorWindow();
+  QWidget* cw = platform.WindowOf(calc);
+  ASSERT_NE(cw, nullptr);
+  cw->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(cw));
+  QWidget* high = FormView::FindControl(cw, "txtHEIn");
+  ASSERT_NE(high, nullptr);
+  QTest::mouseClick(high, Qt::LeftButton);
+  QTest::keyClicks(high, "5");
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_FALSE(cw->isVisible());
+  // Only OK writes the carrier (the dialog, active again, may have read
+  // and cleared its accepted flag already).
+  ASSERT_NE(calc.ClassPtr, nullptr);
+  EXPECT_EQ(calc.ClassPtr->InputHighValue, 5);
   anaDlg.CancelClose();
 }
 

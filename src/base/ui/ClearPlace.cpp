@@ -1,0 +1,59 @@
+#include "base/ui/ClearPlace.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+
+namespace qmx::ui {
+
+namespace {
+
+// A few pixels between a window and the one it stands beside.
+constexpr int kGap = 4;
+
+int64_t overlap(const QRect& a, const QRect& b) {
+  const QRect both = a.intersected(b);
+  return both.isEmpty() ? 0 : int64_t{both.width()} * both.height();
+}
+
+}  // namespace
+
+QRect ClearPlace(const QRect& frame, const std::vector<QRect>& covers, const QRect& screen) {
+  const int w = frame.width(), h = frame.height();
+  const auto inside = [&](int x, int y) {
+    x = std::max(screen.left(), std::min(x, screen.right() + 1 - w));
+    y = std::max(screen.top(), std::min(y, screen.bottom() + 1 - h));
+    return QRect(x, y, w, h);
+  };
+  // The places worth trying: the window's own column and row, the screen's
+  // edges, and beside every cover on each of its four sides.
+  std::vector<int> xs{frame.x(), screen.left(), screen.right() + 1 - w};
+  std::vector<int> ys{frame.y(), screen.top(), screen.bottom() + 1 - h};
+  for (const QRect& c : covers) {
+    xs.push_back(c.left() - kGap - w);
+    xs.push_back(c.right() + 1 + kGap);
+    ys.push_back(c.top() - kGap - h);
+    ys.push_back(c.bottom() + 1 + kGap);
+  }
+  const auto cost = [&](const QRect& r) {
+    int64_t all = 0;
+    for (const QRect& c : covers) all += overlap(r, c);
+    const int64_t first = covers.empty() ? 0 : overlap(r, covers.front());
+    const int64_t dx = r.x() - frame.x(), dy = r.y() - frame.y();
+    return std::make_tuple(first, all, dx * dx + dy * dy);
+  };
+  QRect best = inside(frame.x(), frame.y());
+  auto bestCost = cost(best);
+  for (int x : xs)
+    for (int y : ys) {
+      const QRect r = inside(x, y);
+      const auto c = cost(r);
+      if (c < bestCost) {
+        best = r;
+        bestCost = c;
+      }
+    }
+  return best;
+}
+
+}  // namespace qmx::ui
