@@ -1,22 +1,8 @@
 #include "base/text/FileLine.h"
 
 #include <algorithm>
-#include <array>
 
 namespace qmx::FileLine {
-
-namespace {
-
-constexpr std::array<bool, 256> DamageTable() {
-  std::array<bool, 256> t{};
-  for (int i = 0; i < 0x20; ++i) t[static_cast<std::size_t>(i)] = true;
-  t['\t'] = false;
-  t[0x7F] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kDamage = DamageTable();
-
-}  // namespace
 
 bool SpacedAs(std::string_view run, std::size_t blanks) {
   if (Trim(run).size() != 0) return false;
@@ -73,17 +59,16 @@ Kind KindOf(std::string_view line) {
   return Kind::Other;
 }
 
-bool IsDamage(char c) { return kDamage[static_cast<unsigned char>(c)]; }
-
 std::size_t FindDamage(std::string_view text, std::size_t from, std::size_t to) {
   if (to > text.size()) to = text.size();
   for (std::size_t i = from; i < to; ++i)
-    if (kDamage[static_cast<unsigned char>(text[i])]) return i;
+    if (IsDamage(text[i])) return i;
   return std::string_view::npos;
 }
 
 bool HoldsControl(std::string_view text) {
-  // Branch-free, so that the compiler reads many characters at a time.
+  // IsDamage but for CR and LF, branch-free, so that the compiler reads
+  // many characters at a time.
   unsigned found = 0;
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
@@ -105,15 +90,19 @@ std::string Excerpt(std::string_view line, std::size_t at) {
   return std::string(t.substr(0, cut)) + "...";
 }
 
+std::string_view LineAfter(std::string_view text, std::size_t at) {
+  std::size_t next = at + 1;
+  if (text[at] == '\r' && next < text.size() && text[next] == '\n') ++next;
+  const std::size_t end = text.find_first_of("\r\n", next);
+  return text.substr(next, end == std::string_view::npos ? end : end - next);
+}
+
 std::size_t FindSwallowedLine(std::string_view text) {
   for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos;) {
-    std::size_t next = at + 1;
-    if (text[at] == '\r' && next < text.size() && text[next] == '\n') ++next;
-    const std::size_t end = text.find_first_of("\r\n", next);
-    const std::string_view after = text.substr(next, end == std::string_view::npos ? end : end - next);
+    const std::string_view after = LineAfter(text, at);
     const Kind kind = KindOf(after);
     if (kind == Kind::Key || kind == Kind::Begin || kind == Kind::End) return at;
-    at = end;
+    at = text.find_first_of("\r\n", static_cast<std::size_t>(after.data() - text.data()) + after.size());
   }
   return std::string_view::npos;
 }

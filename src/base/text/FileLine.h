@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/text/TextConv.h"
+
 namespace qmx::FileLine {
 
 // The blanks of a file's line: the blank and the tab.
@@ -80,7 +82,7 @@ Kind KindOf(std::string_view line);
 
 // Whether a character may not stand in a line of the file outside a text:
 // a control character (codes 0 to 31 and 127) other than the tab.
-bool IsDamage(char c);
+inline bool IsDamage(char c) { return c != '\t' && TextConv::IsControl(c); }
 
 // The first character of text[from, to) that IsDamage; npos when none.
 std::size_t FindDamage(std::string_view text, std::size_t from = 0,
@@ -95,6 +97,10 @@ bool HoldsControl(std::string_view text);
 // cut after about a hundred characters but never before at, the position
 // in line of the character the message names.
 std::string Excerpt(std::string_view line, std::size_t at);
+
+// What follows the line end at position at of text (a CR LF pair is one
+// line end), up to its next line end.
+std::string_view LineAfter(std::string_view text, std::size_t at);
 
 // Where a text that may hold a line end (code, descriptions, screens,
 // scripts) runs on into what reads as another line of the file: the

@@ -108,10 +108,8 @@ std::string_view TextLine(const clsLine& line, LineEnds ends, std::string& scrat
 }
 
 SectionValueError SwallowedLine(std::string_view line, std::size_t at) {
-  std::size_t next = at + 1;
-  if (line[at] == '\r' && next < line.size() && line[next] == '\n') ++next;
-  const std::size_t end = line.find_first_of("\r\n", next);
-  const std::string_view after = line.substr(next, end == std::string_view::npos ? end : end - next);
+  const std::string_view after = FileLine::LineAfter(line, at);
+  const auto next = static_cast<std::size_t>(after.data() - line.data());
   return SectionValueError("the line " + quoted(FileLine::Excerpt(line, next)) + " holds " + TextConv::LineEndName(line[at]) +
                            " followed by " + quoted(FileLine::Trim(after)) +
                            ", which reads as a line of the file of its own: the line has lost its own line end "
