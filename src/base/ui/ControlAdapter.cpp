@@ -34,6 +34,7 @@
 #include "base/forms/Form.h"
 #include "base/ui/ControlWidget.h"
 #include "base/ui/FormView.h"
+#include "base/ui/KeyCodes.h"
 #include "base/ui/ShapeWidget.h"
 #include "base/ui/SlideWidget.h"
 #include "base/ui/TextCodec.h"
@@ -85,6 +86,54 @@ void DrawFocusFrame(QPainter& p, const QRect& r, const QColor& color) {
   p.setBrush(Qt::NoBrush);
   p.drawRect(r.adjusted(0, 0, -1, -1));
   p.restore();
+}
+
+WindowButton::WindowButton(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  // The default button's look follows the focus through the window.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (!formDefault_) return;
+    if ((old && old->window() == window()) || (now && now->window() == window())) update();
+  });
+}
+
+void WindowButton::SetFormDefault(bool isDefault) {
+  if (formDefault_ == isDefault) return;
+  formDefault_ = isDefault;
+  update();
+}
+
+bool WindowButton::ShownAsDefault() const {
+  // The window's focus (kept while another window is active): a button
+  // that holds it is the one Enter presses, and draws so.
+  const QWidget* focus = window()->focusWidget();
+  if (focus == this) return true;
+  return formDefault_ && !dynamic_cast<const WindowButton*>(focus);
+}
+
+bool WindowButton::event(QEvent* e) {
+  // Enter is offered to the window's shortcuts (the default button's)
+  // first; the button that has the focus keeps it.
+  if (e->type() == QEvent::ShortcutOverride && IsEnterKey(static_cast<QKeyEvent*>(e)) && isEnabled()) {
+    e->accept();
+    return true;
+  }
+  return QPushButton::event(e);
+}
+
+void WindowButton::keyPressEvent(QKeyEvent* e) {
+  if (IsEnterKey(e)) {
+    e->accept();
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(e);
+}
+
+void WindowButton::initStyleOption(QStyleOptionButton* option) const {
+  QPushButton::initStyleOption(option);
+  option->features &= ~QStyleOptionButton::DefaultButton;
+  if (ShownAsDefault()) option->features |= QStyleOptionButton::DefaultButton;
 }
 
 bool ControlSite::Raise(const std::string& event) {
@@ -386,19 +435,21 @@ class FocusMarkedToggle : public Button {
   }
 };
 
-// A command button: a click raises Click; the default button takes Enter,
-// the cancel button Escape.
+// A command button: a click raises Click. Enter clicks the button that has
+// the focus (WindowButton); where the focus is in a control that does not
+// take Enter itself, the window gives Enter to the default button, and
+// Escape always to the cancel button (FormView::PressKeyButton).
 class CommandButtonAdapter : public ControlAdapter {
   // The style draws a focused button as it draws the default one, so the
   // focus on a dialog's default button would not show: the button with the
   // focus also gets a dotted frame inside its edge.
-  class FocusMarkedButton : public QPushButton {
+  class FocusMarkedButton : public WindowButton {
    public:
-    using QPushButton::QPushButton;
+    using WindowButton::WindowButton;
 
    protected:
     void paintEvent(QPaintEvent* e) override {
-      QPushButton::paintEvent(e);
+      WindowButton::paintEvent(e);
       if (!hasFocus()) return;
       QPainter p(this);
       DrawFocusFrame(p, rect().adjusted(3, 3, -3, -3), palette().color(QPalette::ButtonText));
@@ -407,24 +458,20 @@ class CommandButtonAdapter : public ControlAdapter {
 
  public:
   bool ForwardsMouse(QEvent::Type) const override { return false; }
-  bool TakesKey(const Control& c, bool escape) const override {
-    return escape ? c.Cancel : c.Default;
-  }
 
  protected:
   QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
     auto* b = new FocusMarkedButton(view);
-    b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, view, [site] {
       if (site->Live()) site->Raise("Click");
     });
     return b;
   }
   void Apply(Control& c) override {
-    auto& b = widget<QPushButton>();
+    auto& b = widget<WindowButton>();
     QString t = TextCodec::ToQt(c.Caption);
     if (b.text() != t) b.setText(t);
-    b.setDefault(c.Default);
+    b.SetFormDefault(c.Default);
     if (c.Width > 0 && c.Height > 0) fitButton(c, b, 4);
   }
 };

@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -21,6 +22,8 @@
 
 class QAction;
 class QColor;
+class QKeyEvent;
+class QStyleOptionButton;
 class QPainter;
 class QMenu;
 
@@ -95,12 +98,6 @@ class ControlAdapter {
   virtual bool ClicksOnRelease() const { return false; }
   // Whether the widget lies beneath the other widgets of its container.
   virtual bool Graphical() const { return false; }
-  // Whether Enter (escape false) or Escape (escape true) clicks the control.
-  virtual bool TakesKey(const Control& control, bool escape) const {
-    (void)control;
-    (void)escape;
-    return false;
-  }
   // A menu item's action, and its menu when it holds items.
   virtual QAction* Action() const { return nullptr; }
   virtual QMenu* Menu() const { return nullptr; }
@@ -143,5 +140,30 @@ int MouseButtonCode(Qt::MouseButtons buttons);    // 1 left, 2 right, 4 middle, 
 // no focus at all; every control that takes the focus draws this frame
 // whenever it has it.
 void DrawFocusFrame(QPainter& painter, const QRect& r, const QColor& color);
+
+// A push button of a window, as a dialog's buttons work: Enter clicks the
+// button that has the focus, as Space does (it takes the key before the
+// window's default button could); the button is drawn as the window's
+// default while it holds the window's focus, and the form's default button
+// is drawn so while the focus is in a control that does not take Enter
+// itself (so that it is the button Enter presses).
+class WindowButton : public QPushButton {
+ public:
+  explicit WindowButton(QWidget* parent = nullptr);
+  // Marks the button as the form's default button.
+  void SetFormDefault(bool isDefault);
+  bool FormDefault() const { return formDefault_; }
+  // Whether the button is drawn as the window's default: the button Enter
+  // presses while the window has the keyboard.
+  bool ShownAsDefault() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void initStyleOption(QStyleOptionButton* option) const override;
+
+ private:
+  bool formDefault_ = false;
+};
 
 }  // namespace qmx::ui

@@ -1,5 +1,6 @@
 #include "base/ui/FormView.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -431,6 +432,12 @@ bool FormView::keyEvent(Entry& e, QObject* watched, QKeyEvent* ke) {
   // raises a key event, for the Tab or for the Shift held with it. The
   // forms' text boxes all leave Tab to the focus.
   if (MovesFocus(ke) || ModifierAlone(ke)) return false;
+  // Ctrl+Tab leaves a code box (a custom widget of its own) for a control of
+  // the form, which then receives the release of a key it never saw.
+  if (LeavesTabBox(ke)) {
+    if (ke->type() == QEvent::KeyPress) ctrlTabPressedIn_ = watched;
+    else if (ctrlTabPressedIn_ != watched) return false;
+  }
   if (ke->type() == QEvent::KeyPress || ke->type() == QEvent::KeyRelease) {
     const char* ev = ke->type() == QEvent::KeyPress ? "KeyDown" : "KeyUp";
     if (e.Handles(ev)) {
@@ -549,20 +556,25 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+bool FormView::PressKeyButton(bool escape) {
+  Control* c = form_ ? form_->KeyButton(escape) : nullptr;
+  auto* b = c ? qobject_cast<QAbstractButton*>(WidgetFor(c->Name(), c->Index())) : nullptr;
+  if (!b || !b->isVisible() || !b->isEnabled()) return false;
+  // The focus moves to the button first, as a click takes it: the box being
+  // left commits what was typed in it (a number box takes its value then).
+  b->setFocus(Qt::OtherFocusReason);
+  b->click();
+  return true;
+}
+
 void FormView::keyPressEvent(QKeyEvent* event) {
-  if (form_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                event->key() == Qt::Key_Escape)) {
-    bool escape = event->key() == Qt::Key_Escape;
-    for (auto& e : entries_) {
-      if (!e->control) continue;
-      Control& c = *e->control;
-      QWidget* w = e->widget();
-      if (e->adapter->TakesKey(c, escape) && c.Visible && c.Enabled && w && w->isVisible()) {
-        raise(*e, "Click");
-        event->accept();
-        return;
-      }
-    }
+  // Enter or Escape that the control with the focus did not take (a box, a
+  // list, a check box: a button that has the focus takes Enter itself).
+  const bool enter = IsEnterKey(event);
+  const bool escape = event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == 0;
+  if ((enter || escape) && PressKeyButton(escape)) {
+    event->accept();
+    return;
   }
   QWidget::keyPressEvent(event);
 }

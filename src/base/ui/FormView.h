@@ -66,6 +66,11 @@ class FormView : public QWidget {
   // menu closes (after the chosen item's handler ran).
   void PopupMenu(const std::string& name);
 
+  // Clicks the form's default button (escape false) or its cancel button
+  // (escape true), when it is shown and enabled, giving it the focus first;
+  // returns whether there was one to click.
+  bool PressKeyButton(bool escape);
+
   // The client size that shows the form: its design size less a frame,
   // grown to hold every visible control.
   QSize DesignSize() const;
@@ -122,6 +127,8 @@ class FormView : public QWidget {
   QPointer<QMenuBar> menuBar_;
   Control* appliedFocus_ = nullptr;
   Control* focusControl_ = nullptr;
+  // The control that received the last Ctrl+Tab press.
+  QPointer<QObject> ctrlTabPressedIn_;
 };
 
 }  // namespace qmx::ui

@@ -1,6 +1,5 @@
 #include "base/ui/FormWindow.h"
 
-#include <QAbstractButton>
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -67,13 +66,15 @@ FormWindow::FormWindow(Form& form, QWidget* parent)
   designSize_ = QSize(form.Width, form.Height);
   setWindowFlags(FlagsFor(form));
   // Enter and Escape reach the default and cancel buttons before the
-  // control that has the focus (whose key filter would drop them); a
-  // multi-line box keeps its Enter.
+  // control that has the focus (whose key filter would drop them), unless
+  // that control takes the key itself: a button that has the focus takes
+  // Enter (WindowButton), a multi-line box keeps its Enter and an opened
+  // list both keys.
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     shortcut->setContext(Qt::WindowShortcut);
     const bool escape = key == Qt::Key_Escape;
-    connect(shortcut, &QShortcut::activated, this, [this, escape] { pressKeyButton(escape); });
+    connect(shortcut, &QShortcut::activated, this, [this, escape] { view_->PressKeyButton(escape); });
     (escape ? escapeKeys_ : enterKeys_).push_back(shortcut);
   }
   ApplyFormState();
@@ -236,27 +237,14 @@ void OpeningFocus::Handled(const QEvent& event, const std::function<void()>& foc
   focus();
 }
 
-void FormWindow::pressKeyButton(bool escape) {
-  Form* f = form();
-  Control* c = f ? f->KeyButton(escape) : nullptr;
-  auto* b = c ? qobject_cast<QAbstractButton*>(view_->WidgetFor(c->Name(), c->Index())) : nullptr;
-  if (!b || !b->isVisible() || !b->isEnabled()) return;
-  // The focus moves to the button first, as a click takes it: the box being
-  // left commits what was typed in it (a number box takes its value then).
-  b->setFocus(Qt::OtherFocusReason);
-  b->click();
-}
-
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   // Keys that reach the window itself (no control has the focus, and the
   // window is not the active one the shortcuts serve).
   const int key = event->key();
   if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) &&
       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    Form* f = form();
-    if (f && f->KeyButton(key == Qt::Key_Escape)) {
+    if (view_->PressKeyButton(key == Qt::Key_Escape)) {
       event->accept();
-      pressKeyButton(key == Qt::Key_Escape);
       return;
     }
   }

@@ -7,9 +7,11 @@
 // - when it opens, the focus goes to the control the form names
 //   (Form::Focus, or else Form::FirstFocus), so the first keys typed land
 //   in the first field;
-// - Enter clicks the form's default button and Escape its cancel button,
-//   before the control that has the focus sees the key (or when no control
-//   has it), as a dialog's keys work; a multi-line box keeps its Enter;
+// - Enter clicks the button that has the focus; where the focus is in a
+//   control that does not take Enter itself (a box, a list, a check box),
+//   or in none, Enter clicks the form's default button, before that control
+//   sees the key, as a dialog's keys work; a multi-line box keeps its
+//   Enter. Escape clicks the cancel button;
 // - a sizable window keeps the form's place, size and window state up to
 //   date (twips, as the form's design has them) and raises Form_Resize, so
 //   that closing remembers them and the form can lay out its controls (the
@@ -132,8 +134,6 @@ class FormWindow : public QWidget, public FormSizedWindow {
   QSize clientSize() const;
   bool sizable() const;
   void storeGeometry(bool resized);
-  // Clicks the default (Enter) or cancel (Escape) button, if it is shown.
-  void pressKeyButton(bool escape);
 
   Form* form() const;
 

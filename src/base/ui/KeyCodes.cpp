@@ -39,6 +39,15 @@ bool MovesFocus(const QKeyEvent* ke) {
   return (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
 }
 
+bool LeavesTabBox(const QKeyEvent* ke) {
+  if (ke->key() != Qt::Key_Tab && ke->key() != Qt::Key_Backtab) return false;
+  return (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+}
+
+bool FocusBack(const QKeyEvent* ke) {
+  return ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier);
+}
+
 bool ModifierAlone(const QKeyEvent* ke) {
   switch (ke->key()) {
     case Qt::Key_Shift:
@@ -50,6 +59,11 @@ bool ModifierAlone(const QKeyEvent* ke) {
     default:
       return false;
   }
+}
+
+bool IsEnterKey(const QKeyEvent* ke) {
+  return (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
+         (ke->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 }  // namespace qmx::ui

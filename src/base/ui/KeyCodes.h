@@ -16,10 +16,22 @@ int WindowsKeyCode(const QKeyEvent* event);
 // focus gets the release), unless the control takes Tab as text.
 bool MovesFocus(const QKeyEvent* event);
 
+// Whether a key event is Ctrl+Tab or Ctrl+Shift+Tab (press or release):
+// in a box that takes Tab as text (a code box), they move the focus on and
+// back as Tab and Shift+Tab do elsewhere, and raise no key event there or
+// in the control they reach.
+bool LeavesTabBox(const QKeyEvent* event);
+// Whether Tab, Shift+Tab, Ctrl+Tab or Ctrl+Shift+Tab moves the focus back.
+bool FocusBack(const QKeyEvent* event);
+
 // Whether a key event is a modifier key on its own (Shift, Ctrl, Alt),
 // which comes down before the key it modifies (the Shift of Shift+Tab) and
 // goes up after it: a form's key handlers see the key it modifies, with
 // the modifier in its Shift state, never the modifier by itself.
 bool ModifierAlone(const QKeyEvent* event);
+
+// Whether a key event is Enter (the main key or the keypad's) with no
+// modifier held.
+bool IsEnterKey(const QKeyEvent* event);
 
 }  // namespace qmx::ui

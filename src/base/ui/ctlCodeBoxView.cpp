@@ -612,6 +612,14 @@ void ctlCodeBoxView::onContentsChange(int position, int removed, int added) {
 // ---- the user's actions --------------------------------------------------
 
 void ctlCodeBoxView::keyPressEvent(QKeyEvent* e) {
+  if (ui::LeavesTabBox(e)) {
+    // The box takes Tab for itself: Ctrl+Tab and Ctrl+Shift+Tab take the
+    // focus on to the next control or back to the one before, and the box
+    // sees no key.
+    e->accept();
+    QWidget::focusNextPrevChild(!ui::FocusBack(e));
+    return;
+  }
   if (ui::MovesFocus(e)) tabPressed_ = true;
   int16_t code = keyCodeOf(e);
   int16_t shift = shiftOf(e->modifiers(), e->key());
@@ -682,6 +690,8 @@ bool ctlCodeBoxView::pasteText() {
 
 void ctlCodeBoxView::keyReleaseEvent(QKeyEvent* e) {
   QPlainTextEdit::keyReleaseEvent(e);
+  // The release of a key that moved the focus here is no key of this box.
+  if (ui::LeavesTabBox(e)) return;
   if (ui::MovesFocus(e)) {
     if (!tabPressed_) return;
     tabPressed_ = false;

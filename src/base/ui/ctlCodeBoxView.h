@@ -2,7 +2,10 @@
 // character that serves as the editor's RichEditArea. It forwards the user's
 // keys and mouse actions to the editor's handlers (ctlCodeBox), which do all
 // the work; the editor's text is kept with CR LF line breaks and positions
-// counted with each line break as two characters.
+// counted with each line break as two characters. Tab and Shift+Tab are
+// the editor's (it indents with them); Ctrl+Tab and Ctrl+Shift+Tab take the
+// focus on to the next control and back, and reach no handler. A box set
+// to pass Tab on (setTabChangesFocus) leaves with Tab as well.
 //
 // The document holds a line as a block and its break as one character;
 // an editor position is found by a binary search over the blocks (each

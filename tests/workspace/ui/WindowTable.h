@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -34,6 +35,7 @@
 #include "modules/comms/frmQMX80SetupData.h"
 #include "modules/comms/frmQMX_LogInput.h"
 #include "modules/expansion/frmAssign50.h"
+#include "modules/graphicdisplays/frmObjQMX64.h"
 #include "modules/graphicdisplays/frmQMX61_inputs.h"
 #include "modules/master/frmObjQMX10.h"
 #include "modules/textdisplays/frmObjTextDisplay.h"
@@ -139,7 +141,29 @@ class WindowOpening : public test::AllKindsWindows {
     QApplication::processEvents();
     return w;
   }
+
+  // Opens the window of a row and gives it the keyboard, as a window
+  // manager gives it to a window that opens.
+  QWidget* OpenActive(const WindowRow& row) {
+    QWidget* w = Open(row);
+    if (!w) return nullptr;
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w)) return nullptr;
+    QApplication::processEvents();
+    return w;
+  }
 };
+
+// A key typed by the user: pressed and released in the window that has the
+// keyboard, each event going to the control that has the focus as it
+// arrives.
+inline ::testing::AssertionResult TypeKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWindow* target = QGuiApplication::focusWindow();
+  if (!target) return ::testing::AssertionFailure() << "no window has the keyboard";
+  QTest::keyClick(target, key, mods);
+  QApplication::processEvents();
+  return ::testing::AssertionSuccess();
+}
 
 // The form Form& of a master dialog, by its accessor.
 template <class D, D& (frmObjQMX10::*Dialog)()>
@@ -187,6 +211,15 @@ inline QWidget* screenEditor(WindowOpening& t) {
   t.DoubleClickIcon(display, 1);
   clsScreen* screen = t.Module<frmObjTextDisplay>("QMX60")->ScreenByKey("Key1");
   return screen && screen->FormPointer ? t.platform.WindowOf(*screen->FormPointer) : nullptr;
+}
+
+// The screen editor of the first screen of the graphical display.
+inline QWidget* graphicalScreenEditor(WindowOpening& t) {
+  QWidget* display = t.ModuleWindow("GraphicalDisplay");
+  t.DoubleClickIcon(display, 1);
+  auto* m = t.Module<frmObjQMX64>("GraphicalDisplay");
+  if (!m || m->ScreenCount() == 0 || !m->Screen(0).FormPointer) return nullptr;
+  return t.platform.WindowOf(*m->Screen(0).FormPointer);
 }
 
 // The setup window of the J1939 module's first message.
@@ -262,6 +295,7 @@ inline const WindowRow kWindows[] = {
        return t.platform.WindowOf(t.Module<frmObjQMX70>("QMX70")->LogInputDialog());
      }},
     {"ScreenEditor", Opens::FixedSized, screenEditor},
+    {"GraphicalScreenEditor", Opens::FixedSized, graphicalScreenEditor},
     // Sizable windows.
     {"Master", Opens::Afresh, [](WindowOpening& t) { return module(t, "QMX710"); }},
     {"Always", Opens::Keeps, [](WindowOpening& t) { return module(t, "Always"); }},
@@ -297,6 +331,14 @@ inline std::vector<WindowRow> rowsThat(const std::function<bool(Opens)>& keep) {
   for (const WindowRow& r : kWindows)
     if (keep(r.opens)) rows.push_back(r);
   return rows;
+}
+
+// The row of a window, by its name.
+inline const WindowRow& Row(const std::string& name) {
+  for (const WindowRow& r : kWindows)
+    if (name == r.name) return r;
+  ADD_FAILURE() << "no window " << name;
+  return kWindows[0];
 }
 
 inline std::string rowName(const ::testing::TestParamInfo<WindowRow>& info) { return info.param.name; }

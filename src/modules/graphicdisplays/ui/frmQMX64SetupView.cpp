@@ -22,7 +22,12 @@ void frmQMX64SetupView::Register() {
       auto box = c.Name() == "txtmessage" ? editor->EditBox : editor->DisplayBox;
       // The widget may outlive the editor object: it shares the code box
       // and stops sending focus events when the editor goes.
-      return CodeBoxControlWidget::ForEditor(box, c, parent, editor->OnDestroy);
+      auto* w = CodeBoxControlWidget::ForEditor(box, c, parent, editor->OnDestroy);
+      // The display box shows the script as the editor writes it (what is
+      // typed into it is written over at once): Tab and Shift+Tab pass on
+      // from it, as from a read-only box, rather than indent.
+      if (c.Name() == "Script") w->setTabChangesFocus(true);
+      return w;
     });
   }
 }

@@ -8,9 +8,8 @@
 namespace qmx::ui {
 
 TwoStateButton::TwoStateButton(Control& control, QWidget* parent)
-    : QPushButton(parent), control_(&control), form_(control.Owner()) {
+    : WindowButton(parent), control_(&control), form_(control.Owner()) {
   setCheckable(true);
-  setAutoDefault(false);
   connect(this, &QPushButton::clicked, this, [this](bool on) {
     if (control_) control_->SetValue(on ? 1 : 0);
   });

@@ -1,11 +1,11 @@
 // The two-state button of a screen editor's variable row ("BtnValue"): a
 // toggle button showing the caption its control holds (the on caption while
 // pressed in, the off caption while out). A click turns its control's value
-// between 1 and 0, which runs the form's handler.
+// between 1 and 0, which runs the form's handler; Enter clicks it while it
+// has the focus, as Space does.
 #pragma once
 
-#include <QPushButton>
-
+#include "base/ui/ControlAdapter.h"
 #include "base/ui/ControlWidget.h"
 
 namespace qmx {
@@ -15,7 +15,7 @@ class Form;
 
 namespace qmx::ui {
 
-class TwoStateButton : public QPushButton, public ControlWidget {
+class TwoStateButton : public WindowButton, public ControlWidget {
   Q_OBJECT
  public:
   TwoStateButton(Control& control, QWidget* parent = nullptr);
