@@ -246,6 +246,11 @@ void FormWindow::Open(QWidget& window, Form& form, const QRect& over) {
   // form decides how it opens.
   if (form.WindowState == 0 && StateOf(window) != 0) window.setWindowState(Qt::WindowNoState);
   if (auto* sized = dynamic_cast<FormSizedWindow*>(&window)) sized->TakeFormSize();
+  // No window opens wider or taller than the screen holds, whatever size
+  // its form gives it.
+  const QSize largest = largestClient(&window, frameOf(window));
+  if (window.width() > largest.width() || window.height() > largest.height())
+    window.resize(window.size().boundedTo(largest));
   if (!form.CenterOnOwner && (form.Left != 0 || form.Top != 0)) {
     // At the form's place, moved onto the screen where the window would
     // reach past its edge.

@@ -253,7 +253,8 @@ TEST_F(CaptionEdit, TheTransitionEditorStaysOnTheScreenWithALongCaptionAndShrink
     editor = OpenTransitionEditor();
     ASSERT_NE(editor, nullptr);
     expectFits("reopened");
-    EXPECT_EQ(shortened, editor->size());
+    EXPECT_EQ(shortened.width(), editor->width());
+    EXPECT_EQ(shortened.height(), editor->height());
   }
 }
 
