@@ -262,11 +262,10 @@ void FormWindow::Open(QWidget& window, Form& form, const QRect& over) {
   // Centred by its inside on the owner's inside: the window manager frames
   // both alike, so the frames are centred too, and every opening puts the
   // window in the same place whatever it knows of its own frame (a hidden
-  // window's frame is what the window manager last said of it). An owner
-  // near the screen's edge leaves the window on the screen.
+  // window's frame is what the window manager last said of it).
   QRect inside(QPoint(), window.size());
   inside.moveCenter(over.center());
-  window.setGeometry(onScreen(window, inside));
+  window.setGeometry(inside);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

@@ -81,8 +81,8 @@ class FormWindow : public QWidget, public FormSizedWindow {
   // when its window was closed minimised or maximised), the size
   // (FormSizedWindow), and the place: the form's Left and Top, or centred
   // on `over` (the owner's inside, or the screen's free area) when the form
-  // asks to be centred or has no place of its own; either place moved as
-  // little as it takes for the whole window to stand on the screen.
+  // asks to be centred or has no place of its own; the form's place moved
+  // as little as it takes for the whole window to stand on the screen.
   static void Open(QWidget& window, Form& form, const QRect& over);
   // The size of a form's window (menu bar included, frame excluded) for
   // the form's Width and Height, within the primary screen's free area.
