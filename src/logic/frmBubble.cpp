@@ -47,7 +47,6 @@ frmBubble::frmBubble(LogicDiagram& diagram, clsBubble& bubble)
   placed(Add(ControlKind::Label, "Label3"), 120, 120, 585, 195).Caption = "Caption:";
   placed(LabelName, 840, 120, 615, 285).FontName = "Courier New";
   LabelName.FontSize = 9.75;
-  LabelName.MaxLength = kCaptionLength;
   placed(Add(ControlKind::Label, "Label1"), 1560, 120, 840, 195).Caption = "Description:";
   placed(BubbleDesc, 2520, 120, 2055, 285).FontName = "Courier New";
   BubbleDesc.FontSize = 9.75;

@@ -26,10 +26,6 @@ class frmBubble : public Form {
   clsBubble& BubbleClass;
 
   Control& LabelName;   // the caption box
-  // The longest caption the caption box takes as typed: what the diagram's
-  // circle, the transition editor's labels and the window captions show
-  // whole. A longer caption read from a file is kept and shown whole.
-  static constexpr int kCaptionLength = 32;
   Control& BubbleDesc;  // the description box
   Control& ShowDesc;    // "Visible"
   Control& EntryCodeCtl;

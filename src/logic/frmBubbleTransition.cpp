@@ -37,16 +37,19 @@ frmBubbleTransition::frmBubbleTransition(LogicDiagram& diagram, clsBubbleTransit
   Left = 825;
   Top = 2190;
   Width = kDesignWidth;
-  Height = 2220;
+  Height = kDesignHeight;
   placed(Add(ControlKind::Label, "Label1"), 120, 120, 1080, 195).Caption = "Description:";
   placed(TranDesc, 1080, 0, kDescWidth, 495).MultiLine = true;
   placed(ShowDesc, kVisibleLeft, 120, 855, 255).Caption = "Visible";
-  placed(Cond1lbl, 0, 840, 1545, kLabelHeight).Caption = "Transition to A when: ";
-  placed(TranACond, kCondLeft, 720, 4095, 615).MultiLine = true;
-  placed(ShowACond, kVisibleLeft, 840, 855, 255).Caption = "Visible";
-  placed(Cond2Lbl, 0, 1560, 1545, kLabelHeight).Caption = "Transition to B when: ";
-  placed(TranBCond, kCondLeft, 1440, 4095, 615).MultiLine = true;
-  placed(ShowBCond, kVisibleLeft, 1560, 855, 255).Caption = "Visible";
+  placed(Cond1lbl, 0, kCond1Top, 1545, kLabelHeight).Caption = "Transition to A when: ";
+  placed(TranACond, kCondLeft, kCondATop, 4095, kCondBoxHeight).MultiLine = true;
+  placed(ShowACond, kVisibleLeft, kCond1Top, 855, 255).Caption = "Visible";
+  placed(Cond2Lbl, 0, kCond2Top, 1545, kLabelHeight).Caption = "Transition to B when: ";
+  placed(TranBCond, kCondLeft, kCondBTop, 4095, kCondBoxHeight).MultiLine = true;
+  placed(ShowBCond, kVisibleLeft, kCond2Top, 855, 255).Caption = "Visible";
+  // The condition labels wrap a long text onto more lines rather than
+  // growing past a condition box's width.
+  Cond1lbl.WordWrap = Cond2Lbl.WordWrap = true;
   // Controls appear on the window in this order: the labels are moved to
   // the left edge, the boxes right of them.
   const struct {
@@ -147,22 +150,32 @@ void frmBubbleTransition::RefreshSides() {
 }
 
 void frmBubbleTransition::placeConditions() {
-  // Each condition label is as wide as its text. Where the longer one would
-  // reach under its condition box, both boxes move right to clear it, the
-  // three "Visible" boxes with them, the description box widens to keep
-  // their right edges in line, and the window widens by as much; a label
-  // that fits leaves every control at its design place.
+  // Each condition label is as wide as its text, up to the width of a
+  // condition box; a longer text wraps onto more lines. Where the wider
+  // label would reach under its condition box, both boxes move right to
+  // clear it, the three "Visible" boxes with them, the description box
+  // widens to keep their right edges in line, and the window widens by as
+  // much. Where the A label's lines reach below its box, the B row moves
+  // down, and the window grows by as much as the rows moved and the B
+  // label reaches below its box. A label that fits leaves every control at
+  // its design place, and a shorter text brings the controls and the window
+  // back: the window never grows past a box's width more than its design.
   Platform& p = platform();
   int needed = kCondLeft;
   for (Control* label : {&Cond1lbl, &Cond2Lbl}) {
-    const double text = label->Caption.empty() ? 0.0
-        : p.TextWidthTwips(label->Caption, label->FontName, label->FontSize, label->FontBold);
-    // A pixel more than the text, so that rounding to pixels never cuts it,
-    // and the whole line high, so that an underscore below the baseline
-    // shows.
-    label->Width = static_cast<int>(std::ceil(text / 15.0)) * 15 + 15;
     const double line = p.TextHeightTwips(label->FontName, label->FontSize);
-    label->Height = std::max(kLabelHeight, static_cast<int>(std::ceil(line / 15.0)) * 15);
+    if (label->Caption.empty()) {
+      label->Width = 15;
+      label->Height = kLabelHeight;
+      continue;
+    }
+    const double text = p.TextWidthTwips(label->Caption, label->FontName, label->FontSize, label->FontBold);
+    // A pixel more than the text, so that rounding to pixels never cuts it.
+    label->Width = std::min(kLabelMaxWidth, static_cast<int>(std::ceil(text / 15.0)) * 15 + 15);
+    const int lines = wrappedLines(*label, label->Width - 15);
+    // Each line a whole line high, so that an underscore below the
+    // baseline shows, with a pixel between lines.
+    label->Height = std::max(kLabelHeight, static_cast<int>(std::ceil(line / 15.0)) * 15 * lines + 15 * (lines - 1));
     needed = std::max(needed, label->Left + label->Width + kLabelGap);
   }
   const int shift = needed - kCondLeft;
@@ -170,6 +183,46 @@ void frmBubbleTransition::placeConditions() {
   for (Control* visible : {&ShowDesc, &ShowACond, &ShowBCond}) visible->Left = kVisibleLeft + shift;
   TranDesc.Width = kDescWidth + shift;
   Width = kDesignWidth + shift;
+
+  // The rows: the B row moves down below the A label's last line.
+  const int down = std::max(0, kCond1Top + Cond1lbl.Height - (kCondATop + kCondBoxHeight));
+  Cond2Lbl.Top = kCond2Top + down;
+  TranBCond.Top = kCondBTop + down;
+  ShowBCond.Top = kCond2Top + down;
+  const int below = std::max(0, Cond2Lbl.Top + Cond2Lbl.Height - (TranBCond.Top + kCondBoxHeight));
+  Height = kDesignHeight + down + below;
+}
+
+int frmBubbleTransition::wrappedLines(const Control& label, int width) {
+  // Lines break after a word where the next word does not fit; a word wider
+  // than a whole line is broken where the line is full.
+  Platform& p = platform();
+  const auto fits = [&](const std::string& s) {
+    return p.TextWidthTwips(s, label.FontName, label.FontSize, label.FontBold) <= width;
+  };
+  int lines = 0;
+  std::string line;
+  std::size_t from = 0;
+  const std::string& text = label.Caption;
+  while (from <= text.size()) {
+    std::size_t to = text.find(' ', from);
+    if (to == std::string::npos) to = text.size();
+    std::string word = text.substr(from, to - from);
+    from = to + 1;
+    if (fits(line.empty() ? word : line + " " + word)) {
+      line = line.empty() ? word : line + " " + word;
+      continue;
+    }
+    if (!line.empty()) ++lines;
+    while (word.size() > 1 && !fits(word)) {
+      std::size_t n = 1;
+      while (n + 1 < word.size() && fits(word.substr(0, n + 1))) ++n;
+      ++lines;
+      word.erase(0, n);
+    }
+    line = word;
+  }
+  return std::max(1, lines + (line.empty() ? 0 : 1));
 }
 
 void frmBubbleTransition::Update_Caption() {

@@ -48,17 +48,29 @@ class frmBubbleTransition : public Form {
  private:
   // The design places (twips): the condition boxes' left edge, the gap
   // between a condition label and its box, the "Visible" boxes' left edge,
-  // the description box's width, the window's width and the condition
-  // labels' height.
+  // the description box's width, the window's width and height, the
+  // condition labels' height and tops, the condition boxes' tops and
+  // height, and the widest a condition label grows before it wraps (a
+  // condition box's width).
   static constexpr int kCondLeft = 1680;
   static constexpr int kLabelGap = 135;
   static constexpr int kVisibleLeft = 6120;
   static constexpr int kDescWidth = 4095;
   static constexpr int kDesignWidth = 7200;
+  static constexpr int kDesignHeight = 2220;
   static constexpr int kLabelHeight = 195;
-  // Sizes the condition labels to their texts and moves the condition and
-  // "Visible" boxes clear of them (the window widening with them).
+  static constexpr int kCond1Top = 840;
+  static constexpr int kCond2Top = 1560;
+  static constexpr int kCondATop = 720;
+  static constexpr int kCondBTop = 1440;
+  static constexpr int kCondBoxHeight = 615;
+  static constexpr int kLabelMaxWidth = 4095;
+  // Sizes the condition labels to their texts, wrapping a long one, and
+  // moves the condition and "Visible" boxes clear of them, the window
+  // growing and shrinking with them.
   void placeConditions();
+  // The lines a label's caption takes when wrapped at a width (twips).
+  static int wrappedLines(const Control& label, int width);
   Control* target();
   void conditionChanged(bool sideA);
   LogicDiagram& diagram_;

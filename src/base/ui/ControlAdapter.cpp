@@ -249,12 +249,13 @@ QSize roomFor(const Control& c, const QWidget& w) {
   return QSize(std::max(g.width(), right - g.left()), std::max(g.height(), bottom - g.top()));
 }
 
-// The height a label's text takes at a width: its lines, the last one down
-// to its baseline (descenders may touch the edge, as they do on the form
-// the layout was made for).
+// The height a label's text takes at a width: its lines (a word longer
+// than the width broken over lines, as the label draws it), the last one
+// down to its baseline (descenders may touch the edge, as they do on the
+// form the layout was made for).
 int labelTextHeight(const QFontMetrics& fm, const QString& text, int width) {
   const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20),
-                                  Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+                                  Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignTop, text);
   const int lines = std::max(1, (r.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
   return (lines - 1) * fm.lineSpacing() + fm.ascent();
 }
@@ -318,6 +319,30 @@ int indicatorRoom(const QAbstractButton& b, bool check) {
                          &opt, &b);
 }
 
+// A word-wrapped label whose words are each drawn whole where they fit on
+// a line; a word longer than the label is wide (a long caption without
+// spaces) is broken onto the next lines instead of being cut at the edge.
+class WrappingLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    const QRect area = contentsRect();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    if (!wordWrap() || text().isEmpty() ||
+        fontMetrics().boundingRect(QRect(0, 0, area.width(), 1 << 20), flags, text()).width() <= area.width()) {
+      QLabel::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+    style()->drawItemText(&p, area, align | Qt::TextWordWrap | Qt::TextWrapAnywhere, palette(), isEnabled(),
+                          text(), foregroundRole());
+  }
+};
+
 // A label: word-wrapped plain text; a left-button release clicks it.
 class LabelAdapter : public ControlAdapter {
  public:
@@ -326,7 +351,7 @@ class LabelAdapter : public ControlAdapter {
 
  protected:
   QWidget* Make(Control&, QWidget* view, const SitePtr&) override {
-    auto* l = new QLabel(view);
+    auto* l = new WrappingLabel(view);
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     return l;
@@ -384,9 +409,17 @@ class TextBoxAdapter : public ControlAdapter {
     int end = TextCodec::ModelToWidgetPos(c.Text(), c.SelStart + c.SelLength);
     if (auto* le = qobject_cast<QLineEdit*>(Widget())) {
       QString t = TextCodec::ToQt(c.Text());
-      // MaxLength limits what the user types; a longer text set by the
-      // program (read from a file) is shown whole, never cut by the box.
-      le->setMaxLength(std::max(c.MaxLength > 0 ? c.MaxLength : 32767, static_cast<int>(t.size())));
+      // MaxLength limits what the user types; a longer text put in the box
+      // by the program (read from a file) is shown whole, and the user may
+      // edit it within its length (delete a character and type another).
+      // The widget's limit changes only with such a text or a new MaxLength:
+      // changing it drops the box's undo steps.
+      const int limit = c.MaxLength > 0 ? c.MaxLength : 32767;
+      if (le->text() != t || limit != limit_) {
+        const int room = std::max(limit, static_cast<int>(t.size()));
+        if (le->maxLength() != room) le->setMaxLength(room);
+        limit_ = limit;
+      }
       if (le->text() != t) le->setText(t);
       le->setReadOnly(c.Locked);
       le->setEchoMode(c.PasswordMask ? QLineEdit::Password : QLineEdit::Normal);
@@ -411,6 +444,9 @@ class TextBoxAdapter : public ControlAdapter {
       }
     }
   }
+
+ private:
+  int limit_ = -1;  // the MaxLength the line edit's limit was last set for
 };
 
 // A check box or an option button that frames its caption (or its box,

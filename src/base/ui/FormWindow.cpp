@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
@@ -38,6 +40,52 @@ int outerTwips(int pixels, int frame) {
 void keepPlace(const QWidget& window, Form& form) {
   form.Left = static_cast<int>(FormView::Twips(window.geometry().x() - kFrameLeft));
   form.Top = static_cast<int>(FormView::Twips(window.geometry().y() - kFrameTop));
+}
+
+// The free area (less panels and docks) of the screen a window stands on,
+// or of the primary screen; empty without a screen.
+QRect freeArea(const QWidget* window) {
+  QScreen* screen = window ? window->screen() : nullptr;
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+// A window's frame around its client area: the standard frame, or the one
+// the window manager gave a shown window where that is larger.
+QMargins frameOf(const QWidget& window) {
+  QMargins m(kFrameLeft, kFrameTop, kFrameWidth - kFrameLeft, kFrameHeight - kFrameTop);
+  if (window.isVisible()) {
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    m.setLeft(std::max(m.left(), inner.left() - outer.left()));
+    m.setTop(std::max(m.top(), inner.top() - outer.top()));
+    m.setRight(std::max(m.right(), outer.right() - inner.right()));
+    m.setBottom(std::max(m.bottom(), outer.bottom() - inner.bottom()));
+  }
+  return m;
+}
+
+// The largest client area whose window, frame included, fits the free
+// area of the screen: no window is made wider or taller than the screen.
+QSize largestClient(const QWidget* window, QMargins frame) {
+  const QRect free = freeArea(window);
+  if (free.isEmpty()) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  return QSize(std::max(1, free.width() - frame.left() - frame.right()),
+               std::max(1, free.height() - frame.top() - frame.bottom()));
+}
+
+// A client area moved as little as it takes for the window's frame to lie
+// on the free area of the screen (its top left corner first, should the
+// window be larger).
+QRect onScreen(const QWidget& window, const QRect& client) {
+  const QRect free = freeArea(&window);
+  if (free.isEmpty()) return client;
+  const QMargins frame = frameOf(window);
+  QRect outer = client.marginsAdded(frame);
+  if (outer.right() > free.right()) outer.moveRight(free.right());
+  if (outer.bottom() > free.bottom()) outer.moveBottom(free.bottom());
+  if (outer.left() < free.left()) outer.moveLeft(free.left());
+  if (outer.top() < free.top()) outer.moveTop(free.top());
+  return outer.marginsRemoved(frame);
 }
 
 }  // namespace
@@ -111,7 +159,7 @@ QSize FormWindow::clientSize() const {
     client = QSize(std::max(w, 40), std::max(h, 20));
   }
   if (QMenuBar* bar = view_->MenuBar()) client.rheight() += bar->sizeHint().height();
-  return client;
+  return client.boundedTo(largestClient(this, frameOf(*this)));
 }
 
 void FormWindow::ApplyFormState() {
@@ -136,13 +184,13 @@ void FormWindow::ApplyFormState() {
   } else if (!isVisible()) {
     if (!openedAtDesign_.isValid() && QSize(f->Width, f->Height) == designSize_) openedAtDesign_ = client;
     resize(client);
-  } else if (StateOf(*this) == 0) {
-    // A form that makes itself wider or taller while shown (its controls
-    // moved out to hold a longer text) grows its window to the new size; a
-    // size the user gave the window is otherwise kept.
-    const QSize grown = size().expandedTo(WindowSize(*f));
-    if (grown != size()) resize(grown);
+  } else if (StateOf(*this) == 0 && QSize(f->Width, f->Height) != askedSize_) {
+    // A form that changes its own size while shown (its controls moved to
+    // hold a longer or a shorter text) takes its window to the new size,
+    // within the screen; a size the user gave the window is otherwise kept.
+    if (size() != client) resize(client);
   }
+  askedSize_ = QSize(f->Width, f->Height);
   applying_ = false;
 }
 
@@ -180,8 +228,10 @@ int FormWindow::StateOf(const QWidget& window) {
 }
 
 QSize FormWindow::WindowSize(const Form& form) {
-  return QSize(std::max(FormView::Px(form.Width) - kFrameWidth, 1),
-               std::max(FormView::Px(form.Height) - kFrameHeight, 1));
+  const QSize size(std::max(FormView::Px(form.Width) - kFrameWidth, 1),
+                   std::max(FormView::Px(form.Height) - kFrameHeight, 1));
+  return size.boundedTo(
+      largestClient(nullptr, QMargins(kFrameLeft, kFrameTop, kFrameWidth - kFrameLeft, kFrameHeight - kFrameTop)));
 }
 
 void FormWindow::KeepGeometry(const QWidget& window, Form& form) {
@@ -197,9 +247,16 @@ void FormWindow::Open(QWidget& window, Form& form, const QRect& over) {
   // form decides how it opens.
   if (form.WindowState == 0 && StateOf(window) != 0) window.setWindowState(Qt::WindowNoState);
   if (auto* sized = dynamic_cast<FormSizedWindow*>(&window)) sized->TakeFormSize();
+  // No window opens wider or taller than the screen holds, whatever size
+  // its form gives it.
+  const QSize largest = largestClient(&window, frameOf(window));
+  if (window.width() > largest.width() || window.height() > largest.height())
+    window.resize(window.size().boundedTo(largest));
   if (!form.CenterOnOwner && (form.Left != 0 || form.Top != 0)) {
+    // At the form's place, moved onto the screen where the window would
+    // reach past its edge.
     const QPoint client(FormView::Px(form.Left) + kFrameLeft, FormView::Px(form.Top) + kFrameTop);
-    window.setGeometry(QRect(client, window.size()));
+    window.setGeometry(onScreen(window, QRect(client, window.size())));
     return;
   }
   if (!over.isValid()) return;
@@ -267,6 +324,7 @@ void FormWindow::storeGeometry(bool resized) {
   if (f->Width == width && f->Height == height) return;
   f->Width = width;
   f->Height = height;
+  askedSize_ = QSize(width, height);
   ReportSize(*f, view_->size());
 }
 

@@ -83,10 +83,11 @@ class FormWindow : public QWidget, public FormSizedWindow {
   // when its window was closed minimised or maximised), the size
   // (FormSizedWindow), and the place: the form's Left and Top, or centred
   // on `over` (the owner's inside, or the screen's free area) when the form
-  // asks to be centred or has no place of its own.
+  // asks to be centred or has no place of its own; the form's place moved
+  // as little as it takes for the whole window to stand on the screen.
   static void Open(QWidget& window, Form& form, const QRect& over);
   // The size of a form's window (menu bar included, frame excluded) for
-  // the form's Width and Height.
+  // the form's Width and Height, within the primary screen's free area.
   static QSize WindowSize(const Form& form);
   // Keeps a form's window state and its normal place and size (twips, the
   // inverse of WindowSize) up to date in the form: a minimised or
@@ -130,7 +131,8 @@ class FormWindow : public QWidget, public FormSizedWindow {
   // a sizable window takes the form's size (less the frame), grown to hold
   // the controls that do not follow the window (all but custom ones), or,
   // when it had that size before, the inner size the form laid out for; at
-  // its design size, the size it first opened at.
+  // its design size, the size it first opened at. Never larger than the
+  // screen's free area holds with the window's frame.
   QSize clientSize() const;
   bool sizable() const;
   void storeGeometry(bool resized);
@@ -143,6 +145,9 @@ class FormWindow : public QWidget, public FormSizedWindow {
   // opening afresh.
   QSize designSize_;
   QSize openedAtDesign_;
+  // The form's Width and Height as the window last took or gave them: a
+  // form that changes them itself resizes its shown window.
+  QSize askedSize_;
   bool applying_ = false;
   OpeningFocus focus_;
   std::vector<QShortcut*> enterKeys_, escapeKeys_;

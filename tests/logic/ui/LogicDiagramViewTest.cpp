@@ -251,14 +251,14 @@ TEST_F(LogicViewTest, DoubleClickOpensTheBubbleEditorAndTypedCodeReachesTheRecor
   w.Unload(0);
 }
 
-// The transition editor's labels at every caption length the bubble's
-// caption box takes: with the editor of the transition from "2" to "3"
-// open, the caption of bubble "3" is typed key by key in its own editor,
-// in the widest letter and then in underscores, one key past the longest
-// caption the box takes. After every key each label of the transition
-// editor shows its text whole inside the window, no control overlaps
-// another (a label by its text), and the condition boxes keep their
-// design place as long as the label fits left of it.
+// The transition editor's labels at every caption length up to 40: with
+// the editor of the transition from "2" to "3" open, the caption of bubble
+// "3" is typed key by key in its own editor, in the widest letter and then
+// in underscores. After every key each label of the transition editor
+// shows its text whole (wrapped onto more lines once it is wider than a
+// condition box) inside the window, no control overlaps another (a label
+// by its text), and the condition boxes keep their design place as long as
+// the label fits left of it.
 TEST_F(LogicViewTest, TransitionEditorLabelsShowWholeAtEveryCaptionLength) {
   frmObjLogicSeq w;
   buildPump(w);
@@ -276,15 +276,21 @@ TEST_F(LogicViewTest, TransitionEditorLabelsShowWholeAtEveryCaptionLength) {
   QWidget* bubbleWindow = platform.WindowOf(*b.BubForm);
   auto* caption = qobject_cast<QLineEdit*>(FormView::FindControl(bubbleWindow, "LabelName"));
   ASSERT_NE(caption, nullptr);
-  const int longest = frmBubble::kCaptionLength;
+  const int longest = 40;
+  // The extent of a label's text as it draws it, wrapped at its width.
+  const auto textOf = [](const QLabel* l) {
+    return l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1 << 20),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere,
+                                         l->text());
+  };
 
   // A control's place in the transition editor's window; a label by the
   // extent of its text.
-  const auto placeOf = [editor](const char* name) {
+  const auto placeOf = [editor, &textOf](const char* name) {
     QWidget* c = FormView::FindControl(editor, name);
     if (!c || !c->isVisible()) return QRect();
     QRect r(c->mapTo(editor, QPoint(0, 0)), c->size());
-    if (auto* l = qobject_cast<QLabel*>(c)) r.setWidth(l->fontMetrics().horizontalAdvance(l->text()));
+    if (auto* l = qobject_cast<QLabel*>(c)) r.setSize(textOf(l).size());
     return r;
   };
   const char* controls[] = {"Label1", "TranDesc", "ShowDesc", "Cond1lbl", "TranACond",
@@ -293,10 +299,9 @@ TEST_F(LogicViewTest, TransitionEditorLabelsShowWholeAtEveryCaptionLength) {
     caption->setFocus();
     caption->selectAll();
     QTest::keyClick(caption, Qt::Key_Delete);
-    for (int typed = 1; typed <= longest + 1; ++typed) {
+    for (int length = 1; length <= longest; ++length) {
       QTest::keyClicks(caption, letter);
       QApplication::processEvents();
-      const int length = std::min(typed, longest);
       SCOPED_TRACE(letter.toStdString() + " x " + std::to_string(length));
       ASSERT_EQ(b.BubbleCaption(), std::string(static_cast<std::size_t>(length), letter.toLatin1()[0]));
       auto* label = qobject_cast<QLabel*>(FormView::FindControl(editor, "Cond2Lbl"));
@@ -314,11 +319,12 @@ TEST_F(LogicViewTest, TransitionEditorLabelsShowWholeAtEveryCaptionLength) {
             EXPECT_FALSE(ra.intersects(placeOf(other))) << a << " overlaps " << other;
           }
       }
-      // The label whole: its widget holds its text, a whole line high (an
-      // underscore below the baseline shows).
+      // The label whole: its widget holds its text, each line a whole line
+      // high (an underscore below the baseline shows).
       for (const char* name : {"Cond1lbl", "Cond2Lbl"}) {
         auto* l = qobject_cast<QLabel*>(FormView::FindControl(editor, name));
-        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << name << " is cut";
+        EXPECT_GE(l->width(), textOf(l).width()) << name << " is cut";
+        EXPECT_GE(l->height(), textOf(l).height()) << name << " is cut below";
         EXPECT_GE(l->height(), l->fontMetrics().height()) << name << " is cut below";
       }
       // Where the label fits left of the design place, the boxes stand there.
