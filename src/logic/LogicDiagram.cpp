@@ -891,6 +891,9 @@ void LogicDiagram::ShowError(int16_t badBubble) {
     window_.TranSelected = true;
     markSelection();
     DblClick();
+    // The keyboard goes to the condition box, on the failing test.
+    if (frmBubbleTransition* e = TransitionEditor(*t))
+      e->SelectIn(place.ConditionBox, place.SelStart, place.SelLength);
     return;
   }
   window_.TranSelected = false;

@@ -360,6 +360,10 @@ void frmObjLogicSeq::PlaceBadBubble(int16_t BadBubble, const std::string& BadCod
         LastError.Box = ErrorBox::Transition;
         LastError.BubbleKey = b->Key;
         LastError.TransitionKey = t->Key;
+        // The whole condition is the failing test.
+        LastError.ConditionBox = cond == &t->TranACond ? 3 : 4;
+        LastError.SelStart = 0;
+        LastError.SelLength = static_cast<int>(cond->size());
         TranSelected = true;
         return;
       }

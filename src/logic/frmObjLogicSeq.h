@@ -39,6 +39,9 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
     std::string TransitionKey;
     int SelStart = 0;  // 0-based, in the code box's text
     int SelLength = 0;
+    // For a transition: the condition box that holds the failing test, 3
+    // the condition for the A end, 4 the one for the B end.
+    int ConditionBox = 0;
   };
   ErrorPlace LastError;
   // The selection state of the diagram.

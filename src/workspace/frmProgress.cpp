@@ -144,46 +144,111 @@ void frmProgress::setIcon(int index) {
   Icon = pictureName(index);
 }
 
+namespace {
+
+// Lays a label's caption out as the label shows it in `width` twips: a line
+// at every line break, each wrapped at its blanks. A word wider than the
+// whole width (a long expression written without blanks) would run past
+// the label's edge, since a label breaks lines only at blanks: it is broken
+// where it reaches the edge, by a line break put into the caption. The
+// result is the number of lines.
+int layOut(Control& label, double width) {
+  Platform& p = platform();
+  const auto textWidth = [&](const std::string& t) {
+    return p.TextWidthTwips(t, label.FontName, label.FontSize, label.FontBold);
+  };
+  const double blank = textWidth(" ");
+  const std::string& text = label.Caption;
+  std::string shown;
+  int lines = 0;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(from, end - from);
+    const bool crlf = !line.empty() && line.back() == '\r';
+    if (crlf) line.pop_back();
+    ++lines;
+    double used = 0;
+    std::size_t at = 0;
+    while (at < line.size()) {
+      std::size_t wordEnd = line.find(' ', at);
+      if (wordEnd == std::string::npos) wordEnd = line.size();
+      std::string word = line.substr(at, wordEnd - at);
+      const double space = at > 0 ? blank : 0;
+      double w = textWidth(word);
+      if (used > 0 && used + space + w > width) {
+        ++lines;
+        used = 0;
+      } else {
+        used += space;
+      }
+      if (at > 0) shown += ' ';
+      // A word no line can hold: as many characters a line as fit.
+      while (w > width && word.size() > 1) {
+        std::size_t n = 1;
+        while (n < word.size() && used + textWidth(word.substr(0, n + 1)) <= width) ++n;
+        shown += word.substr(0, n) + "\r\n";
+        word.erase(0, n);
+        ++lines;
+        used = 0;
+        w = textWidth(word);
+      }
+      shown += word;
+      used += w;
+      at = wordEnd + 1;
+      if (wordEnd == line.size()) break;
+    }
+    if (end == text.size()) break;
+    shown += crlf ? "\r\n" : "\n";
+    from = end + 1;
+  }
+  if (shown != text) label.Caption = shown;
+  return lines;
+}
+
+}  // namespace
+
 void frmProgress::PlaceReason() {
   autoSize(Percent);
   autoSize(Reason);
+  autoSize(Label1);
   Reason.Left = Percent.Left + Percent.Width + 240;
   // A text wider than the room left of the OK button is wrapped there at
   // its blanks, and the window grows downward by the lines it adds, so that
-  // a long refusal shows whole and the OK button stays clear of it.
+  // a long refusal shows whole and the OK button stays clear of it. The
+  // lines are counted a little narrower than the label, so that the
+  // label's own wrapping never needs a line more than counted.
   const int room = Command1.Left - 120 - Reason.Left;
   int lines = 1;
-  if (Reason.Width > room && room > 0) {
-    Platform& p = platform();
-    // Measured a little narrower than the label, so that the window's own
-    // wrapping never needs a line more than counted.
-    const double width = room - 90;
-    double line = 0;
-    std::size_t at = 0;
-    const std::string& text = Reason.Caption;
-    while (at < text.size()) {
-      std::size_t end = text.find(' ', at);
-      if (end == std::string::npos) end = text.size();
-      const double word = p.TextWidthTwips(text.substr(at, end - at), Reason.FontName, Reason.FontSize, Reason.FontBold);
-      const double blank = line > 0 ? p.TextWidthTwips(" ", Reason.FontName, Reason.FontSize, Reason.FontBold) : 0;
-      if (line > 0 && line + blank + word > width) {
-        ++lines;
-        line = word;
-      } else {
-        line += blank + word;
-      }
-      at = end + 1;
-    }
+  if (room > 0 && (Reason.Width > room || Reason.Caption.find('\n') != std::string::npos)) {
+    lines = layOut(Reason, room - 90);
     Reason.Width = room;
   }
   const int extra = (lines - 1) * Reason.Height;
   Reason.Height *= lines;
   Label1.Top = 480 + extra;
-  PgmLbl.Top = 600 + extra;
-  ProgressBar1.Top = 720 + extra;
-  MemLbl.Top = 960 + extra;
+  // The note under the message (the hint, or the failing statement) is
+  // wrapped alike in the room left of the OK button, each line its font's
+  // full height, descenders included; the bar and the lines below it move
+  // down by the lines it adds, starting where its last line's descenders
+  // end.
+  int noteExtra = 0;
+  if (Label1.Visible) {
+    const int noteRoom = Command1.Left - 120 - Label1.Left;
+    int noteLines = 1;
+    if (noteRoom > 0 && (Label1.Width > noteRoom || Label1.Caption.find('\n') != std::string::npos)) {
+      noteLines = layOut(Label1, noteRoom - 90);
+      Label1.Width = noteRoom;
+    }
+    Label1.Height *= noteLines;
+    noteExtra = std::max(0, Label1.Top + Label1.Height - (720 + extra));
+  }
+  PgmLbl.Top = 600 + extra + noteExtra;
+  ProgressBar1.Top = 720 + extra + noteExtra;
+  MemLbl.Top = 960 + extra + noteExtra;
   Width = 5640;
-  Height = 1470 + extra;
+  Height = 1470 + extra + noteExtra;
   holdEveryLine();
 }
 
@@ -253,8 +318,8 @@ void frmProgress::Progress(double value) {
 void frmProgress::Text(const std::string& message) {
   // A make's error is shown as a message box shows its text (Platform::MsgBox).
   Reason.Caption = TextConv::ShownMessage(message);
-  PlaceReason();
   Label1.Visible = !message.empty();
+  PlaceReason();
   ShowOk(true);
   NotifyChanged();
 }
@@ -357,8 +422,10 @@ void frmProgress::InstallLoadProgressHooks(frmProgress& window) {
 // ---- what a make reports ----------------------------------------------------
 
 void frmProgress::MakeStarted() {
-  Progress(0);
+  // The note of an earlier error is gone before the window shows again, so
+  // that the window opens in the size it keeps through the make.
   Label1.Visible = false;
+  Progress(0);
   Percent.Visible = false;
   Reason.Caption = "Saving Project";
   Reason.Visible = true;
@@ -378,6 +445,7 @@ void frmProgress::MakeStage(const std::string& caption, bool showPercent) {
 
 void frmProgress::MakeErrorNote(const std::string& note) {
   Label1.Caption = TextConv::ShownMessage(note);
+  PlaceReason();
   NotifyChanged();
 }
 
@@ -386,7 +454,10 @@ void frmProgress::MakeFailed(const std::string& message, bool codeError) {
     Text(message);
     // The hint line speaks of highlighting the error in the code, which a
     // failure outside the code has not got.
-    if (!codeError) Label1.Visible = false;
+    if (!codeError) {
+      Label1.Visible = false;
+      PlaceReason();
+    }
   }
   Show(false);
   NotifyChanged();

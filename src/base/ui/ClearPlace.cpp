@@ -1,5 +1,10 @@
 #include "base/ui/ClearPlace.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
@@ -54,6 +59,36 @@ QRect ClearPlace(const QRect& frame, const std::vector<QRect>& covers, const QRe
       }
     }
   return best;
+}
+
+void WaitForSettledFrames(int stillMs, int mostMs) {
+  // The frames of the shown windows, and whether all are on the screen.
+  const auto frames = [](bool& exposed) {
+    std::vector<QRect> all;
+    exposed = true;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const Qt::WindowType type = w->windowType();
+      if (!w->isVisible() || (type != Qt::Window && type != Qt::Dialog)) continue;
+      all.push_back(w->frameGeometry());
+      if (!w->windowHandle() || !w->windowHandle()->isExposed()) exposed = false;
+    }
+    return all;
+  };
+  QElapsedTimer clock, still;
+  clock.start();
+  still.start();
+  bool exposed = false;
+  std::vector<QRect> last = frames(exposed);
+  while (clock.elapsed() < mostMs) {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    const std::vector<QRect> now = frames(exposed);
+    if (now != last) {
+      last = now;
+      still.restart();
+    }
+    if (exposed && still.elapsed() >= stillMs) return;
+    QThread::msleep(5);
+  }
 }
 
 }  // namespace qmx::ui

@@ -15,4 +15,13 @@ namespace qmx::ui {
 // the screen).
 QRect ClearPlace(const QRect& frame, const std::vector<QRect>& covers, const QRect& screen);
 
+// Lets pending events run (no user input) until every shown top-level
+// window is on the screen and none has moved or changed its size for
+// stillMs, or for mostMs at most. A window manager places a window as it
+// puts it on the screen, and may put it elsewhere than it was asked to
+// stand (a window partly off the screen is pulled back onto it): a place
+// found from the frames before that would be found from where the windows
+// were, not where they are.
+void WaitForSettledFrames(int stillMs = 100, int mostMs = 1500);
+
 }  // namespace qmx::ui

@@ -290,6 +290,10 @@ void QtPlatform::KeepInSight(Form& form) {
   auto rec = recordOf(form);
   QWidget* w = rec ? rec->window.data() : nullptr;
   if (!w || !w->isVisible()) return;
+  // The place is found from the windows' frames where they stand on the
+  // screen, once the window manager has put there the windows just shown.
+  WaitForSettledFrames();
+  if (!rec->window || !w->isVisible()) return;
   // A window the window manager has not framed yet is given the frame it
   // will have.
   const auto frameOf = [](const QWidget* window) {

@@ -27,7 +27,9 @@
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "logic/clsBubble.h"
+#include "logic/clsBubbleTransition.h"
 #include "logic/frmBubble.h"
+#include "logic/frmBubbleTransition.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
 #include "logic/ui/LogicDiagramWidget.h"
@@ -51,31 +53,45 @@ std::string codeLines(const std::string& indent, const std::vector<std::string>&
 }
 
 // An Always section declaring Qty, and a sequence "Pump" of two bubbles:
-// 1 (the start, Key0) and 2 (Key1, with the given codes), joined by one
-// transition.
+// 1 (the start, Key0, with the entry code startEntry) and 2 (Key1, with the
+// given codes), joined by one transition from 1 (its A end) to 2 with the
+// given conditions.
+struct Transition {
+  std::vector<std::string> startEntry = {"Qty = 0"};
+  std::string aCond;  // back to 1, tested in bubble 2
+  std::string bCond = "Qty > 5";  // on to 2, tested in bubble 1
+  // False: a bubble without entry code has no entry code block, as one
+  // added in the diagram and never given code.
+  bool emptyEntryBlocks = true;
+};
 std::string sections(const std::vector<std::string>& always, const std::vector<std::string>& entry,
-                     const std::vector<std::string>& repeat) {
+                     const std::vector<std::string>& repeat, const Transition& tran = {}) {
   std::string s = "Begin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n" +
                   codeLines("      ", always) + "   End Always Code\r\nEnd Always\r\n\r\n";
   s += "Begin LogicSeq\r\n\r\n   .Name           = Pump\r\n   .Group          = 0\r\n"
        "   .Top            = 600\r\n   .Left           = 1600\r\n   .LastBubble     = 2\r\n"
        "   .LastTransition = 1\r\n   .CurrentBubbleEnable = 0\r\n   .CurrentBubbleStringType = 0\r\n"
        "   .CurrentBubbleStringLength = 12\r\n\r\n";
-  const auto bubble = [](const std::string& key, bool start, const std::string& caption, int left,
-                         const std::vector<std::string>& e, const std::vector<std::string>& r) {
+  const auto bubble = [&tran](const std::string& key, bool start, const std::string& caption, int left,
+                              const std::vector<std::string>& e, const std::vector<std::string>& r) {
+    const std::string entryBlock =
+        e.empty() && !tran.emptyEntryBlocks
+            ? std::string()
+            : "      Begin Entry Code\r\n" + codeLines("         ", e) + "      End Entry Code\r\n";
     return "   Begin Bubble\r\n      .Key         = " + key + "\r\n      .Start       = " +
            (start ? "True" : "False") + "\r\n      .Caption     = " + caption +
            "\r\n      .Top         = 100\r\n      .Left        = " + std::to_string(left) +
            "\r\n      .ShowDesc    = 0\r\n      Begin Description\r\n         .Line      = \r\n"
-           "      End Description\r\n      Begin Entry Code\r\n" +
-           codeLines("         ", e) + "      End Entry Code\r\n      Begin Repeat Code\r\n" +
+           "      End Description\r\n" + entryBlock + "      Begin Repeat Code\r\n" +
            codeLines("         ", r) + "      End Repeat Code\r\n   End Bubble\r\n\r\n";
   };
-  s += bubble("Key0", true, "1", 100, {"Qty = 0"}, {});
+  s += bubble("Key0", true, "1", 100, tran.startEntry, {});
   s += bubble("Key1", false, "2", 300, entry, repeat);
   s += "   Begin Transition\r\n      .Key          = Key0\r\n      .IsASideSet   = True\r\n"
-       "      .ASide        = Key0\r\n      .IsBSideSet   = True\r\n      .TranBCond    = Qty > 5\r\n"
-       "      .BSide        = Key1\r\n   End Transition\r\n\r\nEnd LogicSeq\r\n";
+       "      .ASide        = Key0\r\n      .IsBSideSet   = True\r\n";
+  if (!tran.aCond.empty()) s += "      .TranACond    = " + tran.aCond + "\r\n";
+  s += "      .TranBCond    = " + tran.bCond + "\r\n      .BSide        = Key1\r\n   End Transition\r\n\r\n"
+       "End LogicSeq\r\n";
   return s;
 }
 
@@ -226,6 +242,51 @@ TEST_F(CompileErrorWindows, AnErrorInABubbleOpensItsEditorOnTheStatement) {
     for (const std::string& line : lines)
       expected += (expected.empty() ? "" : "\r\n") + (line == "Cnt = 12" ? line + " + 1" : line);
     EXPECT_EQ(inEntry ? bubble.BubbleEntryCode : bubble.BubbleAlwaysCode, expected);
+    Close();
+  }
+}
+
+// An undefined name in a transition's condition, tested in a bubble with
+// no entry code (so the error leads to the transition): the transition
+// editor opens with the keyboard in the box of that condition and the whole
+// condition selected, so a letter typed there replaces the condition, and
+// the description stays as it was.
+TEST_F(CompileErrorWindows, AnErrorInAConditionPutsTheKeyboardOnTheCondition) {
+  struct Case {
+    const char* name;
+    Transition tran;
+    const char* box;
+  } cases[] = {
+      {"the A end's condition, tested in bubble 2", {{"Qty = 0"}, "NOSUCHNAME > 1", "Qty > 5", false}, "TranACond"},
+      {"the B end's condition, tested in bubble 1", {{}, "", "NOSUCHNAME > 1", false}, "TranBCond"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {}, c.tran), false)));
+    Make();
+    frmObjLogicSeq* seq = sequence();
+    ASSERT_NE(seq, nullptr);
+    clsBubbleTransition& t = *seq->ClassPointer->TranList.Item("Key0");
+    ASSERT_NE(t.TranForm, nullptr) << "no transition editor opened";
+    QWidget* editor = platform.WindowOf(*static_cast<frmBubbleTransition*>(t.TranForm));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    auto* box = editor->findChild<QPlainTextEdit*>(c.box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textCursor().selectedText(), QString("NOSUCHNAME > 1"));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    ASSERT_TRUE(ClickProgressOk());
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    QWidget* keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(keyboard->objectName().toStdString(), c.box);
+    QTest::keyClick(keyboard, Qt::Key_Q);
+    QApplication::processEvents();
+    const std::string& condition = std::string(c.box) == "TranACond" ? t.TranACond : t.TranBCond;
+    EXPECT_EQ(condition, "q");
+    EXPECT_EQ(t.TranDesc, "");
     Close();
   }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
+#include "ui/Screenshot.h"
 #include "workspace/frmAbout.h"
 #include "workspace/frmProgress.h"
 
@@ -71,6 +74,73 @@ TEST(QtPlatform, ProgressWindowShowsALongReasonWhole) {
   progress.Text("Syntax Error");
   QApplication::processEvents();
   EXPECT_EQ(w->height(), usual.height());
+}
+
+// The note line under a compile error's message (the failing statement)
+// shows whole at every length: each line of it its font's full height, the
+// descenders and the underscore inside the label and drawn, a long
+// statement wrapped inside the window, a word too long for a line broken
+// rather than cut at the window's edge, the bar below the note's last line.
+TEST(QtPlatform, ProgressWindowShowsTheNoteLineWhole) {
+  QtPlatform platform;
+  frmProgress progress;
+  progress.Progress(0);
+  QWidget* w = platform.WindowOf(progress);
+  ASSERT_NE(w, nullptr);
+  const std::string longStatement =
+      "Qty = Missing_Value + Cnt_Of_Parts * 2 + Setpoint_Value_Low - Setpoint_Value_High + Qty_Pending / 4";
+  const std::string noBlanks = "Qty=Missing_Value+Cnt_Of_Parts*2+Setpoint_Value_Low-Setpoint_Value_High/4";
+  struct Case {
+    const char* name;
+    std::string note;
+    const char* lastLine;  // its last line as the label shows it, when known
+  } cases[] = {
+      {"one line", "Begin Seq0_Key", "Begin Seq0_Key"},
+      {"the start of the next block, after the End line's break", "\r\nBegin Seq0_Key", "Begin Seq0_Key"},
+      {"a long statement", longStatement, nullptr},
+      {"a long expression without blanks", noBlanks, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    progress.Progress(40);
+    progress.MakeErrorText("Undefined Variable");
+    progress.MakeErrorNote(c.note);
+    progress.MakeFailed("Undefined Variable", true);
+    QApplication::processEvents();
+    auto* note = qobject_cast<QLabel*>(FormView::FindControl(w, "Label1"));
+    auto* bar = qobject_cast<QProgressBar*>(FormView::FindControl(w, "ProgressBar1"));
+    ASSERT_TRUE(note && bar);
+    ASSERT_TRUE(note->isVisible());
+    // Every character of the statement is shown, in lines no wider than
+    // the label, all of them as high as the font draws them.
+    QString shown = note->text();
+    EXPECT_EQ(shown.remove('\n').toStdString(),
+              QString::fromStdString(c.note).remove('\r').remove('\n').toStdString());
+    const QFontMetrics fm(note->font());
+    const QRect room = note->contentsRect();
+    const QRect needed =
+        fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                        note->text());
+    EXPECT_LE(needed.width(), room.width()) << "a line runs past the label's edge";
+    const int lines = (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing();
+    EXPECT_GE(room.height(), (lines - 1) * fm.lineSpacing() + fm.height()) << "the last line is cut";
+    EXPECT_TRUE(w->rect().contains(note->geometry()));
+    if (bar->isVisible()) {
+      EXPECT_GE(bar->y(), note->geometry().bottom() + 1) << "the bar covers the note";
+    }
+    test::Screenshot(w, (std::string("progress_note_") + std::to_string(&c - cases)).c_str());
+    if (!c.lastLine) continue;
+    // The rows under the last line's baseline show the underscore and the
+    // tails of g, q and y: dark pixels, in the window as it is drawn.
+    const QImage picture = w->grab().toImage();
+    const int baseline = note->y() + room.top() + (lines - 1) * fm.lineSpacing() + fm.ascent();
+    const int right = note->x() + room.left() + fm.horizontalAdvance(QString(c.lastLine));
+    int dark = 0;
+    for (int y = baseline + 1; y < baseline + fm.descent() && y < picture.height(); ++y)
+      for (int x = note->x() + room.left(); x < right && x < picture.width(); ++x)
+        if (qGray(picture.pixel(x, y)) < 160) ++dark;
+    EXPECT_GE(dark, 8) << "nothing drawn under the baseline";
+  }
 }
 
 TEST(QtPlatform, AboutWindowShowsModallyAndClosesWithOk) {

@@ -1,16 +1,23 @@
 // The progress window opens centred on the project window at every make,
 // the tenth as the first, also after the project window has moved, and
 // keeps one size from the start of a make to its end: a window resized at
-// every stage of a make is one a window manager may put elsewhere.
+// every stage of a make is one a window manager may put elsewhere. After a
+// compile error it stands clear of the windows the error opened, where the
+// window manager has put them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -22,6 +29,8 @@
 #include "FileText.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
+#include "logic/ui/LogicViews.h"
+#include "ui/ShownProject.h"
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/frmProjectView.h"
@@ -114,6 +123,109 @@ TEST(ProgressWindow, OpensCentredOnTheProjectWindowAtEveryMakeInOneSize) {
   }
   // One size through every stage of every make.
   EXPECT_EQ(watch.sizes, (std::set<std::pair<int, int>>{{firstSize.width(), firstSize.height()}}));
+}
+
+// A window manager as the user's one places a window it puts on the
+// screen: a window asked to stand partly off the screen is pulled back onto
+// it, a moment after it shows (offscreen there is no window manager).
+class PullBackOnShow : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->isWindow() && event->type() == QEvent::Show) {
+      QPointer<QWidget> shown = w;
+      QTimer::singleShot(30, this, [shown] {
+        if (!shown || !shown->isVisible()) return;
+        const QRect screen = shown->screen()->availableGeometry();
+        const QRect f = shown->frameGeometry();
+        const QPoint inside(std::max(screen.left(), std::min(f.x(), screen.right() + 1 - f.width())),
+                            std::max(screen.top(), std::min(f.y(), screen.bottom() + 1 - f.height())));
+        if (inside != f.topLeft()) shown->move(shown->pos() + (inside - f.topLeft()));
+      });
+    }
+    return false;
+  }
+};
+
+// An error on line 8 of the Always code; the user drags the Always window
+// partly off the screen's right and bottom edges, the window manager pulls
+// it back, and the next make stops at the same line: the progress window's
+// message and the Always window's code box, where they stand once the
+// window manager has placed the windows, are clear of each other.
+TEST(ProgressWindow, AfterAnErrorStandsClearOfWhereTheWindowManagerPutTheWindows) {
+  QTemporaryDir home;
+  QtPlatform platform;
+  frmProjectView::Register();
+  LogicViews::Register();
+  std::string code;
+  for (const char* line : {"DIM Qty AS UINT", "DIM Cnt AS UINT", "Qty = 1", "Cnt = 2", "Qty = Cnt + 1",
+                           "Cnt = Qty + 1", "Qty = 3", "Qty = Missing + 1", "Cnt = 4"})
+    code += std::string("      .Line   = ") + line + "\r\n";
+  std::string text = frmProject::NewProjectTemplate();
+  text = text.substr(0, text.find("Begin Always")) +
+         "Begin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n" + code +
+         "   End Always Code\r\nEnd Always\r\n";
+  const std::string file = home.path().toStdString() + "/ALWAYS.QMX";
+  std::ofstream(file, std::ios::binary) << text;
+  std::unique_ptr<frmProject> project;
+  QWidget* main = test::OpenInProjectWindow(platform, project, file, home.path().toStdString(),
+                                            home.path().toStdString());
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  PullBackOnShow windowManager;
+  qApp->installEventFilter(&windowManager);
+  ModuleWindow* always = project->colIcons.Item("Always");
+  ASSERT_NE(always, nullptr);
+
+  // Ctrl+M in the project window, then the windows the error opened.
+  QWidget* progress = nullptr;
+  QWidget* window = nullptr;
+  const auto make = [&] {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    press(Qt::Key_M, Qt::ControlModifier);
+    progress = platform.WindowOf(frmProgress::Instance());
+    window = platform.WindowOf(*always);
+    ASSERT_TRUE(progress && window);
+    ASSERT_TRUE(progress->isVisible() && window->isVisible());
+  };
+  make();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  auto* ok = qobject_cast<QPushButton*>(FormView::FindControl(progress, "Command1"));
+  ASSERT_NE(ok, nullptr);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }));
+  // The user makes the Always window smaller and drags it partly off the
+  // screen's right and bottom edges, where the window manager lets it.
+  const QRect screen = window->screen()->availableGeometry();
+  window->resize(420, 300);
+  QApplication::processEvents();
+  window->move(screen.right() - window->frameGeometry().width() / 3,
+               screen.bottom() - window->frameGeometry().height() / 3);
+  QApplication::processEvents();
+
+  make();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  auto* editor = window->findChild<QPlainTextEdit*>("txtAlwaysEditor");
+  auto* reason = qobject_cast<QLabel*>(FormView::FindControl(progress, "Reason"));
+  ASSERT_TRUE(editor && reason);
+  ASSERT_EQ(editor->textCursor().selectedText(), QString("Qty = Missing + 1") + QChar::ParagraphSeparator);
+  // Whatever the window manager does a moment later.
+  QTest::qWait(300);
+  const QRect placed = window->frameGeometry();
+  EXPECT_TRUE(screen.contains(placed)) << "the window manager did not pull the window back";
+  const QRect message(reason->mapToGlobal(QPoint(0, 0)), reason->size());
+  EXPECT_TRUE(screen.contains(message));
+  const QRect statement(editor->viewport()->mapToGlobal(editor->cursorRect().topLeft()),
+                        editor->cursorRect().size());
+  EXPECT_FALSE(placed.intersects(progress->frameGeometry()))
+      << "the Always window at " << placed.x() << "," << placed.y() << " and the progress window at "
+      << progress->frameGeometry().x() << "," << progress->frameGeometry().y() << " overlap";
+  EXPECT_FALSE(progress->frameGeometry().intersects(statement)) << "the statement is covered";
+  qApp->removeEventFilter(&windowManager);
+  for (const auto& entry : project->colIcons)
+    if (entry.Window->Visible) entry.Window->Unload(1);
+  frmProgress::Instance().Hide();
 }
 
 }  // namespace
