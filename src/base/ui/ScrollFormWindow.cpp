@@ -1,8 +1,10 @@
 #include "base/ui/ScrollFormWindow.h"
 
-#include <QScrollArea>
+#include <QApplication>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/forms/Form.h"
 #include "base/ui/QtPlatform.h"
@@ -10,14 +12,65 @@
 
 namespace qmx::ui {
 
+namespace {
+
+// The room kept round a control brought into sight: enough for a label
+// beside or above it.
+constexpr int kRoom = 50;
+
+// Where the shown span [start, start + view) of content [0, extent) starts
+// so that the control's span [lo, hi) is in sight.
+int spanInSight(int start, int view, int extent, int lo, int hi) {
+  const bool large = hi - lo > view;
+  // A control that fits shows whole; a larger one shows its leading part.
+  const auto shows = [&](int t) { return lo >= t && (large ? lo < t + view : hi <= t + view); };
+  if (large ? (lo <= start && hi >= start + view) : shows(start)) return start;
+  // Towards the content's edge: the edge comes into sight, with what lies
+  // between it and the control (its label), wherever the control shows
+  // there too.
+  const int end = std::max(0, extent - view);
+  if (lo < start ? shows(0) : shows(end)) return lo < start ? 0 : end;
+  if (large) return lo;
+  const int room = std::min(kRoom, (view - (hi - lo)) / 2);
+  return std::max(0, lo < start ? lo - room : hi + room - view);
+}
+
+}  // namespace
+
+FocusScrollArea::FocusScrollArea(QWidget* parent) : QScrollArea(parent) {
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && QApplication::mouseButtons() == Qt::NoButton) KeepInSight(now);
+  });
+}
+
+bool FocusScrollArea::focusNextPrevChild(bool next) {
+  const bool moved = QWidget::focusNextPrevChild(next);
+  // Also when the focus stays where it was (the window's only control).
+  KeepInSight(focusWidget());
+  return moved;
+}
+
+void FocusScrollArea::KeepInSight(QWidget* control) {
+  QWidget* content = widget();
+  if (!content || !control || !content->isAncestorOf(control)) return;
+  const QRect at(control->mapTo(content, QPoint(0, 0)), control->size());
+  const QRect shown(-content->pos(), viewport()->size());
+  const int left = spanInSight(shown.left(), shown.width(), content->width(), at.left(), at.left() + at.width());
+  const int top = spanInSight(shown.top(), shown.height(), content->height(), at.top(), at.top() + at.height());
+  if (left != shown.left()) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + left - shown.left());
+  if (top != shown.top()) verticalScrollBar()->setValue(verticalScrollBar()->value() + top - shown.top());
+}
+
 ScrollFormWindow::ScrollFormWindow(Form& form, const Style& style, QWidget* parent)
-    : QWidget(parent, Qt::Window), form_(&form), style_(style), area_(new QScrollArea(this)) {
+    : QWidget(parent, Qt::Window), form_(&form), style_(style), area_(new FocusScrollArea(this)) {
   setObjectName(QString::fromStdString(form.Name() + "_window"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area_);
   area_->setObjectName(style_.AreaName);
   area_->setFrameShape(QFrame::NoFrame);
+  // The area shows no focus of its own: Tab goes from control to control.
+  area_->setFocusPolicy(Qt::NoFocus);
   area_->setWidgetResizable(false);
   view_ = new FormView(form);
   view_->resize(view_->DesignSize());

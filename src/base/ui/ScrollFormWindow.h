@@ -4,10 +4,11 @@
 // platform shows and hides it and turns its close box into Form::Unload.
 // Every opening takes the window's opening size again (the user's last size
 // lasts until the window closes) and gives the focus to the form's first
-// field.
+// field. Its scroll area keeps the control with the focus in sight.
 #pragma once
 
 #include <QPointer>
+#include <QScrollArea>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -19,9 +20,29 @@ namespace qmx {
 class Form;
 }
 
-class QScrollArea;
-
 namespace qmx::ui {
+
+// A scroll area that keeps the control with the focus in sight. When the
+// focus comes to a control inside it other than by a mouse press (Tab,
+// Shift+Tab, a control given the focus by the program, the window made
+// active again), it scrolls only as far as needed: a control already in
+// sight moves nothing; one partly or wholly out of sight is brought in
+// whole, with some room round it, or with the content's edge when it shows
+// there too (so that its label beside it shows). A control larger than the
+// viewport moves nothing while it fills the viewport, else its top left
+// part comes into sight. A mouse press moves nothing: the control pressed
+// is where the user sees it.
+class FocusScrollArea : public QScrollArea {
+ public:
+  explicit FocusScrollArea(QWidget* parent = nullptr);
+
+  // Scrolls so that the given control inside the area is in sight.
+  void KeepInSight(QWidget* control);
+
+ protected:
+  // Moves the focus without the centring scroll of a plain scroll area.
+  bool focusNextPrevChild(bool next) override;
+};
 
 class ScrollFormWindow : public QWidget, public FormSizedWindow {
   Q_OBJECT
@@ -53,7 +74,7 @@ class ScrollFormWindow : public QWidget, public FormSizedWindow {
   Form* form_;
   Style style_;
   int subscription_ = 0;
-  QScrollArea* area_;
+  FocusScrollArea* area_;
   QPointer<FormView> view_;
   OpeningFocus focus_;
 };

@@ -10,6 +10,7 @@
 #include "logic/LogicDiagram.h"
 #include "logic/frmObjLogicSeq.h"
 #include "logic/ui/LogicDiagramWidget.h"
+#include "base/ui/ScrollFormWindow.h"
 #include "base/ui/TextCodec.h"
 
 namespace qmx::ui {
@@ -19,7 +20,10 @@ frmObjLogicSeqView::frmObjLogicSeqView(frmObjLogicSeq& form, QWidget* parent)
   setObjectName("frmObjLogicSeq");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  scroll_ = new QScrollArea(this);
+  // Tab onto the work area, which is larger than the viewport, leaves the
+  // diagram where it stands; Tab onto an option control scrolled away
+  // brings it back into sight.
+  scroll_ = new FocusScrollArea(this);
   scroll_->setObjectName("BorderPic");
   scroll_->setWidgetResizable(false);
   // The work area, which takes the keys, takes the focus, not its frame.

@@ -1,7 +1,7 @@
 // The window of a logic sequence: the work area (LogicDiagramWidget) in a
 // scrolling viewport; outside the work area a hatched dead space shows. The
 // window builds the diagram from the records each time it is shown after
-// being closed, opens at the place and size its form was given (the
+// being closed, keeps the control with the focus in sight, opens at the place and size its form was given (the
 // sequence's remembered geometry), and keeps the form's window state and
 // normal place and size up to date so that closing remembers them.
 #pragma once

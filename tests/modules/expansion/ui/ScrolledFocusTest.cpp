@@ -1,0 +1,154 @@
+// The module windows that show their form in a scroll area (the RS232
+// input and the expansion modules), made smaller than their forms and
+// scrolled away with the bars, walked round with Tab and then Shift+Tab:
+// the control with the focus is in sight after every key, and back at the
+// first field the window shows its form's corner again, the field's label
+// whole.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "base/forms/Form.h"
+#include "base/ui/QtPlatform.h"
+#include "base/ui/ScrollFormWindow.h"
+#include "modules/comms/ui/Rs232Window.h"
+#include "modules/expansion/ui/ExpansionViews.h"
+#include "workspace/frmProject.h"
+#include "workspace/ui/WorkAreaWidget.h"
+#include "workspace/ui/frmProjectView.h"
+
+namespace qmx::test {
+namespace {
+
+// Why the control with the focus is not in sight in the area, or "": a
+// control that fits the viewport shows whole; a larger one fills it or
+// shows its top left part.
+std::string notInSight(QScrollArea* area) {
+  QWidget* f = QApplication::focusWidget();
+  if (!f) return "nothing has the focus";
+  if (!area->widget()->isAncestorOf(f)) return f->objectName().toStdString() + " is outside the area";
+  const QRect at(f->mapTo(area->viewport(), QPoint(0, 0)), f->size());
+  const QSize view = area->viewport()->size();
+  auto shows = [](int lo, int size, int extent) {
+    if (size <= extent) return lo >= 0 && lo + size <= extent;
+    return (lo <= 0 && lo + size >= extent) || (lo >= 0 && lo < extent);
+  };
+  if (shows(at.left(), at.width(), view.width()) && shows(at.top(), at.height(), view.height())) return "";
+  QString name = f->objectName();
+  for (QWidget* p = f; name.isEmpty() && p; p = p->parentWidget()) name = p->objectName();
+  return name.toStdString() + " at (" + std::to_string(at.left()) + ", " + std::to_string(at.top()) +
+         ") " + std::to_string(at.width()) + " x " + std::to_string(at.height()) + " in a viewport of " +
+         std::to_string(view.width()) + " x " + std::to_string(view.height());
+}
+
+// Clicks the far end of each visible bar, as a user pages through the
+// area, until the bar stands at its end.
+void scrollToTheEnd(QScrollArea* area) {
+  for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+    if (!bar->isVisible()) continue;
+    const QPoint end = bar->orientation() == Qt::Horizontal ? QPoint(bar->width() - 25, bar->height() / 2)
+                                                            : QPoint(bar->width() / 2, bar->height() - 25);
+    for (int i = 0; i < 40 && bar->value() < bar->maximum(); ++i) {
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, end);
+      QApplication::processEvents();
+    }
+  }
+}
+
+class ScrolledModuleWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform = std::make_unique<ui::QtPlatform>();
+    ui::frmProjectView::Register();
+    ui::ExpansionViews::Register();
+    ui::Rs232Window::Register();
+    project = std::make_unique<frmProject>();
+    project->Form_Load("");
+    project->Show(false);
+    project->PopupMenu = [](const std::string&) {};
+    QWidget* main = platform->WindowOf(*project);
+    ASSERT_NE(main, nullptr);
+    main->resize(800, 600);
+    work = main->findChild<ui::WorkAreaWidget*>();
+    ASSERT_NE(work, nullptr);
+  }
+  void TearDown() override {
+    project.reset();
+    platform.reset();
+  }
+
+  // Adds a module from the work-area menu and opens it with a double
+  // click on its icon; the window that opened.
+  QWidget* AddAndOpen(const std::string& item, float left, float top) {
+    EventArgs e;
+    e.Button = 2;
+    e.X = left;
+    e.Y = top;
+    project->Raise("WorkArea_MouseDown", e);
+    const std::string key = "L" + std::to_string(project->WindowCounter);
+    project->Raise(item + "_Click");
+    ModuleWindow* w = project->colIcons.Item(key);
+    if (!w) return nullptr;
+    int icon = -1;
+    for (const auto& [i, tag] : project->IconTag)
+      if (tag == key) icon = i;
+    work->Refresh();
+    QTest::mouseDClick(work, Qt::LeftButton, Qt::NoModifier, work->IconRect(icon).center());
+    QApplication::processEvents();
+    QWidget* window = platform->WindowOf(*w);
+    return window && window->isVisible() ? window : nullptr;
+  }
+
+  std::unique_ptr<ui::QtPlatform> platform;
+  std::unique_ptr<frmProject> project;
+  ui::WorkAreaWidget* work = nullptr;
+};
+
+TEST_F(ScrolledModuleWindow, TheControlWithTheFocusStaysInSightAndTheCornerComesBackWhole) {
+  const char* items[] = {"mnuAddRS232",  "mnuAddQMX722", "mnuAddQMX725",   "mnuAddQMX741",
+                         "mnuAddQMX745", "mnuAddQMX750", "mnuAddQMX10to10"};
+  float left = 600;
+  for (const char* item : items) {
+    SCOPED_TRACE(item);
+    QWidget* window = AddAndOpen(item, left += 600, 1200);
+    ASSERT_NE(window, nullptr);
+    auto* scrolled = dynamic_cast<ui::ScrollFormWindow*>(window);
+    ASSERT_NE(scrolled, nullptr);
+    QScrollArea* area = scrolled->Area();
+    window->resize(320, 150);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0)
+        << "the form is larger than the window";
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first && area->widget()->isAncestorOf(first));
+    // The first field shows whole with the form's top left corner.
+    const QRect firstAt(first->mapTo(area->widget(), QPoint(0, 0)), first->size());
+    ASSERT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(firstAt));
+
+    for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+      scrollToTheEnd(area);
+      int keys = 0;
+      do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, mods);
+        QApplication::processEvents();
+        EXPECT_EQ(notInSight(area), "") << "after key " << keys + 1 << (mods ? " (Shift+Tab)" : " (Tab)");
+      } while (++keys < 80 && QApplication::focusWidget() != first);
+      ASSERT_EQ(QApplication::focusWidget(), first) << "the walk comes back to the first field";
+      EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+      EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    }
+    window->close();
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+}  // namespace qmx::test
