@@ -22,49 +22,62 @@ int16_t readScan(const std::string& key, const std::string& value) {
 
 std::string flagText(bool flag) { return flag ? "True" : "False"; }
 
+// A scale type code as the dialog stores it: "0" to "11", or "-1" for a
+// variable with none chosen. Any other text would leave the variable's line
+// out of the info file, so it is refused.
+std::string readScale(const std::string& key, const std::string& value) {
+  if (value == "-1") return value;
+  std::string info;
+  if (!LoggerTables::ScaleInfoText(value, info))
+    throw SectionValue::Refusal(key, value, "a scale type from 0 to 11, or -1 for none");
+  return value;
+}
+
 // The block's field lines in the order written: the literal up to and with
 // "= ", the key a reader compares, and how the value is written and read.
-// ".Name" and ".Description" are read trimmed, every other value from the
-// untrimmed text after "= ".
+// Every value is read trimmed of its blanks and tabs: none of them is a
+// text.
 struct FieldLine {
   const char* Literal;
   const char* Key;
   std::string (*Save)(const clsQMXLogIn&);
   void (*Load)(clsQMXLogIn&, const std::string& key, const std::string& value);
-  bool Trimmed;
 };
 
 using R = clsQMXLogIn;
 const FieldLine kFields[] = {
     {"      .Name     = ", ".Name", [](const R& r) { return r.MyName; },
-     [](R& r, const std::string&, const std::string& v) { r.MyName = v; }, true},
+     [](R& r, const std::string&, const std::string& v) { r.MyName = v; }},
     {"      .Description = ", ".Description", [](const R& r) { return r.Description; },
-     [](R& r, const std::string&, const std::string& v) { r.Description = v; }, true},
+     [](R& r, const std::string&, const std::string& v) { r.Description = v; }},
     {"      .LEvent  = ", ".LEvent", [](const R& r) { return flagText(r.LEvent); },
-     [](R& r, const std::string& k, const std::string& v) { r.LEvent = SectionValue::Truth(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.LEvent = SectionValue::Truth(k, v); }},
     {"      .Trend  = ", ".Trend", [](const R& r) { return flagText(r.Trend()); },
-     [](R& r, const std::string& k, const std::string& v) { r.SetTrend(SectionValue::Truth(k, v)); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.SetTrend(SectionValue::Truth(k, v)); }},
     {"      .Fault  = ", ".Fault", [](const R& r) { return flagText(r.Fault); },
-     [](R& r, const std::string& k, const std::string& v) { r.Fault = SectionValue::Truth(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.Fault = SectionValue::Truth(k, v); }},
     {"      .MemAmount = ", ".MemAmount", [](const R& r) { return TextConv::IntToText(r.MemAmount); },
-     [](R& r, const std::string& k, const std::string& v) { r.MemAmount = SectionValue::Int16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) {
+       // A memory choice the table does not hold would leave the
+       // allocation's memory line out of the info file.
+       r.MemAmount = static_cast<int16_t>(SectionValue::Whole(k, v, 0, LoggerTables::kMaxMemoryCode));
+     }},
     {"      .DataProtect= ", ".DataProtect", [](const R& r) { return TextConv::IntToText(r.DataProt); },
-     [](R& r, const std::string& k, const std::string& v) { r.DataProt = SectionValue::Int16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.DataProt = SectionValue::Int16(k, v); }},
     {"      .TimeStmp= ", ".TimeStmp", [](const R& r) { return TextConv::IntToText(r.TimeStmp); },
-     [](R& r, const std::string& k, const std::string& v) { r.TimeStmp = SectionValue::Int16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.TimeStmp = SectionValue::Int16(k, v); }},
     {"      .Alarm     = ", ".Alarm", [](const R& r) { return TextConv::IntToText(r.Alarm); },
-     [](R& r, const std::string& k, const std::string& v) { r.Alarm = SectionValue::Int16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.Alarm = SectionValue::Int16(k, v); }},
     {"      .Percent   = ", ".Percent", [](const R& r) { return TextConv::IntToText(r.AlPercent); },
-     [](R& r, const std::string& k, const std::string& v) { r.AlPercent = SectionValue::Int16(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.AlPercent = SectionValue::Int16(k, v); }},
     {"      .Scan = ", ".Scan", [](const R& r) { return R::ScanText(r.Scan); },
-     [](R& r, const std::string& k, const std::string& v) { r.Scan = readScan(k, v); }, false},
+     [](R& r, const std::string& k, const std::string& v) { r.Scan = readScan(k, v); }},
     {"      .NumVariable  = ", ".NumVariable", [](const R& r) { return TextConv::IntToText(r.VarNum); },
      [](R& r, const std::string& k, const std::string& v) {
        // The record holds ten variables; a larger count would name
        // variables that do not exist.
        r.VarNum = static_cast<int16_t>(SectionValue::Whole(k, v, 0, LoggerTables::kVariables));
-     },
-     false},
+     }},
 };
 
 const std::string kVariableKey = ".VariableName";
@@ -106,13 +119,13 @@ void clsQMXLogIn::Data_Load(const clsLine& Line) {
   const std::string& key = Line.LeftStr();
   for (const FieldLine& field : kFields) {
     if (key != field.Key) continue;
-    field.Load(*this, key, field.Trimmed ? Line.RightStr() : Line.RightLine());
+    field.Load(*this, key, Line.RightStr());
     return;
   }
   if (int i = variableOf(key, kVariableKey); i >= 0) {
-    Var1[i] = Line.RightLine();
+    Var1[i] = SectionValue::Name(Line);
   } else if (int j = variableOf(key, kScaleKey); j >= 0) {
-    ScaleFactor[j] = Line.RightLine();
+    ScaleFactor[j] = readScale(key, Line.RightStr());
   }
 }
 

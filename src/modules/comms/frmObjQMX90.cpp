@@ -353,9 +353,9 @@ void frmObjQMX90::Data_Load(clsLine& Line) {
   else if (key == ".RecvBytes")
     mRecvBytes = SectionValue::Whole(Line, 0, kMaxBytes);
   else if (key.compare(0, 8, ".Consume") == 0)
-    mConsumeName[slot("consume")] = Line.RightStr();
+    mConsumeName[slot("consume")] = SectionValue::Name(Line);
   else if (key.compare(0, 8, ".Produce") == 0)
-    mProduceName[slot("produce")] = Line.RightStr();
+    mProduceName[slot("produce")] = SectionValue::Name(Line);
 }
 
 // ---- block and declarations ------------------------------------------------------------

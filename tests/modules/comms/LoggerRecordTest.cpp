@@ -80,21 +80,25 @@ TEST(LoggerRecord, ScanIsTenthsOfASecond) {
   EXPECT_EQ(clsQMXLogIn::ScanText(1080), "108");
 }
 
-TEST(LoggerRecord, NamesAreTrimmedVariablesAreNot) {
+TEST(LoggerRecord, EveryValueIsReadTrimmed) {
   clsQMXLogIn r;
   r.Data_Load(Parsed("      .Name     =   Oil  "));
   r.Data_Load(Parsed("      .Description =  Oil temps "));
-  r.Data_Load(Parsed("      .VariableName3   =  Temp "));
-  r.Data_Load(Parsed("      .ScalingFactor3   = 11"));
-  r.Data_Load(Parsed("      .LEvent  = 1"));
-  r.Data_Load(Parsed("      .Fault  = 0"));
+  r.Data_Load(Parsed("      .VariableName3   =  Temp\t"));
+  r.Data_Load(Parsed("      .ScalingFactor3   = 11\t"));
+  r.Data_Load(Parsed("      .ScalingFactor4   =  -1 "));
+  r.Data_Load(Parsed("      .LEvent  = 1\t"));
+  r.Data_Load(Parsed("      .Fault  = 0 "));
+  r.Data_Load(Parsed("      .Scan = 1.2\t"));
   r.Data_Load(Parsed("      .name     = Lower"));  // keys compare with case
   r.Data_Load(Parsed("   Begin Login"));
   r.Data_Load(Parsed("      .Index    = 3"));
   EXPECT_EQ(r.MyName, "Oil");
   EXPECT_EQ(r.Description, "Oil temps");
-  EXPECT_EQ(r.Var1[3], " Temp ");
+  EXPECT_EQ(r.Var1[3], "Temp");
   EXPECT_EQ(r.ScaleFactor[3], "11");
+  EXPECT_EQ(r.ScaleFactor[4], "-1");
+  EXPECT_EQ(r.Scan, 12);
   EXPECT_TRUE(r.LEvent);
   EXPECT_FALSE(r.Fault);
   EXPECT_EQ(r.Index, 0);
