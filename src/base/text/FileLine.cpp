@@ -170,7 +170,10 @@ std::size_t FindJoinedLine(std::string_view value) {
     if (c == '.' && at + 1 < value.size() && isLetter(value[at + 1])) {
       if (isKeyLine(value.substr(at), false)) return at;
     } else if (c == 'B' || c == 'E') {
-      if (isBlockLine(value.substr(at), true)) return at;
+      const std::size_t word = c == 'B' ? 5 : 3;  // "Begin", "End"
+      if (at + word < value.size() && IsBlank(value[at + word]) && value.compare(at, word, c == 'B' ? "Begin" : "End") == 0 &&
+          isBlockLine(value.substr(at), true))
+        return at;
     }
   }
   return std::string_view::npos;
