@@ -1,6 +1,7 @@
 #include "workspace/ProjectLoader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -8,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "base/forms/Platform.h"
 #include "base/text/FileLine.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
+#include "base/text/Utf8Text.h"
 #include "base/text/clsFile.h"
 #include "modules/master/frmObjQMX10.h"
 #include "project/ModuleWindow.h"
@@ -227,138 +228,495 @@ bool ProjectLoader::FormatAccepted(const std::string& firstLine) {
   return tail == "Save Format v.3.0" || tail == "Save Format v.2.0";
 }
 
-LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
-                               int16_t& windowCounter,
-                               const std::function<void(double)>& progress) {
-  // The format line is checked before the text is split into lines.
-  if (!fromTemplate && !FormatAccepted(std::string(TextConv::FirstFileLine(text))))
-    return refuse(LoadStatus::BadFormat, FormatMessage);
+// ---- one load, by its stages ----------------------------------------------------
 
-  // The file's lines end as its first line ends: in CR LF, in LF alone or
-  // in CR alone. Only the tool's own CR LF files hold a lone CR or LF
-  // inside a text; in a file another program has written with LF or CR
-  // line ends, a CR LF is a line end that program did not change, and
-  // which line end was meant cannot be told.
-  TextConv::FileLines lines = TextConv::ToFileLines(std::move(text));
-  const bool crLfFile = lines.End == TextConv::LineEnd::CrLf;
-  if (lines.OtherEndLine > 0) {
-    const char* const own = lines.End == TextConv::LineEnd::Lf ? "LF" : "CR";
-    return refuse(LoadStatus::Failed,
-                  "The file being loaded could not be read at line " + std::to_string(lines.OtherEndLine) +
-                      ": the line ends in CR LF, while the file's lines end in " + own +
-                      " alone, as its first line does; a file's lines must all end alike." + kTerminated);
+namespace {
+
+// A refusal that stops the load, or nothing when it goes on.
+using Stop = std::optional<LoadResult>;
+
+LoadResult lineFailure(int lineNumber, const std::string& what) {
+  return refuse(LoadStatus::Failed, "The file being loaded could not be read at line " + std::to_string(lineNumber) +
+                                        ": " + what + "." + kTerminated);
+}
+
+LoadResult frameFailure(const std::string& what) {
+  return refuse(LoadStatus::Failed, "The file being loaded could not be read: " + what + kTerminated);
+}
+
+// The 1-based line of text that holds position at, its lines ending as
+// the file's first line ends.
+int lineNumberAt(std::string_view text, std::size_t at) {
+  const TextConv::LineEnd end = TextConv::FileLineEnd(text);
+  const std::string_view mark = end == TextConv::LineEnd::CrLf ? "\r\n" : end == TextConv::LineEnd::Lf ? "\n" : "\r";
+  int line = 1;
+  for (std::size_t p = text.find(mark); p != std::string_view::npos && p < at; p = text.find(mark, p + mark.size()))
+    ++line;
+  return line;
+}
+
+// The line of text that holds position at, without its line end.
+std::string_view lineAt(std::string_view text, std::size_t at) {
+  const std::size_t b = text.find_last_of("\r\n", at == 0 ? 0 : at - 1);
+  const std::size_t from = b == std::string_view::npos || at == 0 ? 0 : b + 1;
+  const std::size_t e = text.find_first_of("\r\n", at);
+  return text.substr(from, e == std::string_view::npos ? e : e - from);
+}
+
+// A section line as a notice quotes it: trimmed, a no-break space or soft
+// hyphen (which read as a blank or as nothing) shown as its code, so that
+// the user sees why the line is not the section line it looks like.
+std::string quotedSectionLine(std::string_view line) {
+  std::string out;
+  for (const char c : FileLine::Trim(line)) {
+    if (c == '\xA0') out += "[0xA0]";
+    else if (c == '\xAD') out += "[0xAD]";
+    else out += c;
   }
-  // Whether any line may hold a control character (a tab aside): only then
-  // is each line looked through for one.
-  const bool controlsInside = lines.LineEndInside || FileLine::HoldsControl(lines.Text);
+  return "\"" + out + "\"";
+}
 
-  clsFile file;
-  // A file's splitting into lines reports through the reader's progress hooks.
-  if (progress && !fromTemplate) file.showProgress = -1;
-  file.SetFile(std::move(lines.Text));
-  {
-    // The format line; the template's is not checked, but it is no line of
-    // any section either.
-    clsLine& first = file.GetLine();
-    if (fromTemplate && !FormatAccepted(first.Line())) file.GotoStart();
+// A list as a notice gives it: "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& items) {
+  std::string list;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  return list;
+}
+
+// What a framing line ("Begin ...", "End ...") holds beyond its words,
+// where its own line end was lost: a key, a Begin or End line, or an "=";
+// "" when it holds its words alone.
+std::string joinedFraming(std::string_view line) {
+  const std::string_view t = FileLine::Trim(line);
+  const std::size_t words = t.find_first_of(" \t");
+  if (words == std::string_view::npos) return "";
+  for (std::size_t at = words; at < t.size(); ++at) {
+    const char c = t[at];
+    const bool key = c == '.' && at + 1 < t.size() && ((t[at + 1] >= 'A' && t[at + 1] <= 'Z') || (t[at + 1] >= 'a' && t[at + 1] <= 'z'));
+    const bool block = (c == 'B' || c == 'E') && FileLine::FindJoinedLine(t.substr(at)) == 0;
+    if (key || block)
+      return "the line \"" + std::string(t) + "\" holds \"" + std::string(FileLine::Trim(t.substr(at))) +
+             "\" after its words \"" + std::string(FileLine::Trim(t.substr(0, at))) +
+             "\", which reads as a line of the file of its own: the line has lost its own line end and runs on "
+             "into the next";
+  }
+  if (t.find('=') != std::string_view::npos)
+    return "the line \"" + std::string(t) +
+           "\" holds \"=\" after its words, which no \"Begin\" or \"End\" line holds: the line has lost its own line "
+           "end and runs on into the next";
+  return "";
+}
+
+// The refusal of a line whose value, which is no text, runs on at at
+// (FileLine::FindJoinedLine) into another line of the file.
+std::string joinedValue(std::string_view line, std::size_t at) {
+  return "the line \"" + std::string(FileLine::Trim(line)) + "\" holds \"" +
+         std::string(FileLine::Trim(line.substr(at))) + "\" after its value \"" +
+         std::string(FileLine::Trim(line.substr(FileLine::ValueStart(line), at - FileLine::ValueStart(line)))) +
+         "\", which reads as a line of the file of its own: the line has lost its own line end and runs on into the "
+         "next";
+}
+
+// Whether a line outside every section is blank to the writer: blanks,
+// tabs and line ends only.
+bool blankLine(std::string_view line) { return line.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+class Loading {
+ public:
+  Loading(bool fromTemplate, int16_t& windowCounter, const std::function<void(double)>& progress)
+      : fromTemplate_(fromTemplate), windowCounter_(windowCounter), progress_(progress) {}
+
+  LoadResult Run(std::string text) {
+    // The format line is checked before anything else is done with the
+    // text.
+    if (!fromTemplate_ && !ProjectLoader::FormatAccepted(std::string(TextConv::FirstFileLine(text))))
+      return refuse(LoadStatus::BadFormat, ProjectLoader::FormatMessage);
+    if (Stop s = decode(text)) return std::move(*s);
+    if (Stop s = split(std::move(text))) return std::move(*s);
+    start();
+    if (Stop s = readLines()) return std::move(*s);
+    orderWindows();
+    if (Stop s = completeProject()) return std::move(*s);
+    nameLeftOut();
+    return std::move(result_);
   }
 
-  LoadResult result;
-  result.Doc = std::make_unique<Project>();
-  Project& doc = *result.Doc;
-  ModuleCollection& modules = doc.colIcons;
-  auto make = [&doc](ModuleKind kind) {
-    std::shared_ptr<ModuleWindow> w = CreateModuleWindow(kind);
-    doc.Attach(*w);
-    return w;
-  };
+ private:
+  // ---- decoding: the file's bytes into the tool's code page ----
+  Stop decode(std::string& text) {
+    // The old end-of-file mark ends the file.
+    if (!text.empty() && text.back() == '\x1A') text.pop_back();
+    // A file that begins with the UTF-8 mark is read as UTF-8; every other
+    // file is in the code page already.
+    if (text.compare(0, TextConv::Utf8Mark.size(), TextConv::Utf8Mark) != 0) return std::nullopt;
+    const std::string_view utf8 = std::string_view(text).substr(TextConv::Utf8Mark.size());
+    TextConv::CodePageText decoded = TextConv::FromUtf8(utf8);
+    if (decoded.Failed != std::string::npos) {
+      char code[16];
+      if (decoded.Code < 0)
+        std::snprintf(code, sizeof code, "the byte [0x%02X]",
+                      static_cast<unsigned>(static_cast<unsigned char>(utf8[decoded.Failed])));
+      else
+        std::snprintf(code, sizeof code, "U+%04lX", static_cast<unsigned long>(decoded.Code));
+      const std::string what =
+          decoded.Code < 0 ? std::string(code) + ", which is no character of UTF-8"
+                           : "the character " + std::string(code) + ", which the tool's code page (Windows-1252) cannot hold";
+      return lineFailure(lineNumberAt(utf8, decoded.Failed),
+                         "the line \"" + std::string(FileLine::Trim(TextConv::ShownUtf8(lineAt(utf8, decoded.Failed)))) +
+                             "\" holds " + what + "; the file begins with the UTF-8 byte-order mark and is read as UTF-8");
+    }
+    text = std::move(decoded.Text);
+    return std::nullopt;
+  }
 
-  auto master = make(ModuleKind::Master);
-  master->Init();
-  ModuleWindow* current = master.get();
+  // ---- splitting: the lines, by the file's own line end ----
+  Stop split(std::string text) {
+    // The file's lines end as its first line ends: in CR LF, in LF alone or
+    // in CR alone. Only the tool's own CR LF files hold a lone CR or LF
+    // inside a text; in a file another program has written with LF or CR
+    // line ends, a CR LF is a line end that program did not change, and
+    // which line end was meant cannot be told.
+    TextConv::FileLines lines = TextConv::ToFileLines(std::move(text));
+    crLfFile_ = lines.End == TextConv::LineEnd::CrLf;
+    if (lines.OtherEndLine > 0) {
+      const char* const own = lines.End == TextConv::LineEnd::Lf ? "LF" : "CR";
+      return refuse(LoadStatus::Failed,
+                    "The file being loaded could not be read at line " + std::to_string(lines.OtherEndLine) +
+                        ": the line ends in CR LF, while the file's lines end in " + own +
+                        " alone, as its first line does; a file's lines must all end alike." + kTerminated);
+    }
+    // Whether any line may hold a control character (a tab aside): only then
+    // is each line looked through for one.
+    controlsInside_ = lines.LineEndInside || FileLine::HoldsControl(lines.Text);
 
-  // The master's block comes first in the image and its section first in
-  // the project, whatever the order of the file's sections: a file whose
-  // master section follows other sections has them read in the project
-  // type that its master section gives, as they would be read after it.
-  int masterLine = 0;  // the master's section line, 1-based
-  if (!fromTemplate) {
-    const int lines = file.linecount();
-    int& at = masterLine;
+    // A file's splitting into lines reports through the reader's progress hooks.
+    if (progress_ && !fromTemplate_) file_.showProgress = -1;
+    file_.SetFile(std::move(lines.Text));
+    {
+      // The format line; the template's is not checked, but it is no line of
+      // any section either.
+      clsLine& first = file_.GetLine();
+      if (fromTemplate_ && !ProjectLoader::FormatAccepted(first.Line())) file_.GotoStart();
+    }
+    lineCount_ = file_.linecount();
+    return std::nullopt;
+  }
+
+  // The new document and its master window, and the project type that a
+  // master section read late gives the sections before it.
+  void start() {
+    result_.Doc = std::make_unique<Project>();
+    doc_ = result_.Doc.get();
+    master_ = make(ModuleKind::Master);
+    master_->Init();
+    current_ = master_.get();
+
+    // The master's block comes first in the image and its section first in
+    // the project, whatever the order of the file's sections: a file whose
+    // master section follows other sections has them read in the project
+    // type that its master section gives, as they would be read after it.
+    if (fromTemplate_) return;
+    int& at = masterLine_;
     bool before = false;  // another section stands before it
     std::string scratch;
-    for (int i = file.CurrentLine(); i < lines && at == 0; ++i) {
-      const std::string_view text = file.LineText(i);
+    for (int i = file_.CurrentLine(); i < lineCount_ && at == 0; ++i) {
+      const std::string_view text = file_.LineText(i);
       const ModuleKindInfo* info = sectionKindOf(text, FileLine::Key(text, scratch));
       if (info == nullptr) continue;
       if (info->Kind == ModuleKind::Master) at = i + 1;
       else before = true;
     }
     if (at > 0 && before) {
-      doc.Type = ProjectType::Qmx10;
-      for (int i = at; i < lines; ++i) {
-        const std::string_view text = file.LineText(i);
+      doc_->Type = ProjectType::Qmx10;
+      for (int i = at; i < lineCount_; ++i) {
+        const std::string_view text = file_.LineText(i);
         const std::string_view key = FileLine::Key(text, scratch);
         if (sectionKindOf(text, key) != nullptr || beginsSkippedBlock(text, key)) break;
-        if (const std::optional<ProjectType> type = typeOfCode(typeCodeOf(text))) doc.Type = *type;
+        if (const std::optional<ProjectType> type = typeOfCode(typeCodeOf(text))) doc_->Type = *type;
       }
     }
   }
-  std::shared_ptr<ModuleWindow> currentShared;  // null before the first section
 
-  // The section being read, checked for its framing.
-  SectionFrame frame;
-  // Lines outside every section (after a section's End line, or before the
-  // first section): kept as read and written back in place.
-  std::vector<std::string> outside;
-  // The first of them that begins a section this tool does not know, with
-  // its line number: where a missing section may stand misspelt.
-  std::string unknownSection;
-  int unknownSectionLine = 0;
-  auto keepOutside = [&]() {
-    std::size_t b = 0, e = outside.size();
-    while (b < e && TextConv::Trim(outside[b]).empty()) ++b;
-    while (e > b && TextConv::Trim(outside[e - 1]).empty()) --e;
-    if (b < e) {
-      std::string kept;
-      for (std::size_t i = b; i < e; ++i) kept += outside[i] + kCrLf;
-      if (currentShared) doc.KeptAfter.push_back({currentShared, kept});
-      else doc.KeptBeforeSections += kept;
-    }
-    outside.clear();
+  std::shared_ptr<ModuleWindow> make(ModuleKind kind) {
+    std::shared_ptr<ModuleWindow> w = CreateModuleWindow(kind);
+    doc_->Attach(*w);
+    return w;
+  }
+
+  // ---- framing: each line to its stage ----
+  // One line of the file as the stages read it.
+  struct Line {
+    clsLine& Read;
+    int Number;
+    // The line looked at in place: the key of a line that may begin or end
+    // a section or block reads it by its words (FileLine); every other line
+    // is looked at past its indentation. Both stay valid until the line's
+    // window reads it (Data_Load may change the line), after which they are
+    // not used.
+    std::string_view Raw;
+    std::size_t First;  // where its indentation ends
+    std::string_view Key;
+    Damage Controls;
+    std::string Held;  // the line as read, for a message about it ("" when none is needed)
   };
+
+  Stop readLines() {
+    const double n = TextConv::RoundHalfEven(lineCount_ / 12.0);
+    int sinceReport = 0;
+    try {
+      while (!file_.Eof()) {
+        if (progress_ && ++sinceReport > n) {
+          progress_(static_cast<double>(file_.CurrentLine()) / (lineCount_ + 1) * 100.0);
+          sinceReport = 0;
+        }
+        clsLine& read = file_.GetLine();
+        const std::string_view raw = read.Line();
+        std::size_t first = 0;
+        while (first < raw.size() && FileLine::IsBlank(raw[first])) ++first;
+        const char lead = first < raw.size() ? raw[first] : ' ';
+        const bool framing = lead == 'B' || lead == 'E';
+        Line line{read, file_.CurrentLine(), raw, first,
+                  framing ? FileLine::Key(raw, keyScratch_) : raw.substr(first), Damage(), std::string()};
+        // A control character in the line (a tab is a blank): in its key or
+        // framing it is damage, in its value only a text may hold it.
+        if (controlsInside_) line.Controls = Damage::Of(raw);
+        if (line.Controls.Any() != std::string_view::npos) line.Held = std::string(raw);
+        if (line.Controls.Structure != std::string_view::npos) return refuseDamage(line, line.Controls.Structure);
+        if (Stop s = frameLine(line, framing)) return s;
+      }
+      const std::string atEnd = "at line " + std::to_string(lineCount_) + ", the end of the file,";
+      if (std::string broken = frame_.End(atEnd); !broken.empty()) return frameFailure(broken);
+      if (std::string broken = signatureOpen(atEnd); !broken.empty()) return frameFailure(broken);
+      keepOutside();
+    } catch (const std::exception& e) {
+      return lineFailure(file_.CurrentLine(), e.what());
+    }
+    return std::nullopt;
+  }
+
+  LoadResult refuseDamage(const Line& line, std::size_t at) const {
+    return lineFailure(line.Number, damageRefusal(line.Held, at, crLfFile_));
+  }
+
+  // A line's framing: the type line, a joined framing line, a section or
+  // skipped block's line; every other line goes on to the lines outside
+  // every section, to the skipped block or to its section's window.
+  Stop frameLine(Line& line, bool framing) {
+    const std::string_view typeCode = line.First < line.Raw.size() && line.Raw[line.First] == '.'
+                                          ? typeCodeOf(line.Raw.substr(line.First))
+                                          : std::string_view();
+    if (const std::optional<ProjectType> type = typeOfCode(typeCode)) {
+      if (!inMasterSection_)
+        return lineFailure(line.Number,
+                           "the project-type line \"" + std::string(FileLine::Trim(line.Raw)) +
+                               "\" stands outside the master's section " +
+                               (masterLine_ > 0 ? "(\"Begin QMX-710\" at line " + std::to_string(masterLine_) + ")"
+                                                : "\"Begin QMX-710\"") +
+                               "; the project type is read from the master's section alone");
+      doc_->Type = *type;
+      result_.TypeLineRead = true;
+      if (doc_->Type == ProjectType::Qmx707)
+        if (auto* m = dynamic_cast<frmObjQMX10*>(current_)) m->clearnames();
+      return std::nullopt;
+    }
+    if (refusedTypeCode(typeCode)) return refuse(LoadStatus::BadType, ProjectLoader::TypeMessage);
+
+    // A section, block or End line holds its words alone: more is a line
+    // that has lost its own line end (a control character there is named
+    // first, as on any line).
+    if (framing) {
+      const std::string_view w0 = FileLine::FirstWord(line.Raw);
+      if (w0 == "Begin" || w0 == "End") {
+        if (std::string joined = joinedFraming(line.Raw); !joined.empty()) {
+          if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
+          return lineFailure(line.Number, joined);
+        }
+      }
+    }
+
+    // Section lines and skipped blocks begin with "Begin ".
+    const ModuleKindInfo* info = sectionKindOf(line.Raw, line.Key);
+    const bool skipped = beginsSkippedBlock(line.Raw, line.Key);
+    if (info != nullptr || skipped) {
+      // The section or signature read so far must be whole.
+      const std::string where =
+          "at line " + std::to_string(line.Number) + ", where \"" + std::string(line.Key) + "\" begins,";
+      if (std::string broken = frame_.End(where); !broken.empty()) return frameFailure(broken);
+      if (std::string broken = signatureOpen(where); !broken.empty()) return frameFailure(broken);
+      skipping_.clear();
+      inMasterSection_ = info != nullptr && info->Kind == ModuleKind::Master;
+      keepOutside();
+      if (skipped) {
+        beginSkipped(line);
+        return std::nullopt;
+      }
+      return beginSection(*info, line);
+    }
+    if (!skipping_.empty()) return skipLine(line);
+    if (!frame_.InSection()) return outsideLine(line);
+    return handToWindow(line);
+  }
+
+  // ---- the sections and skipped blocks ----
+  Stop beginSection(const ModuleKindInfo& info, const Line& line) {
+    std::shared_ptr<ModuleWindow> window;
+    if (info.Kind == ModuleKind::Master) {
+      doc_->Type = fromTemplate_ ? ProjectType::Qmx710 : ProjectType::Qmx10;
+      window = master_;
+    } else {
+      window = make(info.Kind);
+    }
+    ModuleCollection& modules = doc_->colIcons;
+    const std::string section(line.Key);
+    std::string tag = KeyForFile(info, doc_->Type);
+    const bool counterKey = tag.empty();
+    if (counterKey) {
+      if (windowCounter_ == std::numeric_limits<int16_t>::max())
+        return lineFailure(line.Number, "the section \"" + section + "\" is one module more than a project can take");
+      tag = "L" + std::to_string(windowCounter_);
+    }
+    if (modules.Contains(tag)) {
+      int first = 0;
+      for (const auto& [k, at] : singleLines_)
+        if (k == tag) first = at;
+      return lineFailure(line.Number, "a second \"" + section + "\" section begins here, where a "
+                                      "project holds one; the first begins at line " + std::to_string(first));
+    }
+    if (!counterKey) singleLines_.emplace_back(tag, line.Number);
+    window->Init();
+    if (auto* m = dynamic_cast<frmObjQMX10*>(window.get())) m->clearnames();
+    if (info.Kind != ModuleKind::QMX80) window->MyTag = tag;
+    auto* sequence = dynamic_cast<LogicSequenceModule*>(window.get());
+    if (sequence) sequence->SetIndex(windowCounter_);
+    modules.Add(window, tag);
+    if (counterKey) ++windowCounter_;
+    if (sequence) sequence->NewInit();
+    if (info.Single) doc_->SetSingleWindow(info.Kind, window);
+    current_ = window.get();
+    currentShared_ = window;
+    frame_.Begin(info, section, line.Number);
+    return std::nullopt;
+  }
 
   // A skipped block ("Begin Signature", "Begin BubbleLogic") runs to its own
   // End line or the next section line. The signature block, which the tool
   // itself writes whole, must reach its "End Signature" line: a file that
   // stops inside it, or whose next section begins inside it, was cut.
-  std::string skipping;  // the skipped block's name, "" when none
-  int skipDepth = 0;
-  int skipBegin = 0;  // the line number of the skipped block's Begin line
-  auto signatureOpen = [&](const std::string& where) -> std::string {
-    if (skipping != "Signature") return "";
-    return "The block \"Begin Signature\" that begins at line " + std::to_string(skipBegin) +
-           " stops " + where + " without its \"End Signature\" line.";
-  };
-  // The skipped blocks that the next save will not write again (the Always
-  // window writes a signature block of its own).
-  std::vector<std::string> dropped;
+  void beginSkipped(const Line& line) {
+    frame_ = SectionFrame();
+    skipping_ = line.Key.substr(6);
+    skipDepth_ = 0;
+    skipBegin_ = line.Number;
+    if (line.Key == "Begin BubbleLogic")
+      dropped_.push_back("\"" + std::string(line.Key) + "\" (line " + std::to_string(line.Number) + ")");
+  }
 
-  const int lineCount = file.linecount();
-  const double n = TextConv::RoundHalfEven(lineCount / 12.0);
-  int sinceReport = 0;
-  auto frameFailure = [&](const std::string& what) {
-    return refuse(LoadStatus::Failed, "The file being loaded could not be read: " + what + kTerminated);
-  };
+  Stop skipLine(const Line& line) {
+    if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
+    const std::string_view w0 = FileLine::FirstWord(line.Key);
+    if (w0 == "Begin") {
+      ++skipDepth_;
+    } else if (w0 == "End") {
+      if (skipDepth_ == 0 && line.Key.substr(0, 4) == "End " && line.Key.substr(4) == skipping_) skipping_.clear();
+      else if (skipDepth_ > 0) --skipDepth_;
+    }
+    return std::nullopt;
+  }
+
+  std::string signatureOpen(const std::string& where) const {
+    if (skipping_ != "Signature") return "";
+    return "The block \"Begin Signature\" that begins at line " + std::to_string(skipBegin_) + " stops " + where +
+           " without its \"End Signature\" line.";
+  }
+
+  // ---- the lines outside every section ----
+  // Kept as a newer tool's only when they are printable text; a Begin line
+  // among them is a section this tool does not know, named to the user.
+  Stop outsideLine(const Line& line) {
+    if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
+    const std::string_view t = FileLine::Trim(line.Raw);
+    if (t.substr(0, 5) == "Begin") {
+      if (outsideDepth_ == 0)
+        unknown_.push_back({beginsSomething(line.Raw, line.Key) ? std::string(line.Key) : std::string(t), line.Number});
+      ++outsideDepth_;
+    } else if (t.substr(0, 3) == "End" && outsideDepth_ > 0) {
+      --outsideDepth_;
+    }
+    outside_.push_back(line.Read.Line());
+    return std::nullopt;
+  }
+
+  // The lines outside every section read since the last section line, kept
+  // in place (after the section before them, or before the first): without
+  // the blank lines around them, each blank line among them written empty,
+  // as the tool writes every blank line.
+  void keepOutside() {
+    std::size_t b = 0, e = outside_.size();
+    while (b < e && blankLine(outside_[b])) ++b;
+    while (e > b && blankLine(outside_[e - 1])) --e;
+    if (b < e) {
+      std::string kept;
+      for (std::size_t i = b; i < e; ++i) kept += (blankLine(outside_[i]) ? std::string() : outside_[i]) + kCrLf;
+      if (currentShared_) doc_->KeptAfter.push_back({currentShared_, kept});
+      else doc_->KeptBeforeSections += kept;
+    }
+    outside_.clear();
+    outsideDepth_ = 0;
+  }
+
+  // ---- handing each line to its section's window ----
+  Stop handToWindow(Line& line) {
+    if (std::string broken = frame_.Take(line.Key, line.Number); !broken.empty()) return frameFailure(broken);
+    // A value that is no text runs on into another line of the file where
+    // its own line end was lost: found here, refused once the window has
+    // not read the value as a text.
+    const std::string_view value = FileLine::Value(line.Raw);
+    const std::size_t joined = value.empty() ? std::string_view::npos : FileLine::FindJoinedLine(value);
+    std::string joinedLine;
+    if (joined != std::string_view::npos)
+      joinedLine = joinedValue(line.Raw, static_cast<std::size_t>(value.data() - line.Raw.data()) + joined);
+    try {
+      current_->Data_Load(line.Read);
+      if (Stop s = refuseUnread(line, joinedLine)) return s;
+    } catch (const std::exception& e) {
+      if (Stop s = refuseUnread(line, joinedLine)) return s;
+      // The empty line handed out past the file's last line is no line of
+      // the file: a window that cannot take it is in a section that the
+      // file cut, and that is what the user is told.
+      if (line.Number > lineCount_)
+        if (std::string broken = frame_.End("at line " + std::to_string(lineCount_) + ", the end of the file,");
+            !broken.empty())
+          return frameFailure(broken);
+      // A value that can only be refused once its block is whole is named
+      // at its own line: the block's last line of that key.
+      if (const auto* refused = dynamic_cast<const SectionValueError*>(&e); refused && !refused->Key().empty())
+        if (const int at = keyLineInBlock(line.Number, refused->Key()); at > 0) return lineFailure(at, e.what());
+      return lineFailure(line.Number, e.what());
+    }
+    return std::nullopt;
+  }
+
+  // What is wrong with a value the window did not read as a text, before
+  // what its reader made of it: a control character (a CR or LF there
+  // joined this line to the next, anything else is damage), or another line
+  // of the file run on into it.
+  Stop refuseUnread(const Line& line, const std::string& joined) const {
+    if (line.Read.TextTaken()) return std::nullopt;
+    if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
+    if (!joined.empty()) return lineFailure(line.Number, joined);
+    return std::nullopt;
+  }
+
   // The 1-based number of the last line of key in the block that line
   // from stands in (or ends), looked for back to the block's (or
   // section's) Begin line past the blocks nested in it; 0 when the block
   // has no such line.
-  auto keyLineInBlock = [&file](int from, std::string_view key) {
+  int keyLineInBlock(int from, std::string_view key) const {
     int depth = 0;  // the nested blocks being passed
     std::string scratch;
     for (int n = from; n >= 1; --n) {
-      const std::string_view k = FileLine::Key(file.LineText(n - 1), scratch);
+      const std::string_view k = FileLine::Key(file_.LineText(n - 1), scratch);
       const std::string_view w0 = FileLine::FirstWord(k);
       if (n == from && w0 == "End") continue;  // the block's own End line
       if (depth == 0 && k == key) return n;
@@ -370,260 +728,137 @@ LoadResult ProjectLoader::Load(std::string text, bool fromTemplate,
       }
     }
     return 0;
-  };
-  auto lineFailure = [&](int lineNumber, const std::string& what) {
-    return refuse(LoadStatus::Failed, "The file being loaded could not be read at line " +
-                                          std::to_string(lineNumber) + ": " + what + "." +
-                                          kTerminated);
-  };
-
-  // The scratch text of a line's key (FileLine::Key), where it is not a
-  // view into the line.
-  std::string keyScratch;
-
-  // The master's section runs from its section line to the next section
-  // line or skipped block; the project type is read there alone.
-  bool inMasterSection = false;
-  // The line of each single-instance section read, for a second one.
-  std::vector<std::pair<std::string, int>> singleLines;
-
-  try {
-    while (!file.Eof()) {
-      if (progress && ++sinceReport > n) {
-        progress(static_cast<double>(file.CurrentLine()) / (lineCount + 1) * 100.0);
-        sinceReport = 0;
-      }
-      clsLine& line = file.GetLine();
-      const int lineNumber = file.CurrentLine();
-      // The line as the loader reads it, looked at in place: the key of a
-      // line that may begin or end a section or block reads it by its words
-      // (FileLine); every other line is looked at past its indentation. Both stay
-      // valid until the line's window reads it (Data_Load may change the
-      // line), after which they are not used.
-      const std::string_view raw = line.Line();
-      std::size_t first = 0;
-      while (first < raw.size() && FileLine::IsBlank(raw[first])) ++first;
-      const char lead = first < raw.size() ? raw[first] : ' ';
-      const bool framing = lead == 'B' || lead == 'E';
-      const std::string_view key = framing ? FileLine::Key(raw, keyScratch) : raw.substr(first);
-      // A control character in the line (a tab is a blank): in its key or
-      // framing it is damage, in its value only a text may hold it. The
-      // line as read is kept for the message.
-      const Damage damage = controlsInside ? Damage::Of(raw) : Damage();
-      const std::string held = damage.Any() != std::string_view::npos ? std::string(raw) : std::string();
-      auto refuseDamage = [&](std::size_t at) { return lineFailure(lineNumber, damageRefusal(held, at, crLfFile)); };
-      if (damage.Structure != std::string_view::npos) return refuseDamage(damage.Structure);
-
-      const std::string_view typeCode = lead == '.' ? typeCodeOf(raw.substr(first)) : std::string_view();
-      if (const std::optional<ProjectType> type = typeOfCode(typeCode)) {
-        if (!inMasterSection)
-          return lineFailure(lineNumber,
-                             "the project-type line \"" + std::string(FileLine::Trim(raw)) + "\" stands outside the master's section " +
-                                 (masterLine > 0 ? "(\"Begin QMX-710\" at line " + std::to_string(masterLine) + ")"
-                                                 : "\"Begin QMX-710\"") +
-                                 "; the project type is read from the master's section alone");
-        doc.Type = *type;
-        result.TypeLineRead = true;
-        if (doc.Type == ProjectType::Qmx707)
-          if (auto* m = dynamic_cast<frmObjQMX10*>(current)) m->clearnames();
-        continue;
-      }
-      if (refusedTypeCode(typeCode)) return refuse(LoadStatus::BadType, TypeMessage);
-
-      // Section lines and skipped blocks begin with "Begin ".
-      const ModuleKindInfo* info = sectionKindOf(raw, key);
-      const bool skipped = beginsSkippedBlock(raw, key);
-      if (info != nullptr || skipped) {
-        // The section or signature read so far must be whole.
-        const std::string where =
-            "at line " + std::to_string(lineNumber) + ", where \"" + std::string(key) + "\" begins,";
-        if (std::string broken = frame.End(where); !broken.empty()) return frameFailure(broken);
-        if (std::string broken = signatureOpen(where); !broken.empty()) return frameFailure(broken);
-        skipping.clear();
-      }
-
-      if (info != nullptr || skipped) inMasterSection = info != nullptr && info->Kind == ModuleKind::Master;
-
-      if (skipped) {
-        keepOutside();
-        frame = SectionFrame();
-        skipping = key.substr(6);
-        skipDepth = 0;
-        skipBegin = lineNumber;
-        if (key == "Begin BubbleLogic")
-          dropped.push_back("\"" + std::string(key) + "\" (line " + std::to_string(lineNumber) + ")");
-        continue;
-      }
-
-      if (info != nullptr) {
-        keepOutside();
-        std::shared_ptr<ModuleWindow> window;
-        if (info->Kind == ModuleKind::Master) {
-          doc.Type = fromTemplate ? ProjectType::Qmx710 : ProjectType::Qmx10;
-          window = master;
-        } else {
-          window = make(info->Kind);
-        }
-        const std::string section(key);
-        std::string tag = KeyForFile(*info, doc.Type);
-        const bool counterKey = tag.empty();
-        if (counterKey) {
-          if (windowCounter == std::numeric_limits<int16_t>::max())
-            return lineFailure(lineNumber, "the section \"" + section +
-                                               "\" is one module more than a project can take");
-          tag = "L" + std::to_string(windowCounter);
-        }
-        if (modules.Contains(tag)) {
-          int first = 0;
-          for (const auto& [k, at] : singleLines)
-            if (k == tag) first = at;
-          return lineFailure(lineNumber, "a second \"" + section + "\" section begins here, where a "
-                                         "project holds one; the first begins at line " + std::to_string(first));
-        }
-        if (!counterKey) singleLines.emplace_back(tag, lineNumber);
-        window->Init();
-        if (auto* m = dynamic_cast<frmObjQMX10*>(window.get())) m->clearnames();
-        if (info->Kind != ModuleKind::QMX80) window->MyTag = tag;
-        auto* sequence = dynamic_cast<LogicSequenceModule*>(window.get());
-        if (sequence) sequence->SetIndex(windowCounter);
-        modules.Add(window, tag);
-        if (counterKey) ++windowCounter;
-        if (sequence) sequence->NewInit();
-        if (info->Single) doc.SetSingleWindow(info->Kind, window);
-        current = window.get();
-        currentShared = window;
-        frame.Begin(*info, section, lineNumber);
-        continue;
-      }
-
-      // The lines no window reads: a skipped block's, and those outside
-      // every section, which are kept as a newer tool's only when they are
-      // printable text.
-      if (!skipping.empty()) {
-        if (damage.Value != std::string_view::npos) return refuseDamage(damage.Value);
-        const std::string_view w0 = FileLine::FirstWord(key);
-        if (w0 == "Begin") {
-          ++skipDepth;
-        } else if (w0 == "End") {
-          if (skipDepth == 0 && key.substr(0, 4) == "End " && key.substr(4) == skipping) skipping.clear();
-          else if (skipDepth > 0) --skipDepth;
-        }
-        continue;
-      }
-
-      if (!frame.InSection()) {
-        if (damage.Value != std::string_view::npos) return refuseDamage(damage.Value);
-        if (unknownSectionLine == 0 && beginsSomething(raw, key)) {
-          unknownSection = key;
-          unknownSectionLine = lineNumber;
-        }
-        outside.push_back(line.Line());
-        continue;
-      }
-      if (std::string broken = frame.Take(key, lineNumber); !broken.empty())
-        return frameFailure(broken);
-      try {
-        current->Data_Load(line);
-        // A control character in a value that the window did not read as a
-        // text: a CR or LF there joined this line to the next (a section
-        // line, a key or a value was lost), anything else is damage.
-        if (damage.Value != std::string_view::npos && !line.TextTaken()) return refuseDamage(damage.Value);
-      } catch (const std::exception& e) {
-        // A value that holds a control character is refused for that
-        // character rather than for what its reader made of it.
-        if (damage.Value != std::string_view::npos && !line.TextTaken()) return refuseDamage(damage.Value);
-        // The empty line handed out past the file's last line is no line of
-        // the file: a window that cannot take it is in a section that the
-        // file cut, and that is what the user is told.
-        if (lineNumber > lineCount)
-          if (std::string broken =
-                  frame.End("at line " + std::to_string(lineCount) + ", the end of the file,");
-              !broken.empty())
-            return frameFailure(broken);
-        // A value that can only be refused once its block is whole is named
-        // at its own line: the block's last line of that key.
-        if (const auto* refused = dynamic_cast<const SectionValueError*>(&e); refused && !refused->Key().empty())
-          if (const int at = keyLineInBlock(lineNumber, refused->Key()); at > 0)
-            return lineFailure(at, e.what());
-        return lineFailure(lineNumber, e.what());
-      }
-    }
-    const std::string atEnd = "at line " + std::to_string(lineCount) + ", the end of the file,";
-    if (std::string broken = frame.End(atEnd); !broken.empty()) return frameFailure(broken);
-    if (std::string broken = signatureOpen(atEnd); !broken.empty()) return frameFailure(broken);
-    keepOutside();
-  } catch (const std::exception& e) {
-    return lineFailure(file.CurrentLine(), e.what());
   }
 
+  // ---- the project made whole ----
   // The master first, and the Always window ahead of every logic sequence
   // (it opens the make's source streams): the master's section moved to the
   // front, and the Always window, where a sequence comes before it, moved
   // to just before the first sequence; the other modules keep their order.
-  {
-    const ModuleWindow* always = doc.SingleWindow(ModuleKind::Always).get();
+  void orderWindows() {
+    ModuleCollection& modules = doc_->colIcons;
+    const ModuleWindow* always = doc_->SingleWindow(ModuleKind::Always).get();
     const ModuleWindow* firstSequence = nullptr;
     bool alwaysLate = false;
     for (const auto& entry : modules) {
       if (!firstSequence && entry.Window->Kind == ModuleKind::LogicSeq) firstSequence = entry.Window.get();
       if (entry.Window.get() == always && firstSequence) alwaysLate = true;
     }
-    const bool masterLate = !modules.Empty() && &modules.At(0) != master.get() && modules.Contains(master->MyTag);
-    if (masterLate || alwaysLate) {
-      ModuleCollection ordered;
-      auto move = [&](const ModuleWindow* w) {
-        for (const auto& entry : modules)
-          if (entry.Window.get() == w) ordered.Add(entry.Window, entry.Key);
-      };
-      move(master.get());
-      for (const auto& entry : modules) {
-        const ModuleWindow* w = entry.Window.get();
-        if (w == master.get() || (alwaysLate && w == always)) continue;
-        if (alwaysLate && w == firstSequence) move(always);
-        ordered.Add(entry.Window, entry.Key);
-      }
-      modules = std::move(ordered);
+    const bool masterLate = !modules.Empty() && &modules.At(0) != master_.get() && modules.Contains(master_->MyTag);
+    if (!masterLate && !alwaysLate) return;
+    ModuleCollection ordered;
+    auto move = [&](const ModuleWindow* w) {
+      for (const auto& entry : modules)
+        if (entry.Window.get() == w) ordered.Add(entry.Window, entry.Key);
+    };
+    move(master_.get());
+    for (const auto& entry : modules) {
+      const ModuleWindow* w = entry.Window.get();
+      if (w == master_.get() || (alwaysLate && w == always)) continue;
+      if (alwaysLate && w == firstSequence) move(always);
+      ordered.Add(entry.Window, entry.Key);
     }
+    modules = std::move(ordered);
   }
 
   // A file without an Always section gets the default Always window right
   // after the master, ahead of every logic sequence, so that its logic can
-  // still be made (the Always window opens the make's source streams).
-  if (doc.SingleWindow(ModuleKind::Master) && !doc.SingleWindow(ModuleKind::Always)) {
-    auto always = make(ModuleKind::Always);
-    always->Init();
-    always->MyTag = KindInfo(ModuleKind::Always).FixedKey;
-    ModuleCollection ordered;
-    for (const auto& entry : modules) {
-      ordered.Add(entry.Window, entry.Key);
-      if (entry.Window == master) ordered.Add(always, always->MyTag);
+  // still be made (the Always window opens the make's source streams). A
+  // file without a master is refused.
+  Stop completeProject() {
+    ModuleCollection& modules = doc_->colIcons;
+    if (doc_->SingleWindow(ModuleKind::Master) && !doc_->SingleWindow(ModuleKind::Always)) {
+      auto always = make(ModuleKind::Always);
+      always->Init();
+      always->MyTag = KindInfo(ModuleKind::Always).FixedKey;
+      ModuleCollection ordered;
+      for (const auto& entry : modules) {
+        ordered.Add(entry.Window, entry.Key);
+        if (entry.Window == master_) ordered.Add(always, always->MyTag);
+      }
+      modules = std::move(ordered);
+      doc_->SetSingleWindow(ModuleKind::Always, always);
     }
-    modules = std::move(ordered);
-    doc.SetSingleWindow(ModuleKind::Always, always);
-  }
-  for (ModuleKind required : {ModuleKind::Master, ModuleKind::Always}) {
-    if (!doc.SingleWindow(required))
-      return refuse(LoadStatus::Failed,
-                    std::string("The file being loaded has no \"Begin ") + KindInfo(required).Section +
-                        "\" section" +
-                        (unknownSectionLine > 0 ? "; the section \"" + unknownSection + "\" at line " +
-                                                      std::to_string(unknownSectionLine) +
-                                                      " is of a kind this tool does not know"
-                                                : std::string()) +
-                        "." + kTerminated);
+    for (ModuleKind required : {ModuleKind::Master, ModuleKind::Always}) {
+      if (!doc_->SingleWindow(required))
+        return refuse(LoadStatus::Failed,
+                      std::string("The file being loaded has no \"Begin ") + KindInfo(required).Section + "\" section" +
+                          (!unknown_.empty() ? "; the section \"" + unknown_.front().Line + "\" at line " +
+                                                   std::to_string(unknown_.front().Number) +
+                                                   " is of a kind this tool does not know"
+                                             : std::string()) +
+                          "." + kTerminated);
+    }
+    return std::nullopt;
   }
 
-  if (!dropped.empty()) {
-    std::string list;
-    for (std::size_t i = 0; i < dropped.size(); ++i)
-      list += (i == 0 ? "" : i + 1 == dropped.size() ? " and " : ", ") + dropped[i];
-    result.Notice = "This version of the tool does not read the section" +
-                    std::string(dropped.size() > 1 ? "s " : " ") + list +
-                    " of the project file; the next save will not keep " +
-                    (dropped.size() > 1 ? "them." : "it.");
-    platform().MsgBox(result.Notice, MsgButtons::OK);
+  // ---- what was left out ----
+  // The skipped blocks that the next save will not write again (the Always
+  // window writes a signature block of its own), and the sections of a kind
+  // this tool does not know, which the project keeps as read but which
+  // nothing of the tool reads: the user is told of both.
+  void nameLeftOut() {
+    std::string& notice = result_.Notice;
+    if (!dropped_.empty())
+      notice = "This version of the tool does not read the section" + std::string(dropped_.size() > 1 ? "s " : " ") +
+               listed(dropped_) + " of the project file; the next save will not keep " +
+               (dropped_.size() > 1 ? "them." : "it.");
+    if (!unknown_.empty()) {
+      std::vector<std::string> named;
+      for (const Unknown& u : unknown_) named.push_back(quotedSectionLine(u.Line) + " (line " + std::to_string(u.Number) + ")");
+      const bool many = named.size() > 1;
+      notice += std::string(notice.empty() ? "" : "  ") + "This version of the tool does not know the section" +
+                (many ? "s " : " ") + listed(named) + " of the project file; the project is made without " +
+                (many ? "them" : "it") + ", and the next save keeps " + (many ? "them" : "it") + " as read.";
+    }
   }
-  return result;
+
+  const bool fromTemplate_;
+  int16_t& windowCounter_;
+  const std::function<void(double)>& progress_;
+
+  clsFile file_;
+  int lineCount_ = 0;
+  bool crLfFile_ = true;
+  bool controlsInside_ = false;
+  std::string keyScratch_;  // the scratch text of a line's key, where it is not a view into the line
+
+  LoadResult result_;
+  Project* doc_ = nullptr;
+  std::shared_ptr<ModuleWindow> master_;
+  ModuleWindow* current_ = nullptr;
+  std::shared_ptr<ModuleWindow> currentShared_;  // null before the first section
+  int masterLine_ = 0;                           // the master's section line, 1-based
+  // The master's section runs from its section line to the next section
+  // line or skipped block; the project type is read there alone.
+  bool inMasterSection_ = false;
+  // The line of each single-instance section read, for a second one.
+  std::vector<std::pair<std::string, int>> singleLines_;
+
+  SectionFrame frame_;  // the section being read, checked for its framing
+
+  std::string skipping_;  // the skipped block's name, "" when none
+  int skipDepth_ = 0;
+  int skipBegin_ = 0;  // the line number of the skipped block's Begin line
+  std::vector<std::string> dropped_;
+
+  // Lines outside every section (after a section's End line, or before the
+  // first section), and how deep in the blocks of a section this tool does
+  // not know the last of them stands.
+  std::vector<std::string> outside_;
+  int outsideDepth_ = 0;
+  struct Unknown {
+    std::string Line;
+    int Number;
+  };
+  std::vector<Unknown> unknown_;  // the sections of a kind this tool does not know
+};
+
+}  // namespace
+
+LoadResult ProjectLoader::Load(std::string text, bool fromTemplate, int16_t& windowCounter,
+                               const std::function<void(double)>& progress) {
+  return Loading(fromTemplate, windowCounter, progress).Run(std::move(text));
 }
 
 }  // namespace qmx

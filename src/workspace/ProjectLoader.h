@@ -2,10 +2,16 @@
 // format line, frames the sections, makes a window for every section line and
 // passes every line of a section to its window's Data_Load. A section that
 // stops before its own "End" line, or inside one of its blocks, refuses the
-// whole file with the section and the line named. Text outside every known
-// section is kept as read (Project::KeptAfter) and written back in place;
-// the skipped blocks ("Begin Signature", "Begin BubbleLogic") are named to
-// the user when the next save will not keep them. It changes no
+// whole file with the section and the line named. A section, block or End
+// line holds its words alone, and a value that is no text holds no other
+// line of the file: either is a line that lost its own line end, refused
+// at that line. Text outside every known section is kept as read
+// (Project::KeptAfter) and written back in place, its blank lines written
+// empty; a section of a kind this tool does not know among it, and the
+// skipped blocks ("Begin Signature", "Begin BubbleLogic") that the next
+// save will not keep, are named in the result's notice. A file that begins
+// with the UTF-8 byte-order mark is read as UTF-8 into the code page, and a
+// 0x1A that ends a file is the old end-of-file mark. It changes no
 // project: the project window swaps the result in only when the whole text
 // was read, so a refused or broken file leaves the open project whole.
 //
@@ -49,8 +55,10 @@ struct LoadResult {
   // A project-type line of type 7 or 101 was read (the project menu's check
   // marks follow it).
   bool TypeLineRead = false;
-  // What the user was told about a loaded file: the sections that will not
-  // be kept ("" when none).
+  // What the user is to be told about a loaded file ("" when nothing): the
+  // sections that the next save will not keep, and the sections of a kind
+  // this tool does not know, which the project keeps as read but leaves out
+  // of what it makes. The caller shows it once the load is done.
   std::string Notice;
 };
 

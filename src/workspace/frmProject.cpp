@@ -1103,6 +1103,9 @@ int frmProject::Load_Project_File(std::string& Mode) {
   ChangeSnapshot = Build_Save_Text();
   if (auto* always = dynamic_cast<frmObjAlwaysBubble*>(colIcons.Item("Always")))
     always->init_queue();
+  // What the loaded project leaves out of the file, told once the project
+  // is shown.
+  if (!result.Notice.empty()) platform().MsgBox(result.Notice, MsgButtons::OK);
   return 0;
 }
 

@@ -6,6 +6,9 @@
 // fixes the compile stamp, so that runs can be compared byte for byte.
 // Exits 0 on success; otherwise writes the error text to standard error
 // and exits 1 (2 for a bad command line or a file that cannot be loaded).
+// What a loaded file holds that the project leaves out (a section of a kind
+// the tool does not know, a section it does not read) is written to
+// standard error before the make.
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -106,6 +109,9 @@ int main(int argc, char** argv) {
                                                      : loaded.Message);
       rc = 2;
     } else {
+      // What the loaded project leaves out of the file is told before the
+      // make, which makes the project without it.
+      if (!loaded.Notice.empty()) std::cerr << loaded.Notice << "\n";
       platform.Messages.clear();
       project.ListingsOn = listings;
       qmx::MakeObserver quiet;  // reports nowhere: the result says how it ended

@@ -5,7 +5,8 @@
 // signature block must reach "End Signature"; the Always code may run to the
 // end;
 // text outside every known section is kept and written back in place; the
-// skipped sections are named to the user; and a file that is no project
+// skipped sections and those of a kind the tool does not know are named to
+// the user, once per load; and a file that is no project
 // file is refused after its first line only.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include <thread>
 
 #include "ProjectTestSupport.h"
+#include "base/text/FileLine.h"
+#include "project/ModuleKind.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "workspace/ProjectLoader.h"
 
@@ -140,6 +143,17 @@ TEST(ProjectFraming, BlocksWithoutAnEndLineAreTakenAsTheyStand) {
   EXPECT_TRUE(fake.Messages.empty());
 }
 
+// A text that loses its line end before a section line is refused: every
+// section line of the tool is a line of the file to the line reader.
+TEST(ProjectFraming, EverySectionIsALineOfTheFile) {
+  for (int k = 0; k < kModuleKindCount; ++k) {
+    const ModuleKindInfo& info = KindInfo(static_cast<ModuleKind>(k));
+    EXPECT_TRUE(FileLine::ReadsAsFileLine(std::string("Begin ") + info.Section)) << info.Section;
+    EXPECT_TRUE(FileLine::ReadsAsFileLine(std::string("End ") + info.Section)) << info.Section;
+    if (*info.OldSection) EXPECT_TRUE(FileLine::ReadsAsFileLine(std::string("Begin ") + info.OldSection));
+  }
+}
+
 TEST(ProjectFraming, TextOutsideTheKnownSectionsIsWrittenBackInPlace) {
   FakePlatform fake;
   // Sections of a newer tool before the master, between two sections and
@@ -163,6 +177,11 @@ TEST(ProjectFraming, TextOutsideTheKnownSectionsIsWrittenBackInPlace) {
   EXPECT_NE(at(gadget), std::string::npos) << saved;
   EXPECT_EQ(saved.substr(saved.size() - stray.size()), stray) << saved;
   EXPECT_EQ(r.Doc->colIcons.Item("QMX99")->MyName, "Sim");
+  // The sections of a kind the tool does not know are named, the block
+  // inside one of them not.
+  EXPECT_EQ(r.Notice, "This version of the tool does not know the sections \"Begin Notes\" (line 3) and \"Begin "
+                      "Gadget\" (line 12) of the project file; the project is made without them, and the next save "
+                      "keeps them as read.");
 
   // Saved and loaded again, the text stays as it is.
   LoadResult again = ProjectLoader::Load(saved + "\r\n", false, counter);
@@ -190,7 +209,9 @@ TEST_F(ProjectTest, TheToolKeepsUnknownSectionsAndNamesTheSkippedOnes) {
   EXPECT_EQ(fake.MessageTexts(),
             std::vector<std::string>{"This version of the tool does not read the section \"Begin "
                                      "BubbleLogic\" (line 7) of the project file; the next save "
-                                     "will not keep it."});
+                                     "will not keep it.  This version of the tool does not know the section "
+                                     "\"Begin Gadget\" (line 13) of the project file; the project is made "
+                                     "without it, and the next save keeps it as read."});
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always"}));
   ASSERT_EQ(p->Save_Project_File(), -1);
   const std::string saved = ReadFile(dir / "KEEP.QMX");

@@ -423,7 +423,10 @@ TEST_F(ProjectTest, LinesGoToTheSectionTheyFollow) {
       "", "Begin QMX-99\r\n   .MyTop   = 360\r\nEnd QMX-99\r\nBegin Gadget\r\n   .MyTop   = 999\r\n"
           "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\nBegin QMX-65\r\nEnd QMX-65\r\n");
   Load(Put("LINES.QMX", text));
-  ASSERT_TRUE(fake.Messages.empty());
+  ASSERT_EQ(fake.MessageTexts(),
+            std::vector<std::string>{"This version of the tool does not know the section \"Begin Gadget\" (line 15) "
+                                     "of the project file; the project is made without it, and the next save keeps "
+                                     "it as read."});
   EXPECT_EQ(p->colIcons.Item("QMX99")->MyTop, 360);
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "QMX99", "QMX65"}));
   EXPECT_EQ(p->Doc().LastMake.memchecksum, 0);

@@ -97,12 +97,84 @@ std::string_view LineAfter(std::string_view text, std::size_t at) {
   return text.substr(next, end == std::string_view::npos ? end : end - next);
 }
 
+namespace {
+
+// The blocks and sections of the file, by the words that follow their
+// "Begin" and "End": the module sections (with the older names of the
+// master and link sections) and the blocks inside them.
+constexpr std::string_view kFileBlocks[] = {
+    // sections
+    "QMX-710", "QMX-10", "Always", "LogicSeq", "QMX-60", "QMX-65", "QMX-66", "QMX-99", "QMX-70", "QMX-80",
+    "RS232", "QMX-61", "QMX-62", "GraphicalDisplay", "DeviceNet", "QMX-21", "QMX-722", "QMX-725", "QMX-741",
+    "QMX-745", "QMX-750",
+    // blocks
+    "Signature", "BubbleLogic", "Digital Input", "Analog Input", "Universal Input", "Output Group",
+    "Input Output Function", "Highside Output", "Bubble", "Transition", "Description", "Entry Code",
+    "Repeat Code", "Always Code", "AlwaysCode", "Screen", "Login", "J1939 Message"};
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Whether line reads as a key line: its key (before any "=") is one word, a
+// "." and a letter; either "=" follows it, or nothing does when keyAlone.
+bool isKeyLine(std::string_view line, bool keyAlone) {
+  std::string scratch;
+  const std::string_view key = Key(line, scratch);
+  if (key.size() < 2 || key[0] != '.' || !isLetter(key[1]) || key.find(' ') != std::string_view::npos) return false;
+  return line.find('=') != std::string_view::npos || keyAlone;
+}
+
+// Whether line reads as a Begin or End line of a block or section; exact:
+// its words after "Begin" or "End" are a name of NamesFileBlock and
+// nothing more.
+bool isBlockLine(std::string_view line, bool exact) {
+  std::string scratch;
+  const std::string_view words = Words(line, scratch);
+  std::string_view rest;
+  if (words.substr(0, 6) == "Begin ") rest = words.substr(6);
+  else if (words.substr(0, 4) == "End ") rest = words.substr(4);
+  else return false;
+  if (!exact) return NamesFileBlock(rest);
+  for (const std::string_view name : kFileBlocks)
+    if (rest == name) return true;
+  return false;
+}
+
+}  // namespace
+
+bool NamesFileBlock(std::string_view words) {
+  for (const std::string_view name : kFileBlocks)
+    if (words.substr(0, name.size()) == name && (words.size() == name.size() || words[name.size()] == ' '))
+      return true;
+  return false;
+}
+
+bool ReadsAsFileLine(std::string_view text) {
+  const Kind kind = KindOf(text);
+  if (kind == Kind::Key) return isKeyLine(text, true);
+  if (kind == Kind::Begin || kind == Kind::End) return isBlockLine(text, false);
+  return false;
+}
+
 std::size_t FindSwallowedLine(std::string_view text) {
   for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos;) {
     const std::string_view after = LineAfter(text, at);
-    const Kind kind = KindOf(after);
-    if (kind == Kind::Key || kind == Kind::Begin || kind == Kind::End) return at;
+    if (ReadsAsFileLine(after)) return at;
     at = text.find_first_of("\r\n", static_cast<std::size_t>(after.data() - text.data()) + after.size());
+  }
+  return std::string_view::npos;
+}
+
+std::size_t FindJoinedLine(std::string_view value) {
+  for (std::size_t at = 0; at < value.size(); ++at) {
+    const char c = value[at];
+    if (c == '.' && at + 1 < value.size() && isLetter(value[at + 1])) {
+      if (isKeyLine(value.substr(at), false)) return at;
+    } else if (c == 'B' || c == 'E') {
+      const std::size_t word = c == 'B' ? 5 : 3;  // "Begin", "End"
+      if (at + word < value.size() && IsBlank(value[at + word]) && value.compare(at, word, c == 'B' ? "Begin" : "End") == 0 &&
+          isBlockLine(value.substr(at), true))
+        return at;
+    }
   }
   return std::string_view::npos;
 }

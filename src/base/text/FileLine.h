@@ -102,12 +102,30 @@ std::string Excerpt(std::string_view line, std::size_t at);
 // line end), up to its next line end.
 std::string_view LineAfter(std::string_view text, std::size_t at);
 
+// Whether words, what follows the "Begin" or "End" of a line, name a block
+// or a section of the file: one of its names ("Digital Input", "Screen",
+// "QMX-710", ...), alone or followed by more words ("Bubble (1)").
+bool NamesFileBlock(std::string_view words);
+
+// Whether a text reads as a line of the file of its own: a key line (a key
+// alone, ".Variable1", or a key and its "=", ".Name = Dig_1"), or a Begin
+// or End line of a block or section of the file (NamesFileBlock). Any other
+// text ("End If", ".NET docs", "End to stop") is no line of the file.
+bool ReadsAsFileLine(std::string_view text);
+
 // Where a text that may hold a line end (code, descriptions, screens,
-// scripts) runs on into what reads as another line of the file: the
-// position of the first CR or LF after which the text, up to its next CR
-// or LF, reads as a key, block or section line (KindOf gives Key, Begin or
-// End). Such a text has lost its own line end and swallowed the next line.
-// npos when the text's line ends are its own.
+// scripts) runs on into another line of the file: the position of the
+// first CR or LF after which the text, up to its next CR or LF, reads as a
+// line of the file of its own (ReadsAsFileLine). Such a text has lost its
+// own line end and swallowed the next line. npos when the text's line ends
+// are its own.
 std::size_t FindSwallowedLine(std::string_view text);
+
+// Where a value that is no text runs on into another line of the file: the
+// position in value of a key and its "=" (".Name = Dig_2" in
+// "1.Name = Dig_2") or of a Begin or End line of a block or section that
+// ends the value ("Begin Digital Input" in "0    Begin Digital Input");
+// npos when none.
+std::size_t FindJoinedLine(std::string_view value);
 
 }  // namespace qmx::FileLine

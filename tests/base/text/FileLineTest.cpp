@@ -51,8 +51,38 @@ TEST(FileLine, ATextRunsOnWhereALineOfTheFileFollowsItsLineEnd) {
       {"a\nb\n   .Variable1", 3},
       {"a\r\n.Name = b", 1},
       {"Wait\nBegin Bubble", 4},
+      {"Wait\nBegin Bubble (1)", 4},
+      {"x\n.NET", 1},
+      // What reads as no line of the file: an "End" or "Begin" of no block
+      // or section of it, a "." word that is no key.
+      {"If x > 1 Then\rEnd If", npos},
+      {"See the\n.NET docs", npos},
+      {"Hello\rEnd to stop", npos},
+      {"a\nBegin Gadget", npos},
   };
   for (const auto& c : cases) EXPECT_EQ(FileLine::FindSwallowedLine(c.text), c.at) << TextConv::Shown(c.text);
+}
+
+// A value that is no text holds no other line of the file: a key and its
+// "=", or a whole block or section line at its end.
+TEST(FileLine, AValueRunsOnWhereAKeyOrABlockLineStandsInIt) {
+  const auto npos = std::string::npos;
+  const struct {
+    std::string value;
+    std::size_t at;
+  } cases[] = {
+      {"1.Name = Dig_2", 1},
+      {"Start_Btn        .Toggle   = 0", 17},
+      {"101    Begin Digital Input", 7},
+      {"0End QMX-710", 1},
+      {"Start_Btn = 1", npos},
+      {"1.5", npos},
+      {"2.5E+3", npos},
+      {"Dig_1.Toggle", npos},
+      {"Pump End Screen data", npos},
+      {"Begin Gadget", npos},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileLine::FindJoinedLine(c.value), c.at) << c.value;
 }
 
 TEST(FileLine, ARunWithATabStandsForAnyBlanks) {

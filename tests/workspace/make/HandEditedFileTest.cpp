@@ -358,5 +358,99 @@ TEST_F(HandEditedFiles, ATextNeverSwallowsTheNextLine) {
     }
 }
 
+// What another editor, or a lost line end, makes of a file: each edit is
+// made as the file it stands for, refused naming its own line with nothing
+// written, or, for a section of a kind the tool does not know, made
+// without it with the section named on standard error. Before, a joined
+// section, block or type line was read as a shorter line (or refused at a
+// later line), a text was refused for an "End If" or ".NET" that swallowed
+// no line of the file, a UTF-8 file reached the image as its bytes, a
+// final 0x1A was refused, a blank line holding a tab was written back as
+// it stood, and an unknown section was left out without a word.
+TEST_F(HandEditedFiles, EachEditIsMadeAsItsFileRefusedAtItsLineOrNamed) {
+  const std::string sections = FixtureFile("projects/sections.qmx");
+  const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
+  const std::string joined = "\", which reads as a line of the file of its own: the line has lost its own line end "
+                             "and runs on into the next";
+  const std::string gadget = "\"Begin Gadget\" (line 159)";
+  auto unknown = [](const std::string& named, bool many) {
+    return "This version of the tool does not know the section" + std::string(many ? "s " : " ") + named +
+           " of the project file; the project is made without " + (many ? "them" : "it") +
+           ", and the next save keeps " + (many ? "them" : "it") + " as read.";
+  };
+  auto utf8 = [](const std::string& text) {
+    std::string out = "\xEF\xBB\xBF";
+    for (const char c : text) {
+      const auto u = static_cast<unsigned char>(c);
+      if (u < 0x80) {
+        out += c;
+      } else {  // the Latin-1 part of the code page only
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+      }
+    }
+    return out;
+  };
+  const std::string degrees = Replaced(allKinds, "Hello   World", "Hello \xB0 World");
+  struct Case {
+    std::string what;
+    std::string text;
+    std::string clean;    // the file it stands for, when it is made
+    std::string refusal;  // what follows "at line ", when it is refused
+    std::string notice;   // the notice of a section the tool does not know
+  } cases[] = {
+      // A section, block, End or type line joined to the line after it.
+      {"block line", Replaced(sections, "Begin Digital Input\r\n        .Index", "Begin Digital Input        .Index"), "",
+       "19: the line \"Begin Digital Input        .Index    = 0\" holds \".Index    = 0\" after its words \"Begin "
+       "Digital Input" + joined, ""},
+      {"End line", Replaced(sections, "End Digital Input\r\n\r\n", "End Digital Input"), "",
+       "25: the line \"End Digital Input    Begin Analog Input\" holds \"Begin Analog Input\" after its words \"End "
+       "Digital Input" + joined, ""},
+      {"section line", Replaced(sections, "Begin Always\r\n", "Begin Always"), "",
+       "77: the line \"Begin Always   .Top  = 120\" holds \".Top  = 120\" after its words \"Begin Always" + joined, ""},
+      {"type line", Replaced(sections, ".Project   = 101\r\n\r\n", ".Project   = 101"), "",
+       "17: the line \".Project   = 101    Begin Digital Input\" holds \"Begin Digital Input\" after its value \"101" +
+           joined, ""},
+      {"name", Replaced(sections, "= Start_Btn\r\n", "= Start_Btn"), "",
+       "21: the line \".Name     = Start_Btn        .Toggle   = 0\" holds \".Toggle   = 0\" after its value \"Start_Btn" +
+           joined, ""},
+      // A section line the tool does not know, a no-break space for its blank.
+      {"sequence", Replaced(sections, "\r\nBegin LogicSeq\r\n\r\n   .Name           = Fill",
+                            "\r\nBegin\xA0LogicSeq\r\n\r\n   .Name           = Fill"), "", "",
+       unknown("\"Begin[0xA0]LogicSeq\" (line 90) and " + gadget, true)},
+      {"display", Replaced(allKinds, "Begin QMX-60\r\n", "Begin\xA0QMX-60\r\n"), "", "",
+       unknown("\"Begin[0xA0]QMX-60\" (line 676)", false)},
+      // A text's line end before what is no line of the file.
+      {"End If", Replaced(sections, "=    Count = 0\r\n      .Line  = END IF", "=    Count = 0\rEnd If"),
+       Replaced(sections, "= END IF", "= End If"), "", unknown("\"Begin Gadget\" (line 158)", false)},
+      {".NET", Replaced(sections, "= Waits for start", "= Waits for start\n.NET docs"),
+       Replaced(sections, "= Waits for start", "= Waits for start\r\n         .Line      = .NET docs"), "",
+       unknown("\"Begin Gadget\" (line 159)", false)},
+      {"End to stop", Replaced(allKinds, "Hello   World  ", "Hello   World  \rEnd to stop"), "", "", ""},
+      // Files from other editors.
+      {"UTF-8", utf8(degrees), degrees, "", ""},
+      {"UTF-8 beyond the code page", Replaced(utf8(allKinds), "Hello   World", "Hello \xE2\x86\x92 World"), "",
+       "688: the line \".Line1  =  Hello [U+2192] World\" holds the character U+2192, which the tool's code page "
+       "(Windows-1252) cannot hold; the file begins with the UTF-8 byte-order mark and is read as UTF-8", ""},
+      {"0x1A", sections + "\x1A", sections, "", unknown(gadget, false)},
+      {"blank lines", TextConv::ReplaceAll(sections, "\r\n\r\n", "\r\n\t\r\n") + "\r\r\n", sections, "",
+       unknown(gadget, false)},
+  };
+  const std::string head = "The file being loaded could not be read at line ";
+  for (const Case& c : cases) {
+    if (!c.refusal.empty()) {
+      ExpectRefused(c.text, head + c.refusal + ".  Loading will be terminated.", c.what);
+      continue;
+    }
+    const Made m = Make(c.text);
+    EXPECT_EQ(m.Run.Status, 0) << c.what << ": " << m.Run.Errors;
+    EXPECT_EQ(m.Run.Errors, c.notice.empty() ? "" : c.notice + "\n") << c.what;
+    const auto made = Outputs(c.text, c.what);
+    if (!c.clean.empty()) EXPECT_EQ(made, Outputs(c.clean, c.what + " clean")) << c.what;
+    // What was saved makes the same again.
+    if (made.count("P.QMX")) EXPECT_EQ(Outputs(made.at("P.QMX"), c.what + " saved"), made) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace qmx::test
