@@ -86,6 +86,7 @@ frmProgress::frmProgress()
   Label1.Top = 480;
   Label1.Caption = "Press OK to continue and highlight the error";
   Label1.Visible = false;
+  Label1.WordWrap = true;
   ProgressBar1.Left = 120;
   ProgressBar1.Top = 720;
   ProgressBar1.Width = 4335;
@@ -146,28 +147,25 @@ void frmProgress::setIcon(int index) {
 
 namespace {
 
-// Lays a label's caption out as the label shows it in `width` twips: a line
-// at every line break, each wrapped at its blanks. A word wider than the
-// whole width (a long expression written without blanks) would run past
-// the label's edge, since a label breaks lines only at blanks: it is broken
-// where it reaches the edge, by a line break put into the caption. The
-// result is the number of lines.
-int layOut(Control& label, double width) {
+// Counts the lines a word-wrapped label shows its caption in at `width`
+// twips: a line at every line break, each wrapped at its blanks, and a word
+// wider than the whole width (a long expression or path written without
+// blanks) broken where it reaches the edge, as the label draws it. The
+// caption itself stays the message as given.
+int layOut(const Control& label, double width) {
   Platform& p = platform();
   const auto textWidth = [&](const std::string& t) {
     return p.TextWidthTwips(t, label.FontName, label.FontSize, label.FontBold);
   };
   const double blank = textWidth(" ");
   const std::string& text = label.Caption;
-  std::string shown;
   int lines = 0;
   std::size_t from = 0;
   while (from <= text.size()) {
     std::size_t end = text.find('\n', from);
     if (end == std::string::npos) end = text.size();
     std::string line = text.substr(from, end - from);
-    const bool crlf = !line.empty() && line.back() == '\r';
-    if (crlf) line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     ++lines;
     double used = 0;
     std::size_t at = 0;
@@ -183,27 +181,22 @@ int layOut(Control& label, double width) {
       } else {
         used += space;
       }
-      if (at > 0) shown += ' ';
       // A word no line can hold: as many characters a line as fit.
       while (w > width && word.size() > 1) {
         std::size_t n = 1;
         while (n < word.size() && used + textWidth(word.substr(0, n + 1)) <= width) ++n;
-        shown += word.substr(0, n) + "\r\n";
         word.erase(0, n);
         ++lines;
         used = 0;
         w = textWidth(word);
       }
-      shown += word;
       used += w;
       at = wordEnd + 1;
       if (wordEnd == line.size()) break;
     }
     if (end == text.size()) break;
-    shown += crlf ? "\r\n" : "\n";
     from = end + 1;
   }
-  if (shown != text) label.Caption = shown;
   return lines;
 }
 

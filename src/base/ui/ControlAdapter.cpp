@@ -27,6 +27,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -91,11 +92,15 @@ void DrawFocusFrame(QPainter& p, const QRect& r, const QColor& color) {
 WindowButton::WindowButton(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   // The default button's look follows the focus through the window.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     if (!formDefault_) return;
     if ((old && old->window() == window()) || (now && now->window() == window())) update();
   });
 }
+
+// The focus leaves a button as the widget part of it is destroyed, after
+// this part is gone: the watch goes first.
+WindowButton::~WindowButton() { disconnect(focusWatch_); }
 
 void WindowButton::SetFormDefault(bool isDefault) {
   if (formDefault_ == isDefault) return;
@@ -134,6 +139,25 @@ void WindowButton::initStyleOption(QStyleOptionButton* option) const {
   QPushButton::initStyleOption(option);
   option->features &= ~QStyleOptionButton::DefaultButton;
   if (ShownAsDefault()) option->features |= QStyleOptionButton::DefaultButton;
+}
+
+QStringList WrappedLines(const QString& text, const QFont& font, int width) {
+  QString plain = text;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\n'), QChar::LineSeparator);
+  QTextLayout layout(plain, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(std::max(1, width));
+    QString part = plain.mid(line.textStart(), line.textLength());
+    while (!part.isEmpty() && (part.back() == QChar::LineSeparator || part.back() == QChar(' '))) part.chop(1);
+    lines << part;
+  }
+  layout.endLayout();
+  return lines;
 }
 
 bool ControlSite::Raise(const std::string& event) {
@@ -253,10 +277,13 @@ QSize roomFor(const Control& c, const QWidget& w) {
 // than the width broken over lines, as the label draws it), the last one
 // down to its baseline (descenders may touch the edge, as they do on the
 // form the layout was made for).
-int labelTextHeight(const QFontMetrics& fm, const QString& text, int width) {
+int labelTextHeight(const QFont& font, const QString& text, int width) {
+  const QFontMetrics fm(font);
   const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20),
-                                  Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignTop, text);
-  const int lines = std::max(1, (r.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
+                                  Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+  int lines = std::max(1, (r.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
+  // A word wider than the line is broken over lines as the label draws it.
+  if (r.width() > width) lines = std::max(1, static_cast<int>(WrappedLines(text, font, width).size()));
   return (lines - 1) * fm.lineSpacing() + fm.ascent();
 }
 
@@ -276,7 +303,7 @@ void fitLabel(const Control& c, QLabel& l) {
   int width = g.width();
   // Widen a label whose longest line is wider than it, when a line fits.
   if (!c.WordWrap && one.width() + frameW > width) width = std::min(room.width(), one.width() + frameW);
-  int height = std::max(g.height(), labelTextHeight(fm, l.text(), width - frameW) + frameH);
+  int height = std::max(g.height(), labelTextHeight(l.font(), l.text(), width - frameW) + frameH);
   height = std::min(height, room.height());
   if (width != g.width() || height != g.height()) l.resize(width, height);
 }
@@ -321,7 +348,8 @@ int indicatorRoom(const QAbstractButton& b, bool check) {
 
 // A word-wrapped label whose words are each drawn whole where they fit on
 // a line; a word longer than the label is wide (a long caption without
-// spaces) is broken onto the next lines instead of being cut at the edge.
+// spaces) is broken onto the next line where it reaches the edge instead
+// of being cut there.
 class WrappingLabel : public QLabel {
  public:
   using QLabel::QLabel;
@@ -337,9 +365,12 @@ class WrappingLabel : public QLabel {
     }
     QPainter p(this);
     drawFrame(&p);
-    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
-    style()->drawItemText(&p, area, align | Qt::TextWordWrap | Qt::TextWrapAnywhere, palette(), isEnabled(),
-                          text(), foregroundRole());
+    const int align = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    QRect line(area.left(), area.top(), area.width(), fontMetrics().lineSpacing());
+    for (const QString& text : WrappedLines(text(), font(), area.width())) {
+      style()->drawItemText(&p, line, align | Qt::AlignTop, palette(), isEnabled(), text, foregroundRole());
+      line.translate(0, fontMetrics().lineSpacing());
+    }
   }
 };
 

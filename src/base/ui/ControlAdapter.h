@@ -134,6 +134,11 @@ Qt::Alignment AlignmentOf(Alignment align);
 int ShiftState(Qt::KeyboardModifiers modifiers);  // 1 Shift, 2 Ctrl, 4 Alt
 int MouseButtonCode(Qt::MouseButtons buttons);    // 1 left, 2 right, 4 middle, or'ed
 
+// The lines a word-wrapped label draws its text in at a width: broken at
+// its line breaks and at blanks, and a word longer than the width is broken
+// where it reaches the edge rather than cut there.
+QStringList WrappedLines(const QString& text, const QFont& font, int width);
+
 // The mark of the control that has the focus: a dotted frame round r (its
 // last row and column inside r). The style marks the focus only once the
 // user has moved it with the keyboard, so a window that opens would show
@@ -150,6 +155,7 @@ void DrawFocusFrame(QPainter& painter, const QRect& r, const QColor& color);
 class WindowButton : public QPushButton {
  public:
   explicit WindowButton(QWidget* parent = nullptr);
+  ~WindowButton() override;
   // Marks the button as the form's default button.
   void SetFormDefault(bool isDefault);
   bool FormDefault() const { return formDefault_; }
@@ -164,6 +170,7 @@ class WindowButton : public QPushButton {
 
  private:
   bool formDefault_ = false;
+  QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace qmx::ui

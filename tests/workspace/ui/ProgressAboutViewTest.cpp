@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "base/ui/ControlAdapter.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "ui/Screenshot.h"
@@ -112,17 +113,17 @@ TEST(QtPlatform, ProgressWindowShowsTheNoteLineWhole) {
     ASSERT_TRUE(note && bar);
     ASSERT_TRUE(note->isVisible());
     // Every character of the statement is shown, in lines no wider than
-    // the label, all of them as high as the font draws them.
-    QString shown = note->text();
-    EXPECT_EQ(shown.remove('\n').toStdString(),
-              QString::fromStdString(c.note).remove('\r').remove('\n').toStdString());
+    // the label (as the label breaks them), all of them as high as the font
+    // draws them; the label holds the statement as given.
+    EXPECT_EQ(note->text().toStdString(), QString::fromStdString(c.note).remove('\r').toStdString());
     const QFontMetrics fm(note->font());
     const QRect room = note->contentsRect();
-    const QRect needed =
-        fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                        note->text());
-    EXPECT_LE(needed.width(), room.width()) << "a line runs past the label's edge";
-    const int lines = (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing();
+    const QStringList drawn = WrappedLines(note->text(), note->font(), room.width());
+    EXPECT_EQ(drawn.join("").remove(' ').toStdString(),
+              QString::fromStdString(c.note).remove('\r').remove('\n').remove(' ').toStdString());
+    for (const QString& line : drawn)
+      EXPECT_LE(fm.horizontalAdvance(line), room.width()) << "a line runs past the label's edge";
+    const int lines = static_cast<int>(drawn.size());
     EXPECT_GE(room.height(), (lines - 1) * fm.lineSpacing() + fm.height()) << "the last line is cut";
     EXPECT_TRUE(w->rect().contains(note->geometry()));
     if (bar->isVisible()) {
