@@ -150,7 +150,9 @@ TEST(ProjectFraming, EverySectionIsALineOfTheFile) {
     const ModuleKindInfo& info = KindInfo(static_cast<ModuleKind>(k));
     EXPECT_TRUE(FileLine::ReadsAsFileLine(std::string("Begin ") + info.Section)) << info.Section;
     EXPECT_TRUE(FileLine::ReadsAsFileLine(std::string("End ") + info.Section)) << info.Section;
-    if (*info.OldSection) EXPECT_TRUE(FileLine::ReadsAsFileLine(std::string("Begin ") + info.OldSection));
+    if (*info.OldSection) {
+      EXPECT_TRUE(FileLine::ReadsAsFileLine(std::string("Begin ") + info.OldSection));
+    }
   }
 }
 

@@ -446,9 +446,13 @@ TEST_F(HandEditedFiles, EachEditIsMadeAsItsFileRefusedAtItsLineOrNamed) {
     EXPECT_EQ(m.Run.Status, 0) << c.what << ": " << m.Run.Errors;
     EXPECT_EQ(m.Run.Errors, c.notice.empty() ? "" : c.notice + "\n") << c.what;
     const auto made = Outputs(c.text, c.what);
-    if (!c.clean.empty()) EXPECT_EQ(made, Outputs(c.clean, c.what + " clean")) << c.what;
+    if (!c.clean.empty()) {
+      EXPECT_EQ(made, Outputs(c.clean, c.what + " clean")) << c.what;
+    }
     // What was saved makes the same again.
-    if (made.count("P.QMX")) EXPECT_EQ(Outputs(made.at("P.QMX"), c.what + " saved"), made) << c.what;
+    if (made.count("P.QMX")) {
+      EXPECT_EQ(Outputs(made.at("P.QMX"), c.what + " saved"), made) << c.what;
+    }
   }
 }
 

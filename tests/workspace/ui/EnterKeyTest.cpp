@@ -140,7 +140,9 @@ TEST_P(AnalogDialogKeys, TypedGainIsStoredOnlyByOk) {
   const double before = Input().Gain;
   ASSERT_NE(before, 2.5);
   TypeInto(Control(dialog, "txtGain"), "2.5");
-  if (*c.focus) ASSERT_TRUE(TabTo(Control(dialog, c.focus)));
+  if (*c.focus) {
+    ASSERT_TRUE(TabTo(Control(dialog, c.focus)));
+  }
   ASSERT_TRUE(TypeKey(c.key));
   EXPECT_FALSE(dialog->isVisible()) << "the dialog stayed open";
   EXPECT_EQ(Input().Gain, c.stored ? 2.5 : before);

@@ -226,7 +226,9 @@ TEST_F(CaptionEdit, TheTransitionEditorStaysOnTheScreenWithALongCaptionAndShrink
           // high (an underscore below the baseline shows).
           const QRect text = drawnText(l);
           EXPECT_LE(text.width(), l->width()) << name << " is cut at the right";
-          if (std::string(name) != "Label1") EXPECT_LE(text.height(), l->height()) << name << " is cut at the bottom";
+          if (std::string(name) != "Label1") {
+            EXPECT_LE(text.height(), l->height()) << name << " is cut at the bottom";
+          }
           r = QRect(r.topLeft(), text.size());
         }
         EXPECT_TRUE(editor->rect().contains(r)) << name << " reaches out of the editor";
