@@ -167,7 +167,10 @@ std::size_t FindSwallowedLine(std::string_view text) {
 std::size_t FindJoinedLine(std::string_view value) {
   for (std::size_t at = 0; at < value.size(); ++at) {
     const char c = value[at];
-    if (c == '.' && at + 1 < value.size() && isLetter(value[at + 1])) {
+    // A key stands at the value's start or after a blank, as the tool's
+    // indented lines leave it when a line end is lost; a dot inside a word
+    // is the value's own ("Seq1.LOS = 1", a condition on a status bit).
+    if (c == '.' && at + 1 < value.size() && isLetter(value[at + 1]) && (at == 0 || IsBlank(value[at - 1]))) {
       if (isKeyLine(value.substr(at), false)) return at;
     } else if (c == 'B' || c == 'E') {
       const std::size_t word = c == 'B' ? 5 : 3;  // "Begin", "End"

@@ -122,8 +122,9 @@ bool ReadsAsFileLine(std::string_view text);
 std::size_t FindSwallowedLine(std::string_view text);
 
 // Where a value that is no text runs on into another line of the file: the
-// position in value of a key and its "=" (".Name = Dig_2" in
-// "1.Name = Dig_2") or of a Begin or End line of a block or section that
+// position in value of a key and its "=" at the value's start or after a
+// blank (".Name = Dig_2" in "1   .Name = Dig_2"; not ".LOS = 1" in the
+// condition "Seq1.LOS = 1") or of a Begin or End line of a block or section that
 // ends the value ("Begin Digital Input" in "0    Begin Digital Input");
 // npos when none.
 std::size_t FindJoinedLine(std::string_view value);

@@ -14,14 +14,6 @@ constexpr char16_t kHighBytes[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// The code-page byte of a code point, -1 when it has none.
-int codePageByte(long code) {
-  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
-  for (int i = 0; i < 32; ++i)
-    if (kHighBytes[i] == code) return 0x80 + i;
-  return -1;
-}
-
 // The code point of the UTF-8 character at text[at], and its length in
 // bytes; length 0 when the bytes there are no UTF-8 (a stray continuation
 // byte, a cut or overlong sequence, a surrogate, a code beyond U+10FFFF).
@@ -53,13 +45,24 @@ long utf8At(std::string_view text, std::size_t at, std::size_t& length) {
 
 }  // namespace
 
+char16_t CodePointOf(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kHighBytes[byte - 0x80] : char16_t(byte);
+}
+
+int CodePageByte(long code) {
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
+  for (int i = 0; i < 32; ++i)
+    if (kHighBytes[i] == code) return 0x80 + i;
+  return -1;
+}
+
 CodePageText FromUtf8(std::string_view utf8) {
   CodePageText out;
   out.Text.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
     std::size_t length = 0;
     const long code = utf8At(utf8, at, length);
-    const int byte = length == 0 ? -1 : codePageByte(code);
+    const int byte = length == 0 ? -1 : CodePageByte(code);
     if (byte < 0) {
       out.Failed = at;
       out.Code = length == 0 ? -1 : code;
@@ -77,7 +80,7 @@ std::string ShownUtf8(std::string_view utf8) {
   for (std::size_t at = 0; at < utf8.size();) {
     std::size_t length = 0;
     const long c = utf8At(utf8, at, length);
-    const int byte = length == 0 ? -1 : codePageByte(c);
+    const int byte = length == 0 ? -1 : CodePageByte(c);
     if (byte >= 0) {
       out += static_cast<char>(byte);
     } else if (length == 0) {

@@ -9,6 +9,12 @@
 
 namespace qmx::TextConv {
 
+// The code point of a byte of the code page (the five bytes it leaves
+// unassigned stand for the code points of their own value), and the byte
+// of a code point, -1 when the code page has none.
+char16_t CodePointOf(unsigned char byte);
+int CodePageByte(long code);
+
 // The byte-order mark with which a file says it is written in UTF-8.
 inline constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 // A UTF-8 text in the tool's code page (Windows-1252). Where a character

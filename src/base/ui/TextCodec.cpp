@@ -2,24 +2,16 @@
 
 #include <QFile>
 
+#include "base/text/Utf8Text.h"
+
 namespace qmx::ui {
 
 namespace {
 
-// Unicode of the bytes 0x80 to 0x9F; the five unassigned bytes keep their
-// own value, as the system code page maps them.
-const char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
+// The code page's byte of a character, '?' where it has none.
 char toByte(char16_t u) {
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
-  for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == u) return static_cast<char>(0x80 + i);
-  return '?';
+  const int b = TextConv::CodePageByte(u);
+  return b < 0 ? '?' : static_cast<char>(b);
 }
 
 }  // namespace
@@ -29,7 +21,7 @@ QString TextCodec::ToQt(const std::string& text) {
   out.reserve(static_cast<qsizetype>(text.size()));
   for (char ch : text) {
     unsigned char b = static_cast<unsigned char>(ch);
-    out.append(QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b)));
+    out.append(QChar(TextConv::CodePointOf(b)));
   }
   return out;
 }

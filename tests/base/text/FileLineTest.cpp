@@ -71,7 +71,10 @@ TEST(FileLine, AValueRunsOnWhereAKeyOrABlockLineStandsInIt) {
     std::string value;
     std::size_t at;
   } cases[] = {
-      {"1.Name = Dig_2", 1},
+      {"1   .Name = Dig_2", 4},
+      {".Index    = 1", 0},
+      {"Seq1.LOS = 1", npos},
+      {"Pump.RealRPM > 100 AND Pump.MinF = 0", npos},
       {"Start_Btn        .Toggle   = 0", 17},
       {"101    Begin Digital Input", 7},
       {"0End QMX-710", 1},
