@@ -31,16 +31,7 @@ class BoxTabKeys : public test::WindowOpening {
   }
 
   // The name of the control that has the focus ("lstType(0)").
-  static std::string FocusName() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-      const QVariant index = w->property("index");
-      if (!index.isValid()) continue;
-      std::string name = w->objectName().toStdString();
-      if (index.toInt() >= 0) name += "(" + std::to_string(index.toInt()) + ")";
-      return name;
-    }
-    return "?";
-  }
+  static std::string FocusName() { return test::ControlNameOf(QApplication::focusWidget()); }
 };
 
 struct LeaveKey {

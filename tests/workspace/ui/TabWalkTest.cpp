@@ -62,18 +62,6 @@ bool isTabStop(const QWidget* w, const QWidget* window) {
   return true;
 }
 
-// The name of the control a widget belongs to ("Combo1(0)").
-std::string controlName(const QWidget* w) {
-  for (; w; w = w->parentWidget()) {
-    const QVariant index = w->property("index");
-    if (!index.isValid()) continue;
-    std::string name = w->objectName().toStdString();
-    if (index.toInt() >= 0) name += "(" + std::to_string(index.toInt()) + ")";
-    return name;
-  }
-  return "?";
-}
-
 // Presses the key (Tab, or Shift+Tab) from the control that has the focus
 // until the focus comes back to it or reaches a control that takes the key
 // as text; returns the controls the focus passed through.
@@ -81,13 +69,13 @@ std::vector<std::string> walk(QWidget* window, bool back) {
   std::vector<std::string> passed;
   QWidget* start = QApplication::focusWidget();
   if (!start || start->window() != window) return passed;
-  passed.push_back(controlName(start));
+  passed.push_back(test::ControlNameOf(start));
   for (int step = 0; step < 300; ++step) {
     if (!typeKey(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier))
       break;
     QWidget* at = QApplication::focusWidget();
     if (!at || at->window() != window || at == start) break;
-    passed.push_back(controlName(at));
+    passed.push_back(test::ControlNameOf(at));
     if (takesTab(at)) break;
   }
   return passed;
@@ -118,17 +106,6 @@ std::string lineDifferences(const std::string& before, const std::string& after)
 
 class TabWalk : public WindowOpening, public ::testing::WithParamInterface<WindowRow> {
  protected:
-  // Opens the window of the row and gives it the keyboard, as a window
-  // manager gives it to a window that opens.
-  QWidget* OpenActive(const WindowRow& row) {
-    QWidget* w = Open(row);
-    if (!w) return nullptr;
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w)) return nullptr;
-    QApplication::processEvents();
-    return w;
-  }
-
   // Closes the window with a click on its OK button, or with its close box
   // where it has no OK.
   void Accept(QWidget* window) {

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QVariant>
+#include <QWidget>
 #include <QWindow>
 #include <functional>
 #include <ostream>
@@ -55,6 +57,19 @@ enum class Opens {
   Afresh,      // sizable; every opening at its design place and size
   Keeps,       // sizable; at the place and size of its last normal close
 };
+
+// The name of the control a widget belongs to ("Combo1(0)"), "?" when it
+// belongs to none.
+inline std::string ControlNameOf(const QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    const QVariant index = w->property("index");
+    if (!index.isValid()) continue;
+    std::string name = w->objectName().toStdString();
+    if (index.toInt() >= 0) name += "(" + std::to_string(index.toInt()) + ")";
+    return name;
+  }
+  return "?";
+}
 
 struct WindowRow {
   const char* name;
