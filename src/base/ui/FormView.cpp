@@ -571,7 +571,7 @@ void FormView::keyPressEvent(QKeyEvent* event) {
   // Enter or Escape that the control with the focus did not take (a box, a
   // list, a check box: a button that has the focus takes Enter itself).
   const bool enter = IsEnterKey(event);
-  const bool escape = event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == 0;
+  const bool escape = IsEscapeKey(event);
   if ((enter || escape) && PressKeyButton(escape)) {
     event->accept();
     return;

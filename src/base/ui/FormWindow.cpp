@@ -14,6 +14,7 @@
 
 #include "base/forms/Form.h"
 #include "base/ui/FormView.h"
+#include "base/ui/KeyCodes.h"
 #include "base/ui/TextCodec.h"
 #include "base/ui/ViewRegistry.h"
 
@@ -297,13 +298,10 @@ void OpeningFocus::Handled(const QEvent& event, const std::function<void()>& foc
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   // Keys that reach the window itself (no control has the focus, and the
   // window is not the active one the shortcuts serve).
-  const int key = event->key();
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) &&
-      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    if (view_->PressKeyButton(key == Qt::Key_Escape)) {
-      event->accept();
-      return;
-    }
+  const bool escape = IsEscapeKey(event);
+  if ((escape || IsEnterKey(event)) && view_->PressKeyButton(escape)) {
+    event->accept();
+    return;
   }
   QWidget::keyPressEvent(event);
 }

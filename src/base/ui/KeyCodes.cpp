@@ -66,4 +66,8 @@ bool IsEnterKey(const QKeyEvent* ke) {
          (ke->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+bool IsEscapeKey(const QKeyEvent* ke) {
+  return ke->key() == Qt::Key_Escape && (ke->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 }  // namespace qmx::ui

@@ -33,5 +33,7 @@ bool ModifierAlone(const QKeyEvent* event);
 // Whether a key event is Enter (the main key or the keypad's) with no
 // modifier held.
 bool IsEnterKey(const QKeyEvent* event);
+// Whether a key event is Escape with no modifier held.
+bool IsEscapeKey(const QKeyEvent* event);
 
 }  // namespace qmx::ui
