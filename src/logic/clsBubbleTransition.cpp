@@ -94,9 +94,9 @@ void clsBubbleTransition::Data_Load(clsLine& Line) {
   } else if (key == ".IsBSideSet") {
     IsBSideSet = SectionValue::Truth(key, value);
   } else if (key == ".TranACond") {
-    TranACond = value;
+    TranACond = SectionValue::Text(Line);
   } else if (key == ".TranBCond") {
-    TranBCond = value;
+    TranBCond = SectionValue::Text(Line);
   } else if (key == ".ASide") {
     clsBubble* b = side();
     aSide_ = b;

@@ -329,6 +329,9 @@ FileError Project::stageBackup(const SaveNames& names, FileTransaction& tx,
                                FileTransaction::Durability durability) const {
   std::string old;
   if (!ProjectFiles::ReadWhole(names.Project, old)) return ProjectFiles::ErrorFrom(EACCES);
+  // The backup holds the lines the loader reads: the file's old
+  // end-of-file mark is no line of it.
+  TextConv::DropEndOfFileMark(old);
   return tx.Stage(names.Backup, ProjectFiles::NonEmptyLines(old), durability);
 }
 

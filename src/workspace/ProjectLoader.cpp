@@ -284,6 +284,15 @@ std::string listed(const std::vector<std::string>& items) {
   return list;
 }
 
+// The refusal of a line that holds, at at, another line of the file after
+// its part (its words, key, value or text) that begins at from.
+std::string joinedPart(std::string_view line, std::size_t from, std::size_t at, const char* part) {
+  return "the line \"" + std::string(FileLine::Trim(line)) + "\" holds \"" + std::string(FileLine::Trim(line.substr(at))) +
+         "\" after its " + part + " \"" + std::string(FileLine::Trim(line.substr(from, at - from))) +
+         "\", which reads as a line of the file of its own: the line has lost its own line end and runs on into the "
+         "next";
+}
+
 // What a framing line ("Begin ...", "End ...") holds beyond its words,
 // where its own line end was lost: a key, a Begin or End line, or an "=";
 // "" when it holds its words alone.
@@ -295,11 +304,7 @@ std::string joinedFraming(std::string_view line) {
     const char c = t[at];
     const bool key = c == '.' && at + 1 < t.size() && ((t[at + 1] >= 'A' && t[at + 1] <= 'Z') || (t[at + 1] >= 'a' && t[at + 1] <= 'z'));
     const bool block = (c == 'B' || c == 'E') && FileLine::FindJoinedLine(t.substr(at)) == 0;
-    if (key || block)
-      return "the line \"" + std::string(t) + "\" holds \"" + std::string(FileLine::Trim(t.substr(at))) +
-             "\" after its words \"" + std::string(FileLine::Trim(t.substr(0, at))) +
-             "\", which reads as a line of the file of its own: the line has lost its own line end and runs on "
-             "into the next";
+    if (key || block) return joinedPart(t, 0, at, "words");
   }
   if (t.find('=') != std::string_view::npos)
     return "the line \"" + std::string(t) +
@@ -308,14 +313,17 @@ std::string joinedFraming(std::string_view line) {
   return "";
 }
 
-// The refusal of a line whose value, which is no text, runs on at at
-// (FileLine::FindJoinedLine) into another line of the file.
+// The refusal of a line whose value runs on at at (FileLine::FindJoinedLine)
+// into another line of the file.
 std::string joinedValue(std::string_view line, std::size_t at) {
-  return "the line \"" + std::string(FileLine::Trim(line)) + "\" holds \"" +
-         std::string(FileLine::Trim(line.substr(at))) + "\" after its value \"" +
-         std::string(FileLine::Trim(line.substr(FileLine::ValueStart(line), at - FileLine::ValueStart(line)))) +
-         "\", which reads as a line of the file of its own: the line has lost its own line end and runs on into the "
-         "next";
+  return joinedPart(line, FileLine::ValueStart(line), at, "value");
+}
+
+// The block or section name that a whole "End" line closes ("Entry Code"
+// for "End Entry Code"); "" for any other text.
+std::string_view endedName(std::string_view text, std::string& scratch) {
+  const std::string_view words = FileLine::Words(text, scratch);
+  return words.size() > 4 && words.compare(0, 4, "End ") == 0 ? words.substr(4) : std::string_view();
 }
 
 // Whether a line outside every section is blank to the writer: blanks,
@@ -345,8 +353,7 @@ class Loading {
  private:
   // ---- decoding: the file's bytes into the tool's code page ----
   Stop decode(std::string& text) {
-    // The old end-of-file mark ends the file.
-    if (!text.empty() && text.back() == '\x1A') text.pop_back();
+    TextConv::DropEndOfFileMark(text);
     // A file that begins with the UTF-8 mark is read as UTF-8; every other
     // file is in the code page already.
     if (text.compare(0, TextConv::Utf8Mark.size(), TextConv::Utf8Mark) != 0) return std::nullopt;
@@ -486,7 +493,7 @@ class Loading {
         if (Stop s = frameLine(line, framing)) return s;
       }
       const std::string atEnd = "at line " + std::to_string(lineCount_) + ", the end of the file,";
-      if (std::string broken = frame_.End(atEnd); !broken.empty()) return frameFailure(broken);
+      if (std::string broken = frame_.End(atEnd); !broken.empty()) return brokenFrame(broken, lineCount_ + 1);
       if (std::string broken = signatureOpen(atEnd); !broken.empty()) return frameFailure(broken);
       keepOutside();
     } catch (const std::exception& e) {
@@ -542,7 +549,7 @@ class Loading {
       // The section or signature read so far must be whole.
       const std::string where =
           "at line " + std::to_string(line.Number) + ", where \"" + std::string(line.Key) + "\" begins,";
-      if (std::string broken = frame_.End(where); !broken.empty()) return frameFailure(broken);
+      if (std::string broken = frame_.End(where); !broken.empty()) return brokenFrame(broken, line.Number);
       if (std::string broken = signatureOpen(where); !broken.empty()) return frameFailure(broken);
       skipping_.clear();
       inMasterSection_ = info != nullptr && info->Kind == ModuleKind::Master;
@@ -614,6 +621,13 @@ class Loading {
 
   Stop skipLine(const Line& line) {
     if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
+    // The signature block is the tool's own, its values no texts: a line of
+    // it joined to the next is refused at its own line.
+    if (skipping_ == "Signature") {
+      if (Stop s = joinedKey(line, skipBegin_)) return s;
+      if (const std::string& joined = joinedIn(line, skipBegin_).AsValue; !joined.empty())
+        return lineFailure(line.Number, joined);
+    }
     const std::string_view w0 = FileLine::FirstWord(line.Key);
     if (w0 == "Begin") {
       ++skipDepth_;
@@ -666,28 +680,40 @@ class Loading {
   }
 
   // ---- handing each line to its section's window ----
+  // What a line joined to the next holds, by how its value is read: the
+  // refusal when its value is read as a text (a condition, a caption), and
+  // when it is read as a value that is no text (a name, a number), which
+  // runs on wherever a key and its "=" stand in it; "" where it holds none.
+  struct Joined {
+    std::string AsText;
+    std::string AsValue;
+  };
+
   Stop handToWindow(Line& line) {
-    if (std::string broken = frame_.Take(line.Key, line.Number); !broken.empty()) return frameFailure(broken);
-    // A value that is no text runs on into another line of the file where
-    // its own line end was lost: found here, refused once the window has
-    // not read the value as a text.
-    const std::string_view value = FileLine::Value(line.Raw);
-    const std::size_t joined = value.empty() ? std::string_view::npos : FileLine::FindJoinedLine(value);
-    std::string joinedLine;
-    if (joined != std::string_view::npos)
-      joinedLine = joinedValue(line.Raw, static_cast<std::size_t>(value.data() - line.Raw.data()) + joined);
+    const bool alwaysCodeOpen = frame_.OpenEnded();
+    if (std::string broken = frame_.Take(line.Key, line.Number); !broken.empty())
+      return brokenFrame(broken, line.Number);
+    // The Always code closes where its section does; a line of it that ran
+    // on into its "End Always Code" line is refused naming it.
+    if (alwaysCodeOpen && !frame_.InSection())
+      if (Stop s = swallowedEnd(frame_.BeginLine(), line.Number)) return s;
+    if (Stop s = joinedKey(line, frame_.BeginLine())) return s;
+    // A value runs on into another line of the file where its own line end
+    // was lost: found here, refused once the window has not read the value
+    // as a line of a text.
+    const Joined joined = joinedIn(line, frame_.BeginLine());
     try {
       current_->Data_Load(line.Read);
-      if (Stop s = refuseUnread(line, joinedLine)) return s;
+      if (Stop s = refuseUnread(line, joined)) return s;
     } catch (const std::exception& e) {
-      if (Stop s = refuseUnread(line, joinedLine)) return s;
+      if (Stop s = refuseUnread(line, joined)) return s;
       // The empty line handed out past the file's last line is no line of
       // the file: a window that cannot take it is in a section that the
       // file cut, and that is what the user is told.
       if (line.Number > lineCount_)
         if (std::string broken = frame_.End("at line " + std::to_string(lineCount_) + ", the end of the file,");
             !broken.empty())
-          return frameFailure(broken);
+          return brokenFrame(broken, lineCount_ + 1);
       // A value that can only be refused once its block is whole is named
       // at its own line: the block's last line of that key.
       if (const auto* refused = dynamic_cast<const SectionValueError*>(&e); refused && !refused->Key().empty())
@@ -697,15 +723,127 @@ class Loading {
     return std::nullopt;
   }
 
-  // What is wrong with a value the window did not read as a text, before
-  // what its reader made of it: a control character (a CR or LF there
-  // joined this line to the next, anything else is damage), or another line
-  // of the file run on into it.
-  Stop refuseUnread(const Line& line, const std::string& joined) const {
+  // A key line whose key runs on into another line of the file
+  // (FileLine::FindJoinedKey): ".Variable1" or ".Message" joined to the key
+  // line after it. A control character in its value is named first, as on
+  // any line.
+  Stop joinedKey(const Line& line, int from) const {
+    if (line.Raw.empty() || line.Raw[line.First] != '.') return std::nullopt;
+    const std::size_t at = FileLine::FindJoinedKey(line.Raw);
+    if (at == std::string_view::npos) return std::nullopt;
+    if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
+    return lineFailure(line.Number, joinedPart(line.Raw, line.First, at, "key") +
+                                        leftOpen(from, line.Number, line.Raw.substr(at)));
+  }
+
+  // The refusals of a line whose value runs on into another line of the
+  // file, in the section or block that begins at line from.
+  Joined joinedIn(const Line& line, int from) const {
+    Joined joined;
+    const std::string_view value = FileLine::Value(line.Raw);
+    if (value.empty()) return joined;
+    // A key in a text is one in a value as well.
+    const std::size_t asValue = FileLine::FindJoinedLine(value, FileLine::Reading::Value);
+    if (asValue == std::string_view::npos) return joined;
+    const auto offset = static_cast<std::size_t>(value.data() - line.Raw.data());
+    joined.AsValue = joinedValue(line.Raw, offset + asValue) + leftOpen(from, line.Number, value.substr(asValue));
+    const std::size_t asText = FileLine::FindJoinedLine(value, FileLine::Reading::Text);
+    if (asText != std::string_view::npos)
+      joined.AsText = joinedValue(line.Raw, offset + asText) + leftOpen(from, line.Number, value.substr(asText));
+    return joined;
+  }
+
+  // What is wrong with a value the window did not read as a line of a
+  // text, before what its reader made of it: a control character (a CR or
+  // LF there joined this line to the next, anything else is damage), or
+  // another line of the file run on into it.
+  Stop refuseUnread(const Line& line, const Joined& joined) const {
     if (line.Read.TextTaken()) return std::nullopt;
     if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
-    if (!joined.empty()) return lineFailure(line.Number, joined);
+    const std::string& what = line.Read.WordsTaken() ? joined.AsText : joined.AsValue;
+    if (!what.empty()) return lineFailure(line.Number, what);
     return std::nullopt;
+  }
+
+  // ---- a line that has run on into the End line of its block ----
+  // The number of the line that opens the block or section named name (the
+  // words after its "Begin") still open at line n of the section or block
+  // that begins at line from: the nearest "Begin <name>" before n that no
+  // "End <name>" line closes before n; 0 when there is none.
+  int openedAt(int from, int n, std::string_view name) const {
+    std::string scratch;
+    int depth = 0;
+    for (int k = n - 1; k >= from && k >= 1; --k) {
+      const std::string_view key = FileLine::Key(file_.LineText(k - 1), scratch);
+      if (key.size() == name.size() + 4 && key.compare(0, 4, "End ") == 0 && key.substr(4) == name) {
+        ++depth;
+      } else if (key.size() == name.size() + 6 && key.compare(0, 6, "Begin ") == 0 && key.substr(6) == name) {
+        if (depth == 0) return k;
+        --depth;
+      }
+    }
+    return 0;
+  }
+
+  // Whether an "End <name>" line closes, between lines n and to, the block
+  // open at line n.
+  bool closedBefore(int n, int to, std::string_view name) const {
+    std::string scratch;
+    int depth = 0;
+    for (int k = n + 1; k < to && k <= lineCount_; ++k) {
+      const std::string_view key = FileLine::Key(file_.LineText(k - 1), scratch);
+      if (key.size() == name.size() + 6 && key.compare(0, 6, "Begin ") == 0 && key.substr(6) == name) {
+        ++depth;
+      } else if (key.size() == name.size() + 4 && key.compare(0, 4, "End ") == 0 && key.substr(4) == name) {
+        if (depth == 0) return true;
+        --depth;
+      }
+    }
+    return false;
+  }
+
+  // Where a line at n has run on into the End line of a block or section
+  // open at n (joined: what the line holds from the joined line on): the
+  // block left without its End line, as a refusal says it; "" when joined
+  // is no such End line.
+  std::string leftOpen(int from, int n, std::string_view joined) const {
+    std::string scratch;
+    const std::string_view name = endedName(joined, scratch);
+    if (name.empty()) return "";
+    const int begin = openedAt(from, n, name);
+    if (begin == 0) return "";
+    return ", which leaves the " + std::string(begin == frame_.BeginLine() ? "section" : "block") + " \"Begin " +
+           std::string(name) + "\" that begins at line " + std::to_string(begin) + " without its own \"End " +
+           std::string(name) + "\" line";
+  }
+
+  // The first line of text between lines from and to (a line of code, of a
+  // description, of a screen or script) that has run on into the End line
+  // of its block, which no later line closes before to: the line that has
+  // lost its line end where a section stops inside a block it opened, or
+  // stops with its Always code open. None when there is no such line.
+  Stop swallowedEnd(int from, int to) const {
+    std::string scratch;
+    for (int n = from + 1; n < to && n <= lineCount_; ++n) {
+      const std::string_view raw = file_.LineText(n - 1);
+      if (FileLine::KindOf(raw) != FileLine::Kind::Key) continue;
+      const std::string_view text = FileLine::Text(raw);
+      const std::size_t at = FileLine::FindJoinedLine(text);
+      if (at == std::string_view::npos) continue;
+      const std::string_view name = endedName(text.substr(at), scratch);
+      if (name.empty() || openedAt(from, n, name) == 0 || closedBefore(n, to, name)) continue;
+      const auto offset = static_cast<std::size_t>(text.data() - raw.data());
+      return lineFailure(n, joinedPart(raw, offset, offset + at, "text") + leftOpen(from, n, text.substr(at)));
+    }
+    return std::nullopt;
+  }
+
+  // A section stopped inside a block, or without its End line, at line
+  // to: the line of text that ran on into the missing End line where there
+  // is one, else what broke the frame.
+  Stop brokenFrame(const std::string& broken, int to) const {
+    if (Stop s = swallowedEnd(frame_.BeginLine(), to)) return s;
+    return frameFailure(broken);
   }
 
   // The 1-based number of the last line of key in the block that line

@@ -81,6 +81,11 @@ class SectionFrame {
   // The section stops where (" at line 57, where ... begins,"); what is
   // wrong with that, or "".
   std::string End(const std::string& where);
+  // The number of the section's own Begin line.
+  int BeginLine() const { return lineNumber_; }
+  // The Always code is open: its "Begin Always Code" line has had no "End
+  // Always Code" line yet.
+  bool OpenEnded() const { return openEnded_; }
 
  private:
   struct Block {

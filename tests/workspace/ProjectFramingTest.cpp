@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "ProjectTestSupport.h"
 #include "base/text/FileLine.h"
@@ -143,16 +144,19 @@ TEST(ProjectFraming, BlocksWithoutAnEndLineAreTakenAsTheyStand) {
   EXPECT_TRUE(fake.Messages.empty());
 }
 
-// A text that loses its line end before a section line is refused: every
-// section line of the tool is a line of the file to the line reader.
+// A text that loses its line end before a section line is refused, and so
+// is a value run on into one: every section line of the tool, by its whole
+// name, is a line of the file to the line reader.
 TEST(ProjectFraming, EverySectionIsALineOfTheFile) {
   for (int k = 0; k < kModuleKindCount; ++k) {
     const ModuleKindInfo& info = KindInfo(static_cast<ModuleKind>(k));
-    EXPECT_TRUE(FileLine::ReadsAsFileLine(std::string("Begin ") + info.Section)) << info.Section;
-    EXPECT_TRUE(FileLine::ReadsAsFileLine(std::string("End ") + info.Section)) << info.Section;
-    if (*info.OldSection) {
-      EXPECT_TRUE(FileLine::ReadsAsFileLine(std::string("Begin ") + info.OldSection));
-    }
+    std::vector<std::string> names = {info.Section};
+    if (*info.OldSection) names.emplace_back(info.OldSection);
+    for (const std::string& name : names)
+      for (const std::string& line : {"Begin " + name, "End " + name}) {
+        EXPECT_TRUE(FileLine::ReadsAsFileLine(line)) << line;
+        EXPECT_EQ(FileLine::FindJoinedLine("0   " + line, FileLine::Reading::Value), 4u) << line;
+      }
   }
 }
 

@@ -105,8 +105,8 @@ namespace {
 constexpr std::string_view kFileBlocks[] = {
     // sections
     "QMX-710", "QMX-10", "Always", "LogicSeq", "QMX-60", "QMX-65", "QMX-66", "QMX-99", "QMX-70", "QMX-80",
-    "RS232", "QMX-61", "QMX-62", "GraphicalDisplay", "DeviceNet", "QMX-21", "QMX-722", "QMX-725", "QMX-741",
-    "QMX-745", "QMX-750",
+    "RS232", "QMX-61", "QMX-62", "GraphicalDisplay", "DeviceNet", "QMX-710 to 710", "QMX-10 to 10", "QMX-21",
+    "QMX-722", "QMX-725", "QMX-741", "QMX-745", "QMX-750",
     // blocks
     "Signature", "BubbleLogic", "Digital Input", "Analog Input", "Universal Input", "Output Group",
     "Input Output Function", "Highside Output", "Bubble", "Transition", "Description", "Entry Code",
@@ -164,20 +164,46 @@ std::size_t FindSwallowedLine(std::string_view text) {
   return std::string_view::npos;
 }
 
-std::size_t FindJoinedLine(std::string_view value) {
+namespace {
+
+// Whether text, from a "B" or "E" at its start, is a whole Begin or End
+// line of a block or section.
+bool blockLineAt(std::string_view text) {
+  const char c = text[0];
+  const std::size_t word = c == 'B' ? 5 : 3;  // "Begin", "End"
+  return word < text.size() && IsBlank(text[word]) && text.compare(0, word, c == 'B' ? "Begin" : "End") == 0 &&
+         isBlockLine(text, true);
+}
+
+}  // namespace
+
+std::size_t FindJoinedLine(std::string_view value, Reading reading) {
   for (std::size_t at = 0; at < value.size(); ++at) {
     const char c = value[at];
-    // A key stands at the value's start or after a blank, as the tool's
-    // indented lines leave it when a line end is lost; a dot inside a word
-    // is the value's own ("Seq1.LOS = 1", a condition on a status bit).
-    if (c == '.' && at + 1 < value.size() && isLetter(value[at + 1]) && (at == 0 || IsBlank(value[at - 1]))) {
-      if (isKeyLine(value.substr(at), false)) return at;
-    } else if (c == 'B' || c == 'E') {
-      const std::size_t word = c == 'B' ? 5 : 3;  // "Begin", "End"
-      if (at + word < value.size() && IsBlank(value[at + word]) && value.compare(at, word, c == 'B' ? "Begin" : "End") == 0 &&
-          isBlockLine(value.substr(at), true))
+    if (c == '.' && at + 1 < value.size() && isLetter(value[at + 1])) {
+      // In a text a key and its "=" stand at its start or after a blank; a
+      // value that is no text holds no key and "=" anywhere, nor a key
+      // alone after a blank (".Val = 100" run on into ".Variable3").
+      const bool word = at == 0 || IsBlank(value[at - 1]);
+      if ((reading == Reading::Value || word) && isKeyLine(value.substr(at), reading == Reading::Value && word))
         return at;
+    } else if ((c == 'B' || c == 'E') && blockLineAt(value.substr(at))) {
+      return at;
     }
+  }
+  return std::string_view::npos;
+}
+
+std::size_t FindJoinedKey(std::string_view line) {
+  if (KindOf(line) != Kind::Key) return std::string_view::npos;
+  std::size_t first = 0;
+  while (IsBlank(line[first])) ++first;
+  const std::size_t end = std::min(line.find('='), line.size());
+  for (std::size_t at = first + 1; at < end; ++at) {
+    const char c = line[at];
+    if (c == '.' && at + 1 < end && isLetter(line[at + 1])) return at;
+    // (A block's word right after the key's dot is an older key's own.)
+    if ((c == 'B' || c == 'E') && at > first + 1 && blockLineAt(line.substr(at, end - at))) return at;
   }
   return std::string_view::npos;
 }

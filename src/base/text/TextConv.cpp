@@ -141,6 +141,10 @@ FileLines ToFileLines(std::string&& text) {
   return out;
 }
 
+void DropEndOfFileMark(std::string& text) {
+  if (!text.empty() && text.back() == '\x1A') text.pop_back();
+}
+
 std::string_view FirstFileLine(std::string_view text) {
   const std::size_t end = text.find_first_of("\r\n");
   return end == std::string_view::npos ? text : text.substr(0, end);

@@ -76,6 +76,9 @@ struct FileLines {
   bool LineEndInside = false;
 };
 FileLines ToFileLines(std::string&& text);
+// A file's text without the old end-of-file mark, a 0x1A as its last
+// byte, which ends the file and is no line of it.
+void DropEndOfFileMark(std::string& text);
 // The first line of a file's text: up to its first CR or LF.
 std::string_view FirstFileLine(std::string_view text);
 // The name of a line end character as a message gives it: "a carriage

@@ -38,7 +38,7 @@ clsLine::~clsLine() = default;
 clsLine::clsLine(clsLine&& other) noexcept = default;
 clsLine& clsLine::operator=(clsLine&& other) noexcept = default;
 
-clsLine::clsLine(const clsLine& other) : privateuse(other.privateuse), textTaken_(other.textTaken_) {
+clsLine::clsLine(const clsLine& other) : privateuse(other.privateuse), taken_(other.taken_) {
   if (const State* s = other.state()) s_ = std::make_unique<State>(*s);
 }
 
@@ -47,7 +47,7 @@ clsLine& clsLine::operator=(const clsLine& other) {
   const State* s = other.state();
   std::unique_ptr<State> copy = s ? std::make_unique<State>(*s) : nullptr;
   privateuse = other.privateuse;
-  textTaken_ = other.textTaken_;
+  taken_ = other.taken_;
   src_ = nullptr;
   s_ = std::move(copy);
   return *this;

@@ -57,14 +57,23 @@ class clsLine {
   const std::string& RightStr() const;
   const std::string& RightLine() const;
 
-  // A reader that takes the line's value as a text (a line of code, of a
-  // description, of a screen or of a script) says so through
+  // A reader that takes the line's value as a line of a text (a line of
+  // code, of a description, of a screen or of a script) says so through
   // SectionValue::TextLine. The project loader refuses every other line of
   // a file whose value holds a control character other than the tab: a CR
   // or LF there joined the line to the one after it, anything else is
   // damage.
-  void TakeText() const { textTaken_ = true; }
-  bool TextTaken() const { return textTaken_; }
+  void TakeText() const { taken_ = Taken::TextLine; }
+  bool TextTaken() const { return taken_ == Taken::TextLine; }
+  // A reader that takes the line's value as words the user typed (a
+  // condition, a caption, a password) says so through SectionValue::Text:
+  // such a value may hold "=" after a word that reads as a key, which a
+  // value that is no text holds only where it has run on into the next
+  // line of the file. A line of a text is words as well.
+  void TakeWords() const {
+    if (taken_ == Taken::None) taken_ = Taken::Words;
+  }
+  bool WordsTaken() const { return taken_ != Taken::None; }
 
   // What word(index) gives for a line of text without operator spacing, as
   // a view into text.
@@ -110,7 +119,8 @@ class clsLine {
   const std::string* src_ = nullptr;
   std::size_t off_ = 0;
   mutable std::unique_ptr<State> s_;
-  mutable bool textTaken_ = false;
+  enum class Taken : unsigned char { None, Words, TextLine };
+  mutable Taken taken_ = Taken::None;
 };
 
 }  // namespace qmx

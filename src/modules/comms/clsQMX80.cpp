@@ -148,7 +148,9 @@ void clsQMX80::Data_Load(const clsLine& Line) {
     DataLength = static_cast<int16_t>(SectionValue::Whole(Line, 0, kBytes));
   } else if (key.size() == 10 && key.compare(0, 9, ".DataName") == 0 && key[9] >= '0' &&
              key[9] <= '7') {
-    DataName[key[9] - '0'] = SectionValue::Name(Line);
+    // The byte's name as written, blanks at its end included, so that a
+    // block this record wrote reads back unchanged.
+    DataName[key[9] - '0'] = Line.RightLine();
   } else if (key.size() == 13 && key.compare(0, 12, ".DataDefault") == 0 && key[12] >= '0' &&
              key[12] <= '7') {
     DataDefault[key[12] - '0'] = number();

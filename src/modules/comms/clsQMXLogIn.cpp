@@ -22,21 +22,10 @@ int16_t readScan(const std::string& key, const std::string& value) {
 
 std::string flagText(bool flag) { return flag ? "True" : "False"; }
 
-// A scale type code as the dialog stores it: "0" to "11", or "-1" for a
-// variable with none chosen. Any other text would leave the variable's line
-// out of the info file, so it is refused.
-std::string readScale(const std::string& key, const std::string& value) {
-  if (value == "-1") return value;
-  std::string info;
-  if (!LoggerTables::ScaleInfoText(value, info))
-    throw SectionValue::Refusal(key, value, "a scale type from 0 to 11, or -1 for none");
-  return value;
-}
-
 // The block's field lines in the order written: the literal up to and with
 // "= ", the key a reader compares, and how the value is written and read.
-// Every value is read trimmed of its blanks and tabs: none of them is a
-// text.
+// These values are read trimmed of their blanks and tabs; the variable
+// names and scale types that follow them are read as written.
 struct FieldLine {
   const char* Literal;
   const char* Key;
@@ -57,11 +46,10 @@ const FieldLine kFields[] = {
     {"      .Fault  = ", ".Fault", [](const R& r) { return flagText(r.Fault); },
      [](R& r, const std::string& k, const std::string& v) { r.Fault = SectionValue::Truth(k, v); }},
     {"      .MemAmount = ", ".MemAmount", [](const R& r) { return TextConv::IntToText(r.MemAmount); },
-     [](R& r, const std::string& k, const std::string& v) {
-       // A memory choice the table does not hold would leave the
-       // allocation's memory line out of the info file.
-       r.MemAmount = static_cast<int16_t>(SectionValue::Whole(k, v, 0, LoggerTables::kMaxMemoryCode));
-     }},
+     // A code the memory table does not hold (only a hand-edited file
+     // gives one) is kept: the info file then has no memory line for the
+     // allocation, and the image the word 0.
+     [](R& r, const std::string& k, const std::string& v) { r.MemAmount = SectionValue::Int16(k, v); }},
     {"      .DataProtect= ", ".DataProtect", [](const R& r) { return TextConv::IntToText(r.DataProt); },
      [](R& r, const std::string& k, const std::string& v) { r.DataProt = SectionValue::Int16(k, v); }},
     {"      .TimeStmp= ", ".TimeStmp", [](const R& r) { return TextConv::IntToText(r.TimeStmp); },
@@ -119,13 +107,19 @@ void clsQMXLogIn::Data_Load(const clsLine& Line) {
   const std::string& key = Line.LeftStr();
   for (const FieldLine& field : kFields) {
     if (key != field.Key) continue;
-    field.Load(*this, key, Line.RightStr());
+    // The description is words the user typed.
+    field.Load(*this, key, key == ".Description" ? SectionValue::Text(Line) : Line.RightStr());
     return;
   }
+  // The variable names and scale types are the text after "= " as it
+  // stands, blanks at its end included, so that a block this record wrote
+  // reads back unchanged. A scale type the info file does not know (only a
+  // hand-edited file gives one) is kept: that variable gets no scaling
+  // line there.
   if (int i = variableOf(key, kVariableKey); i >= 0) {
-    Var1[i] = SectionValue::Name(Line);
+    Var1[i] = Line.RightLine();
   } else if (int j = variableOf(key, kScaleKey); j >= 0) {
-    ScaleFactor[j] = readScale(key, Line.RightStr());
+    ScaleFactor[j] = Line.RightLine();
   }
 }
 

@@ -646,17 +646,17 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
     return;
   }
   if (key == ".AppPass") {
-    AppPass = value;
+    AppPass = SectionValue::Text(Line);
     checkStoredPassword("application", value);
     return;
   }
   if (key == ".BiosPass") {
-    BiosPass = value;
+    BiosPass = SectionValue::Text(Line);
     checkStoredPassword("BIOS", value);
     return;
   }
   if (key == ".SendPass") {
-    SendPass = value;
+    SendPass = SectionValue::Text(Line);
     checkStoredPassword("send", value);
     return;
   }

@@ -88,6 +88,61 @@ TEST(FileLine, AValueRunsOnWhereAKeyOrABlockLineStandsInIt) {
   for (const auto& c : cases) EXPECT_EQ(FileLine::FindJoinedLine(c.value), c.at) << c.value;
 }
 
+// A value that is no text (a name, a number, a flag) holds no key and "="
+// wherever the key's dot stands, nor a key alone after a blank: in a file
+// without indentation a name runs on into the next key line with no blank
+// between them. A text keeps a dot inside a word as its own.
+TEST(FileLine, AValueThatIsNoTextRunsOnWhereverAKeyAndItsEqualsStand) {
+  const auto npos = std::string::npos;
+  const struct {
+    std::string value;
+    std::size_t asValue;
+    std::size_t asText;
+  } cases[] = {
+      {"J1939.Node = 9", 5, npos},
+      {"Cycle.Group = 0", 5, npos},
+      {"Seq1.LOS = 1", 4, npos},
+      {"100      .Variable3", 9, npos},
+      {".Message", 0, npos},
+      {"True.Caption     = Wait", 4, npos},
+      {"1   .Name = Dig_2", 4, 4},
+      {"0End QMX-710", 1, 1},
+      {"Dig_1.Toggle", npos, npos},
+      {"Pump .Speed Fast", npos, npos},
+      {"A=B", npos, npos},
+      {"2.5E+3", npos, npos},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileLine::FindJoinedLine(c.value, FileLine::Reading::Value), c.asValue) << c.value;
+    EXPECT_EQ(FileLine::FindJoinedLine(c.value, FileLine::Reading::Text), c.asText) << c.value;
+  }
+}
+
+// A key line's key runs on into the next line where a second key, or a
+// Begin or End line, follows its first word; the older keys that begin
+// with a block's word are one key.
+TEST(FileLine, AKeyRunsOnWhereAnotherKeyOrABlockLineFollowsIt) {
+  const auto npos = std::string::npos;
+  const struct {
+    std::string line;
+    std::size_t at;
+  } cases[] = {
+      {"      .Variable1         .Type   = 2", 25},
+      {"      .Message         .Line1  =  Hello", 23},
+      {".Message.Line1  =  Hello", 8},
+      {"      .Variable12      End Screen", 23},
+      {"   .Variable2End Screen", 13},
+      {"      .Name     = Dig_1", npos},
+      {"      .Line   = X .Y = 1", npos},
+      {"      .Begin Description", npos},
+      {"      .End Always Code", npos},
+      {"      .Variable1", npos},
+      {"   Begin Bubble", npos},
+      {"Hello .Name = x", npos},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileLine::FindJoinedKey(c.line), c.at) << c.line;
+}
+
 TEST(FileLine, ARunWithATabStandsForAnyBlanks) {
   EXPECT_TRUE(FileLine::SpacedAs("   ", 3));
   EXPECT_FALSE(FileLine::SpacedAs(" ", 3));

@@ -38,13 +38,13 @@ TEST(J1939Record, BlockClearsBytesPastTheLengthAndReadsBack) {
   EXPECT_EQ(back.DataDefault[1], 20);
 }
 
-TEST(J1939Record, ByteNameIsReadTrimmedAndKeysAreExact) {
+TEST(J1939Record, ByteNameKeepsItsTrailingBlanksAndKeysAreExact) {
   clsQMX80 r;
   r.Data_Load(Parsed("      .DataName3    = Hi \t"));
   r.Data_Load(Parsed("      .dataname4    = Lost"));
   r.Data_Load(Parsed("      .DataName8    = Lost"));
   r.Data_Load(Parsed("   End J1939 Message"));
-  EXPECT_EQ(r.DataName[3], "Hi");
+  EXPECT_EQ(r.DataName[3], "Hi \t");
   EXPECT_EQ(r.DataName[4], "");
 }
 

@@ -151,6 +151,33 @@ TEST_F(LoggerDialogTest, RowNamesAndCounts) {
   EXPECT_EQ(r.ScaleFactor[1], "0");
 }
 
+// A memory code or a scale type that only a hand-edited file gives has no
+// item in its list: the list shows none. The memory code stays unless the
+// user picks an item; a row in use commits its list's selection, "-1" for
+// none, while a row not in use keeps its code.
+TEST_F(LoggerDialogTest, CodesTheListsDoNotHoldShowNoItem) {
+  clsQMXLogIn& r = logger.LogIn(0);
+  r.SetTrend(true);
+  r.VarNum = 1;
+  r.MemAmount = 13;
+  r.ScaleFactor[0] = "12";
+  r.ScaleFactor[5] = "12 ";
+  frmQMX_LogInput& d = Open(0);
+  EXPECT_EQ(d.Ctl("cmbMemAmount").ListIndex(), -1);
+  EXPECT_EQ(d.Ctl("cmbScaleFactor", 0).ListIndex(), -1);
+  EXPECT_EQ(d.Ctl("cmbScaleFactor", 5).ListIndex(), -1);
+  EXPECT_TRUE(fake.Messages.empty());
+  d.Raise("cmdAccept_Click");
+  EXPECT_EQ(r.MemAmount, 13);
+  EXPECT_EQ(r.ScaleFactor[0], "-1");
+  EXPECT_EQ(r.ScaleFactor[5], "12 ");
+
+  frmQMX_LogInput& again = Open(0);
+  again.Ctl("cmbMemAmount").SetListIndex(2);
+  again.Raise("cmdAccept_Click");
+  EXPECT_EQ(r.MemAmount, 2);
+}
+
 TEST_F(LoggerDialogTest, EventFromAFileWithEightVariablesOpensWithFive) {
   clsQMXLogIn& r = logger.LogIn(1);
   r.SetTrend(false);

@@ -80,7 +80,9 @@ TEST(LoggerRecord, ScanIsTenthsOfASecond) {
   EXPECT_EQ(clsQMXLogIn::ScanText(1080), "108");
 }
 
-TEST(LoggerRecord, EveryValueIsReadTrimmed) {
+// The allocation's own values are read trimmed; its variable names and
+// scale types are the text after "= " as it stands.
+TEST(LoggerRecord, VariableNamesAndScaleTypesAreReadAsWritten) {
   clsQMXLogIn r;
   r.Data_Load(Parsed("      .Name     =   Oil  "));
   r.Data_Load(Parsed("      .Description =  Oil temps "));
@@ -95,9 +97,9 @@ TEST(LoggerRecord, EveryValueIsReadTrimmed) {
   r.Data_Load(Parsed("      .Index    = 3"));
   EXPECT_EQ(r.MyName, "Oil");
   EXPECT_EQ(r.Description, "Oil temps");
-  EXPECT_EQ(r.Var1[3], "Temp");
-  EXPECT_EQ(r.ScaleFactor[3], "11");
-  EXPECT_EQ(r.ScaleFactor[4], "-1");
+  EXPECT_EQ(r.Var1[3], " Temp\t");
+  EXPECT_EQ(r.ScaleFactor[3], "11\t");
+  EXPECT_EQ(r.ScaleFactor[4], " -1 ");
   EXPECT_EQ(r.Scan, 12);
   EXPECT_TRUE(r.LEvent);
   EXPECT_FALSE(r.Fault);

@@ -90,13 +90,7 @@ TEST(LoggerWindow, OutOfRangeValuesAreReportedWithTheirLine) {
       {"      .Index    = 5", "line 11: \".Index\" needs a whole number from 0 to 4, not \"5\"."},
       {"      .Index    = -1", "line 11: \".Index\" needs a whole number from 0 to 4, not \"-1\"."},
       {"      .NumVariable  = 40", "line 11: \".NumVariable\" needs a whole number from 0 to 10, not \"40\"."},
-      {"      .MemAmount = x", "line 11: \".MemAmount\" needs a whole number from 0 to 12, not \"x\"."},
-      {"      .MemAmount = 13", "line 11: \".MemAmount\" needs a whole number from 0 to 12, not \"13\"."},
-      {"      .ScalingFactor0   = 12",
-       "line 11: \".ScalingFactor0\" needs a scale type from 0 to 11, or -1 for none, not \"12\"."},
-      {"      .ScalingFactor9   = 03",
-       "line 11: \".ScalingFactor9\" needs a scale type from 0 to 11, or -1 for none, not \"03\"."},
-      {"      .ScalingFactor4   = \t", "line 11: \".ScalingFactor4\" needs a scale type from 0 to 11, or -1 for none, not \"\"."},
+      {"      .MemAmount = x", "line 11: \".MemAmount\" needs a whole number from -32768 to 32767, not \"x\"."},
   };
   for (const auto& c : cases) {
     const std::string file =

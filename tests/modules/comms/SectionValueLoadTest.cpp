@@ -36,7 +36,7 @@ TEST(CommsSectionValues, ValuesTheFieldsCannotHoldStopTheLoadAtTheirLine) {
       {"QMX-70", ".MyLeft", "3.5e38", kSingle},
       {"QMX-70", ".Node", "70000", "a whole number from -32768 to 32767"},
       {"QMX-70", ".Index", "5", "a whole number from 0 to 4"},
-      {"QMX-70", ".MemAmount", "70000", "a whole number from 0 to 12"},
+      {"QMX-70", ".MemAmount", "70000", "a whole number from -32768 to 32767"},
       {"QMX-70", ".Scan", "3276.8", "a sample interval from -3276.8 to 3276.7 seconds"},
       {"QMX-70", ".Scan", "1e39", "a sample interval from -3276.8 to 3276.7 seconds"},
       {"QMX-70", ".LEvent", "maybe", "True, False or a number"},

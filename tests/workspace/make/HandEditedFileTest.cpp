@@ -456,5 +456,90 @@ TEST_F(HandEditedFiles, EachEditIsMadeAsItsFileRefusedAtItsLineOrNamed) {
   }
 }
 
+// text with the line end after its first line that reads line (blanks
+// around it aside) taken out, so that the line runs on into the next.
+std::string JoinedToNext(const std::string& text, const std::string& line) { return EndedBy(text, line, ""); }
+
+// text with the blanks that indent each of its lines taken out, as a file
+// written without indentation holds it.
+std::string Unindented(const std::string& text) {
+  return std::regex_replace(text, std::regex("(^|\r\n) +"), "$1");
+}
+
+// A line that has lost its line end is refused at its own line, naming
+// what it runs on into, and a block whose End line it swallowed: a key
+// line that holds no "=" (".Variable1", ".Message") run on into the next
+// key line, a name or number of a file without indentation run on into the
+// next key line with no blank between them, a value run on into a key
+// alone, and a line of the signature or of a text run on into its block's
+// End line. Before, the first four were made without a word (another image,
+// or a sequence saved as "Cycle.Group = 0"), and the last were refused
+// naming lines that had not lost their line end. A text that keeps a key
+// of its own ("Start_Btn = 1") is read as written.
+TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
+  const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
+  const std::string sections = FixtureFile("projects/sections.qmx");
+  const std::string runsOn = "\", which reads as a line of the file of its own: the line has lost its own line end "
+                             "and runs on into the next";
+  struct Case {
+    std::string text;
+    std::string refusal;  // what follows "at line "
+  } cases[] = {
+      {JoinedToNext(allKinds, ".Variable1"),
+       "692: the line \".Variable1         .Type   = 0\" holds \".Type   = 0\" after its key \".Variable1" + runsOn},
+      {JoinedToNext(allKinds, ".Message"),
+       "687: the line \".Message         .Line1  =  Hello   World\" holds \".Line1  =  Hello   World\" after its key "
+       "\".Message" + runsOn},
+      {JoinedToNext(allKinds, ".Variable12"),
+       "758: the line \".Variable12         .Type   = 0\" holds \".Type   = 0\" after its key \".Variable12" + runsOn},
+      {JoinedToNext(Unindented(allKinds), ".MyName  = Display60"),
+       "678: the line \".MyName  = Display60.Node     = 5\" holds \".Node     = 5\" after its value \"Display60" + runsOn},
+      {JoinedToNext(Unindented(sections), ".Name           = Fill"),
+       "92: the line \".Name           = Fill.Group          = 0\" holds \".Group          = 0\" after its value \"Fill" +
+           runsOn},
+      {JoinedToNext(allKinds, ".Val    = 100"),
+       "697: the line \".Val    = 100      .Variable2\" holds \".Variable2\" after its value \"100" + runsOn},
+      {JoinedToNext(sections, ".PgmCS = 0"),
+       "74: the line \".PgmCS = 0End Signature\" holds \"End Signature\" after its value \"0" + runsOn +
+           ", which leaves the block \"Begin Signature\" that begins at line 71 without its own \"End Signature\" line"},
+      {JoinedToNext(sections, ".Line   = Count = Count + 1"),
+       "129: the line \".Line   = Count = Count + 1      End Entry Code\" holds \"End Entry Code\" after its text "
+       "\"Count = Count + 1" + runsOn +
+           ", which leaves the block \"Begin Entry Code\" that begins at line 128 without its own \"End Entry Code\" "
+           "line"},
+      {JoinedToNext(sections, ".Line      = Waits for start"),
+       "110: the line \".Line      = Waits for start      End Description\" holds \"End Description\" after its text "
+       "\"Waits for start" + runsOn +
+           ", which leaves the block \"Begin Description\" that begins at line 109 without its own \"End "
+           "Description\" line"},
+      {JoinedToNext(sections, ".Line  = END IF"),
+       "86: the line \".Line  = END IF   End Always Code\" holds \"End Always Code\" after its text \"END IF" + runsOn +
+           ", which leaves the block \"Begin Always Code\" that begins at line 80 without its own \"End Always Code\" "
+           "line"},
+  };
+  const std::string head = "The file being loaded could not be read at line ";
+  for (const Case& c : cases)
+    ExpectRefused(c.text, head + c.refusal + ".  Loading will be terminated.", c.refusal.substr(0, 40));
+
+  // A file without indentation makes the indented file's image and saves as
+  // the tool writes it; its conditions keep their "=".
+  const auto made = Outputs(Unindented(allKinds), "without indentation");
+  EXPECT_EQ(made, Outputs(allKinds, "indented"));
+}
+
+// A file that ends in the old end-of-file mark is made as the file without
+// it, and its backup holds the lines the loader reads: opened, the backup
+// makes the same image. Before, the backup held a line "[0x1A]" and was
+// refused.
+TEST_F(HandEditedFiles, TheBackupOfAFileWithTheEndMarkOpens) {
+  const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
+  const Made clean = Make(allKinds);
+  const Made marked = Make(allKinds + "\x1A");
+  ASSERT_EQ(marked.Run.Status, 0) << marked.Run.Errors;
+  EXPECT_EQ(marked.Files, clean.Files);
+  ASSERT_EQ(marked.Files.count("P.BAK"), 1u);
+  EXPECT_EQ(Outputs(marked.Files.at("P.BAK"), "backup"), Outputs(allKinds, "clean"));
+}
+
 }  // namespace
 }  // namespace qmx::test

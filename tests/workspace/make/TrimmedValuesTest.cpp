@@ -2,8 +2,10 @@
 // name, a code) is read without the blanks and tabs around it, by every
 // module's reader: a value followed by a tab or a blank makes, through the
 // headless make (qmxmake), every file the clean project makes, byte for
-// byte. A value the module cannot use is refused at its line with nothing
-// written, rather than left out of a file the make writes.
+// byte. The J1939 byte names and the data logger's variable names and scale
+// types are read as written, blanks at their end included, so that a
+// project the tool wrote reads back and saves the same bytes. A value the
+// module cannot use is refused at its line with nothing written.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -55,19 +57,15 @@ class TrimmedValues : public FolderTest {
 
 // A value followed by a tab or by a blank makes what the clean file makes:
 // the same image, the same info file and the project saved as the tool
-// writes it. Before, a scaling factor followed by either was left out of
-// the info file and saved with its tab, a flag or number followed by a tab
-// was refused, and a variable or byte name was made with its tab.
+// writes it. Before, a flag or number followed by a tab was refused.
 TEST_F(TrimmedValues, AValueFollowedByATabOrABlankMakesTheCleanFile) {
   struct Case {
     const char* fixture;
     const char* line;
   } cases[] = {
-      {"logger/PUMP.QMX", ".ScalingFactor0   = 3"},     {"logger/PUMP.QMX", ".ScalingFactor1   = -1"},
-      {"logger/PUMP.QMX", ".LEvent  = False"},          {"logger/PUMP.QMX", ".Trend  = True"},
-      {"logger/PUMP.QMX", ".VariableName0   = OilTemp"}, {"logger/PUMP.QMX", ".MemAmount = 4"},
-      {"logger/PUMP.QMX", ".Percent   = 3"},            {"logger/PUMP.QMX", ".Scan = 0.5"},
-      {"j1939/engine_707.qmx", ".DataName0    = Rpm"},  {"projects/all_kinds.qmx", ".Consume0 = Consume1"},
+      {"logger/PUMP.QMX", ".LEvent  = False"},  {"logger/PUMP.QMX", ".Trend  = True"},
+      {"logger/PUMP.QMX", ".MemAmount = 4"},    {"logger/PUMP.QMX", ".Percent   = 3"},
+      {"logger/PUMP.QMX", ".Scan = 0.5"},       {"projects/all_kinds.qmx", ".Consume0 = Consume1"},
   };
   std::map<std::string, std::map<std::string, std::string>> clean;
   for (const Case& c : cases) {
@@ -82,10 +80,47 @@ TEST_F(TrimmedValues, AValueFollowedByATabOrABlankMakesTheCleanFile) {
   }
 }
 
-// A scale type or a memory choice the logger does not know would be left
-// out of its info file (exit 0, a line missing): it is refused naming its
-// line, and the folder keeps the file as it was.
-TEST_F(TrimmedValues, AValueTheLoggerDoesNotKnowIsRefusedNamingItsLine) {
+// A project of a data logger and a J1939 module, as the tool writes it
+// with a byte name and a variable name that end in blanks, a scale type
+// "12" and a memory code 13 (which only a hand-edited file gives): each
+// value is kept as written and saved back unchanged. The variable's info
+// line keeps its blanks, the unknown scale type gives that variable no
+// scaling line and the unknown memory code the allocation no memory line
+// and the image the word of no memory, as the logger's tables say. Before,
+// the names were saved trimmed and the file was refused at the scale type.
+TEST_F(TrimmedValues, NamesAndCodesTheTablesDoNotHoldAreKeptAsWritten) {
+  const std::string pump = FixtureFile("logger/PUMP.QMX");
+  const std::string engine = FixtureFile("j1939/engine_707.qmx");
+  const std::size_t j1939 = engine.find("Begin QMX-80\r\n");
+  const std::string project = pump + engine.substr(j1939);
+  const std::string noMemory = Edited(project, ".MemAmount = 4", ".MemAmount = 0");
+  const auto edits = [](std::string text, const std::string& memory) {
+    text = Edited(text, ".DataName0    = Rpm", ".DataName0    = Rpm  ");
+    text = Edited(text, ".VariableName0   = OilTemp", ".VariableName0   = OilTemp  ");
+    text = Edited(text, ".ScalingFactor0   = 3", ".ScalingFactor0   = 12");
+    return Edited(text, memory, ".MemAmount = 13");
+  };
+  const auto clean = Made(project, true);
+  const auto without = Made(noMemory, true);
+  ASSERT_EQ(clean.at("status"), "0") << clean.at("errors");
+  ASSERT_EQ(without.at("status"), "0") << without.at("errors");
+
+  std::map<std::string, std::string> expected = without;
+  expected["P.QMX"] = edits(without.at("P.QMX"), ".MemAmount = 0");
+  std::string info = clean.at("P.inf");
+  info = TextConv::ReplaceAll(info, "MemAmount= 1024K\r\n", "");
+  info = Edited(info, "VariableName0= OilTemp", "VariableName0= OilTemp  ");
+  info = TextConv::ReplaceAll(info, "ScalingFactor0= 0 Volts to 5 Volts\r\n", "");
+  expected["P.inf"] = info;
+  const auto made = Made(edits(project, ".MemAmount = 4"), true);
+  EXPECT_EQ(made, expected);
+  // What was saved makes and saves the same again.
+  EXPECT_EQ(Made(made.at("P.QMX"), true), Made(expected.at("P.QMX"), true));
+}
+
+// A value the module cannot use is refused naming its line, and the folder
+// keeps the file as it was.
+TEST_F(TrimmedValues, AValueTheModuleCannotUseIsRefusedNamingItsLine) {
   const std::string pump = FixtureFile("logger/PUMP.QMX");
   const std::string head = "The file being loaded could not be read at line ";
   struct Case {
@@ -93,13 +128,7 @@ TEST_F(TrimmedValues, AValueTheLoggerDoesNotKnowIsRefusedNamingItsLine) {
     const char* edit;
     const char* message;
   } cases[] = {
-      {".ScalingFactor0   = 3", ".ScalingFactor0   = 12\t",
-       "30: \".ScalingFactor0\" needs a scale type from 0 to 11, or -1 for none, not \"12\"."},
-      {".ScalingFactor0   = 3", ".ScalingFactor0   = 3.0",
-       "30: \".ScalingFactor0\" needs a scale type from 0 to 11, or -1 for none, not \"3.0\"."},
-      {".ScalingFactor1   = 5", ".ScalingFactor1   = Volts",
-       "32: \".ScalingFactor1\" needs a scale type from 0 to 11, or -1 for none, not \"Volts\"."},
-      {".MemAmount = 4", ".MemAmount = 13 ", "22: \".MemAmount\" needs a whole number from 0 to 12, not \"13\"."},
+      {".MemAmount = 4", ".MemAmount = 4 K", "22: \".MemAmount\" needs a whole number from -32768 to 32767, not \"4 K\"."},
       {".LEvent  = False", ".LEvent  = Flase\t", "19: \".LEvent\" needs True, False or a number, not \"Flase\"."},
   };
   for (const Case& c : cases) {
