@@ -1,5 +1,6 @@
 #include "workspace/ProjectLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -766,40 +767,36 @@ class Loading {
   }
 
   // ---- a line that has run on into the End line of its block ----
-  // The number of the line that opens the block or section named name (the
-  // words after its "Begin") still open at line n of the section or block
-  // that begins at line from: the nearest "Begin <name>" before n that no
-  // "End <name>" line closes before n; 0 when there is none.
-  int openedAt(int from, int n, std::string_view name) const {
+  // The line that pairs with the block or section named name (the words
+  // after its "Begin") open at line n, looked for from n towards last (back
+  // when step is -1, on when it is 1): back, the "Begin <name>" line that
+  // opened it; on, the "End <name>" line that closes it. Blocks of the same
+  // name nested between them are passed over; 0 when there is none.
+  int pairedLine(int n, int last, int step, std::string_view name) const {
+    const std::string_view pair = step < 0 ? "Begin " : "End ";
+    const std::string_view nest = step < 0 ? "End " : "Begin ";
+    const auto names = [name](std::string_view key, std::string_view word) {
+      return key.size() == word.size() + name.size() && key.substr(0, word.size()) == word &&
+             key.substr(word.size()) == name;
+    };
     std::string scratch;
     int depth = 0;
-    for (int k = n - 1; k >= from && k >= 1; --k) {
+    for (int k = n + step; step < 0 ? k >= last : k <= last; k += step) {
       const std::string_view key = FileLine::Key(file_.LineText(k - 1), scratch);
-      if (key.size() == name.size() + 4 && key.compare(0, 4, "End ") == 0 && key.substr(4) == name) {
-        ++depth;
-      } else if (key.size() == name.size() + 6 && key.compare(0, 6, "Begin ") == 0 && key.substr(6) == name) {
-        if (depth == 0) return k;
-        --depth;
-      }
+      if (names(key, nest)) ++depth;
+      else if (names(key, pair) && depth-- == 0) return k;
     }
     return 0;
   }
 
+  // The line that opens the block or section named name still open at line
+  // n of the section or block that begins at line from; 0 when none.
+  int openedAt(int from, int n, std::string_view name) const { return pairedLine(n, std::max(from, 1), -1, name); }
+
   // Whether an "End <name>" line closes, between lines n and to, the block
   // open at line n.
   bool closedBefore(int n, int to, std::string_view name) const {
-    std::string scratch;
-    int depth = 0;
-    for (int k = n + 1; k < to && k <= lineCount_; ++k) {
-      const std::string_view key = FileLine::Key(file_.LineText(k - 1), scratch);
-      if (key.size() == name.size() + 6 && key.compare(0, 6, "Begin ") == 0 && key.substr(6) == name) {
-        ++depth;
-      } else if (key.size() == name.size() + 4 && key.compare(0, 4, "End ") == 0 && key.substr(4) == name) {
-        if (depth == 0) return true;
-        --depth;
-      }
-    }
-    return false;
+    return pairedLine(n, std::min(to - 1, lineCount_), 1, name) != 0;
   }
 
   // Where a line at n has run on into the End line of a block or section
