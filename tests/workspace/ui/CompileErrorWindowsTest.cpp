@@ -645,9 +645,11 @@ TEST_F(CompileErrorWindows, AConditionErrorLandsOnTheConditionHoweverTheBubbleWa
     clsBubbleTransition& t = *seq->ClassPointer->TranList.Item("Key0");
     EXPECT_TRUE(seq->TranSelected);
     EXPECT_FALSE(seq->BubbleSelected);
-    // The key goes where the keyboard is: into the condition, over it.
+    // The keys go where the keyboard is: End to the condition's end, a
+    // letter after it.
+    ASSERT_TRUE(Press(Qt::Key_End));
     ASSERT_TRUE(Press(Qt::Key_Q));
-    EXPECT_EQ(t.TranBCond, "q");
+    EXPECT_EQ(t.TranBCond, "NOSUCHNAME > 1q");
     EXPECT_EQ(t.TranACond, "");
     Close();
   }
