@@ -184,7 +184,6 @@ void frmObjLogicSeq::WriteCode(LogicStreams& streams) {
     std::size_t repeatAt = 0, testsAt = 0;
     std::vector<std::size_t> testAt;
     CompiledBubble made;
-    made.EntryBlock = entryBlock;
     made.EntryCode = !b->BubbleEntryCode.empty();
     streams.AddCode("Begin " + L);
     streams.AddCode("'?BUBBLE " + L);
@@ -465,9 +464,9 @@ void frmObjLogicSeq::PlaceBadBubble(int16_t BadBubble, const std::string& BadCod
     layout = made->second;
   } else {
     layout.EntryCode = !b->BubbleEntryCode.empty();
-    layout.EntryBlock = layout.EntryCode || ClassPointer->CurrentBubbleEnable != 0;
+    const bool entryBlock = layout.EntryCode || ClassPointer->CurrentBubbleEnable != 0;
     layout.RepeatFirst =
-        layout.EntryBlock ? static_cast<int>(LogicText::Lines(b->BubbleEntryCode).size()) + 5 : -1;
+        entryBlock ? static_cast<int>(LogicText::Lines(b->BubbleEntryCode).size()) + 5 : -1;
   }
 
   // The counter numbers the lines of the bubble's block so that the entry

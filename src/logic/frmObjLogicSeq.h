@@ -60,7 +60,6 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
     int Line = 0;           // the If line
   };
   struct CompiledBubble {
-    bool EntryBlock = false;
     bool EntryCode = false;  // the entry code was not empty
     int RepeatFirst = 0;     // the repeat code's first line
     int TestsFirst = 0;      // the first line after the repeat code
