@@ -83,12 +83,19 @@ void CompileErrorDisplay::Show_Compile_Error(const std::string& message, long li
   LogicErrorWindow* window = windows_ != nullptr ? windows_->LogicWindow(n) : nullptr;
   if (window == nullptr) return;
   window->ShowAgain();
-  if (message.find("Bubble Transition Error") != std::string::npos) return;
   int lineInBubble = bubbleLineCounter;
-  window->PopupBadBubble(k1, statement, lineInBubble);
+  // A failing transition test opens its transition as it does where the
+  // compiler reports it as any other error (a bubble without an entry
+  // block), so that one error lands in one place.
+  if (message.find("Bubble Transition Error") != std::string::npos)
+    window->PopupBadTransition(k1, statement, lineInBubble);
+  else
+    window->PopupBadBubble(k1, statement, lineInBubble);
 }
 
 void CompileErrorDisplay::ShowDuplicateVariable(long lineStart, long lineLength, const std::string& source) {
+  // The note under the message shows this line, never an earlier make's.
+  if (hooks_.ErrorNote) hooks_.ErrorNote(TextConv::Trim(MessageMid(source, lineStart + 1, lineLength - 2)));
   if (windows_ != nullptr) windows_->ShowFindDialog();
   // The first line has no line feed before it: nothing more can be shown.
   if (lineStart < 1) return;

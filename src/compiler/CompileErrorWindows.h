@@ -33,6 +33,10 @@ class LogicErrorWindow {
   // its code, or opens the transition whose condition equals badCode.
   // lineInBubble: the compiler's count of the statement's line in its block.
   virtual void PopupBadBubble(int16_t& badBubble, std::string& badCode, int& lineInBubble) = 0;
+  // An error in a transition test of that bubble (a "Bubble Transition
+  // Error"): opens the transition whose test badCode is, its condition
+  // selected; nothing more when it is none of them.
+  virtual void PopupBadTransition(int16_t& badBubble, std::string& badCode, int& lineInBubble) = 0;
 };
 
 class CompileErrorWindows {

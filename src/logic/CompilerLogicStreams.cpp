@@ -27,4 +27,6 @@ std::string CompilerLogicStreams::Prefix_Private_Names(const std::string& text,
   return SourceStreams::Prefix_Private_Names(text, privateNames, prefix);
 }
 
+const std::string& CompilerLogicStreams::CodeText() const { return streams_.CodeStream.File(); }
+
 }  // namespace qmx

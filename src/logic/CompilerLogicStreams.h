@@ -20,6 +20,7 @@ class CompilerLogicStreams : public LogicStreams {
                            const std::string& prefix) override;
   std::string Prefix_Private_Names(const std::string& text, const clsStack& privateNames,
                                    const std::string& prefix) override;
+  const std::string& CodeText() const override;
 
  private:
   SourceStreams& streams_;

@@ -27,6 +27,9 @@ class LogicCompileErrorWindows::LogicTarget : public LogicErrorWindow {
   void PopupBadBubble(int16_t& badBubble, std::string& badCode, int& lineInBubble) override {
     Window->PopupBadBubble(badBubble, badCode, lineInBubble);
   }
+  void PopupBadTransition(int16_t& badBubble, std::string& badCode, int& lineInBubble) override {
+    Window->PopupBadTransition(badBubble, badCode, lineInBubble);
+  }
 };
 
 LogicCompileErrorWindows::LogicCompileErrorWindows(const ModuleCollection& windows)

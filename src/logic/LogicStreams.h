@@ -31,6 +31,9 @@ class LogicStreams {
   // text with every word that is a private name prefixed.
   virtual std::string Prefix_Private_Names(const std::string& text, const clsStack& privateNames,
                                            const std::string& prefix) = 0;
+  // The code stream's text so far, CR LF lines (the compiler numbers its
+  // lines by their line feeds).
+  virtual const std::string& CodeText() const = 0;
 };
 
 }  // namespace qmx

@@ -1,6 +1,7 @@
 #include "logic/frmBubbleTransition.h"
 
 #include "logic/LogicDiagram.h"
+#include "logic/LogicText.h"
 #include "logic/clsBubble.h"
 #include "logic/clsBubbleTransition.h"
 #include <algorithm>
@@ -110,7 +111,28 @@ frmBubbleTransition::frmBubbleTransition(LogicDiagram& diagram, clsBubbleTransit
 void frmBubbleTransition::conditionChanged(bool sideA) {
   if (loading_) return;
   Control& box = sideA ? TranACond : TranBCond;
-  (sideA ? TransitionClass.TranACond : TransitionClass.TranBCond) = box.Text();
+  const std::string& text = box.Text();
+  if (text.find_first_of("\r\n") != std::string::npos) {
+    // A condition is one line of the project file, which holds a line break
+    // typed or pasted into it as a blank: the box and the record hold the
+    // condition as the file will read it back, and the caret stays where it
+    // was. Setting the text runs this handler again, with the one line.
+    const auto shift = [&text](int at) {
+      const std::size_t end = std::min(text.size(), static_cast<std::size_t>(std::max(at, 0)));
+      int pairs = 0;
+      for (std::size_t i = 0; i + 1 < end; ++i)
+        if (text[i] == '\r' && text[i + 1] == '\n') ++pairs;
+      return at - pairs;
+    };
+    const int start = shift(box.SelStart);
+    const int end = shift(box.SelStart + box.SelLength);
+    const std::string line = LogicText::OneLine(text);
+    box.SelStart = start;
+    box.SelLength = end - start;
+    box.SetText(line);
+    return;
+  }
+  (sideA ? TransitionClass.TranACond : TransitionClass.TranBCond) = text;
   diagram_.Draw_Transition(TransitionClass);
 }
 

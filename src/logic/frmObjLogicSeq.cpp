@@ -173,9 +173,18 @@ void frmObjLogicSeq::WriteCode(LogicStreams& streams) {
     streams.Collect_Private_Names(b->BubbleAlwaysCode, privateNames);
   }
 
+  Compiled.clear();
+  const std::string& code = streams.CodeText();
   for (const auto& [key, b] : seq.BubbleList) {
     const std::string L = N + "_" + b->Key;
     const bool entryBlock = !b->BubbleEntryCode.empty() || seq.CurrentBubbleEnable != 0;
+    // Where the parts of the block begin in the code stream, for their
+    // line numbers in the compiler's count.
+    const std::size_t blockAt = code.size();
+    std::size_t repeatAt = 0, testsAt = 0;
+    std::vector<std::size_t> testAt;
+    CompiledBubble made;
+    made.EntryCode = !b->BubbleEntryCode.empty();
     streams.AddCode("Begin " + L);
     streams.AddCode("'?BUBBLE " + L);
     streams.AddCode("");
@@ -191,47 +200,86 @@ void frmObjLogicSeq::WriteCode(LogicStreams& streams) {
       streams.AddCode("    End If");
       streams.AddCode("");
     }
+    repeatAt = code.size();
     streams.Add_Code_To_Streams(b->BubbleAlwaysCode, 0, privateNames, P);
+    testsAt = code.size();
 
     // The tests follow the sequence's transition order, so that the code does
     // not depend on the order in which the ends were attached to the bubble
     // (which a save and reload changes).
-    std::vector<std::string> elseBlocks;
-    std::vector<std::string> otherBlocks;
+    struct Test {
+      std::vector<std::string> lines;
+      CompiledTest made;
+    };
+    std::vector<Test> elseBlocks;
+    std::vector<Test> otherBlocks;
     for (const auto& [tkey, t] : seq.TranList) {
       if (!t->IsASideSet || !t->IsBSideSet || !t->ASide() || !t->BSide()) continue;
       if (t->ASide() != b.get() && t->BSide() != b.get()) continue;
       std::string condition;
       const clsBubble* target = nullptr;
+      int box = 0;
       if (t->ASide()->Key == b->Key && !t->TranBCond.empty()) {
         condition = t->TranBCond;
         target = t->BSide();
+        box = 4;
       } else if (t->BSide()->Key == b->Key && !t->TranACond.empty()) {
         condition = t->TranACond;
         target = t->ASide();
+        box = 3;
       } else {
         continue;
       }
       std::string c = TextConv::Trim(
           streams.Prefix_Private_Names(LogicText::OneLine(condition), privateNames, P));
-      std::vector<std::string>* list = &otherBlocks;
+      std::vector<Test>* list = &otherBlocks;
       const std::string upper = TextConv::UCase(c);
       if (upper == "ELSE" || upper == "ALWAYS") {
         c = "1 = 1";
         list = &elseBlocks;
       }
-      list->push_back("    If (" + c + ") Then");
-      if (entryBlock) list->push_back("        " + I + " = False");
-      list->push_back("        Transition (" + N + "_" + target->Key + ")");
-      list->push_back("    End If");
-      list->push_back("");
+      Test test;
+      test.made.TransitionKey = t->Key;
+      test.made.ConditionBox = box;
+      test.made.Condition = c;
+      test.lines.push_back("    If (" + c + ") Then");
+      if (entryBlock) test.lines.push_back("        " + I + " = False");
+      test.lines.push_back("        Transition (" + N + "_" + target->Key + ")");
+      test.lines.push_back("    End If");
+      test.lines.push_back("");
+      list->push_back(std::move(test));
     }
-    for (const std::string& line : elseBlocks) streams.AddCode(line);
-    streams.AddCode("");
-    for (const std::string& line : otherBlocks) streams.AddCode(line);
-    streams.AddCode("");
+    const auto writeTests = [&](std::vector<Test>& tests) {
+      for (Test& test : tests) {
+        testAt.push_back(code.size());
+        for (const std::string& line : test.lines) streams.AddCode(line);
+        made.Tests.push_back(std::move(test.made));
+      }
+      streams.AddCode("");
+    };
+    writeTests(elseBlocks);
+    writeTests(otherBlocks);
     streams.AddCode("End");
     streams.AddCode("");
+
+    // The compiler's count: -4 on the Begin line, one more on every line
+    // after it, except the first line that holds ".CurrentBubble =".
+    std::size_t current = code.find(".CurrentBubble =", blockAt);
+    if (current != std::string::npos) {
+      const std::size_t lf = code.rfind('\n', current);
+      current = lf == std::string::npos || lf < blockAt ? blockAt : lf + 1;
+    }
+    std::size_t counted = blockAt;
+    int lines = 0;
+    const auto lineAt = [&](std::size_t at) {
+      for (; counted < at; ++counted)
+        if (code[counted] == '\n') ++lines;
+      return lines - 4 - (current != std::string::npos && current <= at ? 1 : 0);
+    };
+    made.RepeatFirst = lineAt(repeatAt);
+    made.TestsFirst = lineAt(testsAt);
+    for (std::size_t i = 0; i < testAt.size(); ++i) made.Tests[i].Line = lineAt(testAt[i]);
+    Compiled[b->Key] = std::move(made);
   }
 }
 
@@ -340,7 +388,62 @@ void frmObjLogicSeq::PopupBadBubble(int16_t& BadBubble, std::string& BadCode, in
   Diagram().ShowError(BadBubble);
 }
 
-void frmObjLogicSeq::PlaceBadBubble(int16_t BadBubble, const std::string& BadCode, int& LineInBubble) {
+void frmObjLogicSeq::PopupBadTransition(int16_t& BadBubble, std::string& BadCode, int& LineInBubble) {
+  PlaceBadBubble(BadBubble, BadCode, LineInBubble, true);
+  if (!Visible || !Diagram().Loaded) Show(false);
+  if (LastError.Box == ErrorBox::Transition) Diagram().ShowError(BadBubble);
+}
+
+bool frmObjLogicSeq::placeBadTest(const clsBubble& b, const std::string& BadCode, int LineInBubble) {
+  const std::string bad = normal(BadCode);
+  const auto matches = [&bad](const std::string& condition) {
+    const std::string c = normal(condition);
+    return bad == c || bad == "IF (" + c + ") THEN" || bad == "IF(" + c + ")THEN";
+  };
+  const auto place = [this, &b](const clsBubbleTransition& t, int box) {
+    LastError.Box = ErrorBox::Transition;
+    LastError.BubbleKey = b.Key;
+    LastError.TransitionKey = t.Key;
+    LastError.ConditionBox = box;
+    // The whole condition is the failing test.
+    LastError.SelStart = 0;
+    LastError.SelLength = static_cast<int>((box == 3 ? t.TranACond : t.TranBCond).size());
+    TranSelected = true;
+  };
+
+  const auto made = Compiled.find(b.Key);
+  if (made == Compiled.end()) {
+    // No make has written this bubble: its transitions' conditions as they
+    // stand.
+    for (const auto& [tkey, t] : ClassPointer->TranList) {
+      if (t->ASide() != &b && t->BSide() != &b) continue;
+      for (const std::string* cond : {&t->TranACond, &t->TranBCond}) {
+        if (cond->empty() || !matches(*cond)) continue;
+        place(*t, cond == &t->TranACond ? 3 : 4);
+        return true;
+      }
+    }
+    return false;
+  }
+  // The tests the make wrote, as it wrote them, and only for a line after
+  // the bubble's code: the test on that line, else one whose text the
+  // statement is (the line's count may be off by a line of the code).
+  const CompiledBubble& m = made->second;
+  if (LineInBubble < m.TestsFirst) return false;
+  const CompiledTest* hit = nullptr;
+  for (const CompiledTest& test : m.Tests)
+    if (test.Line == LineInBubble && matches(test.Condition)) hit = &test;
+  for (const CompiledTest& test : m.Tests)
+    if (hit == nullptr && matches(test.Condition)) hit = &test;
+  if (hit == nullptr) return false;
+  const std::shared_ptr<clsBubbleTransition> t = ClassPointer->TranList.Item(hit->TransitionKey);
+  if (!t) return false;  // deleted since the make
+  place(*t, hit->ConditionBox);
+  return true;
+}
+
+void frmObjLogicSeq::PlaceBadBubble(int16_t BadBubble, const std::string& BadCode, int& LineInBubble,
+                                    bool transitionOnly) {
   BubbleSelected = false;
   TranSelected = false;
   LastError = ErrorPlace{};
@@ -350,42 +453,32 @@ void frmObjLogicSeq::PlaceBadBubble(int16_t BadBubble, const std::string& BadCod
   if (!b) return;
 
   // A failing transition test: the transition is the place to show.
-  const std::string bad = normal(BadCode);
-  for (const auto& [tkey, t] : ClassPointer->TranList) {
-    if (t->ASide() != b.get() && t->BSide() != b.get()) continue;
-    for (const std::string* cond : {&t->TranACond, &t->TranBCond}) {
-      if (cond->empty()) continue;
-      const std::string c = normal(*cond);
-      if (bad == c || bad == "IF (" + c + ") THEN" || bad == "IF(" + c + ")THEN") {
-        LastError.Box = ErrorBox::Transition;
-        LastError.BubbleKey = b->Key;
-        LastError.TransitionKey = t->Key;
-        // The whole condition is the failing test.
-        LastError.ConditionBox = cond == &t->TranACond ? 3 : 4;
-        LastError.SelStart = 0;
-        LastError.SelLength = static_cast<int>(cond->size());
-        TranSelected = true;
-        return;
-      }
-    }
+  if (placeBadTest(*b, BadCode, LineInBubble) || transitionOnly) return;
+
+  // The code as the make compiled it: whether the block had an entry code
+  // and where its repeat code began. Without a make, as the bubble stands:
+  // the entry code's lines and the two lines that end every piece of code,
+  // then "End If" and an empty line before the repeat code.
+  CompiledBubble layout;
+  if (const auto made = Compiled.find(b->Key); made != Compiled.end()) {
+    layout = made->second;
+  } else {
+    layout.EntryCode = !b->BubbleEntryCode.empty();
+    const bool entryBlock = layout.EntryCode || ClassPointer->CurrentBubbleEnable != 0;
+    layout.RepeatFirst =
+        entryBlock ? static_cast<int>(LogicText::Lines(b->BubbleEntryCode).size()) + 5 : -1;
   }
 
-  const std::string upperBad = TextConv::UCase(BadCode);
   // The counter numbers the lines of the bubble's block so that the entry
-  // code's first line is 1. The repeat code follows the entry block: the
-  // entry code's lines, the two indentation lines that close every piece of
-  // code, "End If" and an empty line. Without an entry block the repeat code
-  // starts two lines earlier.
-  const bool entryBlock = !b->BubbleEntryCode.empty() || ClassPointer->CurrentBubbleEnable != 0;
+  // code's first line is 1; it is lowered to number the repeat code's lines
+  // from 1.
+  const std::string upperBad = TextConv::UCase(BadCode);
   int e = 0;
-  if (!b->BubbleEntryCode.empty()) {
+  if (layout.EntryCode) {
     std::string upper = TextConv::UCase(b->BubbleEntryCode + "\r\n");
     e = Find_Error_Position(upper, upperBad, LineInBubble);
   }
-  if (entryBlock)
-    LineInBubble -= static_cast<int>(LogicText::Lines(b->BubbleEntryCode).size()) + 4;
-  else
-    LineInBubble += 2;
+  LineInBubble -= layout.RepeatFirst - 1;
   std::string R = TextConv::UCase(b->BubbleAlwaysCode);
   const int r = Find_Error_Position(R, upperBad, LineInBubble);
   SelBubble = b.get();

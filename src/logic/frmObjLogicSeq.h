@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "logic/clsBubbleLogicSeq.h"
 #include "project/ModuleWindow.h"
@@ -44,6 +46,27 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
     int ConditionBox = 0;
   };
   ErrorPlace LastError;
+
+  // What the last make wrote of each bubble, in the compiler's count of the
+  // lines of the bubble's block (its first line of entry code is 1), so that
+  // an error of that make is looked for in the code as it was compiled. The
+  // error display closes the bubble's editor, which stores an empty entry
+  // code as CR LF: the record then holds an entry code that the compile
+  // never met.
+  struct CompiledTest {
+    std::string TransitionKey;
+    int ConditionBox = 0;   // 3 the condition for the A end, 4 for the B end
+    std::string Condition;  // as its If line holds it: private names prefixed, trimmed
+    int Line = 0;           // the If line
+  };
+  struct CompiledBubble {
+    bool EntryCode = false;  // the entry code was not empty
+    int RepeatFirst = 0;     // the repeat code's first line
+    int TestsFirst = 0;      // the first line after the repeat code
+    std::vector<CompiledTest> Tests;
+  };
+  // By bubble key; made afresh by every WriteCode.
+  std::unordered_map<std::string, CompiledBubble> Compiled;
   // The selection state of the diagram.
   bool BubbleSelected = false;
   bool TranSelected = false;
@@ -86,6 +109,10 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
   // opens its editor with the statement selected in the entry or repeat
   // code, or opens the transition whose condition the statement is.
   void PopupBadBubble(int16_t& BadBubble, std::string& BadCode, int& LineInBubble);
+  // An error in the transition tests of bubble "Key" & (BadBubble - 1):
+  // opens the transition whose test failed with its condition selected; the
+  // window alone when the statement is none of them.
+  void PopupBadTransition(int16_t& BadBubble, std::string& BadCode, int& LineInBubble);
 
   // Why the sequence cannot be made ("" when it can): it must have exactly
   // one start bubble.
@@ -119,7 +146,12 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
  private:
   // Finds the place of a compile error (LastError, the diagram's selection)
   // without opening anything.
-  void PlaceBadBubble(int16_t BadBubble, const std::string& BadCode, int& LineInBubble);
+  // With transitionOnly, only a transition test is a place.
+  void PlaceBadBubble(int16_t BadBubble, const std::string& BadCode, int& LineInBubble,
+                      bool transitionOnly = false);
+  // The failing test of bubble b for the statement at LineInBubble: true
+  // with LastError set to the transition and its condition.
+  bool placeBadTest(const clsBubble& b, const std::string& BadCode, int LineInBubble);
   void syncFromRecord();
   int16_t index_ = 0;
   std::shared_ptr<LogicDiagram> diagram_;

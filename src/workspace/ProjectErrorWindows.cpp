@@ -24,6 +24,9 @@ class LogicWindowAdapter : public LogicErrorWindow {
   void PopupBadBubble(int16_t& badBubble, std::string& badCode, int& lineInBubble) override {
     window_.PopupBadBubble(badBubble, badCode, lineInBubble);
   }
+  void PopupBadTransition(int16_t& badBubble, std::string& badCode, int& lineInBubble) override {
+    window_.PopupBadTransition(badBubble, badCode, lineInBubble);
+  }
 
  private:
   frmObjLogicSeq& window_;

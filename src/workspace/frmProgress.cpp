@@ -452,7 +452,9 @@ void frmProgress::MakeFailed(const std::string& message, bool codeError) {
       PlaceReason();
     }
   }
-  Show(false);
+  // Shown again, a window on screen takes the keyboard: after a compile
+  // error it stays with the window the error opened.
+  if (!codeError || !Visible) Show(false);
   NotifyChanged();
   // The windows a compile error opened (the logic window and the bubble's
   // editor, the Always window, the find dialog) leave the reason in sight,

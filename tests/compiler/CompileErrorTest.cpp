@@ -28,8 +28,12 @@ struct FakeLogic : LogicErrorWindow {
   int Shown = 0;
   std::vector<std::pair<int, std::string>> Popups;
   void ShowAgain() override { ++Shown; }
+  std::vector<std::pair<int, std::string>> TransitionPopups;
   void PopupBadBubble(int16_t& badBubble, std::string& badCode, int&) override {
     Popups.emplace_back(badBubble, badCode);
+  }
+  void PopupBadTransition(int16_t& badBubble, std::string& badCode, int&) override {
+    TransitionPopups.emplace_back(badBubble, badCode);
   }
 };
 
@@ -103,7 +107,11 @@ TEST_F(CompileErrorTest, TransitionConditionErrorNamesTheCondition) {
   ASSERT_EQ(run.Result, 1);
   EXPECT_EQ(run.ErrorTexts.back(), "Bubble Transition Error");
   EXPECT_EQ(windows.Logic.Shown, 1);
+  // The failing test is looked for among the bubble's transitions, and the
+  // bubble's code is not searched.
   EXPECT_TRUE(windows.Logic.Popups.empty());
+  EXPECT_EQ(windows.Logic.TransitionPopups,
+            (std::vector<std::pair<int, std::string>>{{1, "If (Q > 5) Then\r"}}));
   ASSERT_EQ(platform.Messages.size(), 1u);
   EXPECT_EQ(platform.Messages[0].Text, "Undefined Variable or Syntax Error in Bubble Transition \" Q > 5\"");
   EXPECT_EQ(platform.Messages[0].Buttons, MsgButtons::OKCancel);
@@ -160,6 +168,8 @@ TEST_F(CompileErrorTest, DuplicateVariableOpensTheFindDialog) {
   test::CompileRun run = CompileProject(p, &windows);
   ASSERT_EQ(run.Result, 1);
   EXPECT_EQ(run.ErrorTexts.back(), "Duplicate Variable");
+  // The note under the message shows the line met twice.
+  EXPECT_EQ(run.Notes, (std::vector<std::string>{"#Bit Flag_Alias DIGBITS.1"}));
   EXPECT_EQ(windows.FindShown, 1);
   ASSERT_EQ(platform.Messages.size(), 1u);
   EXPECT_EQ(platform.Messages[0].Text, "\r\n#Bit Flag_Alias DIGBITS.1");

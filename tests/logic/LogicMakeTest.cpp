@@ -14,6 +14,8 @@
 #include "logic/LogicCompileErrorWindows.h"
 #include "logic/LogicText.h"
 #include "logic/frmBubble.h"
+#include "logic/frmBubbleTransition.h"
+#include "logic/LogicDiagram.h"
 #include "logic/frmObjAlwaysBubble.h"
 #include "logic/frmObjLogicSeq.h"
 #include "project/ModuleCollection.h"
@@ -170,15 +172,103 @@ TEST_F(LogicMake, ErrorInRepeatCodeSelectsTheStatementInTheRepeatCode) {
   }
 }
 
-TEST_F(LogicMake, ErrorInAConditionNamesTheCondition) {
-  always->AlwaysCode = kDeclarations;
-  auto pump = Add(3, twoBubbles("Valve = 1", "Level = 1", "Nothing > 5"));
-  EXPECT_EQ(Make(), 1);
-  ASSERT_FALSE(fake.MessageTexts().empty());
-  EXPECT_NE(fake.MessageTexts()[0].find("Nothing > 5"), std::string::npos) << fake.MessageTexts()[0];
-  // The window opens; no bubble code is selected.
-  EXPECT_TRUE(pump->Visible);
-  EXPECT_EQ(pump->LastError.Box, frmObjLogicSeq::ErrorBox::None);
+// A condition with an undefined name, tested in Key0, which has an entry
+// block (the compiler reports a "Bubble Transition Error" and shows the
+// condition in its box) or none (the compiler reports it as any other
+// error): either way the transition opens with its condition selected. A
+// private name of the sequence in the condition is read with its prefix.
+TEST_F(LogicMake, ErrorInAConditionOpensTheTransitionOnTheCondition) {
+  struct Case {
+    const char* name;
+    std::string key0Entry;
+    std::string condition;
+    const char* reason;
+    const char* box;  // the compiler's condition box, or none
+  } cases[] = {
+      {"entry block", "Valve = 0", "Nothing > 5", "Bubble Transition Error",
+       "Undefined Variable or Syntax Error in Bubble Transition \" Nothing > 5\""},
+      {"no entry block", "", "Nothing > 5", "Undefined Variable", nullptr},
+      {"private name, entry block", "Valve = 0", "cnt  >  Nothing", "Bubble Transition Error",
+       "Undefined Variable or Syntax Error in Bubble Transition \" Pump.CNT > Nothing\""},
+      {"private name, no entry block", "", "cnt  >  Nothing", "Undefined Variable", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    windows.Remove("L3");
+    fake.Messages.clear();
+    Errors.clear();
+    always->AlwaysCode = kDeclarations;
+    auto pump = Add(3, twoBubbles("Valve = 1", "PRIVATE CNT AS UINT\r\nCNT = 1", c.condition));
+    pump->ClassPointer->BubbleList.Item("Key0")->BubbleEntryCode = c.key0Entry;
+    EXPECT_EQ(Make(), 1);
+    ASSERT_FALSE(Errors.empty());
+    EXPECT_EQ(Errors.back(), c.reason);
+    if (c.box) {
+      EXPECT_EQ(fake.MessageTexts(), std::vector<std::string>{c.box});
+    } else {
+      EXPECT_TRUE(fake.MessageTexts().empty());
+    }
+    EXPECT_TRUE(pump->Visible);
+    const auto& e = pump->LastError;
+    EXPECT_EQ(e.Box, frmObjLogicSeq::ErrorBox::Transition);
+    EXPECT_EQ(e.TransitionKey, "Key0");
+    EXPECT_EQ(e.ConditionBox, 4);
+    EXPECT_TRUE(pump->TranSelected);
+    EXPECT_FALSE(pump->BubbleSelected);
+    auto* editor = static_cast<frmBubbleTransition*>(pump->ClassPointer->TranList.Item("Key0")->TranForm);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->Focus(), &editor->TranBCond);
+    EXPECT_EQ(editor->TranBCond.SelStart, 0);
+    EXPECT_EQ(editor->TranBCond.SelLength, static_cast<int>(c.condition.size()));
+  }
+}
+
+// Repeat code of a bubble that has no entry code, its editor open at the
+// make: the error display closes the editor, which stores the empty entry
+// code as CR LF, and the statement is still found where the compile met
+// it, in the repeat code. Line 6's comment holds the statement, so a search
+// that starts too early stops there; a line counted as after an entry block
+// that the compile never wrote lands in the entry code.
+TEST_F(LogicMake, ErrorInRepeatCodeIsFoundInTheCodeAsCompiled) {
+  struct Case {
+    const char* name;
+    std::string repeat;
+    std::size_t at;  // where the statement's line begins
+  } cases[] = {
+      {"line 3 of 4", "Level = 1\r\nLevel = 2\r\nLevel = Bogus\r\nLevel = 4", 22},
+      {"line 9 of 10",
+       "Level = 1\r\nLevel = 2\r\nLevel = 3\r\nLevel = 4\r\nLevel = 5\r\nLevel = 6 ' not Level = Bogus\r\n"
+       "Level = 7\r\nLevel = 8\r\nLevel = Bogus\r\nLevel = 10",
+       108},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    windows.Remove("L3");
+    always->AlwaysCode = kDeclarations;
+    auto pump = Add(3, twoBubbles("Valve = 1", "", "Level > 5"));
+    auto key1 = pump->ClassPointer->BubbleList.Item("Key1");
+    key1->BubbleEntryCode = "";
+    key1->BubbleAlwaysCode = c.repeat;
+    ASSERT_EQ(c.repeat.substr(c.at, 15), "Level = Bogus\r\n");
+    // The bubble's editor is open, its entry code never typed.
+    pump->Show(false);
+    pump->SelBubble = key1.get();
+    pump->BubbleSelected = true;
+    pump->Diagram().DblClick();
+    ASSERT_NE(key1->BubForm, nullptr);
+
+    EXPECT_EQ(Make(), 1);
+    EXPECT_EQ(key1->BubbleEntryCode, "\r\n");  // stored by the closing editor
+    const auto& e = pump->LastError;
+    EXPECT_EQ(e.Box, frmObjLogicSeq::ErrorBox::RepeatCode);
+    EXPECT_EQ(e.SelStart, static_cast<int>(c.at));
+    EXPECT_EQ(key1->BubbleAlwaysCode.substr(e.SelStart, e.SelLength), "Level = Bogus\r\n");
+    auto* editor = static_cast<frmBubble*>(key1->BubForm);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->BubbleCode.SelText(), "Level = Bogus\r\n");
+    EXPECT_EQ(editor->EntryCode.SelLength(), 0);
+    EXPECT_EQ(editor->Focus(), &editor->BubbleCodeCtl);
+  }
 }
 
 TEST_F(LogicMake, ErrorInAlwaysCodeSelectsTheAlwaysLine) {

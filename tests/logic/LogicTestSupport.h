@@ -116,6 +116,7 @@ class RecordingStreams : public LogicStreams {
     }
     return changed ? out : text;
   }
+  const std::string& CodeText() const override { return Code; }
 };
 
 }  // namespace qmx::test

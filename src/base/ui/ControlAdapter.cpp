@@ -414,9 +414,13 @@ class TextBoxAdapter : public ControlAdapter {
           m.SetText(text);
         });
       });
-      QObject::connect(t, &QPlainTextEdit::cursorPositionChanged, view, [this, site] {
+      // A selection dropped where the caret stands (End at the end of a
+      // selection) moves no caret: the model follows the selection too.
+      auto selection = [this, site] {
         if (site->Live()) selectionToModel(*site->Model(), widget<QPlainTextEdit>());
-      });
+      };
+      QObject::connect(t, &QPlainTextEdit::cursorPositionChanged, view, selection);
+      QObject::connect(t, &QPlainTextEdit::selectionChanged, view, selection);
       site->Watch(t->viewport());
       return t;
     }

@@ -8,7 +8,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QPlainTextEdit>
@@ -16,10 +18,14 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +43,10 @@
 #include "workspace/frmProgress.h"
 #include "workspace/frmProject.h"
 #include "workspace/ui/frmProjectView.h"
+#include "ui/GuiEvents.h"
 #include "ui/Screenshot.h"
 #include "ui/ShownProject.h"
+#include "workspace/ui/WorkAreaWidget.h"
 
 using namespace qmx;
 using namespace qmx::ui;
@@ -119,10 +127,19 @@ class CompileErrorWindows : public ::testing::Test {
 
   void TearDown() override { Close(); }
 
+  std::string FileName() const {
+    return (std::filesystem::path(home.path().toStdString()) / "PUMP.QMX").string();
+  }
+
   // Writes the project, opens it in its project window as File Open does.
   ::testing::AssertionResult Open(const std::string& text) {
-    const std::string file = (std::filesystem::path(home.path().toStdString()) / "PUMP.QMX").string();
-    std::ofstream(file, std::ios::binary) << text;
+    std::ofstream(FileName(), std::ios::binary) << text;
+    return OpenFile();
+  }
+
+  // Opens the project file as it stands.
+  ::testing::AssertionResult OpenFile() {
+    const std::string file = FileName();
     main = test::OpenInProjectWindow(platform, project, file, home.path().toStdString(),
                                      home.path().toStdString());
     if (!main) return ::testing::AssertionFailure() << "no project window";
@@ -146,7 +163,8 @@ class CompileErrorWindows : public ::testing::Test {
   void Make() {
     main->activateWindow();
     (void)QTest::qWaitForWindowActive(main);
-    QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
+    // The key goes where the project window's keyboard is, as a user's key.
+    QTest::keyClick(main->windowHandle(), Qt::Key_M, Qt::ControlModifier);
     QApplication::processEvents();
   }
 
@@ -167,6 +185,134 @@ class CompileErrorWindows : public ::testing::Test {
       if (auto* s = dynamic_cast<frmObjLogicSeq*>(entry.Window.get())) return s;
     return nullptr;
   }
+
+  // Ctrl+M, each message box the make shows answered with a click on its
+  // OK button (their texts kept in Boxes); then the events that follow a
+  // closed box run.
+  void MakeAnsweringBoxes() {
+    Boxes.clear();
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      Boxes.push_back(box->text().toStdString());
+      QAbstractButton* ok = box->button(QMessageBox::Ok);
+      if (!ok) {
+        ADD_FAILURE() << "a box without OK: " << Boxes.back();
+        box->reject();
+        return;
+      }
+      QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    watch.start();
+    Make();
+    watch.stop();
+    QTest::qWait(50);
+  }
+
+  // Saves the project with Ctrl+S in its project window, closes it and
+  // opens the file again, as a user reopens a project.
+  ::testing::AssertionResult SaveAndReopen() {
+    main->activateWindow();
+    (void)QTest::qWaitForWindowActive(main);
+    QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    Close();
+    return OpenFile();
+  }
+
+  // Double-clicks the sequence's icon in the project window; its window.
+  QWidget* OpenSequence() {
+    frmObjLogicSeq* seq = sequence();
+    auto* work = main->findChild<WorkAreaWidget*>("WorkArea");
+    if (!seq || !work) return nullptr;
+    int icon = -1;
+    for (const auto& [i, tag] : project->IconTag)
+      if (tag == seq->MyTag && project->Has("IconObj", i) && project->Ctl("IconObj", i).Visible) icon = i;
+    if (icon < 0) return nullptr;
+    test::DoubleClick(work, work->IconRect(icon).center());
+    QWidget* window = platform.WindowOf(*seq);
+    if (window) (void)QTest::qWaitForWindowActive(window);
+    return window;
+  }
+
+  // Double-clicks a point of the open sequence window's diagram.
+  void DoubleClickDiagram(QPointF at) {
+    QWidget* window = platform.WindowOf(*sequence());
+    auto* diagram = window ? window->findChild<LogicDiagramWidget*>("WorkArea") : nullptr;
+    ASSERT_NE(diagram, nullptr);
+    test::DoubleClick(diagram, at.toPoint());
+  }
+
+  // Double-clicks a bubble on the diagram; its editor's window.
+  QWidget* OpenBubble(const std::string& key) {
+    clsBubble& b = *sequence()->ClassPointer->BubbleList.Item(key);
+    DoubleClickDiagram(QPointF(b.Left() + 24, b.Top() + 24));
+    if (b.BubForm == nullptr) return nullptr;
+    QWidget* editor = platform.WindowOf(*b.BubForm);
+    if (editor) (void)QTest::qWaitForWindowActive(editor);
+    return editor;
+  }
+
+  // Double-clicks the middle of a transition's line; its editor's window.
+  QWidget* OpenTransition(const std::string& key) {
+    clsBubbleTransition& t = *sequence()->ClassPointer->TranList.Item(key);
+    DoubleClickDiagram(QPointF((t.X1 + t.X2) / 2, (t.Y1 + t.Y2) / 2));
+    if (t.TranForm == nullptr) return nullptr;
+    QWidget* editor = platform.WindowOf(*t.TranForm);
+    if (editor) (void)QTest::qWaitForWindowActive(editor);
+    return editor;
+  }
+
+  // Clicks into a text box of a window and types: each line break is the
+  // Return key.
+  static void ClickAndType(QWidget* window, const char* box, const QString& text) {
+    auto* edit = window ? window->findChild<QPlainTextEdit*>(box) : nullptr;
+    ASSERT_NE(edit, nullptr) << box;
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(10, 8));
+    const QStringList lines = text.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(edit, Qt::Key_Return);
+      QTest::keyClicks(edit, lines[i]);
+    }
+    QApplication::processEvents();
+  }
+
+  // A key typed by the user: it goes to the window that has the keyboard.
+  static ::testing::AssertionResult Press(Qt::Key key) {
+    QWindow* target = QGuiApplication::focusWindow();
+    if (!target || !target->isVisible()) return ::testing::AssertionFailure() << "no window has the keyboard";
+    QTest::keyClick(target, key);
+    QApplication::processEvents();
+    return ::testing::AssertionSuccess();
+  }
+
+  // Where an error landed: the window that has the keyboard, the box in it
+  // and the text selected there.
+  struct Landing {
+    std::string window, box;
+    QString selected;
+    bool operator==(const Landing&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Landing& l) {
+      return out << "{window \"" << l.window << "\", box " << l.box << ", selected \""
+                 << l.selected.toStdString() << "\"}";
+    }
+  };
+  static Landing Landed() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !focus->window()->isVisible()) return {};
+    Landing l{focus->window()->windowTitle().toStdString(), focus->objectName().toStdString(), {}};
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) l.selected = text->textCursor().selectedText();
+    return l;
+  }
+  // The landing, once the keyboard has come back from the boxes.
+  Landing LandedAt(const Landing& expected) {
+    (void)QTest::qWaitFor([&] { return Landed() == expected; }, 2000);
+    return Landed();
+  }
+
+  std::vector<std::string> Boxes;
 
   QTemporaryDir home;
   QtPlatform platform;
@@ -397,6 +543,222 @@ TEST_F(CompileErrorWindows, AlwaysWindowTypesWhereTheUserMovedTheCaretAfterAnErr
     QApplication::processEvents();
     EXPECT_EQ(always->AlwaysCode, c.expected);
     Close();
+  }
+}
+
+// Two bubbles as the diagram adds them, with no code (no entry code block),
+// joined by a transition whose condition towards bubble 2 is bCond.
+Transition newBubbles(const std::string& bCond) {
+  Transition t;
+  t.startEntry = {};
+  t.bCond = bCond;
+  t.emptyEntryBlocks = false;
+  return t;
+}
+
+// Repeat code typed into bubble 1, which never had entry code, with its
+// editor open at the make: the make stops at an undefined name and the
+// editor opens again with the statement and its line break selected in the
+// repeat code box and the keyboard there. The error display's closing of
+// the editor stores the empty entry code as CR LF, which the compile never
+// met: the statement is looked for in the code as compiled. Saved and
+// reopened (the entry code read back as an empty line, so the block gets an
+// entry block), the same make lands the same way. Line 6's comment holds
+// the statement, so a search that starts lines too early stops there.
+TEST_F(CompileErrorWindows, RepeatCodeOfABubbleWithoutEntryCodeLandsOnItsStatementMadeAndReopened) {
+  struct Case {
+    const char* name;
+    QStringList lines;
+  } cases[] = {
+      {"line 3 of 4", {"Qty = 1", "Qty = 2", "Cnt = 12", "Qty = 4"}},
+      {"line 9 of 10",
+       {"Qty = 1", "Qty = 2", "Qty = 3", "Qty = 4", "Qty = 5", "Qty = 6 ' not Cnt = 12", "Qty = 7", "Qty = 8",
+        "Cnt = 12", "Qty = 10"}},
+  };
+  const Landing expected{"1", "BubbleCode", withBreak("Cnt = 12")};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("Qty > 5")), false)));
+    ASSERT_NE(OpenSequence(), nullptr);
+    QWidget* editor = OpenBubble("Key0");
+    ASSERT_NE(editor, nullptr);
+    ClickAndType(editor, "BubbleCode", c.lines.join('\n'));
+    clsBubble& bubble = *sequence()->ClassPointer->BubbleList.Item("Key0");
+    ASSERT_EQ(bubble.BubbleAlwaysCode, c.lines.join("\r\n").toStdString());
+    ASSERT_EQ(bubble.BubbleEntryCode, "");
+
+    MakeAnsweringBoxes();
+    EXPECT_EQ(LandedAt(expected), expected) << "made in this run";
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_EQ(frmProgress::Instance().Reason.Caption, "Undefined Variable");
+    ASSERT_TRUE(ClickProgressOk());
+
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_EQ(sequence()->ClassPointer->BubbleList.Item("Key0")->BubbleEntryCode, "\r\n");
+    MakeAnsweringBoxes();
+    EXPECT_EQ(LandedAt(expected), expected) << "reopened";
+    EXPECT_TRUE(Boxes.empty());
+    Close();
+  }
+}
+
+// An undefined name in the condition towards bubble 2, tested in bubble 1:
+// as the diagram made the bubbles (no entry block, so the compiler reports
+// the error as any other), after only opening and closing bubble 1's
+// editor, and saved and reopened (an entry block each time: the compiler
+// reports a "Bubble Transition Error" and shows the condition in its box).
+// Each time the transition editor opens with the condition selected and
+// the keyboard in it, also after OK in the compiler's box: a key typed then
+// goes into the condition.
+TEST_F(CompileErrorWindows, AConditionErrorLandsOnTheConditionHoweverTheBubbleWasMade) {
+  enum class Made { AsAdded, EditorOpenedAndClosed, SavedAndReopened };
+  struct Case {
+    const char* name;
+    Made made;
+    const char* reason;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"as the diagram added them", Made::AsAdded, "Undefined Variable", {}},
+      {"bubble 1's editor opened and closed", Made::EditorOpenedAndClosed, "Bubble Transition Error",
+       {"Undefined Variable or Syntax Error in Bubble Transition \" NOSUCHNAME > 1\""}},
+      {"saved and reopened", Made::SavedAndReopened, "Bubble Transition Error",
+       {"Undefined Variable or Syntax Error in Bubble Transition \" NOSUCHNAME > 1\""}},
+  };
+  const Landing expected{"Transition between 1 and 2", "TranBCond", "NOSUCHNAME > 1"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("NOSUCHNAME > 1")), false)));
+    if (c.made == Made::EditorOpenedAndClosed) {
+      ASSERT_NE(OpenSequence(), nullptr);
+      QWidget* editor = OpenBubble("Key0");
+      ASSERT_NE(editor, nullptr);
+      editor->close();
+      QApplication::processEvents();
+    } else if (c.made == Made::SavedAndReopened) {
+      ASSERT_TRUE(SaveAndReopen());
+    }
+    MakeAnsweringBoxes();
+    EXPECT_EQ(Boxes, c.boxes);
+    EXPECT_EQ(frmProgress::Instance().Reason.Caption, c.reason);
+    EXPECT_EQ(LandedAt(expected), expected);
+    frmObjLogicSeq* seq = sequence();
+    clsBubbleTransition& t = *seq->ClassPointer->TranList.Item("Key0");
+    EXPECT_TRUE(seq->TranSelected);
+    EXPECT_FALSE(seq->BubbleSelected);
+    // The keys go where the keyboard is: End to the condition's end, a
+    // letter after it.
+    ASSERT_TRUE(Press(Qt::Key_End));
+    ASSERT_TRUE(Press(Qt::Key_Q));
+    EXPECT_EQ(t.TranBCond, "NOSUCHNAME > 1q");
+    EXPECT_EQ(t.TranACond, "");
+    Close();
+  }
+}
+
+// A line break typed (Return) or pasted into a condition is the blank that
+// the project file reads back in its place, in the box and in the record
+// at once, the caret going on after it; the make and the same project saved
+// and reopened read the one condition, and its error lands on it the same
+// way.
+TEST_F(CompileErrorWindows, ALineBreakInAConditionIsTheBlankTheFileReadsBack) {
+  ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("")), false)));
+  ASSERT_NE(OpenSequence(), nullptr);
+  QWidget* editor = OpenTransition("Key0");
+  ASSERT_NE(editor, nullptr);
+  clsBubbleTransition& t = *sequence()->ClassPointer->TranList.Item("Key0");
+  ClickAndType(editor, "TranBCond", "Qty >\nNO");
+  auto* box = editor->findChild<QPlainTextEdit*>("TranBCond");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->toPlainText(), "Qty > NO");
+  EXPECT_EQ(t.TranBCond, "Qty > NO");
+  // A paste of two lines, at the caret.
+  QApplication::clipboard()->setText("SU\nCH");
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(box->toPlainText(), "Qty > NOSU CH");
+  EXPECT_EQ(box->textCursor().position(), 13);
+  // Backspace over the blank joins the name.
+  QTest::keyClick(box, Qt::Key_Left);
+  QTest::keyClick(box, Qt::Key_Left);
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QApplication::processEvents();
+  EXPECT_EQ(box->toPlainText(), "Qty > NOSUCH");
+  EXPECT_EQ(t.TranBCond, "Qty > NOSUCH");
+
+  const Landing expected{"Transition between 1 and 2", "TranBCond", "Qty > NOSUCH"};
+  MakeAnsweringBoxes();
+  EXPECT_EQ(LandedAt(expected), expected) << "made in this run";
+  ASSERT_TRUE(ClickProgressOk());
+  ASSERT_TRUE(SaveAndReopen());
+  std::ifstream in(FileName(), std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(saved.find("\r\n      .TranBCond    = Qty > NOSUCH\r\n"), std::string::npos);
+  EXPECT_EQ(sequence()->ClassPointer->TranList.Item("Key0")->TranBCond, "Qty > NOSUCH");
+  MakeAnsweringBoxes();
+  EXPECT_EQ(LandedAt(expected), expected) << "reopened";
+}
+
+// A condition that uses a name declared PRIVATE in bubble 2: the compile
+// reads it with the sequence's prefix, and its error lands on the
+// condition as the user wrote it, typed in this run and after a save and
+// reopen.
+TEST_F(CompileErrorWindows, AConditionWithAPrivateNameLandsOnTheCondition) {
+  Transition tran = newBubbles("");
+  ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {"PRIVATE CNT AS UINT", "CNT = CNT + 1"}, tran),
+                               false)));
+  ASSERT_NE(OpenSequence(), nullptr);
+  QWidget* editor = OpenTransition("Key0");
+  ASSERT_NE(editor, nullptr);
+  ClickAndType(editor, "TranBCond", "CNT > FOO");
+  ASSERT_EQ(sequence()->ClassPointer->TranList.Item("Key0")->TranBCond, "CNT > FOO");
+
+  const Landing expected{"Transition between 1 and 2", "TranBCond", "CNT > FOO"};
+  MakeAnsweringBoxes();
+  EXPECT_EQ(LandedAt(expected), expected) << "made in this run";
+  ASSERT_TRUE(ClickProgressOk());
+  ASSERT_TRUE(SaveAndReopen());
+  MakeAnsweringBoxes();
+  EXPECT_EQ(Boxes, std::vector<std::string>{
+                       "Undefined Variable or Syntax Error in Bubble Transition \" Pump.CNT > FOO\""});
+  EXPECT_EQ(LandedAt(expected), expected) << "reopened";
+}
+
+// A #BIT typed into logic code is met twice ("Duplicate Variable"): the
+// note under the message shows that line, not the statement of the make
+// before it, typed in this run and after a save and reopen.
+TEST_F(CompileErrorWindows, ADuplicateVariableShowsItsOwnLineUnderTheMessage) {
+  // A make before, stopped at another statement.
+  ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {"Cnt = 12"}, {}), false)));
+  MakeAnsweringBoxes();
+  QWidget* progress = platform.WindowOf(frmProgress::Instance());
+  ASSERT_NE(progress, nullptr);
+  auto* note = qobject_cast<QLabel*>(FormView::FindControl(progress, "Label1"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), "Cnt = 12");
+  ASSERT_TRUE(ClickProgressOk());
+  Close();
+
+  ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("Qty > 5")), false)));
+  ASSERT_NE(OpenSequence(), nullptr);
+  QWidget* editor = OpenBubble("Key1");
+  ASSERT_NE(editor, nullptr);
+  ClickAndType(editor, "EntryCode", "#BIT Flag Qty.1");
+  for (const char* when : {"made in this run", "reopened"}) {
+    SCOPED_TRACE(when);
+    MakeAnsweringBoxes();
+    EXPECT_EQ(frmProgress::Instance().Reason.Caption, "Duplicate Variable");
+    progress = platform.WindowOf(frmProgress::Instance());
+    ASSERT_NE(progress, nullptr);
+    note = qobject_cast<QLabel*>(FormView::FindControl(progress, "Label1"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "#BIT Flag Qty.1");
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0], "\n        #BIT Flag Qty.1");
+    ASSERT_TRUE(ClickProgressOk());
+    if (std::string(when) == "made in this run") {
+      ASSERT_TRUE(SaveAndReopen());
+    }
   }
 }
 
