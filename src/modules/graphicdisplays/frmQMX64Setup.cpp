@@ -30,12 +30,14 @@ frmQMX64Setup::frmQMX64Setup() : Form("frmQMX64Setup"), txtmessage(*EditBox), Sc
   buildControls();
   registerHandlers();
   txtmessage.change = [this] { Raise("txtmessage_Change"); };
+  txtmessage.KeyPress = [this](int16_t& KeyAscii) { txtmessage_KeyPress(KeyAscii); };
   Script.change = [this] { Raise("Script_Change"); };
 }
 
 frmQMX64Setup::~frmQMX64Setup() {
   if (OnDestroy) OnDestroy();
   txtmessage.change = nullptr;
+  txtmessage.KeyPress = nullptr;
   Script.change = nullptr;
   if (ClassPointer && ClassPointer->FormPointer == this) ClassPointer->FormPointer = nullptr;
 }
@@ -157,6 +159,21 @@ void frmQMX64Setup::setBoxText(ctlCodeBox& box, const std::string& text) {
   box.colorize();
 }
 
+void frmQMX64Setup::setEditText(const std::string& text) {
+  if (opening_) {
+    setBoxText(txtmessage, text);
+  } else if (txtmessage.Text() != text) {
+    txtmessage.ReplaceText(text);
+  }
+}
+
+void frmQMX64Setup::startHistory() {
+  std::shared_ptr<clsCodeBoxQueue> q = txtmessage.queue();
+  txtmessage.init_queue();
+  q->qndex = q->qhead;
+  txtmessage.add();
+}
+
 // ---- the window ---------------------------------------------------------------------
 
 void frmQMX64Setup::Show(bool modal) {
@@ -171,6 +188,7 @@ void frmQMX64Setup::Form_Load() {
     Ctl(t.Item).Enabled = ScreenScript::Offered(t, type);
   if (!ClassPointer) return;
   clsQMX64& r = *ClassPointer;
+  opening_ = true;
   // The edit box's change renumbers the record's script.
   setBoxText(txtmessage, r.Message);
   if (txtmessage.Text() == r.Message) Script_Edited();
@@ -185,6 +203,8 @@ void frmQMX64Setup::Form_Load() {
   }
   filling_ = false;
   Refresh_Script();
+  opening_ = false;
+  startHistory();
   Ctl("txtName").SetFocus();
   txtName_GotFocus();
 }
@@ -245,7 +265,7 @@ void frmQMX64Setup::Refresh_Script() {
   if (!writing() || refreshing_) return;
   refreshing_ = true;
   // The edit box shows the record's script; its change renumbers it.
-  setBoxText(txtmessage, ClassPointer ? ClassPointer->Message : "");
+  setEditText(ClassPointer ? ClassPointer->Message : "");
   if (ClassPointer) {
     setBoxText(Script, MarkedScript());
     Ctl("error").SetCaption(ClassPointer->Checkmsg(ClassPointer->Message + "\r"));
@@ -347,7 +367,25 @@ void frmQMX64Setup::mnuPaste_Click() {
 void frmQMX64Setup::Objects_Click() {
   if (!writing()) return;
   ClassPointer->Message = ScreenScript::Renumber(ClassPointer->Message);
-  setBoxText(txtmessage, ClassPointer->Message);
+  setEditText(ClassPointer->Message);
+}
+
+void frmQMX64Setup::txtmessage_KeyPress(int16_t& KeyAscii) {
+  // The editor keeps a number in front of every line. A character or an
+  // indent typed with the caret at a line's very start, before that
+  // number, would stand in front of it, and the renumbering would then
+  // take it for part of the old number or keep the old number as text:
+  // it goes in after the number instead, where the line's content begins.
+  // Enter (a new line above) and Backspace (joining the lines) stay where
+  // they are.
+  if (KeyAscii != 9 && KeyAscii < 32) return;
+  if (txtmessage.SelLength() != 0) return;
+  const int32_t caret = txtmessage.SelStart();
+  const RichEditArea& area = txtmessage.Area();
+  if (caret > 0 && area.CharAt(caret - 1) != '\n') return;
+  const std::string text = txtmessage.Text();
+  const std::size_t end = ScreenScript::NumberEnd(text, static_cast<std::size_t>(caret));
+  if (end > static_cast<std::size_t>(caret)) txtmessage.SetSelStart(static_cast<int32_t>(end));
 }
 
 }  // namespace qmx
