@@ -157,7 +157,7 @@ std::string ScreenScript::Compress(const std::string& script, Rows& rows) {
         break;
       }
     if (!numbered) pos += longNumberPrefix(std::string_view(script).substr(0, end), pos);
-    // Blanks between the number and the object (the line indented) are
+    // Blanks before the object (the line indented behind its number) are
     // layout: the object's keyword follows them. A line of blanks alone
     // stays as it is.
     std::size_t object = pos;

@@ -34,9 +34,9 @@ class ScreenScript {
   // short code, or the line's first character when no keyword starts it),
   // then "," and each field's value, lines joined by a single CR. Line
   // numbers ("7-", "42-", "105-") are removed, and so are the blanks
-  // between a line's number and its object (an indent); empty lines and
-  // comment lines (a "'" before the line's first ",") are dropped, and each row in
-  // rows is lowered by the number of lines dropped at or before it (rows
+  // before a line's object (an indent; a line of blanks alone keeps them);
+  // empty lines and comment lines (a "'" before the line's first ",") are
+  // dropped, and each row in rows is lowered by the number of lines dropped at or before it (rows
   // count the script's lines from 1). A line without fields gives its code
   // alone. A field without its closing "/" takes the rest of the script as
   // it stands, and the compression ends there.
