@@ -11,7 +11,6 @@ const std::string kCrLf = "\r\n";
 
 bool isBreak(char c) { return c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The length of a run of three or more digits and "-" at j (the number
 // the editor gives a line from 100 on); 0 when none stands there.
@@ -29,26 +28,6 @@ std::size_t numberPrefix(const std::string& t, std::size_t j) {
   if (j + 1 < n && t[j + 1] == '-' && !isBreak(t[j])) return 2;
   if (j + 2 < n && t[j + 2] == '-' && !isBreak(t[j]) && !isBreak(t[j + 1])) return 3;
   return longNumberPrefix(t, j);
-}
-
-// The old number of the line that starts at j: where it stands and how
-// many characters it has (0: none). Blanks typed in front of a number (the
-// line indented from its very start) are no part of it: a run of digits
-// and "-" after them is the number, and the blanks stay the line's.
-struct OldNumber {
-  std::size_t at = 0;
-  std::size_t length = 0;
-};
-
-OldNumber oldNumber(const std::string& t, std::size_t j) {
-  std::size_t k = j;
-  while (k < t.size() && isBlank(t[k])) ++k;
-  if (k > j) {
-    std::size_t d = k;
-    while (d < t.size() && isDigit(t[d])) ++d;
-    if (d > k && d < t.size() && t[d] == '-') return {k, d - k + 1};
-  }
-  return {j, numberPrefix(t, j)};
 }
 
 }  // namespace
@@ -157,12 +136,6 @@ std::string ScreenScript::Compress(const std::string& script, Rows& rows) {
         break;
       }
     if (!numbered) pos += longNumberPrefix(std::string_view(script).substr(0, end), pos);
-    // Blanks before the object (the line indented behind its number) are
-    // layout: the object's keyword follows them. A line of blanks alone
-    // stays as it is.
-    std::size_t object = pos;
-    while (object < end && isBlank(script[object])) ++object;
-    if (object < end) pos = object;
     const std::string_view line(script.data() + pos, end - pos);
     const std::size_t comma = line.find(',');
     const std::size_t quote = line.find('\'');
@@ -229,15 +202,13 @@ std::string ScreenScript::Renumber(const std::string& text) {
   const std::size_t length = t.size();
   for (std::size_t p = 0; p < length && p < t.size(); ++p) {
     if (p == 0) {
-      const OldNumber old = oldNumber(t, 0);
-      t.erase(old.at, old.length);
+      t.erase(0, numberPrefix(t, 0));
       continue;
     }
     if (t.compare(p, 2, kCrLf) != 0) continue;
     const std::size_t j = p + 2;
     if (j + 1 >= t.size()) break;
-    const OldNumber old = oldNumber(t, j);
-    t.erase(old.at, old.length);
+    t.erase(j, numberPrefix(t, j));
   }
 
   std::string out;
@@ -254,12 +225,6 @@ std::string ScreenScript::Renumber(const std::string& text) {
     out += std::to_string(++number) + "-";
   }
   return out;
-}
-
-std::size_t ScreenScript::NumberEnd(const std::string& text, std::size_t lineStart) {
-  if (lineStart > text.size()) return lineStart;
-  const OldNumber old = oldNumber(text, lineStart);
-  return old.length == 0 ? lineStart : old.at + old.length;
 }
 
 std::string ScreenScript::NextLineNumber(const std::string& message) {

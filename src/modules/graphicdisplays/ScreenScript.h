@@ -33,10 +33,9 @@ class ScreenScript {
   // The compressed script: for each object line its code (the keyword's
   // short code, or the line's first character when no keyword starts it),
   // then "," and each field's value, lines joined by a single CR. Line
-  // numbers ("7-", "42-", "105-") are removed, and so are the blanks
-  // before a line's object (an indent; a line of blanks alone keeps them);
-  // empty lines and comment lines (a "'" before the line's first ",") are
-  // dropped, and each row in rows is lowered by the number of lines dropped at or before it (rows
+  // numbers ("7-", "42-", "105-") are removed; empty lines and comment
+  // lines (a "'" before the line's first ",") are dropped, and each row in
+  // rows is lowered by the number of lines dropped at or before it (rows
   // count the script's lines from 1). A line without fields gives its code
   // alone. A field without its closing "/" takes the rest of the script as
   // it stands, and the compression ends there.
@@ -53,14 +52,8 @@ class ScreenScript {
   // ---- the editor's line numbers --------------------------------------------
   // The text with one CR LF at its end and one at its start removed, every
   // line's old number ("7-", "42-", and any longer run of digits before
-  // "-") removed and every line numbered from 1. A line indented from its
-  // very start, in front of its number, keeps its indent behind the new
-  // number ("    2-Button" becomes "2-    Button").
+  // "-") removed and every line numbered from 1.
   static std::string Renumber(const std::string& text);
-  // Where the content of the line that starts at lineStart begins: just
-  // after the old number that Renumber removes from it, or lineStart when
-  // it has none. What is typed there stays behind the line's number.
-  static std::size_t NumberEnd(const std::string& text, std::size_t lineStart);
   // The number and "-" of a line appended to message.
   static std::string NextLineNumber(const std::string& message);
   // message with one more line, the next number and the template.

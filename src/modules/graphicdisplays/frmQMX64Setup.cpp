@@ -30,14 +30,12 @@ frmQMX64Setup::frmQMX64Setup() : Form("frmQMX64Setup"), txtmessage(*EditBox), Sc
   buildControls();
   registerHandlers();
   txtmessage.change = [this] { Raise("txtmessage_Change"); };
-  txtmessage.KeyPress = [this](int16_t& KeyAscii) { txtmessage_KeyPress(KeyAscii); };
   Script.change = [this] { Raise("Script_Change"); };
 }
 
 frmQMX64Setup::~frmQMX64Setup() {
   if (OnDestroy) OnDestroy();
   txtmessage.change = nullptr;
-  txtmessage.KeyPress = nullptr;
   Script.change = nullptr;
   if (ClassPointer && ClassPointer->FormPointer == this) ClassPointer->FormPointer = nullptr;
 }
@@ -368,24 +366,6 @@ void frmQMX64Setup::Objects_Click() {
   if (!writing()) return;
   ClassPointer->Message = ScreenScript::Renumber(ClassPointer->Message);
   setEditText(ClassPointer->Message);
-}
-
-void frmQMX64Setup::txtmessage_KeyPress(int16_t& KeyAscii) {
-  // The editor keeps a number in front of every line. A character or an
-  // indent typed with the caret at a line's very start, before that
-  // number, would stand in front of it, and the renumbering would then
-  // take it for part of the old number or keep the old number as text:
-  // it goes in after the number instead, where the line's content begins.
-  // Enter (a new line above) and Backspace (joining the lines) stay where
-  // they are.
-  if (KeyAscii != 9 && KeyAscii < 32) return;
-  if (txtmessage.SelLength() != 0) return;
-  const int32_t caret = txtmessage.SelStart();
-  const RichEditArea& area = txtmessage.Area();
-  if (caret > 0 && area.CharAt(caret - 1) != '\n') return;
-  const std::string text = txtmessage.Text();
-  const std::size_t end = ScreenScript::NumberEnd(text, static_cast<std::size_t>(caret));
-  if (end > static_cast<std::size_t>(caret)) txtmessage.SetSelStart(static_cast<int32_t>(end));
 }
 
 }  // namespace qmx

@@ -106,8 +106,6 @@ class frmQMX64Setup : public Form {
   // The script as the window opens is the first step of the edit box's
   // history: every edit after it can be undone, the first one included.
   void startHistory();
-  // Typing at the start of a numbered line goes in after its number.
-  void txtmessage_KeyPress(int16_t& KeyAscii);
   void applyType(int i);
   void renameLabel(const std::string& name);
   bool writing() const { return loaded_ && ClassPointer != nullptr; }

@@ -106,13 +106,10 @@ TEST(ScriptCompress, CompressedText) {
       // A "-" later than the first three characters and after no number
       // stays: the line's first character is its code.
       {"ab1-Text,a/1/", "a,1"},
-      // Blanks between the number and the object are an indent: the
-      // keyword behind them is read; a line of blanks alone keeps its
-      // first character.
-      {"1- Text,a/1/", "T,1"},
-      {"1-    Button,k/1/,x/2/\r\n2-\tEllipse,x/3/", "B,1,2\rE,3"},
-      {"1-Text,a/1/\r\n2-    'note\r\n3-  Line,x/2/", "T,1\rL,2"},
-      {"1-Text,a/1/\r\n2-   \r\n3-Line,x/2/", "T,1\r \rL,2"},
+      // Blanks before a keyword are not skipped: an indented line's code
+      // is its first blank, and a number behind the indent is no number.
+      {"1- Text,a/1/", " ,1"},
+      {"1-Text,x/1/\r\n2-    2-Button,key/1/,x/1/", "T,1\r ,1,1"},
       // Text between a value and the next "," is ignored.
       {"1-Text,a/5/  ,b/6/", "T,5,6"},
       {"1-Text,a/5/x,b/6/", "T,5,6"},
@@ -224,12 +221,12 @@ TEST(ScriptNumbers, Renumber) {
       {"100-A\r\n101-B", "1-A\r\n2-B"},
       // A number never reaches over a line break.
       {"1-A\r\n\r\n-B", "1-A\r\n2-\r\n3--B"},
-      // A line indented in front of its number keeps the indent behind
-      // the new number; blanks before no number stay the line's.
-      {"1-A\r\n    2-B", "1-A\r\n2-    B"},
-      {"    1-A\r\n  \t12-B\r\n        100-C", "1-    A\r\n2-  \tB\r\n3-        C"},
-      {"1-A\r\n    B-C", "1-A\r\n2-    B-C"},
-      {"1-A\r\n 2-B", "1-A\r\n2- B"},
+      // Only a "-" in a line's 2nd or 3rd place ends a number: a line
+      // indented in front of its number keeps it as text, behind the new
+      // one; one blank and a digit are taken for a number.
+      {"1-A\r\n    2-B", "1-A\r\n2-    2-B"},
+      {"    1-A\r\n\t2-B", "1-    1-A\r\n2-B"},
+      {"1-A\r\n 2-B", "1-A\r\n2-B"},
   };
   for (const auto& [in, out] : cases) {
     EXPECT_EQ(ScreenScript::Renumber(in), out) << in;
@@ -241,16 +238,6 @@ TEST(ScriptNumbers, Renumber) {
   const std::string numbered = ScreenScript::Renumber(big);
   EXPECT_EQ(ScreenScript::Renumber(numbered), numbered);
   EXPECT_NE(numbered.find("\r\n120-Text,a/1/"), std::string::npos);
-}
-
-// Where a line's content begins, behind the number the renumbering takes
-// from it: what is typed there keeps its place.
-TEST(ScriptNumbers, NumberEnd) {
-  const std::string t = "1-A\r\n12-B\r\nC\r\n    3-D\r\n105-E\r\nx-y\r\n";
-  const std::vector<std::pair<std::size_t, std::size_t>> cases{
-      {0, 2}, {5, 8}, {11, 11}, {14, 20}, {23, 27}, {30, 32}, {35, 35}, {99, 99},
-  };
-  for (const auto& [start, end] : cases) EXPECT_EQ(ScreenScript::NumberEnd(t, start), end) << start;
 }
 
 TEST(ScriptNumbers, NextLineAndAppend) {

@@ -3,10 +3,11 @@
 // added from the work area's menu, its editor opened by a double click on
 // the icon, a script typed with the live check following, the editor
 // closed and opened again with the text kept; templates from the Objects
-// menu and the variable markers; the edit box's keys: every edit undone
-// and redone with Ctrl+Z and Ctrl+Y, and typing at a line's start kept
-// behind the line's number, as saved and as made. With QMX_SCREENSHOT_DIR
-// set, pictures of both windows are saved there.
+// menu and the variable markers; the edit box's keys: every edit, a
+// refresh and a template included, undone and redone with Ctrl+Z and
+// Ctrl+Y, and a line indented in front of its number kept as typed in the
+// box and renumbered in the record, as saved and as made. With
+// QMX_SCREENSHOT_DIR set, pictures of both windows are saved there.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -229,21 +230,35 @@ class Qmx64ScriptKeys : public Qmx64View {
   ui::CodeBoxControlWidget* edit = nullptr;
 };
 
-// Home and Tab indent line 2 behind its number, to the next four columns;
-// Ctrl+Z puts the text back exactly, Ctrl+Y the indent again. The record
-// follows every step.
+// The script as a line of the record stands after Home and Tabs on line
+// 2: the blanks stand in front of the line's old number, which the
+// renumbering keeps as text behind the new one.
+std::string IndentedRecord(std::size_t blanks) {
+  return "1-Text,x/1/\r\n2-" + std::string(blanks, ' ') + "2-Button,key/1/,x/1/";
+}
+// The same as the edit box shows it, as typed.
+std::string IndentedBox(std::size_t blanks) {
+  return "1-Text,x/1/\n" + std::string(blanks, ' ') + "2-Button,key/1/,x/1/";
+}
+
+constexpr const char* kOpenedBox = "1-Text,x/1/\n2-Button,key/1/,x/1/";
+
+// Home and Tab indent line 2 from its very start, in front of its number;
+// Ctrl+Z puts the box's text back exactly, and the record's script with
+// it; Ctrl+Y indents again.
 TEST_F(Qmx64ScriptKeys, HomeTabIsUndoneAndRedone) {
   ClickLine(1);
   Press(Qt::Key_Home);
   Press(Qt::Key_Tab);
-  EXPECT_EQ(Shown(), "1-Text,x/1/\n2-  Button,key/1/,x/1/");
-  EXPECT_EQ(Screen().Message, "1-Text,x/1/\r\n2-  Button,key/1/,x/1/");
+  EXPECT_EQ(Shown(), IndentedBox(4));
+  EXPECT_EQ(Screen().Message, IndentedRecord(4));
   Undo();
-  EXPECT_EQ(Shown(), "1-Text,x/1/\n2-Button,key/1/,x/1/");
+  EXPECT_EQ(Shown(), kOpenedBox);
   EXPECT_EQ(Screen().Message, kScript);
+  EXPECT_EQ(LabelText(editor, "error"), "No Script Errors");
   Redo();
-  EXPECT_EQ(Shown(), "1-Text,x/1/\n2-  Button,key/1/,x/1/");
-  EXPECT_EQ(Screen().Message, "1-Text,x/1/\r\n2-  Button,key/1/,x/1/");
+  EXPECT_EQ(Shown(), IndentedBox(4));
+  EXPECT_EQ(Screen().Message, IndentedRecord(4));
 }
 
 // Eight indents, then as many Ctrl+Z: each takes one indent back, down to
@@ -252,26 +267,30 @@ TEST_F(Qmx64ScriptKeys, HomeTabIsUndoneAndRedone) {
 TEST_F(Qmx64ScriptKeys, EveryIndentIsUndoneInTurn) {
   ClickLine(1);
   Press(Qt::Key_Home);
-  std::vector<std::string> steps{kScript};
-  for (int i = 0; i < 8; ++i) {
+  for (std::size_t i = 1; i <= 8; ++i) {
     Press(Qt::Key_Tab);
-    steps.push_back("1-Text,x/1/\r\n2-" + std::string(static_cast<std::size_t>(2 + 4 * i), ' ') +
-                    "Button,key/1/,x/1/");
-    ASSERT_EQ(Screen().Message, steps.back()) << "indent " << i + 1;
+    ASSERT_EQ(Shown(), IndentedBox(4 * i)) << "indent " << i;
+    ASSERT_EQ(Screen().Message, IndentedRecord(4 * i)) << "indent " << i;
   }
-  for (int i = 7; i >= 0; --i) {
+  for (std::size_t i = 7; i >= 1; --i) {
     Undo();
-    EXPECT_EQ(Screen().Message, steps[static_cast<std::size_t>(i)]) << "undo to step " << i;
+    EXPECT_EQ(Shown(), IndentedBox(4 * i)) << "undo to indent " << i;
+    EXPECT_EQ(Screen().Message, IndentedRecord(4 * i)) << "undo to indent " << i;
   }
-  EXPECT_EQ(Shown(), "1-Text,x/1/\n2-Button,key/1/,x/1/");
   Undo();
-  Undo();
-  EXPECT_EQ(Shown(), "1-Text,x/1/\n2-Button,key/1/,x/1/");
+  EXPECT_EQ(Shown(), kOpenedBox);
   EXPECT_EQ(Screen().Message, kScript);
-  for (int i = 1; i <= 8; ++i) {
+  Undo();
+  Undo();
+  EXPECT_EQ(Shown(), kOpenedBox);
+  EXPECT_EQ(Screen().Message, kScript);
+  for (std::size_t i = 1; i <= 8; ++i) {
     Redo();
-    EXPECT_EQ(Screen().Message, steps[static_cast<std::size_t>(i)]) << "redo to step " << i;
+    EXPECT_EQ(Shown(), IndentedBox(4 * i)) << "redo to indent " << i;
+    EXPECT_EQ(Screen().Message, IndentedRecord(4 * i)) << "redo to indent " << i;
   }
+  Redo();
+  EXPECT_EQ(Shown(), IndentedBox(32));
 }
 
 struct LineStartCase {
@@ -285,10 +304,11 @@ void PrintTo(const LineStartCase& c, std::ostream* os) { *os << c.name; }
 
 class Qmx64LineStart : public Qmx64ScriptKeys, public ::testing::WithParamInterface<LineStartCase> {};
 
-// What is typed at the very start of a numbered line goes in behind its
-// number, where the box and the record both show it; Enter there opens an
-// empty line above. One Ctrl+Z a key puts the script back as it was.
-TEST_P(Qmx64LineStart, TypedBehindTheNumberAndUndone) {
+// What is typed at the very start of a numbered line stays where it was
+// typed, in front of the number; the record holds the line renumbered,
+// where one or two characters before a "-" are taken for the old number.
+// One Ctrl+Z a key puts the box and the record back as they were.
+TEST_P(Qmx64LineStart, StaysAsTypedAndIsUndone) {
   const LineStartCase& c = GetParam();
   ClickLine(1);
   Press(Qt::Key_Home);
@@ -296,51 +316,62 @@ TEST_P(Qmx64LineStart, TypedBehindTheNumberAndUndone) {
   EXPECT_EQ(Shown(), c.shown);
   EXPECT_EQ(Screen().Message, c.message);
   for (std::size_t i = 0; i < c.keys.size(); ++i) Undo();
-  EXPECT_EQ(Shown(), "1-Text,x/1/\n2-Button,key/1/,x/1/");
+  EXPECT_EQ(Shown(), kOpenedBox);
   EXPECT_EQ(Screen().Message, kScript);
 }
 
 const LineStartCase kLineStarts[] = {
-    {"Tab", {Qt::Key_Tab}, "1-Text,x/1/\n2-  Button,key/1/,x/1/", "1-Text,x/1/\r\n2-  Button,key/1/,x/1/"},
-    {"Blanks", {Qt::Key_Space, Qt::Key_Space}, "1-Text,x/1/\n2-  Button,key/1/,x/1/",
-     "1-Text,x/1/\r\n2-  Button,key/1/,x/1/"},
-    // An apostrophe makes the line a comment.
-    {"Comment", {Qt::Key_Apostrophe}, "1-Text,x/1/\n2-'Button,key/1/,x/1/", "1-Text,x/1/\r\n2-'Button,key/1/,x/1/"},
-    {"Letter", {Qt::Key_X}, "1-Text,x/1/\n2-xButton,key/1/,x/1/", "1-Text,x/1/\r\n2-xButton,key/1/,x/1/"},
+    {"Tab", {Qt::Key_Tab}, "1-Text,x/1/\n    2-Button,key/1/,x/1/", "1-Text,x/1/\r\n2-    2-Button,key/1/,x/1/"},
+    // One blank and the digit are taken for the old number.
+    {"Blank", {Qt::Key_Space}, "1-Text,x/1/\n 2-Button,key/1/,x/1/", "1-Text,x/1/\r\n2-Button,key/1/,x/1/"},
+    {"Blanks", {Qt::Key_Space, Qt::Key_Space}, "1-Text,x/1/\n  2-Button,key/1/,x/1/",
+     "1-Text,x/1/\r\n2-  2-Button,key/1/,x/1/"},
+    {"Letter", {Qt::Key_X}, "1-Text,x/1/\nx2-Button,key/1/,x/1/", "1-Text,x/1/\r\n2-Button,key/1/,x/1/"},
+    {"Apostrophe", {Qt::Key_Apostrophe}, "1-Text,x/1/\n'2-Button,key/1/,x/1/", "1-Text,x/1/\r\n2-Button,key/1/,x/1/"},
     {"Enter", {Qt::Key_Return}, "1-Text,x/1/\n\n2-Button,key/1/,x/1/", "1-Text,x/1/\r\n2-\r\n3-Button,key/1/,x/1/"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, Qmx64LineStart, ::testing::ValuesIn(kLineStarts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The line indented with Home and Tab is saved and made as the box shows
-// it: one number in front, the object read behind the indent.
-TEST_F(Qmx64ScriptKeys, AnIndentedLineSavesAndMakesAsShown) {
+// The line indented with Home and Tab is saved renumbered, and made from
+// that: its code is the indent's first blank. A refresh then shows the
+// renumbered line in the box, as a step that Ctrl+Z takes back before the
+// indent.
+TEST_F(Qmx64ScriptKeys, AnIndentedLineSavesAndMakesRenumbered) {
   ClickLine(1);
   Press(Qt::Key_Home);
   Press(Qt::Key_Tab);
-  ASSERT_EQ(Shown(), "1-Text,x/1/\n2-  Button,key/1/,x/1/");
+  ASSERT_EQ(Shown(), IndentedBox(4));
   const std::string saved = Screen().Data_Save();
   EXPECT_NE(saved.find("      .Message\r\n"
                        "         .Line1  = 1-Text,x/1/\r\n"
-                       "         .Line2  = 2-  Button,key/1/,x/1/\r\n"
+                       "         .Line2  = 2-    2-Button,key/1/,x/1/\r\n"
                        "      .Variable1\r\n"),
             std::string::npos)
       << saved;
   // The screen's record in the memory image: 24 descriptors of 4 bytes,
-  // then the compressed script and its end mark.
+  // then the compressed script (9 characters) and its end mark.
   const std::string made = Screen().Static_Mem();
   ASSERT_GE(made.size(), 96u);
-  EXPECT_EQ(made.substr(96), std::string("T,1\rB,1,1\x01\0\0", 12));
+  EXPECT_EQ(made.substr(96), std::string("T,1\r ,1,1\x01\0\0", 12));
   EXPECT_EQ(LabelText(editor, "error"), "No Script Errors");
-  // A refresh shows the record's script: the line as it was typed.
+
   auto* type = Child<QComboBox>(editor, "lstType", 0);
   ASSERT_NE(type, nullptr);
-  type->setFocus();
+  type->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(type, Qt::Key_Down);
   QApplication::processEvents();
   ASSERT_EQ(Screen().VarType(0), 1);
-  EXPECT_EQ(Shown(), "1-Text,x/1/\n2-  Button,key/1/,x/1/");
+  EXPECT_EQ(Shown(), "1-Text,x/1/\n2-    2-Button,key/1/,x/1/");
+  EXPECT_EQ(Screen().Message, IndentedRecord(4));
+  ClickLine(0);
+  Undo();
+  EXPECT_EQ(Shown(), IndentedBox(4));
+  EXPECT_EQ(Screen().Message, IndentedRecord(4));
+  Undo();
+  EXPECT_EQ(Shown(), kOpenedBox);
+  EXPECT_EQ(Screen().Message, kScript);
 }
 
 // A refresh that numbers the box's lines (here after a variable's type is
@@ -373,32 +404,47 @@ TEST_F(Qmx64ScriptKeys, ARefreshKeepsTheHistoryAndTheFocus) {
   EXPECT_EQ(Screen().Message, kScript);
 }
 
-// A template from the Objects menu is an edit of the script like any
-// other: Ctrl+Z takes it out of the box and the record, Ctrl+Y puts it
-// back, and the edits before it are undone after it.
+// Opening the Objects menu (it renumbers the box's lines) and choosing a
+// template from it are edits of the script like any other: Ctrl+Z takes
+// the template out of the box and the record, then shows the lines as
+// typed, then takes the typing back; Ctrl+Y goes forward again.
 TEST_F(Qmx64ScriptKeys, ATemplateIsUndoneLikeTyping) {
-  ClickLine(0);
-  Press(Qt::Key_End);
-  Press(Qt::Key_Space);
-  const std::string typed = "1-Text,x/1/ \r\n2-Button,key/1/,x/1/";
-  ASSERT_EQ(Screen().Message, typed);
-  QAction* rect = nullptr;
-  for (QAction* a : editor->findChildren<QAction*>("Rectangle")) rect = a;
-  ASSERT_NE(rect, nullptr);
-  rect->trigger();
+  ClickLine(1);
+  Press(Qt::Key_Home);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(Shown(), IndentedBox(4));
+  auto* bar = editor->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QAction* objects = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->text() == "&Objects") objects = a;
+  ASSERT_NE(objects, nullptr);
+  WhenMenuShows([](QMenu& m) {
+    QAction* a = ActionOf(m, "Rectangle");
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+  });
+  Click(bar, bar->actionGeometry(objects).center());
   QApplication::processEvents();
-  const std::string inserted = typed + "\r\n3-Rectangle,x/1/,y/1/,clr/w/,w/30/,h/20/";
+  const std::string inserted = IndentedRecord(4) + "\r\n3-Rectangle,x/1/,y/1/,clr/w/,w/30/,h/20/";
   ASSERT_EQ(Screen().Message, inserted);
+  const std::string insertedBox = "1-Text,x/1/\n2-    2-Button,key/1/,x/1/\n3-Rectangle,x/1/,y/1/,clr/w/,w/30/,h/20/";
+  ASSERT_EQ(Shown(), insertedBox);
   ASSERT_EQ(QApplication::focusWidget(), edit);
   Undo();
-  EXPECT_EQ(Shown(), "1-Text,x/1/ \n2-Button,key/1/,x/1/");
-  EXPECT_EQ(Screen().Message, typed);
-  Redo();
-  EXPECT_EQ(Screen().Message, inserted);
+  EXPECT_EQ(Shown(), "1-Text,x/1/\n2-    2-Button,key/1/,x/1/");
+  EXPECT_EQ(Screen().Message, IndentedRecord(4));
   Undo();
+  EXPECT_EQ(Shown(), IndentedBox(4));
+  EXPECT_EQ(Screen().Message, IndentedRecord(4));
   Undo();
-  EXPECT_EQ(Shown(), "1-Text,x/1/\n2-Button,key/1/,x/1/");
+  EXPECT_EQ(Shown(), kOpenedBox);
   EXPECT_EQ(Screen().Message, kScript);
+  Redo();
+  Redo();
+  Redo();
+  EXPECT_EQ(Shown(), insertedBox);
+  EXPECT_EQ(Screen().Message, inserted);
 }
 
 }  // namespace
