@@ -172,6 +172,18 @@ void ctlCodeBox::SetText(const std::string& value) {
   init_queue();
 }
 
+void ctlCodeBox::ReplaceText(const std::string& value) {
+  const std::string text = TextConv::ToCrLf(value);
+  // The whole text is coloured, so no line is left to recolour: the
+  // tracking state is that of colorize, and the snapshot the change takes
+  // holds it with the colours.
+  last_line_start = -1;
+  last_line_end = -1;
+  last_line_edited = false;
+  clear_current_line = false;
+  area_->SetRichText(RichText(text, ApplyColorSpans(text, {})));
+}
+
 void ctlCodeBox::colorize() {
   if (in_insert) return;
   last_line_start = 0;

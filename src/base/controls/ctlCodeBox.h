@@ -46,6 +46,10 @@ class ctlCodeBox {
   uint64_t TextRevision() const { return textRevision_; }
   // Replaces the text (plain colour) and starts the history afresh.
   void SetText(const std::string& value);
+  // Replaces the whole text, coloured as colorize colours it, as one change
+  // of the text that the history keeps like an edit: undo brings the text
+  // before it back. The caret goes to the start; the focus stays where it is.
+  void ReplaceText(const std::string& value);
   // Colours the whole text and starts the history afresh.
   void colorize();
   // The selected text for copying ("" while an insertion runs).

@@ -157,6 +157,21 @@ void frmQMX64Setup::setBoxText(ctlCodeBox& box, const std::string& text) {
   box.colorize();
 }
 
+void frmQMX64Setup::setEditText(const std::string& text) {
+  if (opening_) {
+    setBoxText(txtmessage, text);
+  } else if (txtmessage.Text() != text) {
+    txtmessage.ReplaceText(text);
+  }
+}
+
+void frmQMX64Setup::startHistory() {
+  std::shared_ptr<clsCodeBoxQueue> q = txtmessage.queue();
+  txtmessage.init_queue();
+  q->qndex = q->qhead;
+  txtmessage.add();
+}
+
 // ---- the window ---------------------------------------------------------------------
 
 void frmQMX64Setup::Show(bool modal) {
@@ -171,6 +186,7 @@ void frmQMX64Setup::Form_Load() {
     Ctl(t.Item).Enabled = ScreenScript::Offered(t, type);
   if (!ClassPointer) return;
   clsQMX64& r = *ClassPointer;
+  opening_ = true;
   // The edit box's change renumbers the record's script.
   setBoxText(txtmessage, r.Message);
   if (txtmessage.Text() == r.Message) Script_Edited();
@@ -185,6 +201,8 @@ void frmQMX64Setup::Form_Load() {
   }
   filling_ = false;
   Refresh_Script();
+  opening_ = false;
+  startHistory();
   Ctl("txtName").SetFocus();
   txtName_GotFocus();
 }
@@ -245,7 +263,7 @@ void frmQMX64Setup::Refresh_Script() {
   if (!writing() || refreshing_) return;
   refreshing_ = true;
   // The edit box shows the record's script; its change renumbers it.
-  setBoxText(txtmessage, ClassPointer ? ClassPointer->Message : "");
+  setEditText(ClassPointer ? ClassPointer->Message : "");
   if (ClassPointer) {
     setBoxText(Script, MarkedScript());
     Ctl("error").SetCaption(ClassPointer->Checkmsg(ClassPointer->Message + "\r"));
@@ -347,7 +365,7 @@ void frmQMX64Setup::mnuPaste_Click() {
 void frmQMX64Setup::Objects_Click() {
   if (!writing()) return;
   ClassPointer->Message = ScreenScript::Renumber(ClassPointer->Message);
-  setBoxText(txtmessage, ClassPointer->Message);
+  setEditText(ClassPointer->Message);
 }
 
 }  // namespace qmx

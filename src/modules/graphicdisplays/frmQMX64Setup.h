@@ -99,6 +99,13 @@ class frmQMX64Setup : public Form {
   void registerHandlers();
   // Gives a code box a text; no change is raised when it holds it already.
   static void setBoxText(ctlCodeBox& box, const std::string& text);
+  // Gives the edit box a text: as it opens, the start of its history;
+  // afterwards (a refresh, a template) a change that undo takes back like
+  // the user's own edits.
+  void setEditText(const std::string& text);
+  // The script as the window opens is the first step of the edit box's
+  // history: every edit after it can be undone, the first one included.
+  void startHistory();
   void applyType(int i);
   void renameLabel(const std::string& name);
   bool writing() const { return loaded_ && ClassPointer != nullptr; }
@@ -106,6 +113,7 @@ class frmQMX64Setup : public Form {
 
   bool loaded_ = false;
   bool closed_ = false;
+  bool opening_ = false;     // the load fills the boxes
   bool filling_ = false;     // the load sets the rows: nothing is written back
   bool refreshing_ = false;  // Refresh_Script runs: the display box's change is its own
   bool noQuestion_ = false;

@@ -354,6 +354,34 @@ TEST(ctlCodeBox, BlockIndentTakesOneSnapshotPerLine) {
   EXPECT_EQ(h.box.Text(), "    a\r\nb\r\nc\r\n");
 }
 
+// A whole text given as an edit: coloured at once, one change and one
+// step of the history, which undo takes back (colours and all) and redo
+// puts again, with the edits before it still in reach.
+TEST(ctlCodeBox, ReplaceTextIsOneStepOfTheHistory) {
+  CodeBoxHarness h;
+  h.box.SetText("IF A THEN");
+  h.box.colorize();
+  h.area().SetSelStart(9);
+  h.type(" B");
+  const std::string typed = h.colours();  // the line being typed goes plain
+  h.events.clear();
+  h.box.ReplaceText("X = 1 ' one\r\nEND IF");
+  EXPECT_EQ(h.events, std::vector<std::string>{"change"});
+  EXPECT_EQ(h.box.Text(), "X = 1 ' one\r\nEND IF");
+  EXPECT_EQ(h.colours(), "......CCCCC|/KKK.KK");
+  EXPECT_EQ(h.area().SelStart(), 0);
+  EXPECT_EQ(h.box.last_line_start, -1);
+  h.box.undo();
+  EXPECT_EQ(h.box.Text(), "IF A THEN B");
+  EXPECT_EQ(h.colours(), typed);
+  h.box.redo();
+  EXPECT_EQ(h.box.Text(), "X = 1 ' one\r\nEND IF");
+  EXPECT_EQ(h.colours(), "......CCCCC|/KKK.KK");
+  h.box.undo();
+  h.box.undo();
+  EXPECT_EQ(h.box.Text(), "IF A THEN ");
+}
+
 TEST(ctlCodeBox, CtrlZAndCtrlYWithCtrlAlone) {
   CodeBoxHarness h;
   h.box.SetText("");

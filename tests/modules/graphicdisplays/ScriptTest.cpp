@@ -106,7 +106,10 @@ TEST(ScriptCompress, CompressedText) {
       // A "-" later than the first three characters and after no number
       // stays: the line's first character is its code.
       {"ab1-Text,a/1/", "a,1"},
+      // Blanks before a keyword are not skipped: an indented line's code
+      // is its first blank, and a number behind the indent is no number.
       {"1- Text,a/1/", " ,1"},
+      {"1-Text,x/1/\r\n2-    2-Button,key/1/,x/1/", "T,1\r ,1,1"},
       // Text between a value and the next "," is ignored.
       {"1-Text,a/5/  ,b/6/", "T,5,6"},
       {"1-Text,a/5/x,b/6/", "T,5,6"},
@@ -218,6 +221,12 @@ TEST(ScriptNumbers, Renumber) {
       {"100-A\r\n101-B", "1-A\r\n2-B"},
       // A number never reaches over a line break.
       {"1-A\r\n\r\n-B", "1-A\r\n2-\r\n3--B"},
+      // Only a "-" in a line's 2nd or 3rd place ends a number: a line
+      // indented in front of its number keeps it as text, behind the new
+      // one; one blank and a digit are taken for a number.
+      {"1-A\r\n    2-B", "1-A\r\n2-    2-B"},
+      {"    1-A\r\n\t2-B", "1-    1-A\r\n2-B"},
+      {"1-A\r\n 2-B", "1-A\r\n2-B"},
   };
   for (const auto& [in, out] : cases) {
     EXPECT_EQ(ScreenScript::Renumber(in), out) << in;
