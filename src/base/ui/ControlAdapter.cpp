@@ -309,6 +309,15 @@ void fitLabel(const Control& c, QLabel& l) {
   int width = g.width();
   // Widen a label whose longest line is wider than it, when a line fits.
   if (!c.WordWrap && one.width() + frameW > width) width = std::min(room.width(), one.width() + frameW);
+  // A word-wrapped label as wide as its lines' advance (the form sized it
+  // to its text) breaks a line whose last letter's ink reaches past the
+  // advance ("Y", "f"), and would show its last word on a line the form has
+  // no room for: it is widened by that ink instead.
+  if (c.WordWrap && one.width() + frameW > width) {
+    int advance = 0;
+    for (const QString& line : l.text().split('\n')) advance = std::max(advance, fm.horizontalAdvance(line));
+    if (advance + frameW <= width) width = std::min(room.width(), one.width() + frameW);
+  }
   int height = std::max(g.height(), labelTextHeight(l.font(), l.text(), width - frameW) + frameH);
   height = std::min(height, room.height());
   if (width != g.width() || height != g.height()) l.resize(width, height);

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "FileText.h"
+#include "base/ui/ControlAdapter.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "logic/ui/LogicViews.h"
@@ -147,6 +150,115 @@ class PullBackOnShow : public QObject {
   }
 };
 
+// The new project's text with the given lines of Always code.
+std::string alwaysProject(const std::vector<std::string>& lines) {
+  std::string code;
+  for (const std::string& line : lines) code += "      .Line   = " + line + "\r\n";
+  std::string text = frmProject::NewProjectTemplate();
+  return text.substr(0, text.find("Begin Always")) +
+         "Begin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n" + code +
+         "   End Always Code\r\nEnd Always\r\n";
+}
+
+// What a window shows on the screen, as last drawn (not drawn afresh, as
+// QWidget::grab would).
+QImage onScreen(QWidget* window) {
+  return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// The statement under a compile error's message shows whole in the window
+// as it is drawn on the screen: the note label holds it, every line the
+// label draws it in lies inside the label and the window with no other
+// control over it, and its last word is drawn (dark text pixels where the
+// label draws it). A statement ending in a letter whose ink reaches past
+// its advance ("Y") is one the label would break before its last word.
+TEST(ProgressWindow, ShowsTheStatementOfACompileErrorWhole) {
+  QtPlatform platform;
+  frmProjectView::Register();
+  LogicViews::Register();
+  for (const std::string statement : {"Y = ZZZ + Y", "Y = ZZZ + Y + Y", "Y = ZZZ"}) {
+    SCOPED_TRACE(statement);
+    QTemporaryDir home;
+    const std::string file = home.path().toStdString() + "/STATEMENT.QMX";
+    std::ofstream(file, std::ios::binary) << alwaysProject({"DIM Y AS UINT", "Y = 1", statement, "Y = 2"});
+    std::unique_ptr<frmProject> project;
+    QWidget* main = test::OpenInProjectWindow(platform, project, file, home.path().toStdString(),
+                                              home.path().toStdString());
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    press(Qt::Key_M, Qt::ControlModifier);
+    QWidget* w = platform.WindowOf(frmProgress::Instance());
+    ASSERT_TRUE(w && w->isVisible());
+    QApplication::processEvents();
+    auto* reason = qobject_cast<QLabel*>(FormView::FindControl(w, "Reason"));
+    auto* note = qobject_cast<QLabel*>(FormView::FindControl(w, "Label1"));
+    ASSERT_TRUE(reason && note && note->isVisible());
+    EXPECT_EQ(reason->text().toStdString(), "Undefined Variable");
+    EXPECT_EQ(note->text().toStdString(), statement);
+    const QImage shown = onScreen(w);
+    // The rectangles of the lines a label draws, in the window.
+    const auto linesOf = [](QLabel* label) {
+      const QFontMetrics fm(label->font());
+      const QRect room = label->contentsRect().translated(label->pos());
+      std::vector<std::pair<QString, QRect>> lines;
+      const QStringList drawn = WrappedLines(label->text(), label->font(), room.width());
+      for (int i = 0; i < drawn.size(); ++i)
+        lines.emplace_back(drawn[i], QRect(room.left(), room.top() + i * fm.lineSpacing(),
+                                           fm.horizontalAdvance(drawn[i]), fm.height()));
+      return lines;
+    };
+    for (QLabel* label : {reason, note}) {
+      SCOPED_TRACE(label->objectName().toStdString());
+      const QRect room = label->contentsRect().translated(label->pos());
+      const auto lines = linesOf(label);
+      QStringList words;
+      for (const auto& [text, rect] : lines) words << text;
+      EXPECT_EQ(words.join(" ").toStdString(), label->text().toStdString());
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QRect& line = lines[i].second;
+        const std::string which = "line " + std::to_string(i + 1) + " \"" + lines[i].first.toStdString() + "\"";
+        EXPECT_TRUE(room.contains(line)) << which << " is cut";
+        EXPECT_TRUE(w->rect().contains(line)) << which << " lies outside the window";
+        // No control drawn over it, and no text of another label on it.
+        for (QWidget* other : w->findChildren<QWidget*>()) {
+          if (other == label || !other->isVisible() || other->parentWidget() != label->parentWidget()) continue;
+          if (auto* otherLabel = qobject_cast<QLabel*>(other)) {
+            // Letters down to their baselines (descenders may reach into
+            // the room above the next line's letters).
+            const auto toBaseline = [](QLabel* l, QRect r) {
+              r.setHeight(QFontMetrics(l->font()).ascent());
+              return r;
+            };
+            for (const auto& [text, rect] : linesOf(otherLabel))
+              EXPECT_FALSE(toBaseline(otherLabel, rect).intersects(toBaseline(label, line)))
+                  << "the text of " << other->objectName().toStdString() << " runs over " << which;
+          } else {
+            EXPECT_FALSE(other->geometry().intersects(line)) << other->objectName().toStdString() << " covers "
+                                                             << which;
+          }
+        }
+      }
+      // The last word, where the label draws it.
+      const QFontMetrics fm(label->font());
+      const QString last = lines.back().first;
+      const int at = static_cast<int>(last.lastIndexOf(' ')) + 1;
+      const QRect word(lines.back().second.left() + fm.horizontalAdvance(last.left(at)), lines.back().second.top(),
+                       fm.horizontalAdvance(last.mid(at)), fm.ascent());
+      int dark = 0;
+      for (int y = word.top(); y <= word.bottom(); ++y)
+        for (int x = word.left(); x <= word.right(); ++x)
+          if (shown.rect().contains(x, y) && qGray(shown.pixel(x, y)) < 80) ++dark;
+      EXPECT_GE(dark, 6) << "\"" << last.mid(at).toStdString() << "\" is not drawn";
+    }
+    auto* ok = qobject_cast<QPushButton*>(FormView::FindControl(w, "Command1"));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    for (const auto& entry : project->colIcons)
+      if (entry.Window->Visible) entry.Window->Unload(1);
+  }
+  frmProgress::Instance().Hide();
+}
+
 // An error on line 8 of the Always code; the user drags the Always window
 // partly off the screen's right and bottom edges, the window manager pulls
 // it back, and the next make stops at the same line: the progress window's
@@ -157,16 +269,10 @@ TEST(ProgressWindow, AfterAnErrorStandsClearOfWhereTheWindowManagerPutTheWindows
   QtPlatform platform;
   frmProjectView::Register();
   LogicViews::Register();
-  std::string code;
-  for (const char* line : {"DIM Qty AS UINT", "DIM Cnt AS UINT", "Qty = 1", "Cnt = 2", "Qty = Cnt + 1",
-                           "Cnt = Qty + 1", "Qty = 3", "Qty = Missing + 1", "Cnt = 4"})
-    code += std::string("      .Line   = ") + line + "\r\n";
-  std::string text = frmProject::NewProjectTemplate();
-  text = text.substr(0, text.find("Begin Always")) +
-         "Begin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n" + code +
-         "   End Always Code\r\nEnd Always\r\n";
   const std::string file = home.path().toStdString() + "/ALWAYS.QMX";
-  std::ofstream(file, std::ios::binary) << text;
+  std::ofstream(file, std::ios::binary) << alwaysProject({"DIM Qty AS UINT", "DIM Cnt AS UINT", "Qty = 1", "Cnt = 2",
+                                                           "Qty = Cnt + 1", "Cnt = Qty + 1", "Qty = 3",
+                                                           "Qty = Missing + 1", "Cnt = 4"});
   std::unique_ptr<frmProject> project;
   QWidget* main = test::OpenInProjectWindow(platform, project, file, home.path().toStdString(),
                                             home.path().toStdString());
