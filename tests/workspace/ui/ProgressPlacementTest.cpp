@@ -2,8 +2,10 @@
 // the tenth as the first, also after the project window has moved, and
 // keeps one size from the start of a make to its end: a window resized at
 // every stage of a make is one a window manager may put elsewhere. After a
-// compile error it stands clear of the windows the error opened, where the
-// window manager has put them.
+// compile error it shows the failing statement whole under the message,
+// and stands clear of the windows the error opened, where the window
+// manager has put them, or, where they leave no room, clear of the
+// statement selected in them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTimer>
 #include <QTest>
 #include <QWindow>
@@ -31,6 +34,7 @@
 #include "FileText.h"
 #include "base/ui/ControlAdapter.h"
 #include "base/ui/FormView.h"
+#include "base/ui/FormWindow.h"
 #include "base/ui/QtPlatform.h"
 #include "logic/ui/LogicViews.h"
 #include "ui/ShownProject.h"
@@ -257,6 +261,114 @@ TEST(ProgressWindow, ShowsTheStatementOfACompileErrorWhole) {
       if (entry.Window->Visible) entry.Window->Unload(1);
   }
   frmProgress::Instance().Hide();
+}
+
+// A project of the new template with an Always section declaring Y and a
+// sequence "Pump" of one bubble, whose repeat code is the given lines.
+std::string sequenceProject(const std::vector<std::string>& repeat) {
+  std::string lines;
+  for (const std::string& line : repeat) lines += "         .Line   = " + line + "\r\n";
+  const std::string always = alwaysProject({"DIM Y AS UINT"});
+  return always +
+         "\r\nBegin LogicSeq\r\n\r\n   .Name           = Pump\r\n   .Group          = 0\r\n"
+         "   .Top            = 600\r\n   .Left           = 1600\r\n   .LastBubble     = 1\r\n"
+         "   .LastTransition = 0\r\n   .CurrentBubbleEnable = 0\r\n   .CurrentBubbleStringType = 0\r\n"
+         "   .CurrentBubbleStringLength = 12\r\n\r\n   Begin Bubble\r\n      .Key         = Key0\r\n"
+         "      .Start       = True\r\n      .Caption     = 1\r\n      .Top         = 100\r\n"
+         "      .Left        = 100\r\n      .ShowDesc    = 0\r\n      Begin Description\r\n"
+         "         .Line      = \r\n      End Description\r\n      Begin Entry Code\r\n"
+         "      End Entry Code\r\n      Begin Repeat Code\r\n" +
+         lines + "      End Repeat Code\r\n   End Bubble\r\n\r\nEnd LogicSeq\r\n";
+}
+
+// The window a compile error opens with the statement selected (the Always
+// window, a bubble editor) is one the user has made fill the screen, and
+// the statement stands near its bottom: no place is clear of the window,
+// and at the next make the progress window stands clear of the statement,
+// on the screen.
+TEST(ProgressWindow, StandsClearOfTheStatementInAWindowThatFillsTheScreen) {
+  QtPlatform platform;
+  frmProjectView::Register();
+  LogicViews::Register();
+  // A long statement, across the window's width.
+  std::string wide = "Y = ZZZ";
+  for (int i = 0; i < 22; ++i) wide += " + Y";
+  std::vector<std::string> code(120, "Y = Y + 1");
+  code.push_back(wide);
+  std::vector<std::string> always = code;
+  always.insert(always.begin(), "DIM Y AS UINT");
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {{"the Always window", alwaysProject(always)}, {"a bubble editor", sequenceProject(code)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir home;
+    const std::string file = home.path().toStdString() + "/FULL.QMX";
+    std::ofstream(file, std::ios::binary) << c.text;
+    std::unique_ptr<frmProject> project;
+    QWidget* main = test::OpenInProjectWindow(platform, project, file, home.path().toStdString(),
+                                              home.path().toStdString());
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    // Ctrl+M in the project window; the window holding the statement is
+    // the one with the keyboard.
+    QWidget* progress = nullptr;
+    QWidget* window = nullptr;
+    QPlainTextEdit* box = nullptr;
+    const auto make = [&] {
+      main->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+      press(Qt::Key_M, Qt::ControlModifier);
+      progress = platform.WindowOf(frmProgress::Instance());
+      ASSERT_TRUE(progress && progress->isVisible());
+      box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+      ASSERT_NE(box, nullptr) << "the keyboard is not in a code box";
+      window = box->window();
+      ASSERT_EQ(box->textCursor().selectedText(), QString::fromStdString(wide));
+    };
+    make();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* ok = qobject_cast<QPushButton*>(FormView::FindControl(progress, "Command1"));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }));
+    // The user makes the window fill the screen but for a strip at its
+    // foot, too low for the progress window (as 1592 by 1150 on a 1600 by
+    // 1200 screen): the window's frame from the screen's top left corner to
+    // half the progress window's height above its foot.
+    const QRect screen = window->screen()->availableGeometry();
+    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                         std::max(FormWindow::kFrameTop, window->geometry().top() - window->frameGeometry().top()),
+                         window->frameGeometry().right() - window->geometry().right(),
+                         window->frameGeometry().bottom() - window->geometry().bottom());
+    const int strip = progress->frameGeometry().height() / 2;
+    window->setGeometry(QRect(screen.topLeft(), screen.bottomRight() - QPoint(8, strip)).marginsRemoved(frame));
+    QApplication::processEvents();
+
+    make();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QApplication::processEvents();
+    // The statement where the box shows it: every character of it.
+    QRect local;
+    QTextCursor at = box->textCursor();
+    for (int i = box->textCursor().selectionStart(); i < box->textCursor().selectionEnd(); ++i) {
+      at.setPosition(i);
+      local = local.united(box->cursorRect(at));
+    }
+    const QRect statement(box->viewport()->mapToGlobal(local.topLeft()), local.size());
+    ASSERT_TRUE(window->frameGeometry().contains(statement)) << "the statement is not in sight";
+    ASSERT_GT(statement.top(), screen.center().y()) << "the statement is not near the window's bottom";
+    const QRect placed = progress->frameGeometry();
+    EXPECT_FALSE(placed.intersects(statement))
+        << "the progress window at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+        << placed.height() << " stands on the statement at " << statement.x() << "," << statement.y();
+    EXPECT_TRUE(screen.contains(placed)) << "the progress window is off the screen";
+    for (const auto& entry : project->colIcons)
+      if (entry.Window->Visible) entry.Window->Unload(1);
+    frmProgress::Instance().Hide();
+    QApplication::processEvents();
+  }
 }
 
 // An error on line 8 of the Always code; the user drags the Always window
