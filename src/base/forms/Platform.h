@@ -63,8 +63,10 @@ class Platform {
   virtual void FormDestroyed(Form& form) { (void)form; }
   // Moves a shown form's window, where the tool's other windows (those
   // opened since, above all the one that has the keyboard) would cover it,
-  // to the nearest place on the screen that they leave in sight, and puts
-  // it above them; the keyboard stays where it is.
+  // to the nearest place on the screen that they leave in sight (where
+  // they leave none, clear at least of the text selected in the box that
+  // has the keyboard), and puts it above them; the keyboard stays where it
+  // is.
   virtual void KeepInSight(Form& form) { (void)form; }
   // Shows the items of a hidden top-level menu of the form as a pop-up menu
   // at the mouse pointer; returns when it closes (after the chosen item's

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -23,7 +26,8 @@ int64_t overlap(const QRect& a, const QRect& b) {
 
 }  // namespace
 
-QRect ClearPlace(const QRect& frame, const std::vector<QRect>& covers, const QRect& screen) {
+QRect ClearPlace(const QRect& frame, const std::vector<QRect>& covers, const QRect& screen,
+                 const QRect& shown) {
   const int w = frame.width(), h = frame.height();
   const auto inside = [&](int x, int y) {
     x = std::max(screen.left(), std::min(x, screen.right() + 1 - w));
@@ -31,10 +35,13 @@ QRect ClearPlace(const QRect& frame, const std::vector<QRect>& covers, const QRe
     return QRect(x, y, w, h);
   };
   // The places worth trying: the window's own column and row, the screen's
-  // edges, and beside every cover on each of its four sides.
+  // edges, and beside the text shown and every cover on each of its four
+  // sides.
   std::vector<int> xs{frame.x(), screen.left(), screen.right() + 1 - w};
   std::vector<int> ys{frame.y(), screen.top(), screen.bottom() + 1 - h};
-  for (const QRect& c : covers) {
+  std::vector<QRect> beside = covers;
+  if (!shown.isEmpty()) beside.push_back(shown);
+  for (const QRect& c : beside) {
     xs.push_back(c.left() - kGap - w);
     xs.push_back(c.right() + 1 + kGap);
     ys.push_back(c.top() - kGap - h);
@@ -45,7 +52,7 @@ QRect ClearPlace(const QRect& frame, const std::vector<QRect>& covers, const QRe
     for (const QRect& c : covers) all += overlap(r, c);
     const int64_t first = covers.empty() ? 0 : overlap(r, covers.front());
     const int64_t dx = r.x() - frame.x(), dy = r.y() - frame.y();
-    return std::make_tuple(first, all, dx * dx + dy * dy);
+    return std::make_tuple(overlap(r, shown), first, all, dx * dx + dy * dy);
   };
   QRect best = inside(frame.x(), frame.y());
   auto bestCost = cost(best);
@@ -59,6 +66,25 @@ QRect ClearPlace(const QRect& frame, const std::vector<QRect>& covers, const QRe
       }
     }
   return best;
+}
+
+QRect SelectionOnScreen(const QWidget* widget) {
+  const auto* edit = qobject_cast<const QPlainTextEdit*>(widget);
+  if (!edit) return QRect();
+  const QWidget* area = edit->viewport();
+  const QTextCursor selection = edit->textCursor();
+  QTextCursor start(edit->document()), end(edit->document());
+  start.setPosition(selection.selectionStart());
+  end.setPosition(selection.selectionEnd());
+  // A selection that takes its line's break ends on that line.
+  if (end.position() > start.position() && end.atBlockStart()) end.movePosition(QTextCursor::PreviousCharacter);
+  const QRect first = edit->cursorRect(start), last = edit->cursorRect(end);
+  QRect local = first.top() == last.top()
+                    ? first.united(last)
+                    : QRect(QPoint(0, first.top()), QPoint(area->width() - 1, last.bottom()));
+  local = local.intersected(area->rect());
+  if (local.isEmpty()) return QRect();
+  return QRect(area->mapToGlobal(local.topLeft()), local.size());
 }
 
 void WaitForSettledFrames(int stillMs, int mostMs) {

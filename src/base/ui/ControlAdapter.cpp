@@ -91,10 +91,11 @@ void DrawFocusFrame(QPainter& p, const QRect& r, const QColor& color) {
 
 WindowButton::WindowButton(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
-  // The default button's look follows the focus through the window.
+  // Which button is the default follows the focus through the window: the
+  // button the focus leaves, the one it reaches and the form's default
+  // button alike.
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (!formDefault_) return;
-    if ((old && old->window() == window()) || (now && now->window() == window())) update();
+    if ((old && old->window() == window()) || (now && now->window() == window())) FollowFocus();
   });
 }
 
@@ -105,15 +106,20 @@ WindowButton::~WindowButton() { disconnect(focusWatch_); }
 void WindowButton::SetFormDefault(bool isDefault) {
   if (formDefault_ == isDefault) return;
   formDefault_ = isDefault;
-  update();
+  FollowFocus();
 }
 
 bool WindowButton::ShownAsDefault() const {
   // The window's focus (kept while another window is active): a button
-  // that holds it is the one Enter presses, and draws so.
+  // that holds it is the one Enter presses.
   const QWidget* focus = window()->focusWidget();
   if (focus == this) return true;
   return formDefault_ && !dynamic_cast<const WindowButton*>(focus);
+}
+
+void WindowButton::FollowFocus() {
+  const bool shown = ShownAsDefault();
+  if (isDefault() != shown) setDefault(shown);
 }
 
 bool WindowButton::event(QEvent* e) {
@@ -123,6 +129,12 @@ bool WindowButton::event(QEvent* e) {
     e->accept();
     return true;
   }
+  // A window that opens again still holds the focus it was closed with (a
+  // button closed from the keyboard) until its window moves it to its
+  // first field, as it shows and without telling its controls: the button
+  // looks again once the window has shown.
+  if (e->type() == QEvent::Show)
+    QMetaObject::invokeMethod(this, [this] { FollowFocus(); }, Qt::QueuedConnection);
   return QPushButton::event(e);
 }
 
@@ -133,12 +145,6 @@ void WindowButton::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QPushButton::keyPressEvent(e);
-}
-
-void WindowButton::initStyleOption(QStyleOptionButton* option) const {
-  QPushButton::initStyleOption(option);
-  option->features &= ~QStyleOptionButton::DefaultButton;
-  if (ShownAsDefault()) option->features |= QStyleOptionButton::DefaultButton;
 }
 
 QStringList WrappedLines(const QString& text, const QFont& font, int width) {
@@ -303,6 +309,15 @@ void fitLabel(const Control& c, QLabel& l) {
   int width = g.width();
   // Widen a label whose longest line is wider than it, when a line fits.
   if (!c.WordWrap && one.width() + frameW > width) width = std::min(room.width(), one.width() + frameW);
+  // A word-wrapped label as wide as its lines' advance (the form sized it
+  // to its text) breaks a line whose last letter's ink reaches past the
+  // advance ("Y", "f"), and would show its last word on a line the form has
+  // no room for: it is widened by that ink instead.
+  if (c.WordWrap && one.width() + frameW > width) {
+    int advance = 0;
+    for (const QString& line : l.text().split('\n')) advance = std::max(advance, fm.horizontalAdvance(line));
+    if (advance + frameW <= width) width = std::min(room.width(), one.width() + frameW);
+  }
   int height = std::max(g.height(), labelTextHeight(l.font(), l.text(), width - frameW) + frameH);
   height = std::min(height, room.height());
   if (width != g.width() || height != g.height()) l.resize(width, height);

@@ -23,7 +23,6 @@
 class QAction;
 class QColor;
 class QKeyEvent;
-class QStyleOptionButton;
 class QPainter;
 class QMenu;
 
@@ -148,10 +147,11 @@ void DrawFocusFrame(QPainter& painter, const QRect& r, const QColor& color);
 
 // A push button of a window, as a dialog's buttons work: Enter clicks the
 // button that has the focus, as Space does (it takes the key before the
-// window's default button could); the button is drawn as the window's
-// default while it holds the window's focus, and the form's default button
-// is drawn so while the focus is in a control that does not take Enter
-// itself (so that it is the button Enter presses).
+// window's default button could). The button is the window's default
+// (QPushButton::isDefault, which is how it is drawn) while it holds the
+// window's focus, and the form's default button is while the focus is in a
+// control that does not take Enter itself: only the button Enter presses
+// is, and looks, the default.
 class WindowButton : public QPushButton {
  public:
   explicit WindowButton(QWidget* parent = nullptr);
@@ -159,14 +159,15 @@ class WindowButton : public QPushButton {
   // Marks the button as the form's default button.
   void SetFormDefault(bool isDefault);
   bool FormDefault() const { return formDefault_; }
-  // Whether the button is drawn as the window's default: the button Enter
-  // presses while the window has the keyboard.
+  // Whether the button is the one Enter presses while the window has the
+  // keyboard, from where the window's focus stands now.
   bool ShownAsDefault() const;
+  // Makes the button the window's default, or not, as ShownAsDefault says.
+  void FollowFocus();
 
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void initStyleOption(QStyleOptionButton* option) const override;
 
  private:
   bool formDefault_ = false;

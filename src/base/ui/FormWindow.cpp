@@ -285,8 +285,12 @@ bool FormWindow::event(QEvent* event) {
 }
 
 void OpeningFocus::Shown(const QWidget& window, const std::function<void()>& focus) {
+  // The field is the window's focus at once, also in a window not yet
+  // active (the focus it was closed with, a button pressed from the
+  // keyboard, is gone before the window is drawn); it is given the focus
+  // again when the window becomes active, so that it is told.
+  focus();
   pending_ = !window.isActiveWindow();
-  if (!pending_) focus();
 }
 
 void OpeningFocus::Handled(const QEvent& event, const std::function<void()>& focus) {

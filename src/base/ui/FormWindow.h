@@ -43,10 +43,11 @@ namespace qmx::ui {
 
 class FormView;
 
-// The focus of a window's first field as the window opens: given at once
-// when the window is active, else when it becomes active, so that the field
-// is told (its GotFocus runs, a name box selects its text). The window
-// calls Shown from its show event and Handled after each of its events.
+// The focus of a window's first field as the window opens: the window's
+// focus at once (a window not yet active draws its controls for it), and
+// given again when the window becomes active, so that the field is told
+// (its GotFocus runs, a name box selects its text). The window calls Shown
+// from its show event and Handled after each of its events.
 class OpeningFocus {
  public:
   void Shown(const QWidget& window, const std::function<void()>& focus);

@@ -318,8 +318,12 @@ void QtPlatform::KeepInSight(Form& form) {
   }
   QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
+  // The statement the error selected in the editor that has the keyboard
+  // stays in sight also where the windows leave no place clear of them (a
+  // window that fills the screen).
+  const QRect statement = keyboard ? SelectionOnScreen(keyboard->focusWidget()) : QRect();
   const QRect frame = frameOf(w);
-  const QRect place = ClearPlace(frame, covers, screen->availableGeometry());
+  const QRect place = ClearPlace(frame, covers, screen->availableGeometry(), statement);
   if (place.topLeft() != frame.topLeft()) w->move(w->pos() + (place.topLeft() - frame.topLeft()));
   // Above the others, without taking the keyboard from the window that has it.
   w->raise();

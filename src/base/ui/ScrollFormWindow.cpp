@@ -1,6 +1,7 @@
 #include "base/ui/ScrollFormWindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -17,6 +18,8 @@ namespace {
 // The room kept round a control brought into sight: enough for a label
 // beside or above it.
 constexpr int kRoom = 50;
+// How far from a control its label may end, left of it on its row.
+constexpr int kBeside = 12;
 
 // Where the shown span [start, start + view) of content [0, extent) starts
 // so that the control's span [lo, hi) is in sight.
@@ -50,11 +53,51 @@ bool FocusScrollArea::focusNextPrevChild(bool next) {
   return moved;
 }
 
+namespace {
+
+// The property that names the widgets shown together (its value, a
+// number, is shared by them).
+constexpr const char* kTogether = "qmxShownTogether";
+
+}  // namespace
+
+void FocusScrollArea::ShowTogether(const std::vector<QWidget*>& widgets) {
+  static qulonglong next = 0;
+  const qulonglong group = ++next;
+  for (QWidget* w : widgets)
+    if (w) w->setProperty(kTogether, group);
+}
+
 void FocusScrollArea::KeepInSight(QWidget* control) {
   QWidget* content = widget();
   if (!content || !control || !content->isAncestorOf(control)) return;
-  const QRect at(control->mapTo(content, QPoint(0, 0)), control->size());
+  QRect at(control->mapTo(content, QPoint(0, 0)), control->size());
   const QRect shown(-content->pos(), viewport()->size());
+  const auto fits = [&shown](const QRect& r) { return r.width() <= shown.width() && r.height() <= shown.height(); };
+  const auto placeOf = [content](const QWidget* w) { return QRect(w->mapTo(content, QPoint(0, 0)), w->size()); };
+  // The label that stands just left of it on its row ("Name:" beside the
+  // name box) comes with it.
+  QRect labelled = at;
+  for (const QLabel* label : content->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->isAncestorOf(control)) continue;
+    const QRect r = placeOf(label);
+    const int middle = r.center().y();
+    if (middle >= at.top() && middle <= at.bottom() && r.left() < at.left() && r.right() >= at.left() - kBeside &&
+        r.right() <= at.left() + kBeside)
+      labelled |= r;
+  }
+  if (fits(labelled)) at = labelled;
+  // The control's group (the control may be part of a member, such as the
+  // line edit of a spin box), where the whole of it fits the viewport.
+  QVariant group;
+  for (QWidget* w = control; w && w != content && !group.isValid(); w = w->parentWidget())
+    group = w->property(kTogether);
+  if (group.isValid()) {
+    QRect whole = at;
+    for (QWidget* member : content->findChildren<QWidget*>())
+      if (member->isVisible() && member->property(kTogether) == group) whole |= placeOf(member);
+    if (fits(whole)) at = whole;
+  }
   const int left = spanInSight(shown.left(), shown.width(), content->width(), at.left(), at.left() + at.width());
   const int top = spanInSight(shown.top(), shown.height(), content->height(), at.top(), at.top() + at.height());
   if (left != shown.left()) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + left - shown.left());

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "base/ui/FormView.h"
 #include "base/ui/FormWindow.h"
@@ -28,7 +29,11 @@ namespace qmx::ui {
 // active again), it scrolls only as far as needed: a control already in
 // sight moves nothing; one partly or wholly out of sight is brought in
 // whole, with some room round it, or with the content's edge when it shows
-// there too (so that its label beside it shows). A control larger than the
+// there too. A control comes into sight with the label that stands just
+// left of it on its row ("Name:" beside a name box), and controls shown
+// together (ShowTogether: a strip of options) as one, where they fit the
+// viewport: a control in sight whose label is cut at the viewport's edge
+// brings its label back. A control larger than the
 // viewport moves nothing while it fills the viewport, else its top left
 // part comes into sight. A mouse press moves nothing: the control pressed
 // is where the user sees it.
@@ -38,6 +43,10 @@ class FocusScrollArea : public QScrollArea {
 
   // Scrolls so that the given control inside the area is in sight.
   void KeepInSight(QWidget* control);
+  // Makes widgets of an area's content (a box and its label, the option
+  // controls of a strip) one that comes into sight whole whenever one of
+  // them takes the focus.
+  static void ShowTogether(const std::vector<QWidget*>& widgets);
 
  protected:
   // Moves the focus without the centring scroll of a plain scroll area.

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "base/ui/ControlAdapter.h"
+#include "base/ui/ScrollFormWindow.h"
 #include "logic/LogicDiagram.h"
 #include "logic/frmObjLogicSeq.h"
 #include "base/ui/TextCodec.h"
@@ -102,6 +103,10 @@ LogicDiagramWidget::LogicDiagramWidget(LogicDiagram& diagram, QWidget* parent)
   type_->setFont(arial);
   type_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   type_->setGeometry(48, 56, kTypeListWidth, 24);
+  // The options are one strip in the work area's corner: a control reached
+  // with the keyboard comes into sight with the others, "Name:" beside its
+  // box above all.
+  FocusScrollArea::ShowTogether({label, name_, enable_, length_, type_});
 
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& s) {
     if (!refreshing_ && diagram_) diagram_->txtName.SetText(TextCodec::FromQt(s));

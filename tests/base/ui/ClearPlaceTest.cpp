@@ -42,5 +42,36 @@ TEST(ClearPlace, NearestPlaceTheOtherWindowsLeaveInSightTheKeyboardsWindowFirst)
     EXPECT_EQ(text(ClearPlace(c.frame, c.covers, screen)), text(c.expected)) << c.name;
 }
 
+// A window that fills the screen leaves no place clear of it: the frame
+// stands clear of the statement selected in it, as little moved as that
+// takes, and on the screen.
+TEST(ClearPlace, WhereNoPlaceIsClearOfTheWindowsClearOfTheStatementShown) {
+  const QRect screen(0, 0, 800, 600);
+  const QRect full = screen;  // the window the user made fill the screen
+  struct Case {
+    const char* name;
+    QRect frame;
+    QRect statement;
+    QRect expected;
+  } cases[] = {
+      {"the statement near the bottom: just above it", QRect(212, 480, 376, 98), QRect(4, 540, 600, 16),
+       QRect(212, 438, 376, 98)},
+      {"the statement at the top: just below it", QRect(212, 0, 376, 98), QRect(4, 40, 600, 16),
+       QRect(212, 60, 376, 98)},
+      {"the statement elsewhere: it stays", QRect(212, 251, 376, 98), QRect(4, 540, 600, 16),
+       QRect(212, 251, 376, 98)},
+      {"a statement of two lines: above both", QRect(212, 480, 376, 98), QRect(4, 500, 780, 32),
+       QRect(212, 398, 376, 98)},
+      {"a short statement at the left: beside it", QRect(100, 480, 376, 98), QRect(4, 540, 120, 16),
+       QRect(128, 480, 376, 98)},
+  };
+  for (const Case& c : cases) {
+    const QRect place = ClearPlace(c.frame, {full}, screen, c.statement);
+    EXPECT_EQ(text(place), text(c.expected)) << c.name;
+    EXPECT_FALSE(place.intersects(c.statement)) << c.name;
+    EXPECT_TRUE(screen.contains(place)) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace qmx::ui

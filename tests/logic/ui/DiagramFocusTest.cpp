@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <string>
 
@@ -191,6 +193,56 @@ TEST_F(DiagramFocusTest, TabBringsTheNameBoxBackWholeAndTheWorkAreaStaysWhereScr
   ASSERT_TRUE(work->hasFocus());
   EXPECT_EQ(h->value(), 300);
   EXPECT_EQ(v->value(), 250);
+}
+
+// Scrolled a little to the right with the bar's arrow, so that "Name:" is
+// cut at the window's left edge while its box still shows whole: Tab from
+// the work area brings the option strip back whole, "Name:" and its box
+// drawn as in the window's first picture, the check box below them too.
+TEST_F(DiagramFocusTest, TabBringsTheNameBoxBackWithItsLabelWhenItWasOnlyScrolledALittle) {
+  QWidget* viewport = view->Scroller()->viewport();
+  QScrollBar* h = view->Scroller()->horizontalScrollBar();
+  const auto inSight = [viewport](QWidget* w) {
+    return viewport->rect().contains(QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()));
+  };
+  ASSERT_TRUE(inSight(label) && inSight(name) && inSight(check));
+  const QRect strip = QRect(placeOf(label), label->size()) | QRect(placeOf(name), name->size());
+  const QImage first = view->grab().toImage().copy(strip);
+
+  QTest::mouseClick(work, Qt::LeftButton, Qt::NoModifier, QPoint(300, 380));
+  QApplication::processEvents();
+  ASSERT_TRUE(work->hasFocus());
+  // The bar's right arrow, clicked until the label is cut.
+  QStyleOptionSlider bar;
+  bar.initFrom(h);
+  bar.orientation = Qt::Horizontal;
+  bar.minimum = h->minimum();
+  bar.maximum = h->maximum();
+  bar.sliderPosition = h->sliderPosition();
+  bar.sliderValue = h->value();
+  bar.singleStep = h->singleStep();
+  bar.pageStep = h->pageStep();
+  const QPoint arrow =
+      h->style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarAddLine, h).center();
+  for (int i = 0; i < 10 && inSight(label); ++i) {
+    QTest::mouseClick(h, Qt::LeftButton, Qt::NoModifier, arrow);
+    QApplication::processEvents();
+  }
+  ASSERT_FALSE(inSight(label)) << "the bar did not scroll";
+  ASSERT_TRUE(inSight(name)) << "scrolled too far: the box is cut as well";
+  ASSERT_TRUE(work->hasFocus());
+
+  QTest::keyClick(work, Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_TRUE(name->hasFocus());
+  EXPECT_TRUE(inSight(label)) << "\"Name:\" is cut at " << label->mapTo(viewport, QPoint(0, 0)).x();
+  EXPECT_TRUE(inSight(name));
+  EXPECT_TRUE(inSight(check));
+  // The label drawn whole where it first stood (the box now has the focus
+  // and its text selected, so only the label's part is compared).
+  const QRect labelPart(0, 0, name->mapTo(view, QPoint(0, 0)).x() - strip.left(), strip.height());
+  EXPECT_TRUE(view->grab().toImage().copy(strip).copy(labelPart) == first.copy(labelPart))
+      << "\"Name:\" is not drawn as it first was";
 }
 
 }  // namespace

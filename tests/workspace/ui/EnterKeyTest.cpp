@@ -12,11 +12,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "WindowTable.h"
+#include "base/forms/Form.h"
 #include "base/ui/FormView.h"
 
 namespace qmx {
@@ -184,6 +186,114 @@ TEST_F(EnterKey, TheButtonEnterPressesIsDrawnAsTheDefault) {
   EXPECT_EQ(cancel->grab().toImage(), cancelInBox);
   QTest::mouseClick(cancel, Qt::LeftButton);
 }
+
+// A dialog closed from the keyboard (Escape, or Enter on its cancel
+// button, which then holds the window's focus) and opened again: only the
+// button Enter presses is the default, from the moment the window is drawn
+// (a window manager draws a window before it gives it the keyboard), and
+// every button looks on the screen as it did when the dialog first opened,
+// none of them kept drawn as the default from the last closing.
+struct ReopenCase {
+  const char* window;  // its row of the window table
+  const char* close;   // "Escape", or "EnterOnCancel"
+};
+
+void PrintTo(const ReopenCase& c, std::ostream* os) { *os << c.window << "_" << c.close; }
+
+// The buttons of a window that are its default, by name.
+std::string Defaults(QWidget* window) {
+  std::string names;
+  for (QPushButton* b : window->findChildren<QPushButton*>())
+    if (b->isVisible() && b->isDefault()) names += (names.empty() ? "" : " ") + b->objectName().toStdString();
+  return names;
+}
+
+// The default buttons of a window as it becomes active, before the
+// keyboard reaches it.
+class DefaultsOnActivation : public QObject {
+ public:
+  std::vector<std::string> seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) seen.push_back(Defaults(static_cast<QWidget*>(watched)));
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+class ReopenedDefault : public EnterKey, public ::testing::WithParamInterface<ReopenCase> {
+ protected:
+  // What the window shows on the screen inside a button, as last drawn (not
+  // drawn afresh, as QWidget::grab would).
+  static QImage OnScreen(QWidget* window, QWidget* button) {
+    const QRect r(button->mapTo(window, QPoint(0, 0)), button->size());
+    return window->screen()->grabWindow(window->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+  }
+  static std::vector<QPushButton*> Buttons(QWidget* window) {
+    std::vector<QPushButton*> shown;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+      if (b->isVisible()) shown.push_back(b);
+    return shown;
+  }
+};
+
+TEST_P(ReopenedDefault, OnlyTheButtonEnterPressesIsDrawnAsTheDefault) {
+  const ReopenCase& c = GetParam();
+  QWidget* window = OpenActive(Row(c.window));
+  ASSERT_NE(window, nullptr);
+  auto* view = window->findChild<ui::FormView*>();
+  ASSERT_TRUE(view && view->form());
+  const qmx::Control* ok = view->form()->KeyButton(false);
+  const qmx::Control* cancel = view->form()->KeyButton(true);
+  // Find has no cancel button: its Exit closes it.
+  QWidget* closer = Control(window, cancel ? cancel->Name().c_str() : "Exit");
+  ASSERT_NE(closer, nullptr);
+  const std::string expected = ok ? ok->Name() : "";
+  EXPECT_EQ(Defaults(window), expected) << "as it first opened";
+  std::vector<QImage> first;
+  for (QPushButton* b : Buttons(window)) first.push_back(OnScreen(window, b));
+
+  if (std::string(c.close) == "Escape") {
+    ASSERT_TRUE(TypeKey(Qt::Key_Escape));
+  } else {
+    ASSERT_TRUE(TabTo(closer));
+    EXPECT_EQ(Defaults(window), closer->objectName().toStdString()) << "Enter presses the focused button";
+    ASSERT_TRUE(TypeKey(Qt::Key_Return));
+  }
+  ASSERT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, 3000)) << "it did not close";
+
+  DefaultsOnActivation activation;
+  window->installEventFilter(&activation);
+  QWidget* again = OpenActive(Row(c.window));
+  ASSERT_EQ(again, window);
+  QApplication::processEvents();
+  window->removeEventFilter(&activation);
+  EXPECT_NE(QApplication::focusWidget(), closer);
+  ASSERT_FALSE(activation.seen.empty());
+  EXPECT_EQ(activation.seen.front(), expected) << "opened again, before it had the keyboard";
+  EXPECT_EQ(Defaults(window), expected) << "opened again";
+  const std::vector<QPushButton*> buttons = Buttons(window);
+  ASSERT_EQ(buttons.size(), first.size());
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    EXPECT_EQ(OnScreen(window, buttons[i]), first[i])
+        << buttons[i]->objectName().toStdString() << " does not look as it did at the first opening";
+  EXPECT_EQ(told_, "");
+}
+
+const ReopenCase kReopenCases[] = {
+    {"DigitalInput", "Escape"},     {"DigitalInput", "EnterOnCancel"},
+    {"AnalogInput", "Escape"},      {"AnalogInput", "EnterOnCancel"},
+    {"UniversalInput", "Escape"},   {"UniversalInput", "EnterOnCancel"},
+    {"OutputGroup", "Escape"},      {"OutputGroup", "EnterOnCancel"},
+    {"TransferFunction", "Escape"}, {"TransferFunction", "EnterOnCancel"},
+    {"GainOffsetCalculator", "Escape"}, {"GainOffsetCalculator", "EnterOnCancel"},
+    {"Find", "EnterOnCancel"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ReopenedDefault, ::testing::ValuesIn(kReopenCases),
+                         [](const auto& info) {
+                           return std::string(info.param.window) + "_" + info.param.close;
+                         });
 
 }  // namespace
 }  // namespace qmx

@@ -2,18 +2,23 @@
 // the tenth as the first, also after the project window has moved, and
 // keeps one size from the start of a make to its end: a window resized at
 // every stage of a make is one a window manager may put elsewhere. After a
-// compile error it stands clear of the windows the error opened, where the
-// window manager has put them.
+// compile error it shows the failing statement whole under the message,
+// and stands clear of the windows the error opened, where the window
+// manager has put them, or, where they leave no room, clear of the
+// statement selected in them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTimer>
 #include <QTest>
 #include <QWindow>
@@ -27,7 +32,9 @@
 #include <vector>
 
 #include "FileText.h"
+#include "base/ui/ControlAdapter.h"
 #include "base/ui/FormView.h"
+#include "base/ui/FormWindow.h"
 #include "base/ui/QtPlatform.h"
 #include "logic/ui/LogicViews.h"
 #include "ui/ShownProject.h"
@@ -147,6 +154,223 @@ class PullBackOnShow : public QObject {
   }
 };
 
+// The new project's text with the given lines of Always code.
+std::string alwaysProject(const std::vector<std::string>& lines) {
+  std::string code;
+  for (const std::string& line : lines) code += "      .Line   = " + line + "\r\n";
+  std::string text = frmProject::NewProjectTemplate();
+  return text.substr(0, text.find("Begin Always")) +
+         "Begin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n" + code +
+         "   End Always Code\r\nEnd Always\r\n";
+}
+
+// What a window shows on the screen, as last drawn (not drawn afresh, as
+// QWidget::grab would).
+QImage onScreen(QWidget* window) {
+  return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// The statement under a compile error's message shows whole in the window
+// as it is drawn on the screen: the note label holds it, every line the
+// label draws it in lies inside the label and the window with no other
+// control over it, and its last word is drawn (dark text pixels where the
+// label draws it). A statement ending in a letter whose ink reaches past
+// its advance ("Y") is one the label would break before its last word.
+TEST(ProgressWindow, ShowsTheStatementOfACompileErrorWhole) {
+  QtPlatform platform;
+  frmProjectView::Register();
+  LogicViews::Register();
+  for (const std::string statement : {"Y = ZZZ + Y", "Y = ZZZ + Y + Y", "Y = ZZZ"}) {
+    SCOPED_TRACE(statement);
+    QTemporaryDir home;
+    const std::string file = home.path().toStdString() + "/STATEMENT.QMX";
+    std::ofstream(file, std::ios::binary) << alwaysProject({"DIM Y AS UINT", "Y = 1", statement, "Y = 2"});
+    std::unique_ptr<frmProject> project;
+    QWidget* main = test::OpenInProjectWindow(platform, project, file, home.path().toStdString(),
+                                              home.path().toStdString());
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    press(Qt::Key_M, Qt::ControlModifier);
+    QWidget* w = platform.WindowOf(frmProgress::Instance());
+    ASSERT_TRUE(w && w->isVisible());
+    QApplication::processEvents();
+    auto* reason = qobject_cast<QLabel*>(FormView::FindControl(w, "Reason"));
+    auto* note = qobject_cast<QLabel*>(FormView::FindControl(w, "Label1"));
+    ASSERT_TRUE(reason && note && note->isVisible());
+    EXPECT_EQ(reason->text().toStdString(), "Undefined Variable");
+    EXPECT_EQ(note->text().toStdString(), statement);
+    const QImage shown = onScreen(w);
+    // The rectangles of the lines a label draws, in the window.
+    const auto linesOf = [](QLabel* label) {
+      const QFontMetrics fm(label->font());
+      const QRect room = label->contentsRect().translated(label->pos());
+      std::vector<std::pair<QString, QRect>> lines;
+      const QStringList drawn = WrappedLines(label->text(), label->font(), room.width());
+      for (int i = 0; i < drawn.size(); ++i)
+        lines.emplace_back(drawn[i], QRect(room.left(), room.top() + i * fm.lineSpacing(),
+                                           fm.horizontalAdvance(drawn[i]), fm.height()));
+      return lines;
+    };
+    for (QLabel* label : {reason, note}) {
+      SCOPED_TRACE(label->objectName().toStdString());
+      const QRect room = label->contentsRect().translated(label->pos());
+      const auto lines = linesOf(label);
+      QStringList words;
+      for (const auto& [text, rect] : lines) words << text;
+      EXPECT_EQ(words.join(" ").toStdString(), label->text().toStdString());
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QRect& line = lines[i].second;
+        const std::string which = "line " + std::to_string(i + 1) + " \"" + lines[i].first.toStdString() + "\"";
+        EXPECT_TRUE(room.contains(line)) << which << " is cut";
+        EXPECT_TRUE(w->rect().contains(line)) << which << " lies outside the window";
+        // No control drawn over it, and no text of another label on it.
+        for (QWidget* other : w->findChildren<QWidget*>()) {
+          if (other == label || !other->isVisible() || other->parentWidget() != label->parentWidget()) continue;
+          if (auto* otherLabel = qobject_cast<QLabel*>(other)) {
+            // Letters down to their baselines (descenders may reach into
+            // the room above the next line's letters).
+            const auto toBaseline = [](QLabel* l, QRect r) {
+              r.setHeight(QFontMetrics(l->font()).ascent());
+              return r;
+            };
+            for (const auto& [text, rect] : linesOf(otherLabel))
+              EXPECT_FALSE(toBaseline(otherLabel, rect).intersects(toBaseline(label, line)))
+                  << "the text of " << other->objectName().toStdString() << " runs over " << which;
+          } else {
+            EXPECT_FALSE(other->geometry().intersects(line)) << other->objectName().toStdString() << " covers "
+                                                             << which;
+          }
+        }
+      }
+      // The last word, where the label draws it.
+      const QFontMetrics fm(label->font());
+      const QString last = lines.back().first;
+      const int at = static_cast<int>(last.lastIndexOf(' ')) + 1;
+      const QRect word(lines.back().second.left() + fm.horizontalAdvance(last.left(at)), lines.back().second.top(),
+                       fm.horizontalAdvance(last.mid(at)), fm.ascent());
+      int dark = 0;
+      for (int y = word.top(); y <= word.bottom(); ++y)
+        for (int x = word.left(); x <= word.right(); ++x)
+          if (shown.rect().contains(x, y) && qGray(shown.pixel(x, y)) < 80) ++dark;
+      EXPECT_GE(dark, 6) << "\"" << last.mid(at).toStdString() << "\" is not drawn";
+    }
+    auto* ok = qobject_cast<QPushButton*>(FormView::FindControl(w, "Command1"));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    for (const auto& entry : project->colIcons)
+      if (entry.Window->Visible) entry.Window->Unload(1);
+  }
+  frmProgress::Instance().Hide();
+}
+
+// A project of the new template with an Always section declaring Y and a
+// sequence "Pump" of one bubble, whose repeat code is the given lines.
+std::string sequenceProject(const std::vector<std::string>& repeat) {
+  std::string lines;
+  for (const std::string& line : repeat) lines += "         .Line   = " + line + "\r\n";
+  const std::string always = alwaysProject({"DIM Y AS UINT"});
+  return always +
+         "\r\nBegin LogicSeq\r\n\r\n   .Name           = Pump\r\n   .Group          = 0\r\n"
+         "   .Top            = 600\r\n   .Left           = 1600\r\n   .LastBubble     = 1\r\n"
+         "   .LastTransition = 0\r\n   .CurrentBubbleEnable = 0\r\n   .CurrentBubbleStringType = 0\r\n"
+         "   .CurrentBubbleStringLength = 12\r\n\r\n   Begin Bubble\r\n      .Key         = Key0\r\n"
+         "      .Start       = True\r\n      .Caption     = 1\r\n      .Top         = 100\r\n"
+         "      .Left        = 100\r\n      .ShowDesc    = 0\r\n      Begin Description\r\n"
+         "         .Line      = \r\n      End Description\r\n      Begin Entry Code\r\n"
+         "      End Entry Code\r\n      Begin Repeat Code\r\n" +
+         lines + "      End Repeat Code\r\n   End Bubble\r\n\r\nEnd LogicSeq\r\n";
+}
+
+// The window a compile error opens with the statement selected (the Always
+// window, a bubble editor) is one the user has made fill the screen, and
+// the statement stands near its bottom: no place is clear of the window,
+// and at the next make the progress window stands clear of the statement,
+// on the screen.
+TEST(ProgressWindow, StandsClearOfTheStatementInAWindowThatFillsTheScreen) {
+  QtPlatform platform;
+  frmProjectView::Register();
+  LogicViews::Register();
+  // A long statement, across the window's width.
+  std::string wide = "Y = ZZZ";
+  for (int i = 0; i < 22; ++i) wide += " + Y";
+  std::vector<std::string> code(120, "Y = Y + 1");
+  code.push_back(wide);
+  std::vector<std::string> always = code;
+  always.insert(always.begin(), "DIM Y AS UINT");
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {{"the Always window", alwaysProject(always)}, {"a bubble editor", sequenceProject(code)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir home;
+    const std::string file = home.path().toStdString() + "/FULL.QMX";
+    std::ofstream(file, std::ios::binary) << c.text;
+    std::unique_ptr<frmProject> project;
+    QWidget* main = test::OpenInProjectWindow(platform, project, file, home.path().toStdString(),
+                                              home.path().toStdString());
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    // Ctrl+M in the project window; the window holding the statement is
+    // the one with the keyboard.
+    QWidget* progress = nullptr;
+    QWidget* window = nullptr;
+    QPlainTextEdit* box = nullptr;
+    const auto make = [&] {
+      main->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+      press(Qt::Key_M, Qt::ControlModifier);
+      progress = platform.WindowOf(frmProgress::Instance());
+      ASSERT_TRUE(progress && progress->isVisible());
+      box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+      ASSERT_NE(box, nullptr) << "the keyboard is not in a code box";
+      window = box->window();
+      ASSERT_EQ(box->textCursor().selectedText(), QString::fromStdString(wide));
+    };
+    make();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* ok = qobject_cast<QPushButton*>(FormView::FindControl(progress, "Command1"));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }));
+    // The user makes the window fill the screen but for a strip at its
+    // foot, too low for the progress window (as 1592 by 1150 on a 1600 by
+    // 1200 screen): the window's frame from the screen's top left corner to
+    // half the progress window's height above its foot.
+    const QRect screen = window->screen()->availableGeometry();
+    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                         std::max(FormWindow::kFrameTop, window->geometry().top() - window->frameGeometry().top()),
+                         window->frameGeometry().right() - window->geometry().right(),
+                         window->frameGeometry().bottom() - window->geometry().bottom());
+    const int strip = progress->frameGeometry().height() / 2;
+    window->setGeometry(QRect(screen.topLeft(), screen.bottomRight() - QPoint(8, strip)).marginsRemoved(frame));
+    QApplication::processEvents();
+
+    make();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QApplication::processEvents();
+    // The statement where the box shows it: every character of it.
+    QRect local;
+    QTextCursor at = box->textCursor();
+    for (int i = box->textCursor().selectionStart(); i < box->textCursor().selectionEnd(); ++i) {
+      at.setPosition(i);
+      local = local.united(box->cursorRect(at));
+    }
+    const QRect statement(box->viewport()->mapToGlobal(local.topLeft()), local.size());
+    ASSERT_TRUE(window->frameGeometry().contains(statement)) << "the statement is not in sight";
+    ASSERT_GT(statement.top(), screen.center().y()) << "the statement is not near the window's bottom";
+    const QRect placed = progress->frameGeometry();
+    EXPECT_FALSE(placed.intersects(statement))
+        << "the progress window at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+        << placed.height() << " stands on the statement at " << statement.x() << "," << statement.y();
+    EXPECT_TRUE(screen.contains(placed)) << "the progress window is off the screen";
+    for (const auto& entry : project->colIcons)
+      if (entry.Window->Visible) entry.Window->Unload(1);
+    frmProgress::Instance().Hide();
+    QApplication::processEvents();
+  }
+}
+
 // An error on line 8 of the Always code; the user drags the Always window
 // partly off the screen's right and bottom edges, the window manager pulls
 // it back, and the next make stops at the same line: the progress window's
@@ -157,16 +381,10 @@ TEST(ProgressWindow, AfterAnErrorStandsClearOfWhereTheWindowManagerPutTheWindows
   QtPlatform platform;
   frmProjectView::Register();
   LogicViews::Register();
-  std::string code;
-  for (const char* line : {"DIM Qty AS UINT", "DIM Cnt AS UINT", "Qty = 1", "Cnt = 2", "Qty = Cnt + 1",
-                           "Cnt = Qty + 1", "Qty = 3", "Qty = Missing + 1", "Cnt = 4"})
-    code += std::string("      .Line   = ") + line + "\r\n";
-  std::string text = frmProject::NewProjectTemplate();
-  text = text.substr(0, text.find("Begin Always")) +
-         "Begin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n" + code +
-         "   End Always Code\r\nEnd Always\r\n";
   const std::string file = home.path().toStdString() + "/ALWAYS.QMX";
-  std::ofstream(file, std::ios::binary) << text;
+  std::ofstream(file, std::ios::binary) << alwaysProject({"DIM Qty AS UINT", "DIM Cnt AS UINT", "Qty = 1", "Cnt = 2",
+                                                           "Qty = Cnt + 1", "Cnt = Qty + 1", "Qty = 3",
+                                                           "Qty = Missing + 1", "Cnt = 4"});
   std::unique_ptr<frmProject> project;
   QWidget* main = test::OpenInProjectWindow(platform, project, file, home.path().toStdString(),
                                             home.path().toStdString());

@@ -3,14 +3,18 @@
 // scrolled away with the bars, walked round with Tab and then Shift+Tab:
 // the control with the focus is in sight after every key, and back at the
 // first field the window shows its form's corner again, the field's label
-// whole.
+// whole; a field whose label alone was scrolled away brings it back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -145,6 +149,79 @@ TEST_F(ScrolledModuleWindow, TheControlWithTheFocusStaysInSightAndTheCornerComes
       EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
       EXPECT_EQ(area->verticalScrollBar()->value(), 0);
     }
+    window->close();
+    QApplication::processEvents();
+  }
+}
+
+// The label that stands just left of a control on its row, if any.
+QLabel* labelBeside(QWidget* content, QWidget* control) {
+  const QRect at(control->mapTo(content, QPoint(0, 0)), control->size());
+  for (QLabel* label : content->findChildren<QLabel*>()) {
+    const QRect r(label->mapTo(content, QPoint(0, 0)), label->size());
+    if (label->isVisible() && r.center().y() >= at.top() && r.center().y() <= at.bottom() && r.left() < at.left() &&
+        r.right() >= at.left() - 12 && r.right() <= at.left() + 12)
+      return label;
+  }
+  return nullptr;
+}
+
+// Scrolled a little to the right with the bar's arrow, so that the first
+// field's label is cut at the window's left edge while the field shows
+// whole: Tab away and Shift+Tab back bring the label back with its field.
+TEST_F(ScrolledModuleWindow, AFieldComesBackWithItsLabelWhenOnlyTheLabelWasScrolledAway) {
+  const char* items[] = {"mnuAddQMX722", "mnuAddQMX725", "mnuAddQMX741", "mnuAddQMX745", "mnuAddQMX750",
+                         "mnuAddQMX10to10"};
+  float left = 600;
+  for (const char* item : items) {
+    SCOPED_TRACE(item);
+    QWidget* window = AddAndOpen(item, left += 600, 1200);
+    ASSERT_NE(window, nullptr);
+    auto* scrolled = dynamic_cast<ui::ScrollFormWindow*>(window);
+    ASSERT_NE(scrolled, nullptr);
+    QScrollArea* area = scrolled->Area();
+    // Narrower than the form, so that it scrolls sideways.
+    window->resize(std::min(320, area->widget()->width() - 30), 150);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first && area->widget()->isAncestorOf(first));
+    QApplication::processEvents();
+    QLabel* label = labelBeside(area->widget(), first);
+    ASSERT_NE(label, nullptr) << "no label beside " << first->objectName().toStdString();
+    const auto inSight = [area](QWidget* w) {
+      return area->viewport()->rect().contains(QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size()));
+    };
+    ASSERT_TRUE(inSight(label) && inSight(first));
+    QScrollBar* bar = area->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    const QPoint arrow =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar).center();
+    for (int i = 0; i < 10 && inSight(label); ++i) {
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow);
+      QApplication::processEvents();
+    }
+    ASSERT_FALSE(inSight(label)) << "the bar did not scroll";
+    ASSERT_TRUE(inSight(first)) << "scrolled too far: the field is cut as well";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_TRUE(inSight(first));
+    EXPECT_TRUE(inSight(label)) << "\"" << label->text().toStdString() << "\" is cut at "
+                                << label->mapTo(area->viewport(), QPoint(0, 0)).x();
     window->close();
     QApplication::processEvents();
   }
