@@ -80,6 +80,14 @@ void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QApplication::processEvents();
 }
 
+// Clicks the progress window's OK button and waits until the window hides.
+void clickOk(QWidget* progress) {
+  auto* ok = qobject_cast<QPushButton*>(FormView::FindControl(progress, "Command1"));
+  ASSERT_NE(ok, nullptr);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }));
+}
+
 TEST(ProgressWindow, OpensCentredOnTheProjectWindowAtEveryMakeInOneSize) {
   QTemporaryDir temp;
   QtPlatform platform;
@@ -122,10 +130,8 @@ TEST(ProgressWindow, OpensCentredOnTheProjectWindowAtEveryMakeInOneSize) {
     EXPECT_EQ(w->size(), firstSize);
     EXPECT_TRUE(sameCentre(w->frameGeometry(), main->frameGeometry()));
     for (const QRect& at : watch.shownAt) EXPECT_TRUE(sameCentre(at, main->frameGeometry()));
-    auto* ok = qobject_cast<QPushButton*>(FormView::FindControl(w, "Command1"));
-    ASSERT_NE(ok, nullptr);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }));
+    clickOk(w);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   }
   // One size through every stage of every make.
@@ -329,10 +335,8 @@ TEST(ProgressWindow, StandsClearOfTheStatementInAWindowThatFillsTheScreen) {
     };
     make();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    auto* ok = qobject_cast<QPushButton*>(FormView::FindControl(progress, "Command1"));
-    ASSERT_NE(ok, nullptr);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }));
+    clickOk(progress);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // The user makes the window fill the screen but for a strip at its
     // foot, too low for the progress window (as 1592 by 1150 on a 1600 by
     // 1200 screen): the window's frame from the screen's top left corner to
@@ -409,10 +413,8 @@ TEST(ProgressWindow, AfterAnErrorStandsClearOfWhereTheWindowManagerPutTheWindows
   };
   make();
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
-  auto* ok = qobject_cast<QPushButton*>(FormView::FindControl(progress, "Command1"));
-  ASSERT_NE(ok, nullptr);
-  QTest::mouseClick(ok, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }));
+  clickOk(progress);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   // The user makes the Always window smaller and drags it partly off the
   // screen's right and bottom edges, where the window manager lets it.
   const QRect screen = window->screen()->availableGeometry();

@@ -15,6 +15,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -109,6 +110,19 @@ class ScrolledModuleWindow : public ::testing::Test {
     return window && window->isVisible() ? window : nullptr;
   }
 
+  // Adds and opens a module whose window scrolls, sized by size (given the
+  // form's own size) and made the active window; null when it does not
+  // open so.
+  ui::ScrollFormWindow* OpenSized(const std::string& item, float left, const std::function<QSize(QSize)>& size) {
+    QWidget* window = AddAndOpen(item, left, 1200);
+    auto* scrolled = dynamic_cast<ui::ScrollFormWindow*>(window);
+    if (scrolled == nullptr) return nullptr;
+    window->resize(size(scrolled->Area()->widget()->size()));
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window) ? scrolled : nullptr;
+  }
+
   std::unique_ptr<ui::QtPlatform> platform;
   std::unique_ptr<frmProject> project;
   ui::WorkAreaWidget* work = nullptr;
@@ -120,15 +134,9 @@ TEST_F(ScrolledModuleWindow, TheControlWithTheFocusStaysInSightAndTheCornerComes
   float left = 600;
   for (const char* item : items) {
     SCOPED_TRACE(item);
-    QWidget* window = AddAndOpen(item, left += 600, 1200);
+    ui::ScrollFormWindow* window = OpenSized(item, left += 600, [](QSize) { return QSize(320, 150); });
     ASSERT_NE(window, nullptr);
-    auto* scrolled = dynamic_cast<ui::ScrollFormWindow*>(window);
-    ASSERT_NE(scrolled, nullptr);
-    QScrollArea* area = scrolled->Area();
-    window->resize(320, 150);
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QScrollArea* area = window->Area();
     ASSERT_TRUE(area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0)
         << "the form is larger than the window";
     QWidget* first = QApplication::focusWidget();
@@ -175,16 +183,11 @@ TEST_F(ScrolledModuleWindow, AFieldComesBackWithItsLabelWhenOnlyTheLabelWasScrol
   float left = 600;
   for (const char* item : items) {
     SCOPED_TRACE(item);
-    QWidget* window = AddAndOpen(item, left += 600, 1200);
-    ASSERT_NE(window, nullptr);
-    auto* scrolled = dynamic_cast<ui::ScrollFormWindow*>(window);
-    ASSERT_NE(scrolled, nullptr);
-    QScrollArea* area = scrolled->Area();
     // Narrower than the form, so that it scrolls sideways.
-    window->resize(std::min(320, area->widget()->width() - 30), 150);
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ui::ScrollFormWindow* window =
+        OpenSized(item, left += 600, [](QSize form) { return QSize(std::min(320, form.width() - 30), 150); });
+    ASSERT_NE(window, nullptr);
+    QScrollArea* area = window->Area();
     QWidget* first = QApplication::focusWidget();
     ASSERT_TRUE(first && area->widget()->isAncestorOf(first));
     QApplication::processEvents();

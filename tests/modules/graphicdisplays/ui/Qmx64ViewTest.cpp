@@ -225,6 +225,16 @@ class Qmx64ScriptKeys : public Qmx64View {
   }
   void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
   void Redo() { Press(Qt::Key_Y, Qt::ControlModifier); }
+  // Down in variable 1's type list, clicked into first: "0 to 100%", a
+  // change that refreshes the script box; the list keeps the keyboard.
+  QComboBox* NextTypeOfTheFirstVariable() {
+    auto* type = Child<QComboBox>(editor, "lstType", 0);
+    if (type == nullptr) return nullptr;
+    type->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(type, Qt::Key_Down);
+    QApplication::processEvents();
+    return type;
+  }
 
   QWidget* editor = nullptr;
   ui::CodeBoxControlWidget* edit = nullptr;
@@ -357,11 +367,8 @@ TEST_F(Qmx64ScriptKeys, AnIndentedLineSavesAndMakesRenumbered) {
   EXPECT_EQ(made.substr(96), std::string("T,1\r ,1,1\x01\0\0", 12));
   EXPECT_EQ(LabelText(editor, "error"), "No Script Errors");
 
-  auto* type = Child<QComboBox>(editor, "lstType", 0);
+  QComboBox* type = NextTypeOfTheFirstVariable();
   ASSERT_NE(type, nullptr);
-  type->setFocus(Qt::MouseFocusReason);
-  QTest::keyClick(type, Qt::Key_Down);
-  QApplication::processEvents();
   ASSERT_EQ(Screen().VarType(0), 1);
   EXPECT_EQ(Shown(), "1-Text,x/1/\n2-    2-Button,key/1/,x/1/");
   EXPECT_EQ(Screen().Message, IndentedRecord(4));
@@ -386,11 +393,8 @@ TEST_F(Qmx64ScriptKeys, ARefreshKeepsTheHistoryAndTheFocus) {
   const std::string typed = "1-Text,x/1/\n2-Button,key/1/,x/1/\ne";
   ASSERT_EQ(Shown(), typed);
   ASSERT_EQ(Screen().Message, "1-Text,x/1/\r\n2-Button,key/1/,x/1/\r\n3-e");
-  auto* type = Child<QComboBox>(editor, "lstType", 0);
+  QComboBox* type = NextTypeOfTheFirstVariable();
   ASSERT_NE(type, nullptr);
-  type->setFocus(Qt::MouseFocusReason);
-  QTest::keyClick(type, Qt::Key_Down);
-  QApplication::processEvents();
   ASSERT_EQ(Screen().VarType(0), 1);
   EXPECT_EQ(Shown(), "1-Text,x/1/\n2-Button,key/1/,x/1/\n3-e");
   EXPECT_EQ(QApplication::focusWidget(), type);
