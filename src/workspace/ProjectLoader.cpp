@@ -459,9 +459,9 @@ class Loading {
     int Number;
     // The line looked at in place: the key of a line that may begin or end
     // a section or block reads it by its words (FileLine); every other line
-    // is looked at past its indentation. Both stay valid until the line's
-    // window reads it (Data_Load may change the line), after which they are
-    // not used.
+    // is looked at past its indentation. Both stay valid while the line's
+    // window reads it and after: a window reads its line but never assigns
+    // it anew.
     std::string_view Raw;
     std::size_t First;  // where its indentation ends
     std::string_view Key;
@@ -626,7 +626,7 @@ class Loading {
     // it joined to the next is refused at its own line.
     if (skipping_ == "Signature") {
       if (Stop s = joinedKey(line, skipBegin_)) return s;
-      if (const std::string& joined = joinedIn(line, skipBegin_).AsValue; !joined.empty())
+      if (std::string joined = joinedIn(line, skipBegin_, FileLine::Reading::Value); !joined.empty())
         return lineFailure(line.Number, joined);
     }
     const std::string_view w0 = FileLine::FirstWord(line.Key);
@@ -681,15 +681,6 @@ class Loading {
   }
 
   // ---- handing each line to its section's window ----
-  // What a line joined to the next holds, by how its value is read: the
-  // refusal when its value is read as a text (a condition, a caption), and
-  // when it is read as a value that is no text (a name, a number), which
-  // runs on wherever a key and its "=" stand in it; "" where it holds none.
-  struct Joined {
-    std::string AsText;
-    std::string AsValue;
-  };
-
   Stop handToWindow(Line& line) {
     const bool alwaysCodeOpen = frame_.OpenEnded();
     if (std::string broken = frame_.Take(line.Key, line.Number); !broken.empty())
@@ -699,15 +690,11 @@ class Loading {
     if (alwaysCodeOpen && !frame_.InSection())
       if (Stop s = swallowedEnd(frame_.BeginLine(), line.Number)) return s;
     if (Stop s = joinedKey(line, frame_.BeginLine())) return s;
-    // A value runs on into another line of the file where its own line end
-    // was lost: found here, refused once the window has not read the value
-    // as a line of a text.
-    const Joined joined = joinedIn(line, frame_.BeginLine());
     try {
       current_->Data_Load(line.Read);
-      if (Stop s = refuseUnread(line, joined)) return s;
+      if (Stop s = refuseUnread(line)) return s;
     } catch (const std::exception& e) {
-      if (Stop s = refuseUnread(line, joined)) return s;
+      if (Stop s = refuseUnread(line)) return s;
       // The empty line handed out past the file's last line is no line of
       // the file: a window that cannot take it is in a section that the
       // file cut, and that is what the user is told.
@@ -737,32 +724,32 @@ class Loading {
                                         leftOpen(from, line.Number, line.Raw.substr(at)));
   }
 
-  // The refusals of a line whose value runs on into another line of the
-  // file, in the section or block that begins at line from.
-  Joined joinedIn(const Line& line, int from) const {
-    Joined joined;
+  // The refusal of a line whose value, read as reading says, runs on into
+  // another line of the file (FileLine::FindJoinedLine), in the section or
+  // block that begins at line from; "" when it holds none.
+  std::string joinedIn(const Line& line, int from, FileLine::Reading reading) const {
     const std::string_view value = FileLine::Value(line.Raw);
-    if (value.empty()) return joined;
-    // A key in a text is one in a value as well.
-    const std::size_t asValue = FileLine::FindJoinedLine(value, FileLine::Reading::Value);
-    if (asValue == std::string_view::npos) return joined;
+    if (value.empty()) return "";
+    const std::size_t at = FileLine::FindJoinedLine(value, reading);
+    if (at == std::string_view::npos) return "";
     const auto offset = static_cast<std::size_t>(value.data() - line.Raw.data());
-    joined.AsValue = joinedValue(line.Raw, offset + asValue) + leftOpen(from, line.Number, value.substr(asValue));
-    const std::size_t asText = FileLine::FindJoinedLine(value, FileLine::Reading::Text);
-    if (asText != std::string_view::npos)
-      joined.AsText = joinedValue(line.Raw, offset + asText) + leftOpen(from, line.Number, value.substr(asText));
-    return joined;
+    return joinedValue(line.Raw, offset + at) + leftOpen(from, line.Number, value.substr(at));
   }
 
   // What is wrong with a value the window did not read as a line of a
   // text, before what its reader made of it: a control character (a CR or
   // LF there joined this line to the next, anything else is damage), or
-  // another line of the file run on into it.
-  Stop refuseUnread(const Line& line, const Joined& joined) const {
+  // another line of the file run on into it where its own line end was
+  // lost: a key at its start or after a blank, or a whole Begin or End line,
+  // in words the user typed (a condition, a caption); a key and its "="
+  // anywhere, or a key alone after a blank, in a value that is no text (a
+  // name, a number, a flag).
+  Stop refuseUnread(const Line& line) const {
     if (line.Read.TextTaken()) return std::nullopt;
     if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
-    const std::string& what = line.Read.WordsTaken() ? joined.AsText : joined.AsValue;
-    if (!what.empty()) return lineFailure(line.Number, what);
+    const FileLine::Reading reading = line.Read.WordsTaken() ? FileLine::Reading::Text : FileLine::Reading::Value;
+    if (std::string joined = joinedIn(line, frame_.BeginLine(), reading); !joined.empty())
+      return lineFailure(line.Number, joined);
     return std::nullopt;
   }
 

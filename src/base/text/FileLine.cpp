@@ -117,10 +117,16 @@ bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 // Whether line reads as a key line: its key (before any "=") is one word, a
 // "." and a letter; either "=" follows it, or nothing does when keyAlone.
 bool isKeyLine(std::string_view line, bool keyAlone) {
-  std::string scratch;
-  const std::string_view key = Key(line, scratch);
-  if (key.size() < 2 || key[0] != '.' || !isLetter(key[1]) || key.find(' ') != std::string_view::npos) return false;
-  return line.find('=') != std::string_view::npos || keyAlone;
+  // Read in place, as it is asked of every dot in a value: past the
+  // indentation one word (neither blank nor "="), then only blanks up to
+  // the "=" or the end.
+  std::size_t at = 0;
+  while (at < line.size() && IsBlank(line[at])) ++at;
+  if (at + 1 >= line.size() || line[at] != '.' || !isLetter(line[at + 1])) return false;
+  at += 2;
+  while (at < line.size() && !IsBlank(line[at]) && line[at] != '=') ++at;
+  while (at < line.size() && IsBlank(line[at])) ++at;
+  return at == line.size() ? keyAlone : line[at] == '=';
 }
 
 // Whether line reads as a Begin or End line of a block or section; exact:
@@ -195,15 +201,15 @@ std::size_t FindJoinedLine(std::string_view value, Reading reading) {
 }
 
 std::size_t FindJoinedKey(std::string_view line) {
-  if (KindOf(line) != Kind::Key) return std::string_view::npos;
   std::size_t first = 0;
-  while (IsBlank(line[first])) ++first;
-  const std::size_t end = std::min(line.find('='), line.size());
-  for (std::size_t at = first + 1; at < end; ++at) {
+  while (first < line.size() && IsBlank(line[first])) ++first;
+  if (first + 1 >= line.size() || line[first] != '.' || !isLetter(line[first + 1])) return std::string_view::npos;
+  // (A block's word right after the key's dot is an older key's own.)
+  for (std::size_t at = first + 2; at < line.size() && line[at] != '='; ++at) {
     const char c = line[at];
-    if (c == '.' && at + 1 < end && isLetter(line[at + 1])) return at;
-    // (A block's word right after the key's dot is an older key's own.)
-    if ((c == 'B' || c == 'E') && at > first + 1 && blockLineAt(line.substr(at, end - at))) return at;
+    if (c == '.' && at + 1 < line.size() && isLetter(line[at + 1])) return at;
+    if ((c == 'B' || c == 'E') && blockLineAt(line.substr(at, std::min(line.find('=', at), line.size()) - at)))
+      return at;
   }
   return std::string_view::npos;
 }

@@ -497,6 +497,11 @@ TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
       {JoinedToNext(Unindented(sections), ".Name           = Fill"),
        "92: the line \".Name           = Fill.Group          = 0\" holds \".Group          = 0\" after its value \"Fill" +
            runsOn},
+      {JoinedToNext(allKinds, ".ReceiveName3 ="),
+       "1607: the line \".ReceiveName3 = End QMX-710 to 710\" holds \"End QMX-710 to 710\" after its value \"" +
+           runsOn +
+           ", which leaves the section \"Begin QMX-710 to 710\" that begins at line 1595 without its own \"End "
+           "QMX-710 to 710\" line"},
       {JoinedToNext(allKinds, ".Val    = 100"),
        "697: the line \".Val    = 100      .Variable2\" holds \".Variable2\" after its value \"100" + runsOn},
       {JoinedToNext(sections, ".PgmCS = 0"),
