@@ -301,12 +301,8 @@ std::string joinedFraming(std::string_view line) {
   const std::string_view t = FileLine::Trim(line);
   const std::size_t words = t.find_first_of(" \t");
   if (words == std::string_view::npos) return "";
-  for (std::size_t at = words; at < t.size(); ++at) {
-    const char c = t[at];
-    const bool key = c == '.' && at + 1 < t.size() && ((t[at + 1] >= 'A' && t[at + 1] <= 'Z') || (t[at + 1] >= 'a' && t[at + 1] <= 'z'));
-    const bool block = (c == 'B' || c == 'E') && FileLine::FindJoinedLine(t.substr(at)) == 0;
-    if (key || block) return joinedPart(t, 0, at, "words");
-  }
+  if (const std::size_t at = FileLine::FindLineStart(t, words, t.size()); at != std::string_view::npos)
+    return joinedPart(t, 0, at, "words");
   if (t.find('=') != std::string_view::npos)
     return "the line \"" + std::string(t) +
            "\" holds \"=\" after its words, which no \"Begin\" or \"End\" line holds: the line has lost its own line "
@@ -793,9 +789,13 @@ class Loading {
   std::string leftOpen(int from, int n, std::string_view joined) const {
     std::string scratch;
     const std::string_view name = endedName(joined, scratch);
-    if (name.empty()) return "";
-    const int begin = openedAt(from, n, name);
-    if (begin == 0) return "";
+    const int begin = name.empty() ? 0 : openedAt(from, n, name);
+    return begin == 0 ? "" : leaves(begin, name);
+  }
+
+  // The block or section named name that begins at line begin, left
+  // without its End line, as a refusal says it.
+  std::string leaves(int begin, std::string_view name) const {
     return ", which leaves the " + std::string(begin == frame_.BeginLine() ? "section" : "block") + " \"Begin " +
            std::string(name) + "\" that begins at line " + std::to_string(begin) + " without its own \"End " +
            std::string(name) + "\" line";
@@ -815,9 +815,10 @@ class Loading {
       const std::size_t at = FileLine::FindJoinedLine(text);
       if (at == std::string_view::npos) continue;
       const std::string_view name = endedName(text.substr(at), scratch);
-      if (name.empty() || openedAt(from, n, name) == 0 || closedBefore(n, to, name)) continue;
+      const int begin = name.empty() ? 0 : openedAt(from, n, name);
+      if (begin == 0 || closedBefore(n, to, name)) continue;
       const auto offset = static_cast<std::size_t>(text.data() - raw.data());
-      return lineFailure(n, joinedPart(raw, offset, offset + at, "text") + leftOpen(from, n, text.substr(at)));
+      return lineFailure(n, joinedPart(raw, offset, offset + at, "text") + leaves(begin, name));
     }
     return std::nullopt;
   }

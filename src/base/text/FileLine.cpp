@@ -200,18 +200,23 @@ std::size_t FindJoinedLine(std::string_view value, Reading reading) {
   return std::string_view::npos;
 }
 
+std::size_t FindLineStart(std::string_view text, std::size_t from, std::size_t to) {
+  to = std::min(to, text.size());
+  for (std::size_t at = from; at < to; ++at) {
+    const char c = text[at];
+    if (c == '.' && at + 1 < to && isLetter(text[at + 1])) return at;
+    if ((c == 'B' || c == 'E') && blockLineAt(text.substr(at, to - at))) return at;
+  }
+  return std::string_view::npos;
+}
+
 std::size_t FindJoinedKey(std::string_view line) {
   std::size_t first = 0;
   while (first < line.size() && IsBlank(line[first])) ++first;
   if (first + 1 >= line.size() || line[first] != '.' || !isLetter(line[first + 1])) return std::string_view::npos;
-  // (A block's word right after the key's dot is an older key's own.)
-  for (std::size_t at = first + 2; at < line.size() && line[at] != '='; ++at) {
-    const char c = line[at];
-    if (c == '.' && at + 1 < line.size() && isLetter(line[at + 1])) return at;
-    if ((c == 'B' || c == 'E') && blockLineAt(line.substr(at, std::min(line.find('=', at), line.size()) - at)))
-      return at;
-  }
-  return std::string_view::npos;
+  // The key runs to its "="; a block's word right after its dot is an
+  // older key's own.
+  return FindLineStart(line, first + 2, line.find('=', first));
 }
 
 }  // namespace qmx::FileLine

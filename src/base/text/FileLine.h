@@ -139,6 +139,11 @@ enum class Reading { Text, Value };
 // without indentation), nor a key alone after a blank ("100   .Variable3").
 std::size_t FindJoinedLine(std::string_view value, Reading reading = Reading::Text);
 
+// The first position in text[from, to) where another line of the file
+// begins: a "." and a letter (a key), or a whole Begin or End line of a
+// block or section that reaches to; npos when none.
+std::size_t FindLineStart(std::string_view text, std::size_t from, std::size_t to);
+
 // Where the key of a key line (".Name = Dig_1", ".Variable1") runs on into
 // another line of the file: the position in line of a second key (".Type"
 // in ".Variable1         .Type   = 2", ".Line1" in ".Message.Line1  = Hi")

@@ -78,7 +78,8 @@ bool Truth(const clsLine& line);
 // the make's check of declared names, not the loader's.
 const std::string& Name(const clsLine& line);
 // Words the user typed (a transition's condition, a bubble's caption, a
-// password, a description, a unit): the line's value as it stands, which
+// password, the logger allocation's description): the line's value as it
+// stands, which
 // may hold "=" and words that read as keys ("Seq1.LOS = 1"). Reading it
 // here tells the loader that the value is a text, so that it is not taken
 // for a name run on into the next line of the file. It holds no line end:
