@@ -65,7 +65,7 @@ void clsBubble::Data_Load(clsLine& Line) {
   } else if (key == ".Start") {
     StartPoint = SectionValue::Truth(key, value);
   } else if (key == ".Caption") {
-    OnlyBubbleCaption = SectionValue::Text(Line);
+    OnlyBubbleCaption = Line.RightStr();
   } else if (key == ".Top") {
     mTop = SectionValue::Single(key, value);
   } else if (key == ".Left") {

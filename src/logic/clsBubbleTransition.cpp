@@ -94,9 +94,9 @@ void clsBubbleTransition::Data_Load(clsLine& Line) {
   } else if (key == ".IsBSideSet") {
     IsBSideSet = SectionValue::Truth(key, value);
   } else if (key == ".TranACond") {
-    TranACond = SectionValue::Text(Line);
+    TranACond = Line.RightStr();
   } else if (key == ".TranBCond") {
-    TranBCond = SectionValue::Text(Line);
+    TranBCond = Line.RightStr();
   } else if (key == ".ASide") {
     clsBubble* b = side();
     aSide_ = b;

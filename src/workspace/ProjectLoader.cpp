@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "modules/master/frmObjQMX10.h"
 #include "project/ModuleWindow.h"
 #include "project/ProjectFiles.h"
+#include "workspace/ProjectFrame.h"
 
 namespace qmx {
 
@@ -127,78 +129,6 @@ bool beginsSkippedBlock(std::string_view line, std::string_view key) {
 
 }  // namespace
 
-// ---- framing ------------------------------------------------------------------
-
-void SectionFrame::Begin(const ModuleKindInfo& kind, const std::string& line, int lineNumber) {
-  kind_ = &kind;
-  line_ = line;
-  lineNumber_ = lineNumber;
-  ended_ = false;
-  openEnded_ = false;
-  blocks_.clear();
-}
-
-bool SectionFrame::isOwnEnd(std::string_view t) const {
-  // "End " and the section's name (or its older name), compared in place.
-  if (t.size() < 5 || t.compare(0, 4, "End ") != 0) return false;
-  const std::string_view name = t.substr(4);
-  return name == kind_->Section || (*kind_->OldSection && name == kind_->OldSection);
-}
-
-std::string SectionFrame::Take(std::string_view key, int lineNumber) {
-  if (!InSection()) return "";
-  if (isOwnEnd(key)) {
-    if (!blocks_.empty())
-      return insideBlock("at line " + std::to_string(lineNumber) + ", its \"" + std::string(key) +
-                         "\" line,");
-    ended_ = true;
-    openEnded_ = false;
-    return "";
-  }
-  // The line's first word: a line that begins a block or ends one is
-  // given as its key, the whole line read by its words.
-  const std::string_view w0 = FileLine::FirstWord(key);
-  const bool always = kind_->Kind == ModuleKind::Always;
-  // The blocks that have no "End" line of their own. The Always code (also
-  // opened by the older ".Code" line) may run to the end of the file. The
-  // data logger's allocations run to the next allocation's ".Index" line or
-  // the section's own "End QMX-70" line, so a logger section must still
-  // reach that line: an allocation opens no block and leaves the section
-  // closed only by its End line.
-  const bool alwaysCode =
-      always && ((w0 == "Begin" && key == "Begin Always Code") || w0 == ".Code");
-  const bool allocation =
-      kind_->Kind == ModuleKind::QMX70 && w0 == "Begin" && clsLine::WordOf(key, 1) == "Login";
-  if (allocation) {
-    // nothing to close
-  } else if (blocks_.empty() && alwaysCode) {
-    openEnded_ = true;
-  } else if (w0 == "Begin") {
-    blocks_.push_back({std::string(key), lineNumber});
-  } else if (w0 == "End") {
-    if (!blocks_.empty()) blocks_.pop_back();
-    else if (always && key == "End Always Code") openEnded_ = false;
-  }
-  return "";
-}
-
-std::string SectionFrame::End(const std::string& where) {
-  if (!InSection()) return "";
-  if (!blocks_.empty()) return insideBlock(where);
-  // A section may stop inside a block that has no "End" line: what was read
-  // stands, as it does at that block's usual end.
-  if (openEnded_) return "";
-  return "The section \"" + line_ + "\" that begins at line " + std::to_string(lineNumber_) +
-         " stops " + where + " without its \"End " + kind_->Section + "\" line.";
-}
-
-std::string SectionFrame::insideBlock(const std::string& where) const {
-  const Block& b = blocks_.back();
-  return "The section \"" + line_ + "\" that begins at line " + std::to_string(lineNumber_) +
-         " stops " + where + " inside the block \"" + b.Line + "\" that begins at line " +
-         std::to_string(b.LineNumber) + ".";
-}
-
 // ---- reading --------------------------------------------------------------------
 
 bool ProjectLoader::ReadProjectFile(const std::string& path, std::string& text) {
@@ -285,44 +215,6 @@ std::string listed(const std::vector<std::string>& items) {
   return list;
 }
 
-// The refusal of a line that holds, at at, another line of the file after
-// its part (its words, key, value or text) that begins at from.
-std::string joinedPart(std::string_view line, std::size_t from, std::size_t at, const char* part) {
-  return "the line \"" + std::string(FileLine::Trim(line)) + "\" holds \"" + std::string(FileLine::Trim(line.substr(at))) +
-         "\" after its " + part + " \"" + std::string(FileLine::Trim(line.substr(from, at - from))) +
-         "\", which reads as a line of the file of its own: the line has lost its own line end and runs on into the "
-         "next";
-}
-
-// What a framing line ("Begin ...", "End ...") holds beyond its words,
-// where its own line end was lost: a key, a Begin or End line, or an "=";
-// "" when it holds its words alone.
-std::string joinedFraming(std::string_view line) {
-  const std::string_view t = FileLine::Trim(line);
-  const std::size_t words = t.find_first_of(" \t");
-  if (words == std::string_view::npos) return "";
-  if (const std::size_t at = FileLine::FindLineStart(t, words, t.size()); at != std::string_view::npos)
-    return joinedPart(t, 0, at, "words");
-  if (t.find('=') != std::string_view::npos)
-    return "the line \"" + std::string(t) +
-           "\" holds \"=\" after its words, which no \"Begin\" or \"End\" line holds: the line has lost its own line "
-           "end and runs on into the next";
-  return "";
-}
-
-// The refusal of a line whose value runs on at at (FileLine::FindJoinedLine)
-// into another line of the file.
-std::string joinedValue(std::string_view line, std::size_t at) {
-  return joinedPart(line, FileLine::ValueStart(line), at, "value");
-}
-
-// The block or section name that a whole "End" line closes ("Entry Code"
-// for "End Entry Code"); "" for any other text.
-std::string_view endedName(std::string_view text, std::string& scratch) {
-  const std::string_view words = FileLine::Words(text, scratch);
-  return words.size() > 4 && words.compare(0, 4, "End ") == 0 ? words.substr(4) : std::string_view();
-}
-
 // Whether a line outside every section is blank to the writer: blanks,
 // tabs and line ends only.
 bool blankLine(std::string_view line) { return line.find_first_not_of(" \t\r\n") == std::string_view::npos; }
@@ -339,6 +231,7 @@ class Loading {
       return refuse(LoadStatus::BadFormat, ProjectLoader::FormatMessage);
     if (Stop s = decode(text)) return std::move(*s);
     if (Stop s = split(std::move(text))) return std::move(*s);
+    fault_ = frame_.Walk(file_, file_.CurrentLine());
     start();
     if (Stop s = readLines()) return std::move(*s);
     orderWindows();
@@ -487,12 +380,15 @@ class Loading {
         if (controlsInside_) line.Controls = Damage::Of(raw);
         if (line.Controls.Any() != std::string_view::npos) line.Held = std::string(raw);
         if (line.Controls.Structure != std::string_view::npos) return refuseDamage(line, line.Controls.Structure);
-        if (Stop s = frameLine(line, framing)) return s;
+        // A line of the framing missing: refused at the line that swallowed
+        // it, before any window reads that line or the lines it framed.
+        if (fault_ && line.Number >= fault_->Line) return framingFault();
+        if (Stop s = frameLine(line)) return s;
       }
-      const std::string atEnd = "at line " + std::to_string(lineCount_) + ", the end of the file,";
-      if (std::string broken = frame_.End(atEnd); !broken.empty()) return brokenFrame(broken, lineCount_ + 1);
-      if (std::string broken = signatureOpen(atEnd); !broken.empty()) return frameFailure(broken);
+      if (fault_) return framingFault();
+      if (Stop s = finishSection()) return s;
       keepOutside();
+      if (Stop s = finishSignatures()) return s;
     } catch (const std::exception& e) {
       return lineFailure(file_.CurrentLine(), e.what());
     }
@@ -503,10 +399,14 @@ class Loading {
     return lineFailure(line.Number, damageRefusal(line.Held, at, crLfFile_));
   }
 
-  // A line's framing: the type line, a joined framing line, a section or
-  // skipped block's line; every other line goes on to the lines outside
-  // every section, to the skipped block or to its section's window.
-  Stop frameLine(Line& line, bool framing) {
+  LoadResult framingFault() const {
+    return fault_->AtLine ? lineFailure(fault_->Line, fault_->What) : frameFailure(fault_->What);
+  }
+
+  // A line's framing: the type line, a section or skipped block's line;
+  // every other line goes on to the lines outside every section, to the
+  // skipped block or to its section's window.
+  Stop frameLine(Line& line) {
     const std::string_view typeCode = line.First < line.Raw.size() && line.Raw[line.First] == '.'
                                           ? typeCodeOf(line.Raw.substr(line.First))
                                           : std::string_view();
@@ -526,40 +426,43 @@ class Loading {
     }
     if (refusedTypeCode(typeCode)) return refuse(LoadStatus::BadType, ProjectLoader::TypeMessage);
 
-    // A section, block or End line holds its words alone: more is a line
-    // that has lost its own line end (a control character there is named
-    // first, as on any line).
-    if (framing) {
-      const std::string_view w0 = FileLine::FirstWord(line.Raw);
-      if (w0 == "Begin" || w0 == "End") {
-        if (std::string joined = joinedFraming(line.Raw); !joined.empty()) {
-          if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
-          return lineFailure(line.Number, joined);
-        }
-      }
-    }
-
     // Section lines and skipped blocks begin with "Begin ".
     const ModuleKindInfo* info = sectionKindOf(line.Raw, line.Key);
     const bool skipped = beginsSkippedBlock(line.Raw, line.Key);
     if (info != nullptr || skipped) {
-      // The section or signature read so far must be whole.
-      const std::string where =
-          "at line " + std::to_string(line.Number) + ", where \"" + std::string(line.Key) + "\" begins,";
-      if (std::string broken = frame_.End(where); !broken.empty()) return brokenFrame(broken, line.Number);
-      if (std::string broken = signatureOpen(where); !broken.empty()) return frameFailure(broken);
+      // What the window of the section before holds is whole now.
+      if (Stop s = finishSection()) return s;
+      section_ = -1;
       skipping_.clear();
       inMasterSection_ = info != nullptr && info->Kind == ModuleKind::Master;
       keepOutside();
+      const int block = frameBlockAt(line.Number);
       if (skipped) {
-        beginSkipped(line);
+        beginSkipped(line, block);
         return std::nullopt;
       }
+      section_ = block;
       return beginSection(*info, line);
     }
     if (!skipping_.empty()) return skipLine(line);
-    if (!frame_.InSection()) return outsideLine(line);
+    if (!inSection(line.Number)) return outsideLine(line);
     return handToWindow(line);
+  }
+
+  // The section or skipped block of the framing whose Begin line is line n.
+  int frameBlockAt(int n) {
+    const std::vector<ProjectFrame::Block>& blocks = frame_.Blocks();
+    while (nextBlock_ < blocks.size() && blocks[nextBlock_].Begin < n) ++nextBlock_;
+    return nextBlock_ < blocks.size() && blocks[nextBlock_].Begin == n ? static_cast<int>(nextBlock_) : -1;
+  }
+
+  // Whether line n belongs to the section being read: up to its own End
+  // line, or, for a section whose Always code runs to its end, up to the
+  // next section.
+  bool inSection(int n) const {
+    if (section_ < 0) return false;
+    const ProjectFrame::Block& s = frame_.Blocks()[section_];
+    return s.End == 0 || n <= s.End;
   }
 
   // ---- the sections and skipped blocks ----
@@ -599,32 +502,27 @@ class Loading {
     if (info.Single) doc_->SetSingleWindow(info.Kind, window);
     current_ = window.get();
     currentShared_ = window;
-    frame_.Begin(info, section, line.Number);
     return std::nullopt;
   }
 
   // A skipped block ("Begin Signature", "Begin BubbleLogic") runs to its own
-  // End line or the next section line. The signature block, which the tool
-  // itself writes whole, must reach its "End Signature" line: a file that
-  // stops inside it, or whose next section begins inside it, was cut.
-  void beginSkipped(const Line& line) {
-    frame_ = SectionFrame();
+  // End line or the next section line (the framing has checked that the
+  // signature block, which the tool itself writes whole, reaches its "End
+  // Signature" line).
+  void beginSkipped(const Line& line, int block) {
     skipping_ = line.Key.substr(6);
     skipDepth_ = 0;
-    skipBegin_ = line.Number;
+    skippedBlock_ = block;
     if (line.Key == "Begin BubbleLogic")
       dropped_.push_back("\"" + std::string(line.Key) + "\" (line " + std::to_string(line.Number) + ")");
   }
 
   Stop skipLine(const Line& line) {
     if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
-    // The signature block is the tool's own, its values no texts: a line of
-    // it joined to the next is refused at its own line.
-    if (skipping_ == "Signature") {
-      if (Stop s = joinedKey(line, skipBegin_)) return s;
-      if (std::string joined = joinedIn(line, skipBegin_, FileLine::Reading::Value); !joined.empty())
-        return lineFailure(line.Number, joined);
-    }
+    // The signature block is the tool's own: a line of it that swallowed the
+    // next is looked for once the Always window can say what it writes.
+    if (skipping_ == "Signature" && skippedBlock_ >= 0 && mayHoldKeyLine(line))
+      signatureLines_[skippedBlock_].push_back(line.Number);
     const std::string_view w0 = FileLine::FirstWord(line.Key);
     if (w0 == "Begin") {
       ++skipDepth_;
@@ -633,12 +531,6 @@ class Loading {
       else if (skipDepth_ > 0) --skipDepth_;
     }
     return std::nullopt;
-  }
-
-  std::string signatureOpen(const std::string& where) const {
-    if (skipping_ != "Signature") return "";
-    return "The block \"Begin Signature\" that begins at line " + std::to_string(skipBegin_) + " stops " + where +
-           " without its \"End Signature\" line.";
   }
 
   // ---- the lines outside every section ----
@@ -678,157 +570,119 @@ class Loading {
 
   // ---- handing each line to its section's window ----
   Stop handToWindow(Line& line) {
-    const bool alwaysCodeOpen = frame_.OpenEnded();
-    if (std::string broken = frame_.Take(line.Key, line.Number); !broken.empty())
-      return brokenFrame(broken, line.Number);
-    // The Always code closes where its section does; a line of it that ran
-    // on into its "End Always Code" line is refused naming it.
-    if (alwaysCodeOpen && !frame_.InSection())
-      if (Stop s = swallowedEnd(frame_.BeginLine(), line.Number)) return s;
-    if (Stop s = joinedKey(line, frame_.BeginLine())) return s;
+    if (mayHoldKeyLine(line)) candidates_.push_back(line.Number);
     try {
       current_->Data_Load(line.Read);
       if (Stop s = refuseUnread(line)) return s;
     } catch (const std::exception& e) {
       if (Stop s = refuseUnread(line)) return s;
-      // The empty line handed out past the file's last line is no line of
-      // the file: a window that cannot take it is in a section that the
-      // file cut, and that is what the user is told.
-      if (line.Number > lineCount_)
-        if (std::string broken = frame_.End("at line " + std::to_string(lineCount_) + ", the end of the file,");
-            !broken.empty())
-          return brokenFrame(broken, lineCount_ + 1);
+      // A line that swallowed a key line the window writes is named rather
+      // than what the window could not read for want of it.
+      if (Stop s = missingKeyLine(line.Number)) return s;
       // A value that can only be refused once its block is whole is named
       // at its own line: the block's last line of that key.
       if (const auto* refused = dynamic_cast<const SectionValueError*>(&e); refused && !refused->Key().empty())
         if (const int at = keyLineInBlock(line.Number, refused->Key()); at > 0) return lineFailure(at, e.what());
       return lineFailure(line.Number, e.what());
     }
+    if (section_ >= 0 && line.Number == frame_.Blocks()[section_].End) return finishSection();
     return std::nullopt;
   }
 
-  // A key line whose key runs on into another line of the file
-  // (FileLine::FindJoinedKey): ".Variable1" or ".Message" joined to the key
-  // line after it. A control character in its value is named first, as on
-  // any line.
-  Stop joinedKey(const Line& line, int from) const {
-    if (line.Raw.empty() || line.Raw[line.First] != '.') return std::nullopt;
-    const std::size_t at = FileLine::FindJoinedKey(line.Raw);
-    if (at == std::string_view::npos) return std::nullopt;
-    if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
-    return lineFailure(line.Number, joinedPart(line.Raw, line.First, at, "key") +
-                                        leftOpen(from, line.Number, line.Raw.substr(at)));
-  }
-
-  // The refusal of a line whose value, read as reading says, runs on into
-  // another line of the file (FileLine::FindJoinedLine), in the section or
-  // block that begins at line from; "" when it holds none.
-  std::string joinedIn(const Line& line, int from, FileLine::Reading reading) const {
-    const std::string_view value = FileLine::Value(line.Raw);
-    if (value.empty()) return "";
-    const std::size_t at = FileLine::FindJoinedLine(value, reading);
-    if (at == std::string_view::npos) return "";
-    const auto offset = static_cast<std::size_t>(value.data() - line.Raw.data());
-    return joinedValue(line.Raw, offset + at) + leftOpen(from, line.Number, value.substr(at));
-  }
-
-  // What is wrong with a value the window did not read as a line of a
-  // text, before what its reader made of it: a control character (a CR or
-  // LF there joined this line to the next, anything else is damage), or
-  // another line of the file run on into it where its own line end was
-  // lost: a key at its start or after a blank, or a whole Begin or End line,
-  // in words the user typed (a condition, a caption); a key and its "="
-  // anywhere, or a key alone after a blank, in a value that is no text (a
-  // name, a number, a flag).
+  // A control character in a value that the window did not read as a line
+  // of a text: a CR or LF there joined this line to the next, anything else
+  // is damage.
   Stop refuseUnread(const Line& line) const {
     if (line.Read.TextTaken()) return std::nullopt;
     if (line.Controls.Value != std::string_view::npos) return refuseDamage(line, line.Controls.Value);
-    const FileLine::Reading reading = line.Read.WordsTaken() ? FileLine::Reading::Text : FileLine::Reading::Value;
-    if (std::string joined = joinedIn(line, frame_.BeginLine(), reading); !joined.empty())
-      return lineFailure(line.Number, joined);
     return std::nullopt;
   }
 
-  // ---- a line that has run on into the End line of its block ----
-  // The line that pairs with the block or section named name (the words
-  // after its "Begin") open at line n, looked for from n towards last (back
-  // when step is -1, on when it is 1): back, the "Begin <name>" line that
-  // opened it; on, the "End <name>" line that closes it. Blocks of the same
-  // name nested between them are passed over; 0 when there is none.
-  int pairedLine(int n, int last, int step, std::string_view name) const {
-    const std::string_view pair = step < 0 ? "Begin " : "End ";
-    const std::string_view nest = step < 0 ? "End " : "Begin ";
-    const auto names = [name](std::string_view key, std::string_view word) {
-      return key.size() == word.size() + name.size() && key.substr(0, word.size()) == word &&
-             key.substr(word.size()) == name;
-    };
-    std::string scratch;
-    int depth = 0;
-    for (int k = n + step; step < 0 ? k >= last : k <= last; k += step) {
-      const std::string_view key = FileLine::Key(file_.LineText(k - 1), scratch);
-      if (names(key, nest)) ++depth;
-      else if (names(key, pair) && depth-- == 0) return k;
+  // ---- a key line swallowed by the line before it ----
+  // Whether a key line may hold another key line after its own key
+  // (ProjectFrame::MayHoldKeyLine); only such lines are looked at once the
+  // section is read.
+  static bool mayHoldKeyLine(const Line& line) {
+    return line.First < line.Raw.size() && line.Raw[line.First] == '.' && ProjectFrame::MayHoldKeyLine(line.Raw);
+  }
+
+  // The line of the section read so far that swallowed a key line its
+  // window writes in every block of that kind (ProjectFrame::MissingKeyLine),
+  // at or before line n; none when the window cannot say what it writes.
+  Stop missingKeyLine(int n) const {
+    if (candidates_.empty() || section_ < 0) return std::nullopt;
+    std::string written;
+    try {
+      written = current_->Data_Save();
+    } catch (const std::exception&) {
+      return std::nullopt;
     }
-    return 0;
+    const int top = section_;
+    const std::optional<ProjectFrame::Fault> f = frame_.MissingKeyLine(
+        file_, top, candidates_, written, [this, top](int line, std::size_t at) { return unjoinedSave(top, line, at); });
+    if (!f || f->Line > n) return std::nullopt;
+    return lineFailure(f->Line, f->What);
   }
 
-  // The line that opens the block or section named name still open at line
-  // n of the section or block that begins at line from; 0 when none.
-  int openedAt(int from, int n, std::string_view name) const { return pairedLine(n, std::max(from, 1), -1, name); }
-
-  // Whether an "End <name>" line closes, between lines n and to, the block
-  // open at line n.
-  bool closedBefore(int n, int to, std::string_view name) const {
-    return pairedLine(n, std::min(to - 1, lineCount_), 1, name) != 0;
-  }
-
-  // Where a line at n has run on into the End line of a block or section
-  // open at n (joined: what the line holds from the joined line on): the
-  // block left without its End line, as a refusal says it; "" when joined
-  // is no such End line.
-  std::string leftOpen(int from, int n, std::string_view joined) const {
-    std::string scratch;
-    const std::string_view name = endedName(joined, scratch);
-    const int begin = name.empty() ? 0 : openedAt(from, n, name);
-    return begin == 0 ? "" : leaves(begin, name);
-  }
-
-  // The block or section named name that begins at line begin, left
-  // without its End line, as a refusal says it.
-  std::string leaves(int begin, std::string_view name) const {
-    return ", which leaves the " + std::string(begin == frame_.BeginLine() ? "section" : "block") + " \"Begin " +
-           std::string(name) + "\" that begins at line " + std::to_string(begin) + " without its own \"End " +
-           std::string(name) + "\" line";
-  }
-
-  // The first line of text between lines from and to (a line of code, of a
-  // description, of a screen or script) that has run on into the End line
-  // of its block, which no later line closes before to: the line that has
-  // lost its line end where a section stops inside a block it opened, or
-  // stops with its Always code open. None when there is no such line.
-  Stop swallowedEnd(int from, int to) const {
-    std::string scratch;
-    for (int n = from + 1; n < to && n <= lineCount_; ++n) {
-      const std::string_view raw = file_.LineText(n - 1);
-      if (FileLine::KindOf(raw) != FileLine::Kind::Key) continue;
-      const std::string_view text = FileLine::Text(raw);
-      const std::size_t at = FileLine::FindJoinedLine(text);
-      if (at == std::string_view::npos) continue;
-      const std::string_view name = endedName(text.substr(at), scratch);
-      const int begin = name.empty() ? 0 : openedAt(from, n, name);
-      if (begin == 0 || closedBefore(n, to, name)) continue;
-      const auto offset = static_cast<std::size_t>(text.data() - raw.data());
-      return lineFailure(n, joinedPart(raw, offset, offset + at, "text") + leaves(begin, name));
+  // What a new window of the section at index top of the framing saves
+  // once it has read the section with line split at position at into two
+  // lines; "" when it cannot read it so.
+  std::string unjoinedSave(int top, int split, std::size_t at) const {
+    const ProjectFrame::Block& s = frame_.Blocks()[top];
+    if (s.Kind == nullptr) return "";
+    try {
+      std::shared_ptr<ModuleWindow> w = CreateModuleWindow(s.Kind->Kind);
+      doc_->Attach(*w);
+      w->Init();
+      if (auto* m = dynamic_cast<frmObjQMX10*>(w.get())) m->clearnames();
+      if (auto* sequence = dynamic_cast<LogicSequenceModule*>(w.get())) sequence->NewInit();
+      const auto feed = [&w](std::string_view text) {
+        clsLine line;
+        line.SetLine(text);
+        w->Data_Load(line);
+      };
+      const int last = s.End > 0 ? s.End : s.Last;
+      for (int k = s.Begin + 1; k <= last; ++k) {
+        const std::string_view text = file_.LineText(k - 1);
+        // The project-type lines are the loader's own.
+        const std::string_view first = FileLine::FirstWord(text);
+        if (!first.empty() && first[0] == '.') {
+          const std::size_t lead = text.find(first);
+          const std::string_view code = typeCodeOf(text.substr(lead));
+          if (typeOfCode(code) || refusedTypeCode(code)) continue;
+        }
+        if (k == split) {
+          feed(text.substr(0, at));
+          feed(text.substr(at));
+        } else {
+          feed(text);
+        }
+      }
+      if (last >= lineCount_) feed("");  // the empty line past the file's last one
+      return w->Data_Save();
+    } catch (const std::exception&) {
+      return "";
     }
+  }
+
+  // The section read whole: refused at a line of it that swallowed a key
+  // line its window writes.
+  Stop finishSection() {
+    if (candidates_.empty()) return std::nullopt;
+    Stop s = missingKeyLine(lineCount_ + 1);
+    candidates_.clear();
+    return s;
+  }
+
+  // The same for the signature blocks, once the Always window is read.
+  Stop finishSignatures() const {
+    const ModuleWindow* always = doc_->SingleWindow(ModuleKind::Always).get();
+    if (signatureLines_.empty() || always == nullptr) return std::nullopt;
+    const std::string written = const_cast<ModuleWindow*>(always)->Data_Save();
+    for (const auto& [block, lines] : signatureLines_)
+      if (const std::optional<ProjectFrame::Fault> f = frame_.MissingKeyLine(file_, block, lines, written, {}))
+        return lineFailure(f->Line, f->What);
     return std::nullopt;
-  }
-
-  // A section stopped inside a block, or without its End line, at line
-  // to: the line of text that ran on into the missing End line where there
-  // is one, else what broke the frame.
-  Stop brokenFrame(const std::string& broken, int to) const {
-    if (Stop s = swallowedEnd(frame_.BeginLine(), to)) return s;
-    return frameFailure(broken);
   }
 
   // The 1-based number of the last line of key in the block that line
@@ -958,11 +812,20 @@ class Loading {
   // The line of each single-instance section read, for a second one.
   std::vector<std::pair<std::string, int>> singleLines_;
 
-  SectionFrame frame_;  // the section being read, checked for its framing
+  // The framing of the whole file, read before any window reads a line,
+  // and its first fault.
+  ProjectFrame frame_;
+  std::optional<ProjectFrame::Fault> fault_;
+  std::size_t nextBlock_ = 0;  // where the next section line is looked for among its blocks
+  int section_ = -1;           // the section being read, among the framing's blocks
+  // The lines of that section, and of each signature block, that may hold a
+  // key line run on into them.
+  std::vector<int> candidates_;
+  std::map<int, std::vector<int>> signatureLines_;
 
   std::string skipping_;  // the skipped block's name, "" when none
   int skipDepth_ = 0;
-  int skipBegin_ = 0;  // the line number of the skipped block's Begin line
+  int skippedBlock_ = -1;  // its block among the framing's
   std::vector<std::string> dropped_;
 
   // Lines outside every section (after a section's End line, or before the

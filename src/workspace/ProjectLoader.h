@@ -1,11 +1,10 @@
 // Reads a project file's text into a new set of module windows: checks the
 // format line, frames the sections, makes a window for every section line and
-// passes every line of a section to its window's Data_Load. A section that
-// stops before its own "End" line, or inside one of its blocks, refuses the
-// whole file with the section and the line named. A section, block or End
-// line holds its words alone, and a value that is no text holds no other
-// line of the file: either is a line that lost its own line end, refused
-// at that line. Text outside every known section is kept as read
+// passes every line of a section to its window's Data_Load. A file that
+// misses a line of its framing (ProjectFrame), or a key line that its
+// window's save writes, is refused at the line that swallowed it, or where
+// the line is missing; a value is read as its window reads it, whatever
+// words it holds. Text outside every known section is kept as read
 // (Project::KeptAfter) and written back in place, its blank lines written
 // empty; a section of a kind this tool does not know among it, and the
 // skipped blocks ("Begin Signature", "Begin BubbleLogic") that the next
@@ -60,47 +59,6 @@ struct LoadResult {
   // this tool does not know, which the project keeps as read but leaves out
   // of what it makes. The caller shows it once the load is done.
   std::string Notice;
-};
-
-// The framing of the section being read: its own "End" line must come, and
-// every block inside it that has an "End" line ("Begin Digital Input",
-// "Begin Bubble", "Begin Transition", "Begin Screen", ...) must be closed
-// before the section ends. The data logger's allocations have no "End" line
-// of their own (the next allocation or the section's End line closes them).
-// The Always code may run to the section's end: a section that stops inside
-// it is taken as it stands.
-class SectionFrame {
- public:
-  void Begin(const ModuleKindInfo& kind, const std::string& line, int lineNumber);
-  // True from the section line to the section's own "End" line.
-  bool InSection() const { return kind_ != nullptr && !ended_; }
-  // Takes a line of the section: a line that begins with "B" or "E" (that
-  // may begin or end a block) as its key (FileLine::Key: read by its
-  // words), any other line past its indentation; what is wrong, or "".
-  std::string Take(std::string_view key, int lineNumber);
-  // The section stops where (" at line 57, where ... begins,"); what is
-  // wrong with that, or "".
-  std::string End(const std::string& where);
-  // The number of the section's own Begin line.
-  int BeginLine() const { return lineNumber_; }
-  // The Always code is open: its "Begin Always Code" line has had no "End
-  // Always Code" line yet.
-  bool OpenEnded() const { return openEnded_; }
-
- private:
-  struct Block {
-    std::string Line;
-    int LineNumber;
-  };
-  bool isOwnEnd(std::string_view key) const;
-  std::string insideBlock(const std::string& where) const;
-
-  const ModuleKindInfo* kind_ = nullptr;
-  std::string line_;
-  int lineNumber_ = 0;
-  bool ended_ = false;
-  bool openEnded_ = false;
-  std::vector<Block> blocks_;
 };
 
 class ProjectLoader {

@@ -155,7 +155,6 @@ TEST(ProjectFraming, EverySectionIsALineOfTheFile) {
     for (const std::string& name : names)
       for (const std::string& line : {"Begin " + name, "End " + name}) {
         EXPECT_TRUE(FileLine::ReadsAsFileLine(line)) << line;
-        EXPECT_EQ(FileLine::FindJoinedLine("0   " + line, FileLine::Reading::Value), 4u) << line;
       }
   }
 }

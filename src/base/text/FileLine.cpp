@@ -183,23 +183,6 @@ bool blockLineAt(std::string_view text) {
 
 }  // namespace
 
-std::size_t FindJoinedLine(std::string_view value, Reading reading) {
-  for (std::size_t at = 0; at < value.size(); ++at) {
-    const char c = value[at];
-    if (c == '.' && at + 1 < value.size() && isLetter(value[at + 1])) {
-      // In a text a key and its "=" stand at its start or after a blank; a
-      // value that is no text holds no key and "=" anywhere, nor a key
-      // alone after a blank (".Val = 100" run on into ".Variable3").
-      const bool word = at == 0 || IsBlank(value[at - 1]);
-      if ((reading == Reading::Value || word) && isKeyLine(value.substr(at), reading == Reading::Value && word))
-        return at;
-    } else if ((c == 'B' || c == 'E') && blockLineAt(value.substr(at))) {
-      return at;
-    }
-  }
-  return std::string_view::npos;
-}
-
 std::size_t FindLineStart(std::string_view text, std::size_t from, std::size_t to) {
   to = std::min(to, text.size());
   for (std::size_t at = from; at < to; ++at) {
@@ -210,13 +193,16 @@ std::size_t FindLineStart(std::string_view text, std::size_t from, std::size_t t
   return std::string_view::npos;
 }
 
-std::size_t FindJoinedKey(std::string_view line) {
-  std::size_t first = 0;
-  while (first < line.size() && IsBlank(line[first])) ++first;
-  if (first + 1 >= line.size() || line[first] != '.' || !isLetter(line[first + 1])) return std::string_view::npos;
-  // The key runs to its "="; a block's word right after its dot is an
-  // older key's own.
-  return FindLineStart(line, first + 2, line.find('=', first));
+std::size_t FindTrailingLine(std::string_view line, std::string_view target) {
+  if (target.empty()) return std::string_view::npos;
+  const std::string_view word = target.substr(0, target.find(' '));
+  std::size_t lead = 0;
+  while (lead < line.size() && IsBlank(line[lead])) ++lead;
+  std::string scratch;
+  for (std::size_t at = line.rfind(word); at != std::string_view::npos && at > lead;
+       at = at == 0 ? std::string_view::npos : line.rfind(word, at - 1))
+    if (Words(line.substr(at), scratch) == target) return at;
+  return std::string_view::npos;
 }
 
 }  // namespace qmx::FileLine

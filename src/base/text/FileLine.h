@@ -121,36 +121,16 @@ bool ReadsAsFileLine(std::string_view text);
 // are its own.
 std::size_t FindSwallowedLine(std::string_view text);
 
-// How a value is read: as a text (a condition, a caption, a password, a
-// description: words the user typed, which may hold "=" and a word that
-// reads as a key, such as the status bit in "Seq1.LOS = 1"), or as a value
-// that is no text (a name, a number, a flag, a word of a list).
-enum class Reading { Text, Value };
-
-// Where a value runs on into another line of the file: the position in
-// value of a key and its "=" (".Name = Dig_2" in "1   .Name = Dig_2") or of
-// a Begin or End line of a block or section that ends the value ("Begin
-// Digital Input" in "0    Begin Digital Input"); npos when none. In a text
-// a key counts only at the text's start or after a blank, as the tool's
-// indented lines leave it when a line end is lost: a dot inside a word is
-// the text's own ("Seq1.LOS = 1"). A value that is no text never holds
-// "=" after a key, wherever the key's dot stands ("J1939.Node = 9" is the
-// name "J1939" run on into the key line ".Node = 9" of a file written
-// without indentation), nor a key alone after a blank ("100   .Variable3").
-std::size_t FindJoinedLine(std::string_view value, Reading reading = Reading::Text);
-
 // The first position in text[from, to) where another line of the file
 // begins: a "." and a letter (a key), or a whole Begin or End line of a
 // block or section that reaches to; npos when none.
 std::size_t FindLineStart(std::string_view text, std::size_t from, std::size_t to);
 
-// Where the key of a key line (".Name = Dig_1", ".Variable1") runs on into
-// another line of the file: the position in line of a second key (".Type"
-// in ".Variable1         .Type   = 2", ".Line1" in ".Message.Line1  = Hi")
-// or of a Begin or End line of a block or section after the key's first
-// word (".Variable12      End Screen"); npos for any other line. The older
-// keys that begin with a block's word (".Begin Description", ".End Always
-// Code") read as one key.
-std::size_t FindJoinedKey(std::string_view line);
+// Where the words of a line end in another line of the file: the position in
+// line at which what follows, read by its words, is target ("End Entry
+// Code"), with something of the line before it; npos when the line does
+// not end so. A line that has lost its own line end ends in the line it
+// swallowed.
+std::size_t FindTrailingLine(std::string_view line, std::string_view target);
 
 }  // namespace qmx::FileLine

@@ -95,10 +95,6 @@ int32_t Word(const clsLine& line) { return Word(line.LeftStr(), line.RightStr())
 bool Flag(const clsLine& line) { return Flag(line.LeftStr(), line.RightStr()); }
 bool Truth(const clsLine& line) { return Truth(line.LeftStr(), line.RightStr()); }
 const std::string& Name(const clsLine& line) { return line.RightStr(); }
-const std::string& Text(const clsLine& line) {
-  line.TakeWords();
-  return line.RightStr();
-}
 
 std::string_view TextLine(const clsLine& line, LineEnds ends, std::string& scratch) {
   line.TakeText();

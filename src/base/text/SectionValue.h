@@ -77,14 +77,6 @@ bool Truth(const clsLine& line);
 // A name: the line's value as it stands. Whether a name can be declared is
 // the make's check of declared names, not the loader's.
 const std::string& Name(const clsLine& line);
-// Words the user typed (a transition's condition, a bubble's caption, a
-// password, the logger allocation's description): the line's value as it
-// stands, which
-// may hold "=" and words that read as keys ("Seq1.LOS = 1"). Reading it
-// here tells the loader that the value is a text, so that it is not taken
-// for a name run on into the next line of the file. It holds no line end:
-// a control character in it is refused as in any value.
-const std::string& Text(const clsLine& line);
 // How a text keeps a line end of its own (a lone CR or LF inside one of its
 // lines): a screen's line keeps it as it stands (its text is saved back as
 // it was read); a line of code, of a description or of a script breaks

@@ -65,16 +65,6 @@ class clsLine {
   // damage.
   void TakeText() const { taken_ = Taken::TextLine; }
   bool TextTaken() const { return taken_ == Taken::TextLine; }
-  // A reader that takes the line's value as words the user typed (a
-  // condition, a caption, a password) says so through SectionValue::Text:
-  // such a value may hold "=" after a word that reads as a key, which a
-  // value that is no text holds only where it has run on into the next
-  // line of the file. A line of a text is words as well.
-  void TakeWords() const {
-    if (taken_ == Taken::None) taken_ = Taken::Words;
-  }
-  bool WordsTaken() const { return taken_ != Taken::None; }
-
   // What word(index) gives for a line of text without operator spacing, as
   // a view into text.
   static std::string_view WordOf(std::string_view text, int index);
@@ -119,7 +109,7 @@ class clsLine {
   const std::string* src_ = nullptr;
   std::size_t off_ = 0;
   mutable std::unique_ptr<State> s_;
-  enum class Taken : unsigned char { None, Words, TextLine };
+  enum class Taken : unsigned char { None, TextLine };
   mutable Taken taken_ = Taken::None;
 };
 

@@ -107,8 +107,7 @@ void clsQMXLogIn::Data_Load(const clsLine& Line) {
   const std::string& key = Line.LeftStr();
   for (const FieldLine& field : kFields) {
     if (key != field.Key) continue;
-    // The description is words the user typed.
-    field.Load(*this, key, key == ".Description" ? SectionValue::Text(Line) : Line.RightStr());
+    field.Load(*this, key, Line.RightStr());
     return;
   }
   // The variable names and scale types are the text after "= " as it

@@ -136,6 +136,7 @@ void frmObjQMX750::Init() {
   Node = 50;
   Tag = "Count";
   SubRecordKind.clear();
+  SubRecordRead = false;
   SubRecordIndex = 0;
   closed_ = false;
 }
@@ -463,6 +464,10 @@ void frmObjQMX750::Data_Load(clsLine& Line) {
   const std::string& value = Line.RightStr();
 
   if (key == ".Index") {
+    // The record a second ".Index" line of the block leaves is whole: its
+    // values are checked as at the block's End line.
+    if (!SubRecordKind.empty() && SubRecordRead) checkSubRecord();
+    SubRecordRead = false;
     // The index must name a record of the block being read.
     struct Range {
       const char* kind;
@@ -511,11 +516,13 @@ void frmObjQMX750::Data_Load(clsLine& Line) {
     // Every closing line gives the groups' choices back to the record.
     assignmentsFromGroups();
     SubRecordKind.clear();
+    SubRecordRead = false;
     if (Line.word(1) == "QMX-750") closed_ = true;
     return;
   }
   if (!SubRecordKind.empty()) {
     routeSubRecordLine(Line);
+    SubRecordRead = true;
     return;
   }
   if (first == "Begin") {

@@ -60,6 +60,10 @@ class frmObjQMX750 : public ExpansionModule, public InputOwner, public OutputDia
   // "Digital", "InOutFx", "OutGroup", "Universal") and its index.
   std::string SubRecordKind;
   int16_t SubRecordIndex = 0;
+  // A line of the block has reached the record at SubRecordIndex since the
+  // block began or its last ".Index" line: a second ".Index" line leaves
+  // that record whole.
+  bool SubRecordRead = false;
 
   // ---- records ----------------------------------------------------------------
   // The channel records, bound to the project's type and to the mixed I/O

@@ -293,6 +293,7 @@ void frmObjQMX10::Init() {
   MyTop = 120;
   MyLeft = 120;
   SubRecordKind.clear();
+  SubRecordRead = false;
   closed_ = false;
 }
 
@@ -626,6 +627,10 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
   MakeRecord& progress = Doc().LastMake;
 
   if (key == ".Index") {
+    // The record a second ".Index" line of the block leaves is whole: its
+    // values are checked as at the block's End line.
+    if (!SubRecordKind.empty() && SubRecordRead) checkSubRecord();
+    SubRecordRead = false;
     // A channel block's number is refused at its own line.
     const int count = SubRecordKind == "Analog"      ? kAnalogCount
                       : SubRecordKind == "Digital"   ? kDigitalCount
@@ -646,17 +651,17 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
     return;
   }
   if (key == ".AppPass") {
-    AppPass = SectionValue::Text(Line);
+    AppPass = value;
     checkStoredPassword("application", value);
     return;
   }
   if (key == ".BiosPass") {
-    BiosPass = SectionValue::Text(Line);
+    BiosPass = value;
     checkStoredPassword("BIOS", value);
     return;
   }
   if (key == ".SendPass") {
-    SendPass = SectionValue::Text(Line);
+    SendPass = value;
     checkStoredPassword("send", value);
     return;
   }
@@ -690,11 +695,13 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
   if (first == "End") {
     checkSubRecord();
     SubRecordKind.clear();
+    SubRecordRead = false;
     if (Line.word(1) == "QMX-710" || Line.word(1) == "QMX-10") closed_ = true;
     return;
   }
   if (!SubRecordKind.empty()) {
     routeSubRecordLine(Line);
+    SubRecordRead = true;
     return;
   }
   if (first == "Begin") {

@@ -74,6 +74,10 @@ class frmObjQMX10 : public ModuleWindow,
   // "Universal", and the array position of the receiving record.
   std::string SubRecordKind;
   int16_t SubRecordIndex = 0;
+  // A line of the block has reached the record at SubRecordIndex since the
+  // block began or its last ".Index" line: a second ".Index" line leaves
+  // that record whole.
+  bool SubRecordRead = false;
 
   // ---- channel records ----------------------------------------------------
   // The channel records, bound to the project's type and to the master as

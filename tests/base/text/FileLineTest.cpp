@@ -63,84 +63,26 @@ TEST(FileLine, ATextRunsOnWhereALineOfTheFileFollowsItsLineEnd) {
   for (const auto& c : cases) EXPECT_EQ(FileLine::FindSwallowedLine(c.text), c.at) << TextConv::Shown(c.text);
 }
 
-// A value that is no text holds no other line of the file: a key and its
-// "=", or a whole block or section line at its end.
-TEST(FileLine, AValueRunsOnWhereAKeyOrABlockLineStandsInIt) {
-  const auto npos = std::string::npos;
-  const struct {
-    std::string value;
-    std::size_t at;
-  } cases[] = {
-      {"1   .Name = Dig_2", 4},
-      {".Index    = 1", 0},
-      {"Seq1.LOS = 1", npos},
-      {"Pump.RealRPM > 100 AND Pump.MinF = 0", npos},
-      {"Start_Btn        .Toggle   = 0", 17},
-      {"101    Begin Digital Input", 7},
-      {"0End QMX-710", 1},
-      {"Start_Btn = 1", npos},
-      {"1.5", npos},
-      {"2.5E+3", npos},
-      {"Dig_1.Toggle", npos},
-      {"Pump End Screen data", npos},
-      {"Begin Gadget", npos},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FileLine::FindJoinedLine(c.value), c.at) << c.value;
-}
-
-// A value that is no text (a name, a number, a flag) holds no key and "="
-// wherever the key's dot stands, nor a key alone after a blank: in a file
-// without indentation a name runs on into the next key line with no blank
-// between them. A text keeps a dot inside a word as its own.
-TEST(FileLine, AValueThatIsNoTextRunsOnWhereverAKeyAndItsEqualsStand) {
-  const auto npos = std::string::npos;
-  const struct {
-    std::string value;
-    std::size_t asValue;
-    std::size_t asText;
-  } cases[] = {
-      {"J1939.Node = 9", 5, npos},
-      {"Cycle.Group = 0", 5, npos},
-      {"Seq1.LOS = 1", 4, npos},
-      {"100      .Variable3", 9, npos},
-      {".Message", 0, npos},
-      {"True.Caption     = Wait", 4, npos},
-      {"1   .Name = Dig_2", 4, 4},
-      {"0End QMX-710", 1, 1},
-      {"Dig_1.Toggle", npos, npos},
-      {"Pump .Speed Fast", npos, npos},
-      {"A=B", npos, npos},
-      {"2.5E+3", npos, npos},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FileLine::FindJoinedLine(c.value, FileLine::Reading::Value), c.asValue) << c.value;
-    EXPECT_EQ(FileLine::FindJoinedLine(c.value, FileLine::Reading::Text), c.asText) << c.value;
-  }
-}
-
-// A key line's key runs on into the next line where a second key, or a
-// Begin or End line, follows its first word; the older keys that begin
-// with a block's word are one key.
-TEST(FileLine, AKeyRunsOnWhereAnotherKeyOrABlockLineFollowsIt) {
+// A line that has lost its line end ends in the line it swallowed, read by
+// its words; a line that is that line alone, or ends in it only by a word's
+// tail, swallowed nothing.
+TEST(FileLine, ALineEndsInTheLineItSwallowed) {
   const auto npos = std::string::npos;
   const struct {
     std::string line;
+    std::string target;
     std::size_t at;
   } cases[] = {
-      {"      .Variable1         .Type   = 2", 25},
-      {"      .Message         .Line1  =  Hello", 23},
-      {".Message.Line1  =  Hello", 8},
-      {"      .Variable12      End Screen", 23},
-      {"   .Variable2End Screen", 13},
-      {"      .Name     = Dig_1", npos},
-      {"      .Line   = X .Y = 1", npos},
-      {"      .Begin Description", npos},
-      {"      .End Always Code", npos},
-      {"      .Variable1", npos},
-      {"   Begin Bubble", npos},
-      {"Hello .Name = x", npos},
+      {"         .Line   = Count = Count + 1      End Entry Code", "End Entry Code", 42},
+      {".Line   = Count + 1End Entry Code", "End Entry Code", 19},
+      {"   .PgmCS = 0End\tSignature", "End Signature", 13},
+      {"   .Project   = 101    Begin  Digital Input  ", "Begin Digital Input", 23},
+      {"      End Entry Code", "End Entry Code", npos},
+      {"   .Caption = End Entry Codes", "End Entry Code", npos},
+      {"   .Caption = End Screen", "End Entry Code", npos},
+      {"", "End Screen", npos},
   };
-  for (const auto& c : cases) EXPECT_EQ(FileLine::FindJoinedKey(c.line), c.at) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(FileLine::FindTrailingLine(c.line, c.target), c.at) << c.line;
 }
 
 TEST(FileLine, ARunWithATabStandsForAnyBlanks) {

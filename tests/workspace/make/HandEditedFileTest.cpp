@@ -334,16 +334,21 @@ TEST_F(HandEditedFiles, ATextNeverSwallowsTheNextLine) {
     const std::string& text;
     const char* line;  // the line (blanks around it aside) whose CR LF becomes end
     int number;
-    const char* shown;  // the line as the refusal shows it, the line end as [..]
-    const char* next;   // what the refusal says follows
+    const char* shown;   // the line as the refusal shows it, the line end as [..]
+    const char* next;    // what the refusal says follows
+    const char* leaves;  // the block left without the line, and that line
   } cases[] = {
-      {allKinds, ".Line1  =  Hello   World", 688, ".Line1  =  Hello   World  [..]         .Line2  =", ".Line2  ="},
-      {allKinds, ".Line4  =", 691, ".Line4  = [..]      .Variable1", ".Variable1"},
+      {allKinds, ".Line1  =  Hello   World", 688, ".Line1  =  Hello   World  [..]         .Line2  =", ".Line2  =",
+       "block \"Begin Screen\" that begins at line 683 without its own \".Line2\""},
+      {allKinds, ".Line4  =", 691, ".Line4  = [..]      .Variable1", ".Variable1",
+       "block \"Begin Screen\" that begins at line 683 without its own \".Variable1\""},
       {allKinds, ".Line2  = 2-Button,key/1/,x/1/,y/1/,clr/w/,lbl/1/,w/10/,h/10/", 1226,
-       ".Line2  = 2-Button,key/1/,x/1/,y/1/,clr/w/,lbl/1/,w/10/,h/10/[..]      .Variable1", ".Variable1"},
-      {sections, ".Line   = Count = Count + 1", 129, ".Line   = Count = Count + 1[..]      End Entry Code", "End Entry Code"},
+       ".Line2  = 2-Button,key/1/,x/1/,y/1/,clr/w/,lbl/1/,w/10/,h/10/[..]      .Variable1", ".Variable1",
+       "block \"Begin Screen\" that begins at line 1220 without its own \".Variable1\""},
+      {sections, ".Line   = Count = Count + 1", 129, ".Line   = Count = Count + 1[..]      End Entry Code", "End Entry Code",
+       "block \"Begin Entry Code\" that begins at line 128 without its own \"End Entry Code\""},
       {sections, ".Line      = Waits for start", 110, ".Line      = Waits for start[..]      End Description",
-       "End Description"},
+       "End Description", "block \"Begin Description\" that begins at line 109 without its own \"End Description\""},
   };
   for (const Case& c : cases)
     for (const auto& [end, code, name] : {std::tuple{"\n", "[0x0A]", "a line feed (LF)"},
@@ -353,7 +358,7 @@ TEST_F(HandEditedFiles, ATextNeverSwallowsTheNextLine) {
                     "The file being loaded could not be read at line " + std::to_string(c.number) + ": the line \"" +
                         shown + "\" holds " + name + " followed by \"" + c.next +
                         "\", which reads as a line of the file of its own: the line has lost its own line end and "
-                        "runs on into the next.  Loading will be terminated.",
+                        "runs on into the next, which leaves the " + c.leaves + " line.  Loading will be terminated.",
                     c.line + std::string(" ") + code);
     }
 }
@@ -410,10 +415,12 @@ TEST_F(HandEditedFiles, EachEditIsMadeAsItsFileRefusedAtItsLineOrNamed) {
        "77: the line \"Begin Always   .Top  = 120\" holds \".Top  = 120\" after its words \"Begin Always" + joined, ""},
       {"type line", Replaced(sections, ".Project   = 101\r\n\r\n", ".Project   = 101"), "",
        "17: the line \".Project   = 101    Begin Digital Input\" holds \"Begin Digital Input\" after its value \"101" +
-           joined, ""},
+           joined + ", which leaves the line \"End Digital Input\" at line 23 without its own \"Begin Digital Input\" line",
+       ""},
       {"name", Replaced(sections, "= Start_Btn\r\n", "= Start_Btn"), "",
        "21: the line \".Name     = Start_Btn        .Toggle   = 0\" holds \".Toggle   = 0\" after its value \"Start_Btn" +
-           joined, ""},
+           joined + ", which leaves the block \"Begin Digital Input\" that begins at line 19 without its own \".Toggle\" line",
+       ""},
       // A section line the tool does not know, a no-break space for its blank.
       {"sequence", Replaced(sections, "\r\nBegin LogicSeq\r\n\r\n   .Name           = Fill",
                             "\r\nBegin\xA0LogicSeq\r\n\r\n   .Name           = Fill"), "", "",
@@ -466,61 +473,78 @@ std::string Unindented(const std::string& text) {
   return std::regex_replace(text, std::regex("(^|\r\n) +"), "$1");
 }
 
-// A line that has lost its line end is refused at its own line, naming
-// what it runs on into, and a block whose End line it swallowed: a key
-// line that holds no "=" (".Variable1", ".Message") run on into the next
-// key line, a name or number of a file without indentation run on into the
-// next key line with no blank between them, a value run on into a key
-// alone, and a line of the signature or of a text run on into its block's
-// End line. Before, the first four were made without a word (another image,
-// or a sequence saved as "Cycle.Group = 0"), and the last were refused
-// naming lines that had not lost their line end. A text that keeps a key
-// of its own ("Start_Btn = 1") is read as written.
+// text with the first occurrence of line (blanks around it aside) given
+// one character more at its end.
+std::string OneByteMore(const std::string& text, const std::string& line, char c) {
+  return EndedBy(text, line, std::string(1, c) + "\r\n");
+}
+
+// A line that has lost its line end is refused at its own line where the
+// file then misses a line: the line names what it holds and the block left
+// without it. A key line that the save writes in every block of its kind
+// (".Type", ".Line3", ".Node", ".Group", ".ASide") swallowed by the line
+// before it, without indentation too; a block's or section's End line
+// swallowed by a line of it, or given a stray character so that it ends no
+// block. Before, a screen's message line run on into the next, a condition
+// of a file without indentation run on into its ".ASide" line and an End
+// line with a stray character were made into another image without a word.
 TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
   const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
   const std::string sections = FixtureFile("projects/sections.qmx");
   const std::string runsOn = "\", which reads as a line of the file of its own: the line has lost its own line end "
-                             "and runs on into the next";
+                             "and runs on into the next, which leaves the ";
   struct Case {
     std::string text;
     std::string refusal;  // what follows "at line "
   } cases[] = {
       {JoinedToNext(allKinds, ".Variable1"),
-       "692: the line \".Variable1         .Type   = 0\" holds \".Type   = 0\" after its key \".Variable1" + runsOn},
+       "692: the line \".Variable1         .Type   = 0\" holds \".Type   = 0\" after its key \".Variable1" + runsOn +
+           "block \"Begin Screen\" that begins at line 683 one \".Type\" line short"},
       {JoinedToNext(allKinds, ".Message"),
        "687: the line \".Message         .Line1  =  Hello   World\" holds \".Line1  =  Hello   World\" after its key "
-       "\".Message" + runsOn},
-      {JoinedToNext(allKinds, ".Variable12"),
-       "758: the line \".Variable12         .Type   = 0\" holds \".Type   = 0\" after its key \".Variable12" + runsOn},
+       "\".Message" + runsOn + "block \"Begin Screen\" that begins at line 683 without its own \".Line1\" line"},
+      {JoinedToNext(allKinds, ".Line2  ="),
+       "689: the line \".Line2  =          .Line3  =\" holds \".Line3  =\" after its value \"" + runsOn +
+           "block \"Begin Screen\" that begins at line 683 without its own \".Line3\" line"},
       {JoinedToNext(Unindented(allKinds), ".MyName  = Display60"),
-       "678: the line \".MyName  = Display60.Node     = 5\" holds \".Node     = 5\" after its value \"Display60" + runsOn},
+       "678: the line \".MyName  = Display60.Node     = 5\" holds \".Node     = 5\" after its value \"Display60" + runsOn +
+           "section \"Begin QMX-60\" that begins at line 676 without its own \".Node\" line"},
       {JoinedToNext(Unindented(sections), ".Name           = Fill"),
        "92: the line \".Name           = Fill.Group          = 0\" holds \".Group          = 0\" after its value \"Fill" +
-           runsOn},
-      {JoinedToNext(allKinds, ".ReceiveName3 ="),
-       "1607: the line \".ReceiveName3 = End QMX-710 to 710\" holds \"End QMX-710 to 710\" after its value \"" +
-           runsOn +
-           ", which leaves the section \"Begin QMX-710 to 710\" that begins at line 1595 without its own \"End "
-           "QMX-710 to 710\" line"},
+           runsOn + "section \"Begin LogicSeq\" that begins at line 90 without its own \".Group\" line"},
+      {JoinedToNext(Unindented(sections), ".TranACond    = Count > Limit"),
+       "149: the line \".TranACond    = Count > Limit.ASide        = Key0\" holds \".ASide        = Key0\" after its "
+       "value \"Count > Limit" + runsOn + "block \"Begin Transition\" that begins at line 136 without its own "
+       "\".ASide\" line"},
       {JoinedToNext(allKinds, ".Val    = 100"),
-       "697: the line \".Val    = 100      .Variable2\" holds \".Variable2\" after its value \"100" + runsOn},
+       "697: the line \".Val    = 100      .Variable2\" holds \".Variable2\" after its value \"100" + runsOn +
+           "block \"Begin Screen\" that begins at line 683 without its own \".Variable2\" line"},
+      {JoinedToNext(allKinds, ".ReceiveName3 ="),
+       "1607: the line \".ReceiveName3 = End QMX-710 to 710\" holds \"End QMX-710 to 710\" after its value \"" + runsOn +
+           "section \"Begin QMX-710 to 710\" that begins at line 1595 without its own \"End QMX-710 to 710\" line"},
       {JoinedToNext(sections, ".PgmCS = 0"),
        "74: the line \".PgmCS = 0End Signature\" holds \"End Signature\" after its value \"0" + runsOn +
-           ", which leaves the block \"Begin Signature\" that begins at line 71 without its own \"End Signature\" line"},
+           "block \"Begin Signature\" that begins at line 71 without its own \"End Signature\" line"},
+      {JoinedToNext(sections, ".MemCS = 0"),
+       "73: the line \".MemCS = 0   .PgmCS = 0\" holds \".PgmCS = 0\" after its value \"0" + runsOn +
+           "block \"Begin Signature\" that begins at line 71 without its own \".PgmCS\" line"},
       {JoinedToNext(sections, ".Line   = Count = Count + 1"),
-       "129: the line \".Line   = Count = Count + 1      End Entry Code\" holds \"End Entry Code\" after its text "
+       "129: the line \".Line   = Count = Count + 1      End Entry Code\" holds \"End Entry Code\" after its value "
        "\"Count = Count + 1" + runsOn +
-           ", which leaves the block \"Begin Entry Code\" that begins at line 128 without its own \"End Entry Code\" "
-           "line"},
+           "block \"Begin Entry Code\" that begins at line 128 without its own \"End Entry Code\" line"},
       {JoinedToNext(sections, ".Line      = Waits for start"),
-       "110: the line \".Line      = Waits for start      End Description\" holds \"End Description\" after its text "
+       "110: the line \".Line      = Waits for start      End Description\" holds \"End Description\" after its value "
        "\"Waits for start" + runsOn +
-           ", which leaves the block \"Begin Description\" that begins at line 109 without its own \"End "
-           "Description\" line"},
+           "block \"Begin Description\" that begins at line 109 without its own \"End Description\" line"},
       {JoinedToNext(sections, ".Line  = END IF"),
-       "86: the line \".Line  = END IF   End Always Code\" holds \"End Always Code\" after its text \"END IF" + runsOn +
-           ", which leaves the block \"Begin Always Code\" that begins at line 80 without its own \"End Always Code\" "
-           "line"},
+       "86: the line \".Line  = END IF   End Always Code\" holds \"End Always Code\" after its value \"END IF" + runsOn +
+           "block \"Begin Always Code\" that begins at line 80 without its own \"End Always Code\" line"},
+      {OneByteMore(sections, "End Entry Code", 's'),
+       "114: the line \"End Entry Codes\" ends no block that is open: the block \"Begin Entry Code\" that begins at "
+       "line 112 holds no \"Begin Entry Codes\" line before it"},
+      {OneByteMore(sections, "End Bubble", '1'),
+       "117: the line \"End Bubble1\" ends no block that is open: the block \"Begin Bubble\" that begins at line 102 "
+       "holds no \"Begin Bubble1\" line before it"},
   };
   const std::string head = "The file being loaded could not be read at line ";
   for (const Case& c : cases)

@@ -1,0 +1,549 @@
+#include "workspace/ProjectFrame.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/text/FileLine.h"
+#include "base/text/SectionValue.h"
+#include "base/text/clsFile.h"
+
+namespace qmx {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+std::size_t indentOf(std::string_view line) {
+  std::size_t b = 0;
+  while (b < line.size() && FileLine::IsBlank(line[b])) ++b;
+  return b;
+}
+
+// The refusal of a line that holds, at at, another line of the file after
+// its part (its words, key or value) that begins at from.
+std::string joinedPart(std::string_view line, std::size_t from, std::size_t at, const char* part) {
+  return "the line \"" + std::string(FileLine::Trim(line)) + "\" holds \"" + std::string(FileLine::Trim(line.substr(at))) +
+         "\" after its " + part + " \"" + std::string(FileLine::Trim(line.substr(from, at - from))) +
+         "\", which reads as a line of the file of its own: the line has lost its own line end and runs on into the "
+         "next";
+}
+
+// What a Begin or End line holds beyond its words, where its own line end
+// was lost: a key, a Begin or End line, or an "="; "" when it holds its
+// words alone.
+std::string joinedFraming(std::string_view line) {
+  const std::string_view t = FileLine::Trim(line);
+  const std::size_t words = t.find_first_of(" \t");
+  if (words == npos) return "";
+  if (const std::size_t at = FileLine::FindLineStart(t, words, t.size()); at != npos)
+    return joinedPart(t, 0, at, "words");
+  if (t.find('=') != npos)
+    return "the line \"" + std::string(t) +
+           "\" holds \"=\" after its words, which no \"Begin\" or \"End\" line holds: the line has lost its own line "
+           "end and runs on into the next";
+  return "";
+}
+
+// The key of a key line as its reader reads it: its text before the first
+// "=", trimmed (the whole line when it has none).
+std::string_view keyOf(std::string_view line) { return FileLine::Trim(line.substr(0, line.find('='))); }
+
+// The key lines a block holds (not those of the blocks inside it): how many
+// of each key, and whether the key stands alone on its line (no "=").
+struct KeyCount {
+  int Count = 0;
+  bool Alone = false;
+};
+using KeyCounts = std::map<std::string, KeyCount, std::less<>>;
+
+}  // namespace
+
+struct ProjectFrame::Open {
+  int Section = -1;        // the open section, -1 when none is
+  std::vector<int> Blocks;  // the blocks open inside it, innermost last
+  bool AlwaysCode = false;  // the Always code runs without an End line
+  int AlwaysBegin = 0;      // from this line
+  int Skipped = -1;         // the skipped block being passed over
+  int SkipDepth = 0;
+};
+
+std::string ProjectFrame::JoinedLine(std::string_view line, std::size_t at) {
+  // A text that keeps a lone CR or LF of its own lost its line end there.
+  std::size_t end = at;
+  while (end > 0 && FileLine::IsBlank(line[end - 1])) --end;
+  if (end > 0 && (line[end - 1] == '\r' || line[end - 1] == '\n'))
+    return SectionValue::SwallowedLine(line, end - 1).what();
+  const std::size_t lead = indentOf(line);
+  const bool key = lead < line.size() && line[lead] == '.';
+  const std::size_t eq = line.find('=');
+  if (key && eq != npos && eq < at) return joinedPart(line, eq + 1, at, "value");
+  return joinedPart(line, lead, at, key ? "key" : "words");
+}
+
+bool ProjectFrame::MayHoldKeyLine(std::string_view line) {
+  const std::size_t lead = indentOf(line);
+  std::size_t at = lead;
+  while (at < line.size() && !FileLine::IsBlank(line[at]) && line[at] != '=') ++at;
+  // A key of more than one word.
+  std::size_t next = at;
+  while (next < line.size() && FileLine::IsBlank(line[next])) ++next;
+  if (next < line.size() && line[next] != '=') return true;
+  // A "." and a letter after the first word.
+  for (std::size_t dot = line.find('.', at); dot != npos && dot + 1 < line.size(); dot = line.find('.', dot + 1)) {
+    const char c = line[dot + 1];
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  }
+  return false;
+}
+
+std::string ProjectFrame::blockWord(int block) const {
+  return blocks_[block].Parent < 0 && !blocks_[block].Skipped ? "section" : "block";
+}
+
+std::optional<ProjectFrame::Fault> ProjectFrame::Walk(const clsFile& file, int first) {
+  blocks_.clear();
+  Open open;
+  std::string scratch;
+  const int count = file.linecount();
+  for (int i = first; i < count; ++i) {
+    const int n = i + 1;
+    const std::string_view raw = file.LineText(i);
+    const std::size_t lead = indentOf(raw);
+    if (lead == raw.size()) continue;
+    const char c = raw[lead];
+    if (c != 'B' && c != 'E') {
+      // The older ".Code" line opens the Always code as its Begin line does.
+      if (c == '.' && open.Section >= 0 && open.Blocks.empty() && blocks_[open.Section].Kind->Kind == ModuleKind::Always &&
+          FileLine::FirstWord(raw) == ".Code") {
+        open.AlwaysCode = true;
+        open.AlwaysBegin = n;
+      }
+      continue;
+    }
+    const std::string_view w0 = FileLine::FirstWord(raw);
+    if (w0 != "Begin" && w0 != "End") continue;
+    // A control character is refused at its own line by the loader.
+    if (FileLine::FindDamage(raw) != npos) return std::nullopt;
+    if (std::string joined = joinedFraming(raw); !joined.empty()) return Fault{n, true, joined};
+    const std::string_view key = FileLine::Key(raw, scratch);
+    const std::string name(key.size() > w0.size() ? key.substr(w0.size() + 1) : std::string_view());
+    const bool begin = w0 == "Begin";
+
+    const ModuleKindInfo* kind = begin ? KindOfSectionLine(std::string(key)) : nullptr;
+    const bool skipped = begin && (name == "BubbleLogic" || name == "Signature");
+    if (kind != nullptr || skipped) {
+      if (auto f = closeSection(file, open, "at line " + std::to_string(n) + ", where \"" + std::string(key) + "\" begins,", n))
+        return f;
+      Block b;
+      b.Name = name;
+      b.Line = std::string(key);
+      b.Begin = n;
+      b.Kind = kind;
+      b.Skipped = skipped;
+      blocks_.push_back(std::move(b));
+      (skipped ? open.Skipped : open.Section) = static_cast<int>(blocks_.size()) - 1;
+      open.SkipDepth = 0;
+      continue;
+    }
+    if (open.Skipped >= 0) {
+      Block& s = blocks_[open.Skipped];
+      if (begin) {
+        ++open.SkipDepth;
+      } else if (open.SkipDepth == 0 && name == s.Name) {
+        s.End = s.Last = n;
+        open.Skipped = -1;
+      } else if (open.SkipDepth > 0) {
+        --open.SkipDepth;
+      }
+      continue;
+    }
+    if (open.Section < 0) continue;  // outside every section: kept as read
+
+    Block& section = blocks_[open.Section];
+    const ModuleKind sectionKind = section.Kind->Kind;
+    const int inner = open.Blocks.empty() ? open.Section : open.Blocks.back();
+    if (begin) {
+      if (sectionKind == ModuleKind::Always && name == "Always Code" && open.Blocks.empty()) {
+        open.AlwaysCode = true;
+        open.AlwaysBegin = n;
+        continue;
+      }
+      const bool allocation = sectionKind == ModuleKind::QMX70 && name == "Login";
+      if (allocation && !open.Blocks.empty() && !blocks_[open.Blocks.back()].OwnEnd) {
+        blocks_[open.Blocks.back()].Last = n - 1;
+        open.Blocks.pop_back();
+      }
+      Block b;
+      b.Name = name;
+      b.Line = std::string(key);
+      b.Begin = n;
+      b.Parent = open.Blocks.empty() ? open.Section : open.Blocks.back();
+      b.OwnEnd = !allocation;
+      blocks_.push_back(std::move(b));
+      open.Blocks.push_back(static_cast<int>(blocks_.size()) - 1);
+      continue;
+    }
+    // An End line: the section's own, the Always code's, or a block's.
+    if (name == section.Kind->Section || (*section.Kind->OldSection && name == section.Kind->OldSection)) {
+      while (!open.Blocks.empty() && !blocks_[open.Blocks.back()].OwnEnd) {
+        blocks_[open.Blocks.back()].Last = n - 1;
+        open.Blocks.pop_back();
+      }
+      if (!open.Blocks.empty())
+        return lacksEnd(file, open.Blocks.back(), open.Section,
+                        "at line " + std::to_string(n) + ", its \"" + std::string(key) + "\" line,", n);
+      if (auto f = alwaysCodeSwallowed(file, open, n)) return f;
+      blocks_[open.Section].End = blocks_[open.Section].Last = n;
+      open.Section = -1;
+      open.AlwaysCode = false;
+      continue;
+    }
+    if (sectionKind == ModuleKind::Always && name == "Always Code" && open.Blocks.empty()) {
+      open.AlwaysCode = false;
+      continue;
+    }
+    // The innermost block that needs an End line must be the one it ends;
+    // the allocations around it give way.
+    int k = static_cast<int>(open.Blocks.size()) - 1;
+    while (k >= 0 && !blocks_[open.Blocks[k]].OwnEnd && blocks_[open.Blocks[k]].Name != name) --k;
+    if (k >= 0 && blocks_[open.Blocks[k]].Name == name) {
+      for (int j = static_cast<int>(open.Blocks.size()) - 1; j > k; --j) blocks_[open.Blocks[j]].Last = n - 1;
+      blocks_[open.Blocks[k]].End = blocks_[open.Blocks[k]].Last = n;
+      open.Blocks.resize(k);
+      continue;
+    }
+    bool openFurtherOut = false;
+    for (int j = 0; j < k; ++j) openFurtherOut = openFurtherOut || blocks_[open.Blocks[j]].Name == name;
+    if (openFurtherOut)
+      return lacksEnd(file, open.Blocks[k], open.Section,
+                      "at line " + std::to_string(n) + ", its \"" + std::string(key) + "\" line,", n);
+    return endsNothing(file, inner, key, name, n);
+  }
+  return closeSection(file, open, "at line " + std::to_string(count) + ", the end of the file,", count + 1);
+}
+
+std::optional<ProjectFrame::Fault> ProjectFrame::closeSection(const clsFile& file, Open& open, const std::string& where,
+                                                             int n) {
+  // The signature block, which the tool itself writes whole, must reach its
+  // "End Signature" line; the older skipped block may run to the next
+  // section.
+  if (open.Skipped >= 0) {
+    Block& s = blocks_[open.Skipped];
+    s.Last = n - 1;
+    open.Skipped = -1;
+    if (s.Name == "Signature") return lacksEnd(file, static_cast<int>(&s - blocks_.data()), -1, where, n);
+  }
+  if (open.Section < 0) return std::nullopt;
+  while (!open.Blocks.empty() && !blocks_[open.Blocks.back()].OwnEnd) {
+    blocks_[open.Blocks.back()].Last = n - 1;
+    open.Blocks.pop_back();
+  }
+  if (!open.Blocks.empty()) return lacksEnd(file, open.Blocks.back(), open.Section, where, n);
+  blocks_[open.Section].Last = n - 1;
+  // A section may stop in its Always code, which has no End line: what was
+  // read stands, as it does at the code's usual end.
+  if (open.AlwaysCode) {
+    if (auto f = alwaysCodeSwallowed(file, open, n)) return f;
+    open.Section = -1;
+    return std::nullopt;
+  }
+  return lacksEnd(file, open.Section, open.Section, where, n);
+}
+
+std::optional<ProjectFrame::Fault> ProjectFrame::alwaysCodeSwallowed(const clsFile& file, const Open& open,
+                                                                    int n) const {
+  // The Always code may stand without its End line, as the tool once wrote
+  // it; but a line of it that ends in that End line has swallowed it.
+  if (!open.AlwaysCode) return std::nullopt;
+  const std::string end = "End Always Code";
+  for (int k = n - 1; k > open.AlwaysBegin; --k) {
+    const std::string_view raw = file.LineText(k - 1);
+    if (const std::size_t at = FileLine::FindTrailingLine(raw, end); at != npos)
+      return Fault{k, true,
+                   JoinedLine(raw, at) + ", which leaves the block \"" +
+                       std::string(FileLine::Trim(file.LineText(open.AlwaysBegin - 1))) + "\" that begins at line " +
+                       std::to_string(open.AlwaysBegin) + " without its own \"" + end + "\" line"};
+  }
+  return std::nullopt;
+}
+
+int ProjectFrame::trailingLine(const clsFile& file, int block, int n, std::string_view target, std::size_t& at) const {
+  // The lines of the blocks inside it are theirs.
+  std::vector<std::pair<int, int>> inner;
+  for (std::size_t j = static_cast<std::size_t>(block) + 1; j < blocks_.size() && blocks_[j].Begin < n; ++j)
+    if (blocks_[j].Parent == block) inner.emplace_back(blocks_[j].Begin, std::max(blocks_[j].Last, blocks_[j].Begin));
+  for (int k = n - 1; k > blocks_[block].Begin; --k) {
+    while (!inner.empty() && inner.back().first > k) inner.pop_back();
+    if (!inner.empty() && k <= inner.back().second) {
+      k = inner.back().first;
+      inner.pop_back();
+      continue;
+    }
+    at = FileLine::FindTrailingLine(file.LineText(k - 1), target);
+    if (at != npos) return k;
+  }
+  return 0;
+}
+
+std::optional<ProjectFrame::Fault> ProjectFrame::lacksEnd(const clsFile& file, int block, int section,
+                                                         const std::string& where, int n) const {
+  const Block& b = blocks_[block];
+  const std::string end = "End " + (b.Kind ? std::string(b.Kind->Section) : b.Name);
+  std::size_t at = 0;
+  if (const int s = trailingLine(file, block, n, end, at); s > 0)
+    return Fault{s, true,
+                 JoinedLine(file.LineText(s - 1), at) + ", which leaves the " + blockWord(block) + " \"" + b.Line +
+                     "\" that begins at line " + std::to_string(b.Begin) + " without its own \"" + end + "\" line"};
+  if (section < 0 || block == section)
+    return Fault{n, false,
+                 "The " + blockWord(block) + " \"" + b.Line + "\" that begins at line " + std::to_string(b.Begin) +
+                     " stops " + where + " without its \"" + end + "\" line."};
+  const Block& s = blocks_[section];
+  return Fault{n, false,
+               "The section \"" + s.Line + "\" that begins at line " + std::to_string(s.Begin) + " stops " + where +
+                   " inside the block \"" + b.Line + "\" that begins at line " + std::to_string(b.Begin) + "."};
+}
+
+std::optional<ProjectFrame::Fault> ProjectFrame::endsNothing(const clsFile& file, int inner, std::string_view key,
+                                                            std::string_view name, int n) const {
+  const Block& b = blocks_[inner];
+  const std::string begin = "Begin " + std::string(name);
+  std::size_t at = 0;
+  if (const int s = trailingLine(file, inner, n, begin, at); s > 0)
+    return Fault{s, true,
+                 JoinedLine(file.LineText(s - 1), at) + ", which leaves the line \"" + std::string(key) + "\" at line " +
+                     std::to_string(n) + " without its own \"" + begin + "\" line"};
+  return Fault{n, true,
+               "the line \"" + std::string(key) + "\" ends no block that is open: the " + blockWord(inner) + " \"" +
+                   b.Line + "\" that begins at line " + std::to_string(b.Begin) + " holds no \"" + begin +
+                   "\" line before it"};
+}
+
+// ---- the key lines a writer writes ------------------------------------------------
+
+namespace {
+
+// The path of every block from index from on to index to below the section
+// or skipped block at from ("Bubble/Description"; "" for a section itself,
+// "/Signature" for a skipped block), by their index less from.
+std::vector<std::string> pathsOf(const std::vector<ProjectFrame::Block>& blocks, int from, int to) {
+  std::vector<std::string> paths;
+  for (int j = from; j < to; ++j) {
+    const ProjectFrame::Block& b = blocks[j];
+    if (j == from || b.Parent < from) paths.push_back(b.Skipped ? "/" + b.Name : std::string());
+    else if (paths[b.Parent - from].empty()) paths.push_back(b.Name);
+    else paths.push_back(paths[b.Parent - from] + "/" + b.Name);
+  }
+  return paths;
+}
+
+// The key lines of block b of file and the first of them ("key=value"),
+// which tells the block from others of its kind.
+KeyCounts keysOf(const clsFile& file, const std::vector<ProjectFrame::Block>& blocks, int b, std::string& first) {
+  KeyCounts keys;
+  first.clear();
+  const ProjectFrame::Block& block = blocks[b];
+  const int last = block.End > 0 ? block.End - 1 : block.Last;
+  std::size_t child = static_cast<std::size_t>(b) + 1;  // the next block inside it, in the order of their lines
+  for (int k = block.Begin + 1; k <= last; ++k) {
+    // Past the blocks inside it.
+    while (child < blocks.size() && blocks[child].Parent != b && blocks[child].Begin <= last) ++child;
+    if (child < blocks.size() && blocks[child].Parent == b && blocks[child].Begin == k) {
+      k = std::max(blocks[child].Last, blocks[child].Begin);
+      ++child;
+      continue;
+    }
+    const std::string_view raw = file.LineText(k - 1);
+    if (FileLine::KindOf(raw) != FileLine::Kind::Key) continue;
+    const std::string_view key = keyOf(raw);
+    KeyCount& count = keys[std::string(key)];
+    ++count.Count;
+    count.Alone = raw.find('=') == npos;
+    if (first.empty()) first = std::string(key) + "=" + std::string(FileLine::Value(raw));
+  }
+  return keys;
+}
+
+// Where line holds key as its writer writes it, after the line's own first
+// word: the key, then blanks and "=" (or, for a key written alone, nothing
+// more); npos when it does not.
+std::size_t holdsKey(std::string_view line, std::string_view key, bool alone) {
+  const std::size_t from = indentOf(line) + FileLine::FirstWord(line).size();
+  for (std::size_t at = line.find(key, from); at != npos; at = line.find(key, at + 1)) {
+    std::size_t e = at + key.size();
+    if (e < line.size() && !FileLine::IsBlank(line[e]) && line[e] != '=') continue;
+    while (e < line.size() && FileLine::IsBlank(line[e])) ++e;
+    if (alone ? e == line.size() : (e < line.size() && line[e] == '=')) return at;
+  }
+  return npos;
+}
+
+}  // namespace
+
+namespace {
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The keys that line holds after its own first word as a key line of its
+// own would hold them: a "." and a letter, its word, then blanks and "=" or
+// nothing more; with where each begins.
+std::vector<std::pair<std::string, std::size_t>> keysHeld(std::string_view line) {
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  const std::size_t from = indentOf(line) + FileLine::FirstWord(line).size();
+  for (std::size_t at = line.find('.', from); at != npos && at + 1 < line.size(); at = line.find('.', at + 1)) {
+    if (!isLetter(line[at + 1])) continue;
+    std::size_t e = at + 1;
+    while (e < line.size() && !FileLine::IsBlank(line[e]) && line[e] != '=' && line[e] != '.') ++e;
+    std::size_t next = e;
+    while (next < line.size() && FileLine::IsBlank(line[next])) ++next;
+    if (next == line.size() || line[next] == '=') keys.emplace_back(std::string(line.substr(at, e - at)), at);
+  }
+  return keys;
+}
+
+// A save's framing and paths, read once.
+struct Save {
+  clsFile File;
+  ProjectFrame Frame;
+  std::vector<std::string> Paths;
+  bool Read = false;
+  explicit Save(const std::string& text) {
+    File.SetFile(text);
+    if (Frame.Walk(File, 0)) return;  // a save the framing cannot read tells nothing
+    Paths = pathsOf(Frame.Blocks(), 0, static_cast<int>(Frame.Blocks().size()));
+    Read = true;
+  }
+  // The block of path that stands ordinal-th among those of its path; -1.
+  int Nth(const std::string& path, int ordinal) const {
+    for (std::size_t j = 0; j < Paths.size(); ++j)
+      if (Paths[j] == path && ordinal-- == 0) return static_cast<int>(j);
+    return -1;
+  }
+  int Count(int block, const std::string& key) const {
+    std::string unused;
+    const KeyCounts keys = keysOf(File, Frame.Blocks(), block, unused);
+    const auto k = keys.find(key);
+    return k == keys.end() ? 0 : k->second.Count;
+  }
+};
+
+}  // namespace
+
+std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& file, int top,
+                                                               const std::vector<int>& candidates,
+                                                               const std::string& written,
+                                                               const Unjoined& unjoined) const {
+  if (candidates.empty()) return std::nullopt;
+  const Save save(written);
+  if (!save.Read) return std::nullopt;
+  const std::vector<Block>& wb = save.Frame.Blocks();
+
+  // The blocks of the file inside top, and the innermost of them that holds
+  // each candidate line (both in the order of their lines).
+  const int topLast = std::max(blocks_[top].Last, blocks_[top].Begin);
+  int to = top + 1;
+  while (to < static_cast<int>(blocks_.size()) && blocks_[to].Begin <= topLast) ++to;
+  const std::vector<std::string> paths = pathsOf(blocks_, top, to);
+  std::map<int, std::vector<int>> byBlock;
+  std::vector<int> inside{top};
+  int next = top + 1;
+  for (const int c : candidates) {
+    while (next < to && blocks_[next].Begin < c) inside.push_back(next++);
+    while (inside.size() > 1 && std::max(blocks_[inside.back()].Last, blocks_[inside.back()].Begin) < c) inside.pop_back();
+    // A block closed before c may still stand below one that holds it.
+    int inner = top;
+    for (auto it = inside.rbegin(); it != inside.rend(); ++it)
+      if (blocks_[*it].Begin < c && c <= std::max(blocks_[*it].Last, blocks_[*it].Begin)) {
+        inner = *it;
+        break;
+      }
+    byBlock[inner].push_back(c);
+  }
+
+  const auto leaves = [&](int b, const std::string& key, bool many) {
+    return ", which leaves the " + blockWord(b) + " \"" + blocks_[b].Line + "\" that begins at line " +
+           std::to_string(blocks_[b].Begin) +
+           (many ? " one \"" + key + "\" line short" : " without its own \"" + key + "\" line");
+  };
+  std::optional<Fault> found;
+  std::map<int, std::string> writtenIds;  // the first key line of each block of the save looked at
+  std::vector<std::pair<std::string, std::string>> noKeys;  // (path, key) the save never wrote more of
+  for (const auto& [b, lines] : byBlock) {
+    const std::string& path = paths[b - top];
+    std::string identity;
+    const KeyCounts have = keysOf(file, blocks_, b, identity);
+    // The block of the save that stands for it: the one of its kind whose
+    // first key line is its own, else the one in its place among its kind.
+    const int ordinal = static_cast<int>(std::count(paths.begin(), paths.begin() + (b - top), path));
+    int match = save.Nth(path, ordinal), byIdentity = -1, sameIdentity = 0;
+    for (std::size_t j = 0; j < wb.size(); ++j) {
+      if (save.Paths[j] != path) continue;
+      auto id = writtenIds.find(static_cast<int>(j));
+      if (id == writtenIds.end()) {
+        std::string first;
+        keysOf(save.File, wb, static_cast<int>(j), first);
+        id = writtenIds.emplace(static_cast<int>(j), first).first;
+      }
+      if (id->second == identity) {
+        byIdentity = static_cast<int>(j);
+        ++sameIdentity;
+      }
+    }
+    if (sameIdentity == 1) match = byIdentity;
+    if (match < 0) continue;
+    std::string unused;
+    const KeyCounts want = keysOf(save.File, wb, match, unused);
+
+    for (const int line : lines) {
+      if (found && found->Line <= line) break;
+      const std::string_view raw = file.LineText(line - 1);
+      std::optional<Fault> here;
+      // A key the save writes more of than the block holds.
+      for (const auto& [key, count] : want) {
+        const auto h = have.find(key);
+        if (h != have.end() && h->second.Count >= count.Count) continue;
+        const std::size_t at = holdsKey(raw, key, count.Alone);
+        if (at == npos) continue;
+        here = Fault{line, true, JoinedLine(raw, at) + leaves(b, key, count.Count > 1)};
+        break;
+      }
+      // A key the save writes alone on its line, with more words after it.
+      if (!here) {
+        const std::string_view first = FileLine::FirstWord(raw);
+        const auto w = want.find(first);
+        if (w != want.end() && w->second.Alone && raw.find('=') == npos) {
+          const std::size_t after = indentOf(raw) + first.size();
+          here = Fault{line, true,
+                       "the line \"" + std::string(FileLine::Trim(raw)) + "\" holds \"" +
+                           std::string(FileLine::Trim(raw.substr(after))) + "\" after its key \"" + std::string(first) +
+                           "\", which stands alone on its line: the line has lost its own line end and runs on into "
+                           "the next"};
+        }
+      }
+      // A key the save of the file as it stands does not write, but writes
+      // once the line is split before it: the save drops what a block
+      // cannot hold without the lost line (a transition's side flagged set
+      // without the line that names its bubble).
+      if (!here && unjoined) {
+        for (const auto& [key, at] : keysHeld(raw)) {
+          if (have.count(key) || want.count(key)) continue;
+          const std::pair<std::string, std::string> asked{path, key};
+          if (std::find(noKeys.begin(), noKeys.end(), asked) != noKeys.end()) continue;
+          const Save split(unjoined(line, at));
+          const int there = split.Read ? split.Nth(path, ordinal) : -1;
+          const int more = there < 0 ? 0 : split.Count(there, key) - save.Count(match, key);
+          if (more <= 0) {
+            noKeys.push_back(asked);
+            continue;
+          }
+          here = Fault{line, true, JoinedLine(raw, at) + leaves(b, key, false)};
+          break;
+        }
+      }
+      if (here && (!found || here->Line < found->Line)) found = here;
+    }
+  }
+  return found;
+}
+
+}  // namespace qmx
