@@ -556,6 +556,30 @@ TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
   EXPECT_EQ(made, Outputs(allKinds, "indented"));
 }
 
+// A value the loader refuses is refused wherever it stands in its block: a
+// second ".Index" line leaves the record of the first whole, checked as at
+// the block's End line. Before, such a file loaded; its make saved it, then
+// stopped at the value, and the saved file no longer opened.
+TEST_F(HandEditedFiles, AValueIsRefusedWhereverItStandsInItsBlock) {
+  const std::string sections = FixtureFile("projects/sections.qmx");
+  const std::string modules = FixtureFile("expansion/all_modules.qmx");
+  const std::string head = "The file being loaded could not be read at line ";
+  const std::string tail = ".  Loading will be terminated.";
+  ExpectRefused(Replaced(sections, "        .LowerRampDown = 1.5\r\n",
+                         "        .LowerRampDown = 100000\r\n        .Index         = 1\r\n"),
+                head + "34: Analog input 1 (Level): .LowerRampDown gives the memory word 10000000, which lies outside "
+                       "-32768 to 65535" + tail,
+                "master");
+  const std::size_t mixed = modules.find("Begin QMX-750");
+  ASSERT_NE(mixed, std::string::npos);
+  ExpectRefused(modules.substr(0, mixed) +
+                    Replaced(modules.substr(mixed), "        .MinVolts      = 0\r\n",
+                             "        .MinVolts      = 100000\r\n        .Index         = 1\r\n"),
+                head + "652: Analog input 1: .MinVolts gives the memory word 20460000, which lies outside -32768 to "
+                       "65535" + tail,
+                "mixed I/O module");
+}
+
 // A file that ends in the old end-of-file mark is made as the file without
 // it, and its backup holds the lines the loader reads: opened, the backup
 // makes the same image. Before, the backup held a line "[0x1A]" and was
