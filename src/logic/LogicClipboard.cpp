@@ -1,9 +1,11 @@
 #include "logic/LogicClipboard.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "logic/frmObjLogicSeq.h"
 #include "base/forms/Platform.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/mPublicFunctions.h"
@@ -30,7 +32,14 @@ std::shared_ptr<frmObjLogicSeq> LogicClipboard::Paste(int16_t& windowCounter, fl
   text.SetFile(TextConv::ToCrLf(Get_Clipboard_Data(Tag)));
   const std::string prefix = "The logic sequence on the clipboard could not be pasted: ";
   try {
-    while (!text.Eof()) window->Data_Load(text.GetLine());
+    while (!text.Eof()) {
+      clsLine& line = text.GetLine();
+      window->Data_Load(line);
+      // What a project file cannot hold is refused here, not at its next
+      // opening.
+      if (std::string refused = SectionValue::UnreadControl(line); !refused.empty())
+        throw std::runtime_error(refused);
+    }
   } catch (const std::exception& e) {
     error = prefix + "line " + TextConv::IntToText(text.CurrentLine()) +
             " of the clipboard text: " + e.what() + ".";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 #include <vector>
 
 #include "logic/LogicGeometry.h"
@@ -26,6 +28,41 @@ namespace {
 
 const char* const kBubbleTag = "BubbleClipboard";
 const char* const kTranTag = "TransitionClipboard";
+
+// The lines of a copied bubble or transition that a paste leaves out: its
+// key, place and sides are the new record's own.
+bool bubblePasteSkips(const std::string& key) {
+  return key == ".Left" || key == ".Top" || key == ".Key" || key == ".Start";
+}
+bool transitionPasteSkips(const std::string& key) {
+  return key == ".Key" || key == ".X1" || key == ".X2" || key == ".Y1" || key == ".Y2" || key == ".IsASideSet" ||
+         key == ".IsBSideSet" || key == ".ASide" || key == ".BSide";
+}
+
+// Why a copied record (noun: "bubble", "transition") cannot be pasted: the
+// first line a paste would take that holds what no project file holds (a
+// control character its reader does not take as part of a text), as the
+// user is told; "" when it can be. A line the record's reader cannot read
+// ends the paste there, as it ends the paste itself.
+template <class Record>
+std::string unpastable(const std::string& record, bool (*skips)(const std::string&), const char* noun) {
+  Record scratch;
+  clsFile f;
+  f.SetFile(record);
+  for (int i = 0; i < f.linecount(); ++i) {
+    clsLine line = f.Line(i);
+    if (skips(line.LeftStr())) continue;
+    try {
+      scratch.Data_Load(line);
+    } catch (const std::exception&) {
+      return "";
+    }
+    if (const std::string refused = SectionValue::UnreadControl(line); !refused.empty())
+      return std::string("The clipboard does not hold a ") + noun + " that can be pasted: line " +
+             std::to_string(i + 1) + " of it: " + refused + ".";
+  }
+  return "";
+}
 
 const char* const kStringTypes[] = {
     "\"Caption: Description\"", "\"Caption:Description\"", "\"Caption, Description\"",
@@ -787,6 +824,10 @@ void LogicDiagram::mnuAddBubble_Click() {
 
 void LogicDiagram::mnuPasteBubble_Click() {
   const std::string record = Get_Clipboard_Data(kBubbleTag);
+  if (const std::string refused = unpastable<clsBubble>(record, bubblePasteSkips, "bubble"); !refused.empty()) {
+    platform().MsgBox(refused, MsgButtons::OK);
+    return;
+  }
   Add_Bubble(MouseDown_X - 24.5f + 10, MouseDown_Y - 24.5f + 10);
   clsBubble& b = *NewBubble;
   clsFile f;
@@ -794,8 +835,7 @@ void LogicDiagram::mnuPasteBubble_Click() {
   try {
     for (int i = 0; i < f.linecount(); ++i) {
       clsLine line = f.Line(i);
-      const std::string& key = line.LeftStr();
-      if (key == ".Left" || key == ".Top" || key == ".Key" || key == ".Start") continue;
+      if (bubblePasteSkips(line.LeftStr())) continue;
       b.Data_Load(line);
     }
   } catch (const LogicLoadError&) {
@@ -814,6 +854,12 @@ void LogicDiagram::mnuAddTransition_Click() {
 }
 
 void LogicDiagram::mnuPasteTransition_Click() {
+  if (const std::string refused =
+          unpastable<clsBubbleTransition>(Get_Clipboard_Data(kTranTag), transitionPasteSkips, "transition");
+      !refused.empty()) {
+    platform().MsgBox(refused, MsgButtons::OK);
+    return;
+  }
   FromBubble = window_.SelBubble;
   TargetMode = FromBubble != nullptr;
   pasteOnComplete_ = true;
@@ -822,15 +868,19 @@ void LogicDiagram::mnuPasteTransition_Click() {
 
 void LogicDiagram::Paste_Transition_Data() {
   if (NewTran == nullptr) return;
+  const std::string record = Get_Clipboard_Data(kTranTag);
+  // The clipboard may have changed since the paste began.
+  if (const std::string refused = unpastable<clsBubbleTransition>(record, transitionPasteSkips, "transition");
+      !refused.empty()) {
+    platform().MsgBox(refused, MsgButtons::OK);
+    return;
+  }
   clsFile f;
-  f.SetFile(Get_Clipboard_Data(kTranTag));
+  f.SetFile(record);
   try {
     for (int i = 0; i < f.linecount(); ++i) {
       clsLine line = f.Line(i);
-      const std::string& key = line.LeftStr();
-      if (key == ".Key" || key == ".X1" || key == ".X2" || key == ".Y1" || key == ".Y2" ||
-          key == ".IsASideSet" || key == ".IsBSideSet" || key == ".ASide" || key == ".BSide")
-        continue;
+      if (transitionPasteSkips(line.LeftStr())) continue;
       NewTran->Data_Load(line);
     }
   } catch (const LogicLoadError&) {

@@ -44,42 +44,6 @@ LoadResult refuse(LoadStatus status, const std::string& message) {
   return r;
 }
 
-// What is wrong with a line that holds, at at, a control character its
-// reader did not take as part of a text; crLfFile: the file's lines end in
-// CR LF.
-std::string damageRefusal(std::string_view line, std::size_t at, bool crLfFile) {
-  const char c = line[at];
-  const bool end = c == '\r' || c == '\n';
-  std::string what = "the line \"" + FileLine::Excerpt(line, at) + "\" holds " +
-                     (end ? TextConv::LineEndName(c) : "the control character " + TextConv::Shown(std::string_view(&c, 1))) +
-                     ", which only a line of code, of a description or of a screen text may hold";
-  if (end && crLfFile) what += "; the file's lines end in CR LF, so this line runs on into the next";
-  return what;
-}
-
-// The control characters of a line that no reader has taken yet (tabs are
-// blanks): the first in the line's key or framing, which no reader takes,
-// and the first in its value, which only a reader of a text takes.
-struct Damage {
-  std::size_t Structure = std::string_view::npos;
-  std::size_t Value = std::string_view::npos;
-  static Damage Of(std::string_view line) {
-    Damage d;
-    // A line of nothing but blanks and line ends loses nothing: the empty
-    // lines it joined read alike.
-    if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) return d;
-    // A value's text begins after the "=" and the one blank that follows
-    // it: that blank is no part of the text.
-    const std::size_t eq = FileLine::ValueStart(line);
-    const std::size_t text = eq == std::string_view::npos ? line.size() : std::min(eq + 1, line.size());
-    d.Structure = FileLine::FindDamage(line, 0, text);
-    d.Value = FileLine::FindDamage(line, text);
-    return d;
-  }
-  // The first of both, for a line that no reader reads.
-  std::size_t Any() const { return std::min(Structure, Value); }
-};
-
 // The project-type code of a type line: ".Project", three blanks, "= " and
 // the code, with blanks around it; "" for any other line. A run of blanks
 // that holds a tab stands for the blanks the tool writes there.
@@ -354,7 +318,7 @@ class Loading {
     std::string_view Raw;
     std::size_t First;  // where its indentation ends
     std::string_view Key;
-    Damage Controls;
+    FileLine::Controls Controls;
     std::string Held;  // the line as read, for a message about it ("" when none is needed)
   };
 
@@ -374,10 +338,10 @@ class Loading {
         const char lead = first < raw.size() ? raw[first] : ' ';
         const bool framing = lead == 'B' || lead == 'E';
         Line line{read, file_.CurrentLine(), raw, first,
-                  framing ? FileLine::Key(raw, keyScratch_) : raw.substr(first), Damage(), std::string()};
+                  framing ? FileLine::Key(raw, keyScratch_) : raw.substr(first), FileLine::Controls(), std::string()};
         // A control character in the line (a tab is a blank): in its key or
         // framing it is damage, in its value only a text may hold it.
-        if (controlsInside_) line.Controls = Damage::Of(raw);
+        if (controlsInside_) line.Controls = FileLine::Controls::Of(raw);
         if (line.Controls.Any() != std::string_view::npos) line.Held = std::string(raw);
         if (line.Controls.Structure != std::string_view::npos) return refuseDamage(line, line.Controls.Structure);
         // A line of the framing missing: refused at the line that swallowed
@@ -396,7 +360,7 @@ class Loading {
   }
 
   LoadResult refuseDamage(const Line& line, std::size_t at) const {
-    return lineFailure(line.Number, damageRefusal(line.Held, at, crLfFile_));
+    return lineFailure(line.Number, SectionValue::ControlRefusal(line.Held, at, crLfFile_));
   }
 
   LoadResult framingFault() const {

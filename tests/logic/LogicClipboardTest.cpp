@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakePlatform.h"
+#include "base/text/TextConv.h"
 #include "LogicTestSupport.h"
 #include "logic/LogicClipboard.h"
 #include "logic/frmObjAlwaysBubble.h"
@@ -160,6 +161,51 @@ TEST_F(LogicPasteInProject, CopyAndPasteThroughTheProjectMenus) {
   for (std::size_t at = text.find("Begin LogicSeq"); at != std::string::npos; at = text.find("Begin LogicSeq", at + 1))
     ++count;
   EXPECT_EQ(count, 3u);
+}
+
+// What a paste of a whole sequence takes in, the project file gives back: a
+// caption and conditions holding the words of the file's own lines are
+// saved and opened again as they were pasted. A record holding what no
+// project file holds (a control character in a caption) is refused at the
+// paste, its line named, nothing added.
+TEST_F(LogicPasteInProject, WhatAPasteTakesReadsBackAndTheRestIsRefusedThere) {
+  Start();
+  // A bubble's code blocks as the tool writes them.
+  const std::string kCode = "      Begin Entry Code\r\n         .Line   = \r\n      End Entry Code\r\n";
+  const std::string section =
+      "Begin LogicSeq\r\n   .Name           = Odd\r\n   Begin Bubble\r\n      .Key         = Key0\r\n"
+      "      .Start       = True\r\n      .Caption     = End Screen\r\n" + kCode + "   End Bubble\r\n"
+      "   Begin Bubble\r\n      .Key         = Key1\r\n      .Caption     = Begin Bubble\r\n" + kCode +
+      "   End Bubble\r\n"
+      "   Begin Transition\r\n      .Key          = Key0\r\n      .IsASideSet   = True\r\n"
+      "      .TranACond    = X .Y = 1\r\n      .ASide        = Key0\r\n      .IsBSideSet   = True\r\n"
+      "      .TranBCond    = End Always\r\n      .BSide        = Key1\r\n   End Transition\r\nEnd LogicSeq\r\n";
+  const std::size_t modules = p->colIcons.Count();
+  const int16_t counter = p->WindowCounter;
+  fake.SetClipboardText("LogicClipboard\r\n" + TextConv::ReplaceAll(section, "End Screen", "End\x7FScreen"));
+  p->Raise("mnuPasteLogicSequence_Click");
+  EXPECT_EQ(p->colIcons.Count(), modules);
+  EXPECT_EQ(p->WindowCounter, counter);
+  EXPECT_EQ(fake.MessageTexts(),
+            std::vector<std::string>{"The logic sequence on the clipboard could not be pasted: line 7 of the "
+                                     "clipboard text: the line \".Caption     = End[0x7F]Screen\" holds the control "
+                                     "character [0x7F], which only a line of code, of a description or of a screen "
+                                     "text may hold."});
+
+  fake.SetClipboardText("LogicClipboard\r\n" + section);
+  p->Raise("mnuPasteLogicSequence_Click");
+  ASSERT_EQ(p->colIcons.Count(), modules + 1);
+  const std::string saved = p->Build_Save_Text() + "\r\n";
+  int16_t again = 0;
+  LoadResult r = ProjectLoader::Load(saved, false, again);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  EXPECT_EQ(r.Doc->Build_Save_Text() + "\r\n", saved);
+  auto* odd = dynamic_cast<frmObjLogicSeq*>(&r.Doc->colIcons.At(r.Doc->colIcons.Count() - 1));
+  ASSERT_NE(odd, nullptr);
+  EXPECT_EQ(odd->ClassPointer->BubbleList.Item("Key0")->BubbleCaption(), "End Screen");
+  EXPECT_EQ(odd->ClassPointer->BubbleList.Item("Key1")->BubbleCaption(), "Begin Bubble");
+  EXPECT_EQ(odd->ClassPointer->TranList.Item("Key0")->TranACond, "X .Y = 1");
+  EXPECT_EQ(odd->ClassPointer->TranList.Item("Key0")->TranBCond, "End Always");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "FakePlatform.h"
+#include "base/text/TextConv.h"
 #include "logic/LogicDiagram.h"
 #include "logic/frmBubble.h"
 #include "logic/frmBubbleTransition.h"
@@ -355,6 +356,50 @@ TEST_F(LogicDiagramTest, CopyAndPasteOfBubblesAndTransitions) {
   EXPECT_EQ(copy.TranDesc, "Go\r\n");  // a text block read back ends in CR LF
   EXPECT_EQ(copy.ASide(), &b1);
   EXPECT_EQ(copy.BSide(), &pasted);
+}
+
+// A copied bubble or transition that holds what no project file holds (a
+// control character its reader does not take as part of a text) is refused
+// at the paste, the line named and nothing changed; the same record with
+// the words of the file's own lines is pasted as it stands. Before, it was
+// pasted, and the saved project did not open again.
+TEST_F(LogicDiagramTest, APasteTakesOnlyWhatTheProjectFileHolds) {
+  addSecondBubble();
+  const std::string caption = "      .Caption     = End Screen\r\n";
+  const std::string bubbleRecord = "   Begin Bubble\r\n" + caption + "   End Bubble\r\n";
+  fake.SetClipboardText("BubbleClipboard\r\n" + TextConv::ReplaceAll(bubbleRecord, "End Screen", "End\x02Screen"));
+  click(kRight, 600, 600);
+  d->mnuPasteBubble_Click();
+  EXPECT_EQ(seq().BubbleList.Count(), 2);
+  ASSERT_EQ(fake.MessageTexts().size(), 1u);
+  EXPECT_EQ(fake.MessageTexts()[0],
+            "The clipboard does not hold a bubble that can be pasted: line 3 of it: the line \".Caption     = "
+            "End[0x02]Screen\" holds the control character [0x02], which only a line of code, of a description or of "
+            "a screen text may hold.");
+  fake.SetClipboardText("BubbleClipboard\r\n" + bubbleRecord);
+  d->mnuPasteBubble_Click();
+  ASSERT_EQ(seq().BubbleList.Count(), 3);
+  EXPECT_EQ(bubble("Key2").BubbleCaption(), "End Screen");
+
+  // A transition's record is refused before its ends are picked.
+  drawTransition();
+  const std::string condition = "   Begin Transition\r\n      .TranACond    = X .Y = 1\r\n   End Transition\r\n";
+  fake.SetClipboardText("TransitionClipboard\r\n" + TextConv::ReplaceAll(condition, "X .Y", "X\n.Y"));
+  click(kRight, 344, 144);
+  d->mnuPasteTransition_Click();
+  EXPECT_FALSE(d->TargetMode);
+  ASSERT_EQ(fake.MessageTexts().size(), 2u);
+  EXPECT_EQ(fake.MessageTexts()[1],
+            "The clipboard does not hold a transition that can be pasted: line 3 of it: the line \".TranACond    = "
+            "X[0x0A].Y = 1\" holds a line feed (LF), which only a line of code, of a description or of a screen text "
+            "may hold.");
+  EXPECT_EQ(seq().TranList.Count(), 1);
+  fake.SetClipboardText("TransitionClipboard\r\n" + condition);
+  d->mnuPasteTransition_Click();
+  click(kLeft, 144, 144);
+  ASSERT_EQ(seq().TranList.Count(), 2);
+  EXPECT_EQ(tran("Key1").TranACond, "X .Y = 1");
+  EXPECT_EQ(fake.MessageTexts().size(), 2u);
 }
 
 TEST_F(LogicDiagramTest, SetStartPointMovesTheFlag) {

@@ -79,6 +79,18 @@ bool HoldsControl(std::string_view text) {
   return found != 0;
 }
 
+Controls Controls::Of(std::string_view line) {
+  Controls d;
+  if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) return d;
+  // A value's text begins after the "=" and the one blank that follows it:
+  // that blank is no part of the text.
+  const std::size_t eq = ValueStart(line);
+  const std::size_t text = eq == std::string_view::npos ? line.size() : std::min(eq + 1, line.size());
+  d.Structure = FindDamage(line, 0, text);
+  d.Value = FindDamage(line, text);
+  return d;
+}
+
 std::string Excerpt(std::string_view line, std::size_t at) {
   constexpr std::size_t kShown = 100;
   std::size_t lead = 0;

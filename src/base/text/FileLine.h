@@ -93,6 +93,19 @@ std::size_t FindDamage(std::string_view text, std::size_t from = 0,
 // TextConv::ToFileLines' to tell).
 bool HoldsControl(std::string_view text);
 
+// The control characters of a line that no reader has taken (tabs are
+// blanks): the first in the line's key or framing, which no reader takes,
+// and the first in its value, which only a reader of a text takes. A line
+// of nothing but blanks and line ends holds none: the empty lines it joined
+// read alike.
+struct Controls {
+  std::size_t Structure = std::string_view::npos;
+  std::size_t Value = std::string_view::npos;
+  static Controls Of(std::string_view line);
+  // The first of both, for a line that no reader reads.
+  std::size_t Any() const { return Structure < Value ? Structure : Value; }
+};
+
 // A line as a message quotes it: without its surrounding blanks and tabs,
 // cut after about a hundred characters but never before at, the position
 // in line of the character the message names.

@@ -116,6 +116,24 @@ SectionValueError SwallowedLine(std::string_view line, std::size_t at) {
                            "and runs on into the next");
 }
 
+std::string ControlRefusal(std::string_view line, std::size_t at, bool crLfLines) {
+  const char c = line[at];
+  const bool end = c == '\r' || c == '\n';
+  std::string what = "the line \"" + FileLine::Excerpt(line, at) + "\" holds " +
+                     (end ? TextConv::LineEndName(c) : "the control character " + TextConv::Shown(std::string_view(&c, 1))) +
+                     ", which only a line of code, of a description or of a screen text may hold";
+  if (end && crLfLines) what += "; the file's lines end in CR LF, so this line runs on into the next";
+  return what;
+}
+
+std::string UnreadControl(const clsLine& line) {
+  const std::string_view text = line.Line();
+  const FileLine::Controls c = FileLine::Controls::Of(text);
+  if (c.Structure != std::string_view::npos) return ControlRefusal(text, c.Structure, false);
+  if (c.Value != std::string_view::npos && !line.TextTaken()) return ControlRefusal(text, c.Value, false);
+  return "";
+}
+
 bool TryStoredWord(double value, uint16_t& out) {
   if (std::isnan(value)) return false;
   const double r = TextConv::RoundHalfEven(value);

@@ -98,6 +98,17 @@ std::string_view TextLine(const clsLine& line, LineEnds ends, std::string& scrat
 // at its line end at (FileLine::FindSwallowedLine).
 SectionValueError SwallowedLine(std::string_view line, std::size_t at);
 
+// The refusal of a line that holds, at at, a control character its reader
+// did not take as part of a text; crLfLines: the text's lines end in CR LF,
+// so that a lone CR or LF there runs the line on into the next.
+std::string ControlRefusal(std::string_view line, std::size_t at, bool crLfLines);
+
+// The refusal of a line of a record that its reader has read, where it holds
+// a control character (a tab aside) that its reader did not take: in its
+// key or framing, or in a value that is no line of a text. "" when it holds
+// none. What is taken in through it reads back from the project file.
+std::string UnreadControl(const clsLine& line);
+
 // The word rule of every value a make turns into a memory word: the value
 // rounded half to even, -32768 to 65535, kept as its low 16 bits (a negative
 // value in two's complement). False for anything else (NaN included): a

@@ -21,7 +21,9 @@
 #include "base/forms/DataSheet.h"
 #include "base/forms/Platform.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/text/FileLine.h"
 #include "base/text/SectionValue.h"
+#include "base/text/clsFile.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 #include "base/text/mDupeNameCheck.h"
@@ -957,6 +959,27 @@ void frmObjQMX10::Compile_Runtime_Block(MemImage& Mem, std::string& Hdr, bool j1
 
 // ---- import ---------------------------------------------------------------------
 
+namespace {
+
+// A channel record as the project file gives it back once it is saved: its
+// block read by its own reader over it (the record never sees its block's
+// Begin, End and ".Index" lines). An import takes in what the next save
+// and opening give back: a transfer function's points, which the image
+// holds as counts, cut to one decimal as every reading of them is.
+template <class Record>
+void readBack(Record& record) {
+  clsFile block;
+  block.SetFile(record.Data_Save());
+  while (!block.Eof()) {
+    clsLine& line = block.GetLine();
+    const std::string first = line.word(0);
+    if (first.empty() || first == "Begin" || first == "End" || line.LeftStr() == ".Index") continue;
+    record.Data_Load(line);
+  }
+}
+
+}  // namespace
+
 bool frmObjQMX10::UnCode_Mem(const std::string& InMem) { return Load_Mem_Image(InMem, *this); }
 
 std::string frmObjQMX10::Decode_Mem(MemReader& Mem) {
@@ -987,14 +1010,26 @@ std::string frmObjQMX10::Decode_Mem(MemReader& Mem) {
     for (auto& f : fxs)
       if (!f.UnCodeMem(image))
         return "input/output function " + std::to_string(f.Index + 1) + " is cut short";
-    // What the image gives must be what the project can save and make
-    // again: names that fit on a line of the project file, values that fit
-    // their memory words.
+    // What the image gives must be what the project can save, open and
+    // make again: names that a project file's line holds and reads back as
+    // they stand (no control character, no tab at either end, which the
+    // reader passes over), values that fit their memory words.
     auto oneLine = [](const std::string& text, const std::string& what) {
       if (text.find_first_of("\r\n") != std::string::npos)
         throw std::runtime_error(what + " holds a line break, which a project file cannot hold");
+      if (const std::size_t at = FileLine::FindDamage(text); at != std::string::npos)
+        throw std::runtime_error(what + " holds the control character " + TextConv::Shown(text.substr(at, 1)) +
+                                 ", which a project file cannot hold");
+      if (FileLine::Trim(text).size() != text.size())
+        throw std::runtime_error(what + " \"" + text + "\" begins or ends with a tab, which a project file does "
+                                 "not read back");
     };
     for (const auto& d : digs) oneLine(d.MyName, "the name of digital input " + std::to_string(d.Index + 1));
+    for (auto& d : digs) readBack(d);
+    for (auto& a : anas) readBack(a);
+    for (auto& u : unis) readBack(u);
+    for (auto& g : groups) readBack(g);
+    for (auto& f : fxs) readBack(f);
     for (const auto& a : anas) {
       for (const std::string* t : {&a.MyName, &a.LowerName, &a.UpperName, &a.Units})
         oneLine(*t, "a name of analog input " + std::to_string(a.Index + 1));
@@ -1042,6 +1077,11 @@ void frmObjQMX10::Apply_Decoded_Mem() {
   for (auto& u : unis) u.UnCodeMem(decodedImage_);
   for (auto& g : groups) g.UnCodeMem(decodedImage_);
   for (auto& f : fxs) f.UnCodeMem(decodedImage_);
+  for (auto& d : digs) readBack(d);
+  for (auto& a : anas) readBack(a);
+  for (auto& u : unis) readBack(u);
+  for (auto& g : groups) readBack(g);
+  for (auto& f : fxs) readBack(f);
   digIn_ = digs;
   anaIn_ = anas;
   uniIn_ = unis;

@@ -72,6 +72,7 @@
 #include <vector>
 
 #include "base/forms/Form.h"
+#include "base/text/SectionValue.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
 
@@ -273,6 +274,10 @@ class ScreenIconWorkspace : public IconWorkspace {
         if (line.LeftStr() == begin) begun = true;
         if (line.LeftStr() == end) ended = true;
         item->Data_Load(line);
+        // What a project file cannot hold is refused here, not at its
+        // next opening.
+        if (std::string refused = SectionValue::UnreadControl(line); !refused.empty())
+          throw std::runtime_error("line " + std::to_string(lines.CurrentLine()) + " of it: " + refused);
       }
       if (!begun || !ended)
         throw std::runtime_error("it does not hold a whole " + settings_.ItemNoun + " block");

@@ -203,17 +203,25 @@ TEST_F(J1939Window, PasteOfARecordThatCannotBeHeldIsReported) {
   const std::string bad[] = {
       TextConv::ReplaceAll(J1939Fixture("speed_block.txt"), ".DataLength   = 2", ".DataLength   = 12"),
       TextConv::ReplaceAll(J1939Fixture("speed_block.txt"), ".PDUFormat    = 240", ".PDUFormat    = x"),
+      // A byte name the project file could not hold: refused here, not at
+      // the project's next opening.
+      TextConv::ReplaceAll(J1939Fixture("speed_block.txt"), ".DataName0    = Lo",
+                           ".DataName0    = L\x01o"),
   };
   for (const std::string& text : bad) {
     Put_Clipboard_Data("QMX80Clipboard", text);
     W().Raise("mnuPasteScreen_Click");
   }
   EXPECT_EQ(W().MessageCount(), 0);
-  ASSERT_EQ(platform.Messages.size(), 2u);
+  ASSERT_EQ(platform.Messages.size(), 3u);
   EXPECT_NE(platform.Messages[0].Text.find("\".DataLength\" needs a whole number from 0 to 8"), std::string::npos)
       << platform.Messages[0].Text;
   EXPECT_NE(platform.Messages[1].Text.find("\".PDUFormat\""), std::string::npos)
       << platform.Messages[1].Text;
+  EXPECT_NE(platform.Messages[2].Text.find("the line \".DataName0    = L[0x01]o\" holds the control character "
+                                           "[0x01], which only a line of code"),
+            std::string::npos)
+      << platform.Messages[2].Text;
 }
 
 TEST_F(J1939Window, SectionValuesThatCannotBeHeldAreReported) {

@@ -104,6 +104,53 @@ TEST_F(MasterImport, ImagesThatAreNotAMastersAreRefusedWholly) {
   }
 }
 
+// What an import takes in, the project file gives back: names holding the
+// words of the file's own lines are saved and opened again as imported. A
+// name no project file holds as it stands (a control character, a tab at
+// either end, which the reader passes over) is refused where it comes in,
+// with the name named and nothing changed. Before, such a name was taken,
+// and the saved project did not open again or opened with another name.
+TEST_F(MasterImport, WhatAnImportTakesReadsBackAndTheRestIsRefusedThere) {
+  auto source = NewMaster();
+  source->DigIn(0).MyName = "X .Y = 1";
+  source->AnaIn(0).Units = "End Screen";
+  source->OutGroup(0).OutAName = "Begin Bubble";
+  auto m = NewMaster();
+  EXPECT_TRUE(m->UnCode_Mem(MakeImage(*source).Bytes()));
+  EXPECT_TRUE(fake.Messages.empty());
+  const std::string saved = m->Doc().Build_Save_Text() + "\r\n";
+  int16_t counter = 0;
+  LoadResult r = ProjectLoader::Load(saved, false, counter);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  EXPECT_EQ(r.Doc->Build_Save_Text() + "\r\n", saved);
+  auto* again = dynamic_cast<frmObjQMX10*>(r.Doc->SingleWindow(ModuleKind::Master).get());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->DigIn(0).MyName, "X .Y = 1");
+  EXPECT_EQ(again->AnaIn(0).Units, "End Scre");  // as the image holds it, in 8 characters
+  EXPECT_EQ(again->OutGroup(0).OutAName, "Begin Bubble");
+
+  struct Case {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"Bad\x01Name", "The memory image is not valid: the name of digital input 2 holds the control character "
+                      "[0x01], which a project file cannot hold."},
+      {"\tTab", "The memory image is not valid: the name of digital input 2 \"[0x09]Tab\" begins or ends with a tab, "
+                "which a project file does not read back."},
+  };
+  for (const Case& c : cases) {
+    auto odd = NewMaster();
+    odd->DigIn(1).MyName = c.name;
+    auto target = NewMaster();
+    const std::string before = target->Data_Save();
+    EXPECT_FALSE(target->UnCode_Mem(MakeImage(*odd).Bytes()));
+    ASSERT_EQ(fake.Messages.size(), 1u);
+    EXPECT_EQ(fake.Messages[0].Text, c.message);
+    EXPECT_EQ(target->Data_Save(), before);
+    fake.Messages.clear();
+  }
+}
+
 TEST_F(MasterImport, LoadMemFileCommandReadsTheFile) {
   auto source = NewMaster();
   source->IOFx(0).MyName = "FromFile";
