@@ -4,16 +4,19 @@
 //   1: a bubble record (Paste Bubble on the diagram's menu);
 //   2: a transition record (Paste Transition, completed on a second bubble).
 // Whatever was pasted, the sequence's section must paste again as a whole
-// sequence, and its copies come to rest.
+// sequence, and its copies come to rest; and the project that holds it,
+// saved, must open again and save the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "logic/LogicClipboard.h"
 #include "logic/LogicDiagram.h"
 #include "logic/frmObjLogicSeq.h"
+#include "workspace/frmProject.h"
 
 namespace {
 
@@ -53,6 +56,17 @@ void checkRepastes(const std::string& section) {
   }
 }
 
+// The built-in new project with the sequence w added, saved, must open
+// again as it was saved.
+void checkProjectReopens(const std::shared_ptr<qmx::frmObjLogicSeq>& w) {
+  int16_t counter = 0;
+  qmx::LoadResult r = qmx::ProjectLoader::Load(qmx::frmProject::NewProjectTemplate(), true, counter);
+  if (r.Status != qmx::LoadStatus::Loaded) __builtin_trap();
+  r.Doc->Attach(*w);
+  r.Doc->colIcons.Add(w, "L" + std::to_string(counter + 1));
+  qmx::fuzz::CheckSavedTextReopens(r.Doc->Build_Save_Text() + "\r\n");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -72,11 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       pasted->MyTop = 0;
       pasted->MyLeft = 0;
       checkRepastes(pasted->Data_Save());
+      checkProjectReopens(pasted);
       return 0;
     }
     case 1:
     case 2: {
-      qmx::frmObjLogicSeq w;
+      auto window = std::make_shared<qmx::frmObjLogicSeq>();
+      qmx::frmObjLogicSeq& w = *window;
       w.Init();
       w.MyName = "Fuzz";
       w.SyncToRecord();
@@ -96,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       d.Form_Unload();
       checkRepastes(w.Data_Save());
+      checkProjectReopens(window);
       return 0;
     }
   }

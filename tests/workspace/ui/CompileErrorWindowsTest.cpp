@@ -216,7 +216,7 @@ class CompileErrorWindows : public ::testing::Test {
   ::testing::AssertionResult SaveAndReopen() {
     main->activateWindow();
     (void)QTest::qWaitForWindowActive(main);
-    QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     QApplication::processEvents();
     Close();
     return OpenFile();
