@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/forms/HeadlessPlatform.h"
 #include "project/Project.h"
@@ -34,9 +35,10 @@ inline HeadlessPlatform& QuietPlatform() {
 using MemoryFiles = test::MemoryFiles;
 
 // A project text the tool wrote must load again, and save to the same text.
-// A save may differ from the one before only by the final empty lines of
-// its code and description texts: a text loses one final line break per
-// save and load, as the logic sections are specified. Traps otherwise.
+// A save may differ from the one before only by empty lines of its code and
+// description texts, as the logic sections are specified: a text loses one
+// final line break per save and load, and a bubble's entry code that a file
+// left without lines reads back as one empty line. Traps otherwise.
 inline std::string LoadAndSave(const std::string& saved) {
   int16_t counter = 0;
   LoadResult again = ProjectLoader::Load(saved, false, counter);
@@ -56,25 +58,34 @@ inline bool EmptyTextLine(std::string_view line) {
   return at != std::string_view::npos && line[at] == '=' && line.find_first_not_of(" \t", at + 1) == std::string_view::npos;
 }
 
-// Whether next, the save after cur, is cur, or cur without some of the
-// empty lines of its texts.
+// Whether next, the save after cur, is cur, but for some empty lines of its
+// texts that one of them holds and the other does not.
 inline bool ComesToRest(const std::string& cur, const std::string& next) {
   if (next == cur) return true;
-  std::size_t a = 0, b = 0;
-  while (a < cur.size()) {
-    const std::size_t ea = cur.find("\r\n", a);
-    const std::string_view la(cur.data() + a, (ea == std::string::npos ? cur.size() : ea) - a);
-    const std::size_t eb = b < next.size() ? next.find("\r\n", b) : std::string::npos;
-    const std::string_view lb = b < next.size() ? std::string_view(next.data() + b, (eb == std::string::npos ? next.size() : eb) - b)
-                                               : std::string_view();
-    if (b < next.size() && la == lb) {
-      b = eb == std::string::npos ? next.size() : eb + 2;
-    } else if (!EmptyTextLine(la)) {
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string_view> out;
+    for (std::size_t a = 0; a < text.size();) {
+      const std::size_t e = text.find("\r\n", a);
+      out.emplace_back(text.data() + a, (e == std::string::npos ? text.size() : e) - a);
+      a = e == std::string::npos ? text.size() : e + 2;
+    }
+    return out;
+  };
+  const std::vector<std::string_view> a = lines(cur), b = lines(next);
+  std::size_t i = 0, j = 0;
+  while (i < a.size() || j < b.size()) {
+    if (i < a.size() && j < b.size() && a[i] == b[j]) {
+      ++i;
+      ++j;
+    } else if (i < a.size() && EmptyTextLine(a[i])) {
+      ++i;
+    } else if (j < b.size() && EmptyTextLine(b[j])) {
+      ++j;
+    } else {
       return false;
     }
-    a = ea == std::string::npos ? cur.size() : ea + 2;
   }
-  return b >= next.size();
+  return true;
 }
 
 // The first save of a project, opened again, saves the same text (or comes
@@ -91,6 +102,8 @@ inline void CheckSavedTextReopens(const std::string& saved) {
     }
     cur = next;
   }
+  std::fprintf(stderr, "The saved text does not come to rest.\n--- saved:\n%s\n", cur.c_str());
+  __builtin_trap();
 }
 
 }  // namespace qmx::fuzz

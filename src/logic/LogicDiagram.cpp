@@ -842,6 +842,7 @@ void LogicDiagram::mnuPasteBubble_Click() {
     // A record from elsewhere that cannot be read: what was read stays.
   } catch (const SectionValueError&) {
   }
+  b.EntryCodeAsRead();
   Update_BubbleLabel(b);
   SetBubbleCaption(b, b.BubbleCaption());
 }

@@ -58,6 +58,13 @@ class clsBubble {
   // One line of a bubble block. Throws LogicLoadError for a value it cannot
   // read or a text line outside a text block.
   void Data_Load(clsLine& Line);
+  // A bubble read whole from a block that holds no entry code block: its
+  // entry code is read as that of an empty block (a line break), as the
+  // block's save writes one and the file then gives it back, so that the
+  // block makes what its saved file makes.
+  void EntryCodeAsRead() {
+    if (BubbleEntryCode.empty()) BubbleEntryCode = "\r\n";
+  }
 
  private:
   // Collects the lines of the text block being read.

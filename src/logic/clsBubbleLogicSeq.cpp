@@ -133,6 +133,7 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
     if (w0 == "End" && w1 == "Bubble") {
       reading_ = Reading::None;
       std::shared_ptr<clsBubble> b = std::move(bubble_);
+      b->EntryCodeAsRead();
       const long n = keyNumber("bubble", b->Key);
       // Every bubble read stays: transitions read before a later bubble
       // point at the bubbles already in the list.

@@ -104,6 +104,14 @@ TEST(LogicSection, BubbleCodeKeepsIndentationAndEmptyEntryCodeReadsAsLineBreak) 
                       "      Begin Entry Code\r\n      End Entry Code\r\n   End Bubble\r\n"
                       "End LogicSeq\r\n");
   EXPECT_EQ(empty->ClassPointer->BubbleList.At(0)->BubbleEntryCode, "\r\n");
+  // So does a bubble block with no entry code block at all, as its save
+  // writes the empty block that reads back so: the block makes what its
+  // saved file makes (the entry code gives the bubble its entry block).
+  // Before, it read as no entry code, and its save opened as another.
+  auto none = loaded("Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n   End Bubble\r\n"
+                     "End LogicSeq\r\n");
+  EXPECT_EQ(none->ClassPointer->BubbleList.At(0)->BubbleEntryCode, "\r\n");
+  EXPECT_EQ(loaded(none->Data_Save())->Data_Save(), none->Data_Save());
 }
 
 TEST(LogicSection, ReaderRules) {

@@ -137,6 +137,19 @@ class CompileErrorWindows : public ::testing::Test {
     return OpenFile();
   }
 
+  // Writes the project and opens it, its bubbles without an entry code block
+  // then as the diagram's Add Bubble leaves them: their entry code empty,
+  // which a bubble read from a file never is (a file's bubble without entry
+  // code reads as one with one empty line of it).
+  ::testing::AssertionResult OpenAsAdded(const std::string& text) {
+    ::testing::AssertionResult opened = Open(text);
+    if (!opened) return opened;
+    if (frmObjLogicSeq* seq = sequence())
+      for (const auto& [key, bubble] : seq->ClassPointer->BubbleList)
+        if (bubble->BubbleEntryCode == "\r\n") bubble->BubbleEntryCode.clear();
+    return opened;
+  }
+
   // Opens the project file as it stands.
   ::testing::AssertionResult OpenFile() {
     const std::string file = FileName();
@@ -408,7 +421,7 @@ TEST_F(CompileErrorWindows, AnErrorInAConditionPutsTheKeyboardOnTheCondition) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {}, c.tran), false)));
+    ASSERT_TRUE(OpenAsAdded(projectText(sections({"DIM Qty AS UINT"}, {}, {}, c.tran), false)));
     Make();
     frmObjLogicSeq* seq = sequence();
     ASSERT_NE(seq, nullptr);
@@ -578,7 +591,7 @@ TEST_F(CompileErrorWindows, RepeatCodeOfABubbleWithoutEntryCodeLandsOnItsStateme
   const Landing expected{"1", "BubbleCode", withBreak("Cnt = 12")};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("Qty > 5")), false)));
+    ASSERT_TRUE(OpenAsAdded(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("Qty > 5")), false)));
     ASSERT_NE(OpenSequence(), nullptr);
     QWidget* editor = OpenBubble("Key0");
     ASSERT_NE(editor, nullptr);
@@ -627,7 +640,7 @@ TEST_F(CompileErrorWindows, AConditionErrorLandsOnTheConditionHoweverTheBubbleWa
   const Landing expected{"Transition between 1 and 2", "TranBCond", "NOSUCHNAME > 1"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("NOSUCHNAME > 1")), false)));
+    ASSERT_TRUE(OpenAsAdded(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("NOSUCHNAME > 1")), false)));
     if (c.made == Made::EditorOpenedAndClosed) {
       ASSERT_NE(OpenSequence(), nullptr);
       QWidget* editor = OpenBubble("Key0");
@@ -661,7 +674,7 @@ TEST_F(CompileErrorWindows, AConditionErrorLandsOnTheConditionHoweverTheBubbleWa
 // and reopened read the one condition, and its error lands on it the same
 // way.
 TEST_F(CompileErrorWindows, ALineBreakInAConditionIsTheBlankTheFileReadsBack) {
-  ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("")), false)));
+  ASSERT_TRUE(OpenAsAdded(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("")), false)));
   ASSERT_NE(OpenSequence(), nullptr);
   QWidget* editor = OpenTransition("Key0");
   ASSERT_NE(editor, nullptr);
@@ -704,7 +717,7 @@ TEST_F(CompileErrorWindows, ALineBreakInAConditionIsTheBlankTheFileReadsBack) {
 // reopen.
 TEST_F(CompileErrorWindows, AConditionWithAPrivateNameLandsOnTheCondition) {
   Transition tran = newBubbles("");
-  ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {"PRIVATE CNT AS UINT", "CNT = CNT + 1"}, tran),
+  ASSERT_TRUE(OpenAsAdded(projectText(sections({"DIM Qty AS UINT"}, {}, {"PRIVATE CNT AS UINT", "CNT = CNT + 1"}, tran),
                                false)));
   ASSERT_NE(OpenSequence(), nullptr);
   QWidget* editor = OpenTransition("Key0");
@@ -738,7 +751,7 @@ TEST_F(CompileErrorWindows, ADuplicateVariableShowsItsOwnLineUnderTheMessage) {
   ASSERT_TRUE(ClickProgressOk());
   Close();
 
-  ASSERT_TRUE(Open(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("Qty > 5")), false)));
+  ASSERT_TRUE(OpenAsAdded(projectText(sections({"DIM Qty AS UINT"}, {}, {}, newBubbles("Qty > 5")), false)));
   ASSERT_NE(OpenSequence(), nullptr);
   QWidget* editor = OpenBubble("Key1");
   ASSERT_NE(editor, nullptr);
