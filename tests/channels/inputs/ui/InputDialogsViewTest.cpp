@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
@@ -303,4 +304,49 @@ TEST(InputDialogsView, DigitalInputDialogRefusesEveryCloseWhileARangeIsInvalid) 
   EXPECT_EQ(rec.RPMCallibrationMax, 15);
   EXPECT_EQ(owner.Captions, 1);
   EXPECT_EQ(answers.Texts.size(), 4u);
+}
+
+// A refused close leaves the focus in the field the user was typing in, by
+// the mouse or by the keyboard: the message answered, the next keys land in
+// that field, and the value typed there is what OK then stores.
+TEST(InputDialogsView, DigitalInputRefusedCloseLeavesTheFocusInTheField) {
+  QtPlatform platform;
+  Owner owner;
+  clsQMXDigIn rec = RpmInput(0, 3000);
+  frmQMX_DigInput dlg;
+  QWidget* w = OpenActive(platform, dlg, rec, owner);
+  ASSERT_NE(w, nullptr);
+  auto* max = qobject_cast<QDoubleSpinBox*>(FormView::FindControl(w, "txtMaxRPM"));
+  auto* ok = qobject_cast<QAbstractButton*>(FormView::FindControl(w, "cmdAccept"));
+  ASSERT_TRUE(max && ok);
+  auto typeOver = [&](const QString& text) {
+    QWidget* at = QApplication::focusWidget();
+    QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(at, text);
+  };
+  MessageAnswers answers;
+  const std::string refused = "RPM Calibration: Min must be less than Max";
+
+  // By the mouse: the typed 0 is an empty range.
+  QTest::mouseClick(max, Qt::LeftButton);
+  typeOver("0");
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_EQ(answers.Texts, std::vector<std::string>{refused});
+  MessageAnswers::Focused(w);
+  EXPECT_TRUE(max->hasFocus());
+  EXPECT_EQ(dlg.Focus(), &dlg.Ctl("txtMaxRPM"));
+
+  // By the keyboard: Enter presses OK, which is refused again; the keys
+  // typed next go on into the box.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(answers.Texts, std::vector<std::string>(2, refused));
+  MessageAnswers::Focused(w);
+  ASSERT_TRUE(max->hasFocus());
+  typeOver("250");
+  EXPECT_EQ(max->text(), "250 rpm");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(dlg.IsLoaded());
+  EXPECT_EQ(answers.Texts.size(), 2u);
+  EXPECT_EQ(rec.RPMCallibrationMax, 250);
+  EXPECT_EQ(owner.Captions, 1);
 }
