@@ -350,3 +350,42 @@ TEST(InputDialogsView, DigitalInputRefusedCloseLeavesTheFocusInTheField) {
   EXPECT_EQ(rec.RPMCallibrationMax, 250);
   EXPECT_EQ(owner.Captions, 1);
 }
+
+// The analog input's close refused by the master's reference-current check
+// (no box at fault) leaves the focus in the box the user left for OK: the
+// gain typed there was taken, and the next keys go on into that box.
+TEST(InputDialogsView, AnalogInputRefusedByTheCurrentCheckKeepsTheFocus) {
+  class Refusing : public Owner {
+   public:
+    bool CheckQMX710MaxCurrent(const ReferenceCurrentCandidate&) override { return false; }
+  };
+  QtPlatform platform;
+  Refusing owner;
+  clsQMXAnaIn ana;
+  BindToMaster(ana, ProjectType::Qmx710);
+  ana.MyName = "Ana_1";
+  frmQMX_AnaInput dlg;
+  ASSERT_TRUE(dlg.Open(ana, owner, &owner, "QMX710: Analog Input 1", 0));
+  QWidget* w = platform.WindowOf(dlg);
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  auto* gain = qobject_cast<QDoubleSpinBox*>(FormView::FindControl(w, "txtGain"));
+  auto* ok = qobject_cast<QAbstractButton*>(FormView::FindControl(w, "cmdAccept"));
+  ASSERT_TRUE(gain && ok);
+  QTest::mouseClick(gain->findChild<QLineEdit*>(), Qt::LeftButton);
+  ASSERT_TRUE(gain->hasFocus());
+  QTest::keyClick(gain, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(gain, "2.5");
+  MessageAnswers answers;
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_TRUE(dlg.IsLoaded());
+  EXPECT_DOUBLE_EQ(dlg.TmpClassPntr->Gain, 2.5);  // the gain typed was taken
+  MessageAnswers::Focused(w);
+  EXPECT_TRUE(gain->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "4");
+  EXPECT_EQ(gain->text(), "4");
+  dlg.CancelClose();
+}
