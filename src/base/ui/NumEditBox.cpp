@@ -10,7 +10,7 @@ namespace qmx::ui {
 
 namespace {
 
-// A whole number text, with a sign, a point and digits after it.
+// A number as typed: a sign, digits, a point and digits after it.
 const QRegularExpression& numberText() {
   static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
   return re;
