@@ -61,9 +61,13 @@ frmFind::frmFind(ModuleCollection& colIcons)
   On("txtFind_KeyPress", [this](EventArgs& e) { txtFind_KeyPress(e.KeyAscii); });
   On("Exit_Click", [this](EventArgs&) { Exit_Click(); });
   On("Form_Resize", [this](EventArgs&) { Form_Resize(); });
+  // Closing drops the hits, the list and both texts: the dialog opens
+  // again empty.
   On("Form_Unload", [this](EventArgs&) {
     FindCollecion.clear();
     FindList.Clear();
+    txtFind.SetText("");
+    txtReplace.SetText("");
   });
 }
 

@@ -9,7 +9,7 @@ constexpr int kFrameHeight = 405;
 constexpr int kTwipsPerPixel = 15;
 }  // namespace
 
-frmTextDisplay::frmTextDisplay() : Form("frmTextDisplay"), Text1(Add(ControlKind::TextBox, "Text1")) {
+frmTextDisplay::frmTextDisplay() : Form("frmTextDisplay"), Text1(Add(ControlKind::Custom, "Text1")) {
   Width = 8715;
   Height = 5805;
   Border = FormBorder::Sizable;
@@ -24,8 +24,12 @@ frmTextDisplay::frmTextDisplay() : Form("frmTextDisplay"), Text1(Add(ControlKind
   });
 }
 
+frmTextDisplay::~frmTextDisplay() {
+  if (OnDestroy) OnDestroy();
+}
+
 void frmTextDisplay::SetText(const std::string& text) {
-  CodeBox.SetText(text);
+  CodeBox->SetText(text);
   Text1.SetText(text);
   NotifyChanged();
 }

@@ -3,6 +3,8 @@
 // image or the project text.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "base/controls/ctlCodeBox.h"
@@ -14,10 +16,17 @@ class frmTextDisplay : public Form {
  public:
   frmTextDisplay();
 
-  // The code box at the window's top left corner (its model; the view
-  // shows Text1's text).
+  ~frmTextDisplay() override;
+
+  // The code box at the window's top left corner: the control Text1 is
+  // shown by the code editor's widget over CodeBox, so the listing edits
+  // as every code box does (Tab indents with spaces, Ctrl+Z and Ctrl+Y
+  // undo and redo). Text1's text is the listing last put in.
   Control& Text1;
-  ctlCodeBox CodeBox;
+  // Shared with the widget, which may outlive the form.
+  std::shared_ptr<ctlCodeBox> CodeBox = std::make_shared<ctlCodeBox>();
+  // Run when the form goes (the widget lets go of it).
+  std::function<void()> OnDestroy;
 
   // Puts text into the code box. The listing is not read back.
   void SetText(const std::string& text);

@@ -102,6 +102,10 @@ class Control {
   void SetValue(double value);  // raises the kind's event when it differs
   double Min = 0, Max = 100;
   double Increment = 1;
+  // Numeric box: true when it keeps its value within Min to Max (a value
+  // typed outside comes to the nearer end); false when it takes any value
+  // typed, and only its arrows stop at the ends of the range.
+  bool KeepInRange = true;
   int Digits = 0;          // numeric box: digits after the point shown
   std::string Suffix;      // numeric box: unit text shown after the value (" mA")
   bool Checked = false;    // menu item check mark

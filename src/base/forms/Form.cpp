@@ -43,6 +43,8 @@ void Form::Remove(const std::string& name, int index) {
   });
   if (it == controls_.end()) return;
   if (focus_ == it->get()) focus_ = nullptr;
+  if (focusBeforeButton_ == it->get()) focusBeforeButton_ = nullptr;
+  if (pressing_ == it->get()) pressing_ = nullptr;
   controls_.erase(it);
 }
 
@@ -89,7 +91,17 @@ void Form::RaiseControlEvent(Control& control, const std::string& event) {
 bool Form::RaiseFor(const std::string& controlName, int index, const std::string& event,
                     EventArgs& args) {
   args.Index = index;
-  return Raise(controlName + "_" + event, args);
+  // A command button the user clicks: a close it asks for and a handler
+  // refuses gives the focus back to where the user left it (Unload).
+  Control* button = nullptr;
+  if (event == "Click")
+    if (Control* c = Find(controlName, index); c && c->Kind() == ControlKind::CommandButton) button = c;
+  if (!button) return Raise(controlName + "_" + event, args);
+  Control* outer = pressing_;
+  pressing_ = button;
+  const bool ran = Raise(controlName + "_" + event, args);
+  pressing_ = outer;
+  return ran;
 }
 
 namespace {
@@ -231,14 +243,15 @@ bool Form::Unload(int unloadMode) {
   EventArgs args;
   args.UnloadMode = unloadMode;
   Raise("Form_QueryUnload", args);
-  if (args.Cancel) return false;
+  if (args.Cancel) return refused();
   Raise("Form_Unload", args);
-  if (args.Cancel) return false;
+  if (args.Cancel) return refused();
   if (Visible) Hide();
   // A closed form opens again on its first field, at its design place and
   // size, in the normal state: a size or state the user gave the window
   // lasts until it closes.
   focus_ = nullptr;
+  focusBeforeButton_ = nullptr;
   if (designTaken_) {
     Left = design_.Left;
     Top = design_.Top;
@@ -249,7 +262,29 @@ bool Form::Unload(int unloadMode) {
   return true;
 }
 
-void Form::SetFocusTo(Control* control) { focus_ = control; }
+void Form::SetFocusTo(Control* control) {
+  // The control the user left for a command button: the button's press
+  // took the focus from it.
+  const bool button = control && control->Kind() == ControlKind::CommandButton;
+  if (!button)
+    focusBeforeButton_ = nullptr;
+  else if (focus_ && focus_ != control && focus_->Kind() != ControlKind::CommandButton)
+    focusBeforeButton_ = focus_;
+  focus_ = control;
+}
+
+bool Form::refused() {
+  // A close the user asked for with a button and a handler refused leaves
+  // the focus in the control the user left to press it, unless a handler
+  // put the focus elsewhere (on the box at fault): the next keys go on
+  // where they went before.
+  Control* back = focusBeforeButton_;
+  if (pressing_ && focus_ == pressing_ && back && back->Enabled && ShownInForm(*back)) {
+    SetFocusTo(back);
+    NotifyChanged();
+  }
+  return false;
+}
 
 bool Form::ShownInForm(const Control& control) {
   const Control* c = &control;

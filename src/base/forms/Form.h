@@ -124,7 +124,10 @@ class Form {
   // place of its own sets it again in its load step.
   bool Unload(int unloadMode = 1);
 
-  // The control that has the input focus (nullptr: none recorded).
+  // The control that has the input focus (nullptr: none recorded). A
+  // close that a handler refuses after the user pressed a command button
+  // gives the focus back to the control the press took it from, unless a
+  // handler moved it.
   Control* Focus() const { return focus_; }
   void SetFocusTo(Control* control);
   // The control that takes the focus when the form opens: of the controls
@@ -148,12 +151,18 @@ class Form {
   void ClearOptionGroup(Control& except);
 
  private:
+  // A close was refused: the focus as the user had it; returns false.
+  bool refused();
   std::string name_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::string, Handler> handlers_;
   std::map<int, std::function<void()>> observers_;
   int nextObserver_ = 1;
   Control* focus_ = nullptr;
+  // The control that had the focus before a command button took it, and
+  // the command button whose Click the user raised and that runs now.
+  Control* focusBeforeButton_ = nullptr;
+  Control* pressing_ = nullptr;
   int eventDepth_ = 0;
   // The place and size of the form's design (twips), taken at its first
   // Show.

@@ -469,6 +469,12 @@ int32_t RoundToInt32(double value) {
   return static_cast<int32_t>(r);
 }
 
+float ToSingle(double value) {
+  if (std::isnan(value)) return 0.0f;
+  const double most = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(value, -most, most));
+}
+
 int16_t RoundToInt16(double value) {
   if (std::isnan(value)) return 0;
   double r = RoundHalfEven(value);

@@ -187,6 +187,10 @@ bool TryRoundToInt16(double value, int16_t& out);
 int32_t RoundToInt32(double value);
 // Rounds half to even to 16 bits, clamping values beyond the range (NaN gives 0).
 int16_t RoundToInt16(double value);
+// A double as a single-precision value: beyond the single range it is the
+// range's end of its sign, NaN gives 0 (a box that takes any value hands
+// over doubles a single field cannot hold).
+float ToSingle(double value);
 // Rounds half to even into a memory word, 0 to 65535; false for a value outside that range or not a number.
 bool TryRoundToWord(double value, int32_t& out);
 // Rounds half to even and keeps the low 16 bits as 0..65535 (-1 gives 65535), as memory words are stored.

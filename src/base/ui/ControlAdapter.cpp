@@ -36,6 +36,7 @@
 #include "base/ui/ControlWidget.h"
 #include "base/ui/FormView.h"
 #include "base/ui/KeyCodes.h"
+#include "base/ui/NumEditBox.h"
 #include "base/ui/ShapeWidget.h"
 #include "base/ui/SlideWidget.h"
 #include "base/ui/TextCodec.h"
@@ -842,14 +843,19 @@ class FrameAdapter : public ControlAdapter {
   }
 };
 
-// A numeric box: digits, unit suffix, range and step; a value the user
-// commits goes through the setter (ValueChanged, whose handler may replace
-// it).
+// A numeric box: digits, unit, range and step (NumEditBox); a value the
+// user commits goes through the setter (ValueChanged, whose handler may
+// replace it). The box holds the model's value as it is, so a refresh
+// leaves what the user is typing alone unless the model changed.
 class NumEditAdapter : public ControlAdapter {
+ public:
+  void Commit() override {
+    if (Widget()) widget<NumEditBox>().Commit();
+  }
+
  protected:
   QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
-    auto* n = new QDoubleSpinBox(view);
-    n->setKeyboardTracking(false);
+    auto* n = new NumEditBox(view);
     QObject::connect(n, QOverload<double>::of(&QDoubleSpinBox::valueChanged), view,
                      [site](double v) {
                        if (site->Live()) site->UserChange([v](Control& m) { m.SetValue(v); });
@@ -858,12 +864,14 @@ class NumEditAdapter : public ControlAdapter {
     return n;
   }
   void Apply(Control& c) override {
-    auto& n = widget<QDoubleSpinBox>();
-    if (n.decimals() != c.Digits) n.setDecimals(std::max(0, c.Digits));
-    if (QString suffix = TextCodec::ToQt(c.Suffix); n.suffix() != suffix) n.setSuffix(suffix);
-    if (n.minimum() != c.Min || n.maximum() != c.Max) n.setRange(c.Min, c.Max);
+    auto& n = widget<NumEditBox>();
+    if (const QString unit = TextCodec::ToQt(c.Suffix);
+        n.ShownDigits() != std::max(0, c.Digits) || n.suffix() != unit)
+      n.SetFormat(c.Digits, unit);
+    if (n.Lowest() != c.Min || n.Highest() != c.Max || n.Kept() != c.KeepInRange)
+      n.SetLimits(c.Min, c.Max, c.KeepInRange);
     if (n.singleStep() != c.Increment) n.setSingleStep(c.Increment);
-    if (n.value() != c.Value()) n.setValue(c.Value());
+    if (n.value() != c.Value() && !std::isnan(c.Value())) n.setValue(c.Value());
     n.setAlignment(AlignmentOf(c.Align) | Qt::AlignVCenter);
     n.setReadOnly(c.Locked);
     fitText(n);

@@ -102,6 +102,11 @@ class ControlAdapter {
   virtual QMenu* Menu() const { return nullptr; }
   // The view lets go of the form: whatever runs by itself stops.
   virtual void Stop() {}
+  // Hands the form what the user typed into the widget and has not yet
+  // committed (a numeric box's text), as leaving the widget does; the view
+  // calls it before the control's Validate and LostFocus run, and before
+  // the window's close box unloads the form.
+  virtual void Commit() {}
   // The control is gone: its objects go once the running event is over.
   virtual void Dispose();
   // Whether a BackColor fills the widget's background.

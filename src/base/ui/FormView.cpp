@@ -529,6 +529,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       QWidget* now = QApplication::focusWidget();
       QWidget* w = e->widget();
       if (now && w && (now == w || w->isAncestorOf(now))) break;
+      // What was typed reaches the form before the control is told it was
+      // left: a numeric box's LostFocus reads the value typed.
+      e->adapter->Commit();
+      if (!self || !form_ || !e->control) return true;
       // A text box validates its entry before the focus leaves it; a handler
       // that cancels keeps the focus in the box.
       if (e->Handles("Validate")) {
@@ -554,6 +558,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (!self) return true;
   return QWidget::eventFilter(watched, event);
+}
+
+void FormView::CommitTyped() {
+  if (Entry* e = focusControl_ ? entryFor(focusControl_) : nullptr) e->adapter->Commit();
 }
 
 bool FormView::PressKeyButton(bool escape) {

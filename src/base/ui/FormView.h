@@ -70,6 +70,10 @@ class FormView : public QWidget {
   // (escape true), when it is shown and enabled, giving it the focus first;
   // returns whether there was one to click.
   bool PressKeyButton(bool escape);
+  // Hands the form what the user typed into the control that has the focus
+  // and has not committed yet (a numeric box's text), as leaving the
+  // control would; the window's close box does so before the form unloads.
+  void CommitTyped();
 
   // The client size that shows the form: its design size less a frame,
   // grown to hold every visible control.

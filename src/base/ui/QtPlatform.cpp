@@ -385,7 +385,9 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  // The close box: the form decides.
+  // The close box: the form decides, on what the user typed too.
+  if (!rec->form) return false;
+  if (FormView* v = ViewOf(*rec->form)) v->CommitTyped();
   if (!rec->form) return false;
   if (!rec->form->ControlBox || !rec->form->Unload(0)) {
     event->ignore();

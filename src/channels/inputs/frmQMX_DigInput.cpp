@@ -86,9 +86,9 @@ void frmQMX_DigInput::BuildControls() {
   Def(K::Label, "lblMaxLimit", 1485, 300, 345, 255, "Max", "rpmLimits");
   DefNum("txtMaxLimit", 1845, 270, 1050, 285, "rpmLimits", 0, "rpm", 1, 0, 9000);
   Def(K::Label, "lblPulseTimeOut", 4590, 1530, 1350, 255, "Pulse Time Out");
-  // Shown with one decimal, as the universal dialog shows it; the record
-  // holds whole seconds, so the arrows step whole seconds.
-  DefNum("txtPulseTimeOut", 5985, 1500, 1140, 285, "", 1, "s", 1, 0, 10);
+  // Shown with one decimal and stepped in tenths, as the universal dialog
+  // shows it; the commit rounds it to the whole seconds the record holds.
+  DefNum("txtPulseTimeOut", 5985, 1500, 1140, 285, "", 1, "s", 0.1, 0.01, 10);
   Control& timer = Def(K::Timer, "Timer1", 0, 0, 0, 0);
   timer.Interval = 95;
   timer.Visible = false;

@@ -6,6 +6,7 @@
 #include "channels/outputs/OutputText.h"
 #include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 
@@ -137,6 +138,9 @@ void frmQMX_OutputGroup::buildControls() {
     Control& c = Add(ControlKind::NumEdit, box);
     c.Left = l, c.Top = t, c.Width = 975, c.Height = 315;
     c.Min = s.min, c.Max = s.max, c.Increment = s.step, c.Digits = s.digits;
+    // The gains and Process I Time take any value typed; only their arrows
+    // stop at the ends of the range.
+    c.KeepInRange = s.kept;
     if (*s.unit) c.Suffix = std::string(" ") + s.unit;
     c.Container = container;
     c.TabIndex = tab++;
@@ -407,10 +411,6 @@ void frmQMX_OutputGroup::SetCaption(const std::string& caption) {
   NotifyChanged();
 }
 
-bool frmQMX_OutputGroup::validProcessCode(int code) const {
-  return code >= 0 && code <= (qmx_ == ProjectType::Qmx710 ? 5 : 4);
-}
-
 void frmQMX_OutputGroup::Form_Load() {
   loaded_ = true;
   loading_ = true;
@@ -458,9 +458,8 @@ void frmQMX_OutputGroup::Form_Load() {
     setBox("txtCurrentP", w.CurrentP);
     setBox("txtCurrentI", w.CurrentI);
     // Outside type 710 the controller has no proportional-output mode: such a
-    // group opens on the first process code rather than with none selected,
-    // so that it never commits an empty selection.
-    if (qmx != ProjectType::Qmx710 && w.ProcessSelection == 5) w.ProcessSelection = 0;
+    // group opens with no process selected.
+    if (qmx != ProjectType::Qmx710 && w.ProcessSelection == 5) w.ProcessSelection = -1;
     pr.SetListIndex(w.ProcessSelection);
     setBox("txtProcessP", w.ProcessP);
     setBox("txtProcessI", w.ProcessI);
@@ -508,7 +507,7 @@ void frmQMX_OutputGroup::setBox(const std::string& box, double value) {
 
 void frmQMX_OutputGroup::copyBox(const std::string& box) {
   if (quiet_ || !TmpClassPntr) return;
-  (*TmpClassPntr).*(spec(box).field) = static_cast<float>(Ctl(box).Value());
+  (*TmpClassPntr).*(spec(box).field) = TextConv::ToSingle(Ctl(box).Value());
 }
 
 void frmQMX_OutputGroup::nameChanged(const std::string& box) {
@@ -645,12 +644,13 @@ void frmQMX_OutputGroup::lstProcessSelection_Click() {
   if (quiet_ || !TmpClassPntr) return;
   clsQMXOutGroup& w = *TmpClassPntr;
   const int code = Ctl("lstProcessSelection").ListIndex();
+  // The list's code, -1 with nothing selected. A type-710 group holding the
+  // proportional-output code keeps it, though the list no longer offers it,
+  // and shows its states.
   if (code >= 0)
     w.ProcessSelection = static_cast<int16_t>(code);
-  else if (!validProcessCode(w.ProcessSelection))
-    w.ProcessSelection = 0;  // an empty list never commits -1
-  // A type-710 group holding the proportional-output code keeps it, though
-  // the list no longer offers it, and shows its states.
+  else if (!(qmx_ == ProjectType::Qmx710 && w.ProcessSelection == 5))
+    w.ProcessSelection = -1;
   const int shown = code >= 0 ? code : (w.ProcessSelection == 5 ? 5 : -1);
 
   Update_Pin_Labels();

@@ -64,7 +64,6 @@ class frmQMX_OutputGroup : public Form {
   void ditherHzChanged(EventArgs& e);
   void formUnload(EventArgs& e);
   void highSideOnlyFields();
-  bool validProcessCode(int code) const;
 
   bool loaded_ = false;
   bool accept_ = true;

@@ -260,6 +260,8 @@ void frmObjQMX80::pruneSetups() {
 // ---- project file ----------------------------------------------------------------------
 
 std::string frmObjQMX80::Data_Save() {
+  // An open setup window's specific source address is what the user sees.
+  for (frmQMX80Setup* open : OpenSetups()) open->CommitSpecSrc();
   std::string s = "Begin QMX-80" + kCrLf + kCrLf;
   s += valueLine(".MyName", MyName);
   s += valueLine(".Node", TextConv::IntToText(Node));

@@ -172,14 +172,11 @@ void frmQMX80Setup::registerHandlers() {
   On("chkOnCAN2_Click", [this](EventArgs&) {
     if (ClassPointer) ClassPointer->SelOnCAN2 = Ctl("chkOnCAN2").Value() == 1 ? 1 : 0;
   });
-  On("chkSpecificSourceAddress_Click", [this](EventArgs&) {
-    updateSpecSrcBox();
-    storeSpecSrc(Ctl("cwneSpecSrc").Value());
-  });
-  On("cwneSpecSrc_ValueChanged", [this](EventArgs& e) {
-    holdRange(Ctl("cwneSpecSrc"), e);
-    storeSpecSrc(e.Value);
-  });
+  // The specific source address reaches the record only when the window
+  // closes (Form_Unload): ticking and unticking the box, or changing the
+  // address, leaves the record's address alone until then.
+  On("chkSpecificSourceAddress_Click", [this](EventArgs&) { updateSpecSrcBox(); });
+  On("cwneSpecSrc_ValueChanged", [this](EventArgs& e) { holdRange(Ctl("cwneSpecSrc"), e); });
   On("txtDataName_Change", [this](EventArgs& e) {
     Control& box = Ctl("txtDataName", e.Index);
     const std::string& text = box.Text();
@@ -287,15 +284,16 @@ void frmQMX80Setup::Form_Load() {
 void frmQMX80Setup::Form_Unload() {
   if (!loaded_) return;
   loaded_ = false;
-  storeSpecSrc(Ctl("cwneSpecSrc").Value());
+  CommitSpecSrc();
   if (ClassPointer && ClassPointer->FormPointer == this) ClassPointer->FormPointer = nullptr;
   if (dataDialog_ && dataDialog_->Visible) dataDialog_->Unload(1);
 }
 
-void frmQMX80Setup::storeSpecSrc(double boxValue) {
+void frmQMX80Setup::CommitSpecSrc() {
   if (!ClassPointer) return;
-  ClassPointer->SpecSrc =
-      Ctl("chkSpecificSourceAddress").Value() == 1 ? whole(boxValue) : int16_t{-1};
+  ClassPointer->SpecSrc = Ctl("chkSpecificSourceAddress").Value() == 1
+                              ? whole(Ctl("cwneSpecSrc").Value())
+                              : int16_t{-1};
 }
 
 void frmQMX80Setup::updateSpecSrcBox() {

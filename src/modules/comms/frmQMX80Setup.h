@@ -50,6 +50,12 @@ class frmQMX80Setup : public Form {
   // Shows the PGN of the PDU format and PDU specific boxes.
   void ShowPGN();
 
+  // Writes the specific source address the window shows into the record,
+  // as closing the window does (the address waits for that): the module's
+  // save calls it for each open setup window, so that the file, and the
+  // image the make builds after its save, hold what the window shows.
+  void CommitSpecSrc();
+
   // Writes a default value into byte i's box and so into the record.
   void SetByteDefault(int i, int32_t value);
   // The window's extended default data dialog, made on first use.
@@ -63,10 +69,6 @@ class frmQMX80Setup : public Form {
   int32_t sourceAddress() const;
   // The specific source box for the check box and the control entry.
   void updateSpecSrcBox();
-  // Stores the specific source address the check box gives with the box's
-  // value: written at once, so that a save or make with the window open
-  // uses it.
-  void storeSpecSrc(double boxValue);
   void showDataRows(double length);
   void showSendControls();
 

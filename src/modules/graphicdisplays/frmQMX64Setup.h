@@ -32,9 +32,10 @@ class frmQMX64Setup : public Form {
  public:
   static constexpr const char* kCloseQuestion =
       "Script error noted. Correct it before closing screen window to prevent run time error.";
-  // The field and line boxes' limits: a field above 191 does not fit the
-  // byte the display reads it from.
-  static constexpr int kMaxField = 191;
+  // The field and line boxes' limits. A field above 191 does not fit the
+  // byte the display reads it from: the make names such a variable
+  // (clsQMX64::DescriptorFault), the box takes it as the user means it.
+  static constexpr int kMaxField = 200;
   static constexpr int kMaxLine = 100;
 
   frmQMX64Setup();

@@ -233,18 +233,22 @@ void frmObjQMX10::registerHandlers() {
       Ctl(box).PasswordMask = !show;
   });
 
+  // A value typed or stepped keeps to the box's range; filling the box
+  // shows the stored value as it is, inside the range or not.
   On("txtProcessTime_ValueChanged", [this](EventArgs& e) {
+    if (filling_) return;
     const Control& box = Ctl("txtProcessTime");
     if (e.Value < box.Min) e.Value = box.Min;
     if (e.Value > box.Max) e.Value = box.Max;
-    if (!filling_) ProcessTime = TextConv::RoundToInt32(e.Value * 10.0);
+    ProcessTime = TextConv::RoundToInt32(e.Value * 10.0);
   });
   On("txtPowerLEDTime_ValueChanged", [this](EventArgs& e) {
+    if (filling_) return;
     const Control& box = Ctl("txtPowerLEDTime");
     e.Value = TextConv::RoundHalfEven(e.Value);  // the box shows whole numbers
     if (e.Value < box.Min) e.Value = box.Min;
     if (e.Value > box.Max) e.Value = box.Max;
-    if (!filling_) PowerLEDTime = TextConv::RoundToInt32(e.Value);
+    PowerLEDTime = TextConv::RoundToInt32(e.Value);
   });
   On("chkLEDDirection_Click", [this](EventArgs&) {
     if (!filling_) LEDDirection = static_cast<int32_t>(Ctl("chkLEDDirection").Value());

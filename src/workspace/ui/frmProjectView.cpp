@@ -4,7 +4,9 @@
 #include <QMenuBar>
 
 #include "base/forms/Platform.h"
+#include "logic/ui/CodeBoxControlWidget.h"
 #include "workspace/frmProject.h"
+#include "workspace/frmTextDisplay.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "base/ui/TextCodec.h"
@@ -62,6 +64,12 @@ void frmProjectView::Register() {
     auto* project = dynamic_cast<frmProject*>(&form);
     if (!project) return nullptr;
     return new frmProjectView(*project);
+  });
+  // A listing window's text is a code box.
+  ViewRegistry::RegisterControlWidget("frmTextDisplay", "Text1", [](Control& c, QWidget* parent) -> QWidget* {
+    auto* listing = dynamic_cast<frmTextDisplay*>(c.Owner());
+    if (!listing) return nullptr;
+    return CodeBoxControlWidget::ForEditor(listing->CodeBox, c, parent, listing->OnDestroy);
   });
 }
 

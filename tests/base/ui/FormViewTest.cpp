@@ -25,6 +25,7 @@
 #include "base/forms/Form.h"
 #include "base/ui/ControlWidget.h"
 #include "base/ui/FormView.h"
+#include "base/ui/NumEditBox.h"
 #include "base/ui/FormWindow.h"
 #include "base/ui/QtPlatform.h"
 #include "base/ui/ShapeWidget.h"
@@ -196,10 +197,12 @@ TEST(FormView, BuildsOneNamedWidgetPerControlAtItsGeometry) {
   EXPECT_EQ(find<QLabel>(view, "lblOnTab")->parentWidget(), tab);
   EXPECT_EQ(tab->findChild<QTabBar*>()->count(), 2);
 
-  QDoubleSpinBox* num = find<QDoubleSpinBox>(view, "numGain");
-  EXPECT_EQ(num->decimals(), 2);
-  EXPECT_EQ(num->maximum(), 10);
+  auto* num = find<NumEditBox>(view, "numGain");
+  ASSERT_NE(num, nullptr);
+  EXPECT_EQ(num->ShownDigits(), 2);
+  EXPECT_EQ(num->Highest(), 10);
   EXPECT_EQ(num->value(), 2.5);
+  EXPECT_EQ(num->text(), "2.50");
   EXPECT_EQ(find<SlideWidget>(view, "sldIn")->Pointers(), (std::vector<double>{10, 50}));
   EXPECT_EQ(find<QProgressBar>(view, "prgDone")->value(), 40);
   EXPECT_EQ(find<QComboBox>(view, "cboType")->count(), 2);

@@ -155,8 +155,8 @@ TEST(OutputGroupDialog, ThirdGroupOfA707MasterIsAFixedHighSidePair) {
   dlg.Raise("cmdAccept_Click");
   EXPECT_EQ(rec.MyName, "");
   EXPECT_EQ(rec.InputSelection, 3);
-  // No process is selected: the group keeps the one it had, never -1.
-  EXPECT_EQ(rec.ProcessSelection, 1);
+  // No process is selected: the group commits none (-1).
+  EXPECT_EQ(rec.ProcessSelection, -1);
   EXPECT_FLOAT_EQ(rec.MaxACur, 0);
   EXPECT_FLOAT_EQ(rec.CurrentP, 0);
   EXPECT_FLOAT_EQ(rec.RampBUp, 0);
@@ -170,14 +170,28 @@ TEST(OutputGroupDialog, ProportionalOutputCodeByProjectType) {
   test::FakePlatform fake;
   FakeOwner owner;
   {
-    // Not offered outside type 710: opens on Current Regulation and commits it.
-    clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx707);
-    rec.ProcessSelection = 5;
+    // Not offered outside type 710: opens with no process selected and
+    // commits none (-1).
+    for (ProjectType type : {ProjectType::Qmx707, ProjectType::Qmx10}) {
+      clsQMXOutGroup rec = NamedGroup(0, type);
+      rec.ProcessSelection = 5;
+      frmQMX_OutputGroup dlg;
+      Open(dlg, rec, owner, 0);
+      EXPECT_EQ(dlg.Ctl("lstProcessSelection").ListIndex(), -1);
+      dlg.Raise("cmdAccept_Click");
+      EXPECT_EQ(rec.ProcessSelection, -1);
+    }
+  }
+  {
+    // A code no list entry holds selects nothing and commits none, in type
+    // 710 too.
+    clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);
+    rec.ProcessSelection = 9;
     frmQMX_OutputGroup dlg;
     Open(dlg, rec, owner, 0);
-    EXPECT_EQ(dlg.Ctl("lstProcessSelection").ListIndex(), 0);
+    EXPECT_EQ(dlg.Ctl("lstProcessSelection").ListIndex(), -1);
     dlg.Raise("cmdAccept_Click");
-    EXPECT_EQ(rec.ProcessSelection, 0);
+    EXPECT_EQ(rec.ProcessSelection, -1);
   }
   {
     // A type-710 group keeps its code and shows the low-side wiring with +5V.

@@ -1,9 +1,9 @@
 // The J1939 message setup window and its extended default data dialog:
 // every edit reaches the record at once, the rows follow the data length,
 // the send controls follow the control entry, the specific source address
-// follows its check box (also while the window is open), the PGN and the
-// DeviceNet offsets are shown, and word and long-word defaults are split
-// into the chosen bytes.
+// follows its check box and reaches the record when the window closes,
+// the PGN and the DeviceNet offsets are shown, and word and long-word
+// defaults are split into the chosen bytes.
 #include "J1939TestSupport.h"
 #include "base/forms/Control.h"
 #include "modules/comms/frmQMX80Setup.h"
@@ -95,29 +95,36 @@ TEST_F(J1939Setup, SendControlsFollowTheControlEntry) {
   EXPECT_EQ(r.DataDefault[0], 10);
 }
 
-TEST_F(J1939Setup, SpecificSourceReachesTheRecordAtOnce) {
+TEST_F(J1939Setup, SpecificSourceIsWrittenWhenTheWindowCloses) {
   project.window->SrcAddr = 17;
   clsQMX80 r;
-  MakeSpeed(r);
+  MakeSpeed(r);  // a send message with the specific source address 255
   frmQMX80Setup& s = Open(r, project);
-  // Unchecked: -1 at once; the disabled box of a send message shows the
-  // module's own source address.
+  // Unticked: the disabled box of a send message shows the module's own
+  // source address; the record keeps its address until the window closes.
   s.Ctl("chkSpecificSourceAddress").SetValue(0);
-  EXPECT_EQ(r.SpecSrc, -1);
+  EXPECT_EQ(r.SpecSrc, 255);
   EXPECT_FALSE(s.Ctl("cwneSpecSrc").Enabled);
   EXPECT_TRUE(s.Ctl("cwneSpecSrc").Visible);
   EXPECT_EQ(s.Ctl("cwneSpecSrc").Value(), 17);
-  // A save with the window open writes what the window shows.
-  EXPECT_NE(r.Data_Save().find("      .SpecSrc      = -1\r\n"), std::string::npos);
+  // Ticked again, the box shows the record's address, not the module's.
   s.Ctl("chkSpecificSourceAddress").SetValue(1);
-  EXPECT_EQ(r.SpecSrc, 17);
+  EXPECT_TRUE(s.Ctl("cwneSpecSrc").Enabled);
+  EXPECT_EQ(s.Ctl("cwneSpecSrc").Value(), 255);
+  EXPECT_EQ(r.SpecSrc, 255);
   s.Ctl("cwneSpecSrc").SetValue(42);
-  EXPECT_EQ(r.SpecSrc, 42);
-  EXPECT_NE(r.Data_Save().find("      .SpecSrc      = 42\r\n"), std::string::npos);
-  EXPECT_EQ(r.Mem()[1], static_cast<char>(42));
+  EXPECT_EQ(r.SpecSrc, 255);
   s.Unload(0);
   EXPECT_EQ(r.SpecSrc, 42);
   EXPECT_EQ(r.FormPointer, nullptr);
+  EXPECT_NE(r.Data_Save().find("      .SpecSrc      = 42\r\n"), std::string::npos);
+  // Unticked and closed: none (-1).
+  frmQMX80Setup& again = Open(r, project);
+  EXPECT_EQ(again.Ctl("cwneSpecSrc").Value(), 42);
+  again.Ctl("chkSpecificSourceAddress").SetValue(0);
+  EXPECT_EQ(r.SpecSrc, 42);
+  again.Unload(0);
+  EXPECT_EQ(r.SpecSrc, -1);
 }
 
 TEST_F(J1939Setup, ReceiveMessageWithoutSourceHidesTheBox) {

@@ -259,6 +259,7 @@ TEST_F(J1939Window, SaveWithTheSetupWindowOpenUsesItsSource) {
   frmQMX80Setup& s = *W().Message(0).FormPointer;
   s.Ctl("chkSpecificSourceAddress").SetValue(1);
   s.Ctl("cwneSpecSrc").SetValue(5);
+  EXPECT_EQ(W().Message(0).SpecSrc, -1);  // the record waits for the close
   EXPECT_NE(W().Data_Save().find("      .SpecSrc      = 5\r\n"), std::string::npos);
   // A second double click brings the same window forward.
   W().Raise("IconObj_DblClick", dbl);

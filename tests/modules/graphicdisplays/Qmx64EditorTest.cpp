@@ -93,11 +93,22 @@ TEST_F(Qmx64Editor, VariableRowsMoveTheMarkers) {
   EXPECT_EQ(record.Message, "1-Text,x/1/\r\n2-Button,key/1/,x/1/");
 }
 
-TEST_F(Qmx64Editor, FieldBoxHoldsOnlyWhatTheDescriptorByteCan) {
+TEST_F(Qmx64Editor, FieldBoxTakesOneToTwoHundred) {
+  // A box shows the value its record holds: 195 inside the range, and 250
+  // from an edited file outside it, which opening leaves in the record.
+  record.VarType(0) = 4;
+  record.x(0) = 195;
+  record.VarType(1) = 4;
+  record.x(1) = 250;
   Open();
   EXPECT_EQ(editor->Ctl("txtX", 0).Min, 1);
-  EXPECT_EQ(editor->Ctl("txtX", 0).Max, 191);
+  EXPECT_EQ(editor->Ctl("txtX", 0).Max, 200);
+  EXPECT_EQ(editor->Ctl("txtY", 0).Min, 1);
   EXPECT_EQ(editor->Ctl("txtY", 0).Max, 100);
+  EXPECT_EQ(editor->Ctl("txtX", 0).Value(), 195);
+  EXPECT_EQ(editor->Ctl("txtX", 1).Value(), 250);
+  EXPECT_EQ(record.x(0), 195);
+  EXPECT_EQ(record.x(1), 250);
 }
 
 TEST_F(Qmx64Editor, TypingRenumbersTheRecordAndChecksLive) {

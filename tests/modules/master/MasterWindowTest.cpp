@@ -119,6 +119,15 @@ TEST_F(MasterWindow, NumberBoxesWriteTheirSettings) {
   EXPECT_EQ(m->PowerLEDTime, 7);
   m->Ctl("chkLEDDirection").SetValue(1);
   EXPECT_EQ(m->LEDDirection, 1);
+  // Stored values outside the boxes' ranges show as they are.
+  m->Unload(1);
+  m->ProcessTime = 5;
+  m->PowerLEDTime = 250;
+  m->Show();
+  EXPECT_DOUBLE_EQ(m->Ctl("txtProcessTime").Value(), 0.5);
+  EXPECT_DOUBLE_EQ(m->Ctl("txtPowerLEDTime").Value(), 250);
+  EXPECT_EQ(m->ProcessTime, 5);
+  EXPECT_EQ(m->PowerLEDTime, 250);
 }
 
 TEST_F(MasterWindow, OpeningTheWindowChangesNoSetting) {

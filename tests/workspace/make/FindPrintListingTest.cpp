@@ -106,6 +106,8 @@ TEST_F(FindTest, ReplaceAllReplacesEverywhereAndRefusesAnEmptyFindText) {
   EXPECT_FALSE(f.Visible);
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(f.FindCollecion.empty());
+  EXPECT_EQ(f.txtFind.Text(), "");
+  EXPECT_EQ(f.txtReplace.Text(), "");
 }
 
 // ---- print selection ----------------------------------------------------

@@ -33,6 +33,7 @@
 #include "../forms_check/FormCases.h"
 #include "../forms_check/FormTable.h"
 #include "base/ui/FormView.h"
+#include "base/ui/NumEditBox.h"
 #include "base/ui/TextCodec.h"
 #include "channels/outputs/ui/OutputViews.h"
 #include "logic/ui/LogicViews.h"
@@ -240,9 +241,9 @@ TEST_P(CaptionsFit, EveryCaptionWholeAndEveryControlInsideItsForm) {
         if (auto* le = w->findChild<QLineEdit*>()) {
           QStringList shown{le->text()};
           // A box open to any number (a gain, an offset) shows what it holds.
-          if (auto* box = qobject_cast<QDoubleSpinBox*>(w))
-            for (double v : {box->minimum(), box->maximum()})
-              if (std::abs(v) < 1e10) shown << box->prefix() + box->textFromValue(v) + box->suffix();
+          if (auto* box = qobject_cast<ui::NumEditBox*>(w))
+            for (double v : {box->Lowest(), box->Highest()})
+              if (std::abs(v) < 1e10) shown << box->TextFor(v);
           const int room = le->contentsRect().width() - 4;
           for (const QString& text : shown) {
             const int need = QFontMetrics(le->font()).horizontalAdvance(text);

@@ -595,7 +595,86 @@ TEST_F(WindowsWork, ModuleWindowsAndFindBelongToTheProjectWindowAndComeToTheFron
   EXPECT_TRUE(closedByEscape);
 }
 
+// ---- Find and Replace ------------------------------------------------------
+// Find and Replace closed with Exit opens again empty: no hits, no find
+// text and no replacement text.
+TEST_F(WindowsWork, FindOpensEmptyAgainAfterExit) {
+  auto* always = dynamic_cast<frmObjAlwaysBubble*>(project->colIcons.Item("Always"));
+  ASSERT_NE(always, nullptr);
+  always->AlwaysCode = "Dim Count As Uint\r\nCount = 7";
+  giveBackKeyboard(main);
+  QTest::keyClick(main, Qt::Key_R, Qt::ControlModifier);  // Replace All
+  QWidget* find = windowOf(project->FindWindow());
+  ASSERT_TRUE(find && find->isVisible());
+  auto* findText = control<QLineEdit>(find, "txtFind");
+  auto* replaceText = control<QLineEdit>(find, "txtReplace");
+  auto* hits = control<QListWidget>(find, "FindList");
+  ASSERT_TRUE(findText && replaceText && hits);
+  QTest::keyClicks(findText, "Count");
+  QTest::keyClicks(replaceText, "Total");
+  QTest::keyClick(findText, Qt::Key_Return);  // lists the hits, replaces nothing
+  ASSERT_EQ(hits->count(), 2);
+  QTest::mouseClick(control<QAbstractButton>(find, "Exit"), Qt::LeftButton);
+  ASSERT_FALSE(find->isVisible());
+  EXPECT_EQ(always->AlwaysCode, "Dim Count As Uint\r\nCount = 7");
+
+  for (Qt::Key key : {Qt::Key_R, Qt::Key_F}) {
+    giveBackKeyboard(main);
+    QTest::keyClick(main, key, Qt::ControlModifier);
+    find = windowOf(project->FindWindow());
+    ASSERT_TRUE(find && find->isVisible());
+    EXPECT_EQ(control<QLineEdit>(find, "txtFind")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(find, "txtReplace")->text(), "");
+    EXPECT_EQ(control<QListWidget>(find, "FindList")->count(), 0);
+    QTest::mouseClick(control<QAbstractButton>(find, "Exit"), Qt::LeftButton);
+  }
+}
+
 // ---- the listing windows ---------------------------------------------------
+// A listing window's text edits as every code box: Tab puts spaces up to
+// the next column of four, Ctrl+Z takes an edit back and Ctrl+Y puts it
+// in again.
+TEST_F(WindowsWork, ListingTextIsACodeBox) {
+  project->Ctl("Password").SetText("KROVA");
+  QApplication::processEvents();
+  ASSERT_TRUE(choose(main, "&View", "Current .qmx File"));
+  frmTextDisplay* listing = project->Listings->Window("Save File");
+  ASSERT_NE(listing, nullptr);
+  QWidget* window = windowOf(*listing);
+  ASSERT_TRUE(window && window->isVisible());
+  auto* box = control<QPlainTextEdit>(window, "Text1");
+  ASSERT_NE(box, nullptr);
+  const QString listed = box->toPlainText();
+  ASSERT_TRUE(listed.startsWith("Save Format v.3.0\n"));
+  EXPECT_EQ(listing->CodeBox->Text(), project->SavFil);
+
+  // The caret after "Sa" of the first line, put there with the keys.
+  giveBackKeyboard(window);
+  QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+  ASSERT_TRUE(box->hasFocus());
+  QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Right);
+  QTest::keyClick(box, Qt::Key_Right);
+  ASSERT_EQ(listing->CodeBox->SelStart(), 2);
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_TRUE(box->toPlainText().startsWith("Sa  ve Format"));
+  EXPECT_TRUE(box->hasFocus());
+  QTest::keyClicks(box, "x");
+  QTest::keyClicks(box, "y");
+  EXPECT_TRUE(box->toPlainText().startsWith("Sa  xyve Format"));
+  // Each change is a step of the history, as in every code box.
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(box->toPlainText().startsWith("Sa  xve Format"));
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(box->toPlainText().startsWith("Sa  ve Format"));
+  QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(box->toPlainText().startsWith("Sa  xve Format"));
+  QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(box->toPlainText().startsWith("Sa  xyve Format"));
+  EXPECT_TRUE(box->toPlainText().endsWith(listed.mid(2)));
+  listing->Unload(1);
+}
+
 // A listing window maximised with the title-bar button lays out as when its
 // frame is dragged: the text box takes the whole window, and again its
 // first size when the window is restored.

@@ -1,10 +1,10 @@
 #include "modules/textdisplays/ui/ScreenWorkAreaWidget.h"
 
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <cmath>
 
 #include "base/forms/Control.h"
+#include "base/ui/NumEditBox.h"
 #include "base/ui/TextCodec.h"
 #include "modules/textdisplays/frmObjTextDisplay.h"
 
@@ -17,11 +17,9 @@ int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 }  // namespace
 
 ScreenWorkAreaWidget::ScreenWorkAreaWidget(frmObjTextDisplay& display, QWidget* parent)
-    : IconWorkAreaWidget(display, parent), nodeFrame_(new QGroupBox(this)), nodeBox_(new QDoubleSpinBox(nodeFrame_)) {
+    : IconWorkAreaWidget(display, parent), nodeFrame_(new QGroupBox(this)), nodeBox_(new NumEditBox(nodeFrame_)) {
   nodeFrame_->setObjectName("Frame1");
   nodeBox_->setObjectName("txtNode");
-  nodeBox_->setDecimals(0);
-  nodeBox_->setKeyboardTracking(false);
   connect(nodeBox_, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
     if (applying_ || !window()) return;
     window()->Ctl("txtNode").SetValue(v);
@@ -40,7 +38,10 @@ void ScreenWorkAreaWidget::Refresh() {
   nodeFrame_->setGeometry(px(frame.Left), px(frame.Top), px(frame.Width), px(frame.Height));
   nodeFrame_->setVisible(frame.Visible);
   nodeBox_->setGeometry(px(node.Left), px(node.Top), px(node.Width), px(node.Height));
-  nodeBox_->setRange(node.Min, node.Max);
+  // The box shows the node the window holds, inside its range or not.
+  if (nodeBox_->ShownDigits() != node.Digits) nodeBox_->SetFormat(node.Digits, QString());
+  if (nodeBox_->Lowest() != node.Min || nodeBox_->Highest() != node.Max || nodeBox_->Kept() != node.KeepInRange)
+    nodeBox_->SetLimits(node.Min, node.Max, node.KeepInRange);
   nodeBox_->setSingleStep(node.Increment);
   if (nodeBox_->value() != node.Value()) nodeBox_->setValue(node.Value());
   IconWorkAreaWidget::Refresh();

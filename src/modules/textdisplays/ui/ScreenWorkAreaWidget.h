@@ -5,7 +5,6 @@
 
 #include "modules/textdisplays/ui/IconWorkAreaWidget.h"
 
-class QDoubleSpinBox;
 class QGroupBox;
 
 namespace qmx {
@@ -13,6 +12,8 @@ class frmObjTextDisplay;
 }
 
 namespace qmx::ui {
+
+class NumEditBox;
 
 class ScreenWorkAreaWidget : public IconWorkAreaWidget {
   Q_OBJECT
@@ -26,7 +27,7 @@ class ScreenWorkAreaWidget : public IconWorkAreaWidget {
 
  private:
   QGroupBox* nodeFrame_;
-  QDoubleSpinBox* nodeBox_;
+  NumEditBox* nodeBox_;
   bool applying_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
@@ -303,4 +304,88 @@ TEST(InputDialogsView, DigitalInputDialogRefusesEveryCloseWhileARangeIsInvalid) 
   EXPECT_EQ(rec.RPMCallibrationMax, 15);
   EXPECT_EQ(owner.Captions, 1);
   EXPECT_EQ(answers.Texts.size(), 4u);
+}
+
+// A refused close leaves the focus in the field the user was typing in, by
+// the mouse or by the keyboard: the message answered, the next keys land in
+// that field, and the value typed there is what OK then stores.
+TEST(InputDialogsView, DigitalInputRefusedCloseLeavesTheFocusInTheField) {
+  QtPlatform platform;
+  Owner owner;
+  clsQMXDigIn rec = RpmInput(0, 3000);
+  frmQMX_DigInput dlg;
+  QWidget* w = OpenActive(platform, dlg, rec, owner);
+  ASSERT_NE(w, nullptr);
+  auto* max = qobject_cast<QDoubleSpinBox*>(FormView::FindControl(w, "txtMaxRPM"));
+  auto* ok = qobject_cast<QAbstractButton*>(FormView::FindControl(w, "cmdAccept"));
+  ASSERT_TRUE(max && ok);
+  auto typeOver = [&](const QString& text) {
+    QWidget* at = QApplication::focusWidget();
+    QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(at, text);
+  };
+  MessageAnswers answers;
+  const std::string refused = "RPM Calibration: Min must be less than Max";
+
+  // By the mouse: the typed 0 is an empty range.
+  QTest::mouseClick(max, Qt::LeftButton);
+  typeOver("0");
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_EQ(answers.Texts, std::vector<std::string>{refused});
+  MessageAnswers::Focused(w);
+  EXPECT_TRUE(max->hasFocus());
+  EXPECT_EQ(dlg.Focus(), &dlg.Ctl("txtMaxRPM"));
+
+  // By the keyboard: Enter presses OK, which is refused again; the keys
+  // typed next go on into the box.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(answers.Texts, std::vector<std::string>(2, refused));
+  MessageAnswers::Focused(w);
+  ASSERT_TRUE(max->hasFocus());
+  typeOver("250");
+  EXPECT_EQ(max->text(), "250 rpm");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(dlg.IsLoaded());
+  EXPECT_EQ(answers.Texts.size(), 2u);
+  EXPECT_EQ(rec.RPMCallibrationMax, 250);
+  EXPECT_EQ(owner.Captions, 1);
+}
+
+// The analog input's close refused by the master's reference-current check
+// (no box at fault) leaves the focus in the box the user left for OK: the
+// gain typed there was taken, and the next keys go on into that box.
+TEST(InputDialogsView, AnalogInputRefusedByTheCurrentCheckKeepsTheFocus) {
+  class Refusing : public Owner {
+   public:
+    bool CheckQMX710MaxCurrent(const ReferenceCurrentCandidate&) override { return false; }
+  };
+  QtPlatform platform;
+  Refusing owner;
+  clsQMXAnaIn ana;
+  BindToMaster(ana, ProjectType::Qmx710);
+  ana.MyName = "Ana_1";
+  frmQMX_AnaInput dlg;
+  ASSERT_TRUE(dlg.Open(ana, owner, &owner, "QMX710: Analog Input 1", 0));
+  QWidget* w = platform.WindowOf(dlg);
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  auto* gain = qobject_cast<QDoubleSpinBox*>(FormView::FindControl(w, "txtGain"));
+  auto* ok = qobject_cast<QAbstractButton*>(FormView::FindControl(w, "cmdAccept"));
+  ASSERT_TRUE(gain && ok);
+  QTest::mouseClick(gain->findChild<QLineEdit*>(), Qt::LeftButton);
+  ASSERT_TRUE(gain->hasFocus());
+  QTest::keyClick(gain, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(gain, "2.5");
+  MessageAnswers answers;
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_TRUE(dlg.IsLoaded());
+  EXPECT_DOUBLE_EQ(dlg.TmpClassPntr->Gain, 2.5);  // the gain typed was taken
+  MessageAnswers::Focused(w);
+  EXPECT_TRUE(gain->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "4");
+  EXPECT_EQ(gain->text(), "4");
+  dlg.CancelClose();
 }

@@ -158,7 +158,10 @@ TEST_F(J1939ViewTest, AddEditCloseAndReopenAMessage) {
   TypeValue(Widget<QDoubleSpinBox>(setup, "txtByteDefault", 0), "200");
   TypeValue(Widget<QDoubleSpinBox>(setup, "txtMaxTime"), "0.29");
   QTest::mouseClick(Widget<QAbstractButton>(setup, "chkSpecificSourceAddress"), Qt::LeftButton);
-  EXPECT_EQ(j1939->Message(0).SpecSrc, 21);  // the module's own address, at once
+  // The box shows the module's own address; the record takes it when the
+  // window closes.
+  EXPECT_EQ(Widget<QDoubleSpinBox>(setup, "cwneSpecSrc")->value(), 21);
+  EXPECT_EQ(j1939->Message(0).SpecSrc, -1);
   EXPECT_EQ(j1939->Message(0).PDUFormat, 240);
   EXPECT_EQ(j1939->Message(0).DataName[0], "Pedal");
   EXPECT_EQ(j1939->Message(0).DataDefault[0], 200);
@@ -289,6 +292,59 @@ void DragThumbToEnd(QScrollBar* bar) {
   const QPoint to = bar->orientation() == Qt::Horizontal ? QPoint(bar->width() + 50, from.y())
                                                           : QPoint(from.x(), bar->height() + 50);
   Drag(bar, from, to);
+}
+
+// The specific source address of a send message waits for the setup
+// window to close: unticked and ticked again with the mouse, the box shows
+// the message's own address again, not the module's, and the saved project
+// holds the address last typed.
+TEST_F(J1939ViewTest, SpecificSourceUntickedAndTickedAgainKeepsTheMessagesAddress) {
+  QWidget* module = OpenModule();
+  ASSERT_NE(module, nullptr);
+  auto* work = module->findChild<ui::IconWorkAreaWidget*>("WorkArea");
+  ASSERT_NE(work, nullptr);
+  WhenMenuShows([](QMenu& menu) { ActionOf(menu, "Add Message")->trigger(); });
+  Click(work, QPoint(300, 200), Qt::RightButton);
+  QApplication::processEvents();
+  ASSERT_EQ(j1939->MessageCount(), 1);
+  clsQMX80& m = j1939->Message(0);
+
+  QWidget* setup = OpenSetup(module, 1);
+  ASSERT_NE(setup, nullptr);
+  auto* control = Widget<QComboBox>(setup, "cmboControl");
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_Down);  // "Send Data"
+  auto* check = Widget<QAbstractButton>(setup, "chkSpecificSourceAddress");
+  auto* box = Widget<QDoubleSpinBox>(setup, "cwneSpecSrc");
+  ASSERT_TRUE(check && box);
+  QTest::mouseClick(check, Qt::LeftButton);
+  ASSERT_TRUE(box->isEnabled());
+  TypeValue(box, "40");
+  EXPECT_EQ(m.SpecSrc, -1);
+  setup->close();
+  QApplication::processEvents();
+  EXPECT_EQ(m.SpecSrc, 40);
+
+  setup = OpenSetup(module, 1);
+  ASSERT_NE(setup, nullptr);
+  check = Widget<QAbstractButton>(setup, "chkSpecificSourceAddress");
+  box = Widget<QDoubleSpinBox>(setup, "cwneSpecSrc");
+  EXPECT_EQ(box->text(), "40");
+  QTest::mouseClick(check, Qt::LeftButton);
+  EXPECT_FALSE(box->isEnabled());
+  EXPECT_EQ(box->text(), "21");  // the module's source address
+  EXPECT_EQ(m.SpecSrc, 40);
+  QTest::mouseClick(check, Qt::LeftButton);
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_EQ(box->text(), "40");
+  EXPECT_EQ(m.SpecSrc, 40);
+  setup->close();
+  QApplication::processEvents();
+  EXPECT_EQ(m.SpecSrc, 40);
+  ASSERT_TRUE(project->Doc().SaveProjectFiles().Ok());
+  std::ifstream in(project->ProjectFileName, std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(saved.find("      .SpecSrc      = 40\r\n"), std::string::npos);
 }
 
 TEST_F(J1939ViewTest, TheWorkAreaScrollsWithinAWindowOfAnySize) {

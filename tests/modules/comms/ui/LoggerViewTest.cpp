@@ -168,6 +168,32 @@ TEST_F(LoggerViewTest, AllocationDialogOkKeepsCancelDiscards) {
   EXPECT_EQ(Widget<QAbstractButton>(w, "LogIn", 3)->text(), "4: Alarms");
 }
 
+// The scan rate is taken when its box is left: a rate typed and left with
+// Tab is the one OK stores, and the saved section holds it.
+TEST_F(LoggerViewTest, ScanRateTypedAndLeftWithTabIsStored) {
+  QWidget* w = OpenFromIcon();
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(Widget<QAbstractButton>(w, "LogIn", 0), Qt::LeftButton);
+  QWidget* d = platform.WindowOf(logger->LogInputDialog());
+  ASSERT_TRUE(d && d->isVisible());
+  Retype(Widget<QLineEdit>(d, "txtNameLog"), "Trends");
+  QTest::mouseClick(Widget<QRadioButton>(d, "optTrend"), Qt::LeftButton);
+  auto* scan = Widget<QDoubleSpinBox>(d, "txtScanRate");
+  ASSERT_TRUE(scan && scan->isEnabled());
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  QTest::mouseClick(scan->findChild<QLineEdit*>(), Qt::LeftButton);
+  ASSERT_TRUE(scan->hasFocus());
+  QTest::keyClick(scan, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(scan, "2.5");
+  QTest::keyClick(scan, Qt::Key_Tab);
+  EXPECT_EQ(scan->text(), "2.50 s");
+  QTest::mouseClick(Widget<QAbstractButton>(d, "cmdAccept"), Qt::LeftButton);
+  ASSERT_FALSE(d->isVisible());
+  EXPECT_EQ(logger->LogIn(0).Scan, 25);
+  EXPECT_NE(logger->Data_Save().find("      .Scan = 2.5\r\n"), std::string::npos);
+}
+
 // Enter in the opened "Memory Allocation" list takes the entry and leaves the
 // dialog open, Escape there closes only the list; Enter on the closed list
 // is the dialog's OK.

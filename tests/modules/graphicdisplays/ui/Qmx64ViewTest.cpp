@@ -138,9 +138,32 @@ TEST_F(Qmx64View, AddOpenTypeCloseReopen) {
   EXPECT_EQ(shown->toPlainText(), "1-Text,a/1/,b/2/\n2-Button,key/*V1*/");
   // The refresh shows the numbered script in the edit box.
   EXPECT_EQ(edit->toPlainText(), "1-Text,a/1/,b/2/\n2-Button,key/5/");
+  // The field box takes 1 to 200: 195 typed is the record's, and the
+  // saved screen's; 250 typed comes to 200.
   auto* field = Child<QDoubleSpinBox>(editor, "txtX", 0);
   ASSERT_NE(field, nullptr);
-  EXPECT_EQ(field->maximum(), 191);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  TypeText(field, "195");
+  Key(field, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(screen.x(0), 195);
+  EXPECT_EQ(field->text(), "195");
+  EXPECT_NE(screen.Data_Save().find("         .X      = 195\r\n"), std::string::npos);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  TypeText(field, "250");
+  Key(field, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(screen.x(0), 200);
+  EXPECT_EQ(field->text(), "200");
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  TypeText(field, "1");
+  Key(field, Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_EQ(screen.x(0), 1);
+  EXPECT_EQ(shown->toPlainText(), "1-Text,a/1/,b/2/\n2-Button,key/*V1*/");
 
   // A template from the Objects menu goes to the end, numbered.
   QAction* rect = nullptr;

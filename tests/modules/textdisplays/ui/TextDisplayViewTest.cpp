@@ -465,7 +465,8 @@ TEST_F(TextDisplayViewTest, TheNameCheckShowsTheEditorWithItsNameSelected) {
 // Opening an editor leaves the record alone but for test values beyond
 // their type's limits: a "Supply V" test value of 100 (read from the file,
 // or a new variable's 100 when the type is chosen) shows as 30 in its box,
-// on the test display and in the record, and the save writes 30.
+// on the test display and in the record, and the save writes 30. A column
+// or row beyond its box's range shows as the record holds it.
 TEST_F(TextDisplayViewTest, OpeningAnEditorOnScreenShowsOneTestValueEverywhere) {
   // Values the boxes cannot show: a row and column past their limits, a
   // supply voltage above 30, a name longer than the box, a damaged type.
@@ -493,9 +494,12 @@ TEST_F(TextDisplayViewTest, OpeningAnEditorOnScreenShowsOneTestValueEverywhere) 
   clsScreen& screen = w->Screen(0);
   auto* test = Child<ui::TestDisplayWidget>(editor, "TestDisplay");
   ASSERT_NE(test, nullptr);
-  // The boxes show what they can; the test value is the box's in the
-  // record and on the test display (variable 2 at column 1, row 2).
-  EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtX", 0)->value(), 40);
+  // The boxes show what the record holds, the column past the box's range
+  // too; the test value is the box's in the record and on the test display
+  // (variable 2 at column 1, row 2).
+  EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtX", 0)->value(), 50);
+  EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtX", 0)->text(), "50");
+  EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtY", 0)->text(), "9");
   EXPECT_EQ(Child<QDoubleSpinBox>(editor, "txtValue", 1)->value(), 30);
   EXPECT_EQ(screen.Value(1), 30);
   EXPECT_EQ(RowsOf(test)[1].substr(0, 4), "30.0");

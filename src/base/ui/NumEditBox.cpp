@@ -1,0 +1,130 @@
+#include "base/ui/NumEditBox.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace qmx::ui {
+
+namespace {
+
+// A number as typed: a sign, digits, a point and digits after it.
+const QRegularExpression& numberText() {
+  static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+  return re;
+}
+
+// The beginnings of a number that are no number yet: "", "-", "+", ".", "-.".
+const QRegularExpression& numberStart() {
+  static const QRegularExpression re(QStringLiteral("^[+-]?\\.?$"));
+  return re;
+}
+
+}  // namespace
+
+NumEditBox::NumEditBox(QWidget* parent) : QDoubleSpinBox(parent) {
+  // The spin box rounds every value it is given to its decimals: with all
+  // the decimals a double has, it keeps the value whole, and the box's own
+  // digits decide only what it shows. Its range holds any value a record
+  // may hold; the box's own range is kept here.
+  setDecimals(DBL_MAX_10_EXP + DBL_DIG);
+  setRange(-DBL_MAX, DBL_MAX);
+  setKeyboardTracking(false);
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+}
+
+void NumEditBox::SetFormat(int digits, const QString& unit) {
+  digits_ = std::max(0, digits);
+  // Setting the unit shows the value again, in the new digits too.
+  setSuffix(unit);
+}
+
+void NumEditBox::SetLimits(double lowest, double highest, bool kept) {
+  lowest_ = lowest;
+  highest_ = highest;
+  kept_ = kept;
+  update();  // the arrows may change
+}
+
+QString NumEditBox::TextFor(double value) const { return prefix() + textFromValue(value) + suffix(); }
+
+void NumEditBox::Commit() {
+  if (lineEdit()) interpretText();
+}
+
+QString NumEditBox::textFromValue(double value) const {
+  QString t = QString::number(value, 'f', digits_);
+  // A small negative value shows as 0, not as "-0.0".
+  if (t.startsWith('-') && t.mid(1) == QString::number(0.0, 'f', digits_)) t.remove(0, 1);
+  return t;
+}
+
+QString NumEditBox::numberPart(const QString& text) const {
+  QString t = text;
+  if (!prefix().isEmpty() && t.startsWith(prefix())) t.remove(0, prefix().size());
+  const QString unit = suffix().trimmed();
+  t = t.trimmed();
+  if (!unit.isEmpty() && t.endsWith(unit)) t.chop(unit.size());
+  return t.trimmed();
+}
+
+double NumEditBox::valueFromText(const QString& text) const {
+  const double held = value();
+  const QString n = numberPart(text);
+  // The text the box shows for its value stands for that value, not for
+  // the value its digits round to.
+  if (n == textFromValue(held)) return held;
+  bool ok = false;
+  double v = n.toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return held;
+  if (kept_) v = std::clamp(v, lowest_, highest_);
+  return v;
+}
+
+QValidator::State NumEditBox::validate(QString& text, int& pos) const {
+  (void)pos;
+  const QString n = numberPart(text);
+  // A minus sign only where the box can take a value below 0.
+  if (n.startsWith('-') && kept_ && lowest_ >= 0) return QValidator::Invalid;
+  if (numberStart().match(n).hasMatch()) return QValidator::Intermediate;
+  if (!numberText().match(n).hasMatch()) return QValidator::Invalid;
+  bool ok = false;
+  const double v = n.toDouble(&ok);
+  return ok && std::isfinite(v) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void NumEditBox::fixup(QString& text) const {
+  // Text that reads as no number gives the value held back.
+  (void)text;
+}
+
+double NumEditBox::stepped(int steps) const {
+  const double held = value();
+  double v = held + steps * singleStep();
+  // A step leaves no binary remainder behind (0.1 + 0.2 is 0.3).
+  v = QString::number(v, 'g', 12).toDouble();
+  const bool inside = held >= lowest_ && held <= highest_;
+  if (inside || kept_) v = std::clamp(v, lowest_, highest_);
+  return v;
+}
+
+void NumEditBox::stepBy(int steps) {
+  if (isReadOnly()) return;
+  // What was typed counts first, as the step starts from it.
+  interpretText();
+  const double v = stepped(steps);
+  if (v != value()) setValue(v);
+  selectAll();
+}
+
+QAbstractSpinBox::StepEnabled NumEditBox::stepEnabled() const {
+  if (isReadOnly() || !isEnabled()) return StepNone;
+  StepEnabled s = StepNone;
+  if (stepped(1) > value()) s |= StepUpEnabled;
+  if (stepped(-1) < value()) s |= StepDownEnabled;
+  return s;
+}
+
+}  // namespace qmx::ui
