@@ -125,7 +125,7 @@ void frmScreenSetup::buildControls() {
 
   Control& label = place(Add(K::Label, "Label1"), L.Label1);
   label.Caption = "Name:";
-  place(Add(K::TextBox, "txtName"), L.Name).MaxLength = kNameLength;
+  place(Add(K::NameBox, "txtName"), L.Name).MaxLength = kNameLength;
 
   place(Add(K::Frame, "fMessage"), L.MessageFrame).Caption = "Message";
   Control& msg = place(Add(family_->MessageControl ? K::Custom : K::TextBox, "txtMessage"), L.Message);
@@ -197,10 +197,6 @@ void frmScreenSetup::registerHandlers() {
   // Leaving the box validates it; a view may report either event.
   On("txtName_LostFocus", [this](EventArgs&) { txtName_Validate(); });
   On("txtName_Validate", [this](EventArgs&) { txtName_Validate(); });
-  On("txtName_KeyPress", [this](EventArgs& e) {
-    // The characters of a name only, up to the box's length.
-    FilterNameKey(Ctl("txtName"), e, kNameLength);
-  });
   On("TestDisplay_GotFocus", [this](EventArgs&) { TestDisplay_GotFocus(); });
   On("lstType_Click", [this](EventArgs& e) { lstType_Click(e.Index); });
   On("txtX_ValueChanged", [this](EventArgs& e) { txtX_ValueChanged(e.Index); });
