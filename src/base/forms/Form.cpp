@@ -299,7 +299,7 @@ Control* Form::FirstFocus() {
     if (!c.Enabled || !ShownInForm(c)) continue;
     // A read-only box only shows a text: the first field is one the user
     // can type into or choose with.
-    if (c.Kind() == ControlKind::TextBox && c.Locked) continue;
+    if ((c.Kind() == ControlKind::TextBox || c.Kind() == ControlKind::NameBox) && c.Locked) continue;
     if (!best || c.TabIndex < best->TabIndex) best = &c;
   }
   return best;

@@ -514,6 +514,7 @@ class NameBoxAdapter : public ControlAdapter {
   }
   void Apply(Control& c) override {
     auto& box = widget<ctlTextInputView>();
+    box.setReadOnly(c.Locked);
     box.setAlignment(AlignmentOf(c.Align) | Qt::AlignVCenter);
     box.SyncFromModel();
   }

@@ -75,8 +75,9 @@ void ctlTextInputView::selectionToModel() {
 void ctlTextInputView::keyPressEvent(QKeyEvent* e) {
   Control* box = box_();
   const int ascii = KeyAscii(e);
-  if (!box || ascii == 0) {
-    // Delete, the arrows, Home and End edit and move as in any text box.
+  if (!box || ascii == 0 || isReadOnly()) {
+    // Delete, the arrows, Home and End edit and move as in any text box; a
+    // read-only box takes no character.
     QLineEdit::keyPressEvent(e);
     return;
   }
@@ -100,7 +101,12 @@ void ctlTextInputView::keyPressEvent(QKeyEvent* e) {
     return;
   }
   SyncFromModel();
-  if (args.KeyAscii == 0) {
+  if (ascii < 32 && ascii != 8) {
+    // Ctrl with a letter is a command of the edit field (select all, copy,
+    // paste, cut, undo), never a character: the filter's answer was for the
+    // host's KeyPress; the field does what it does with the key.
+    QLineEdit::keyPressEvent(e);
+  } else if (args.KeyAscii == 0) {
     e->accept();
   } else if (args.KeyAscii == ascii) {
     QLineEdit::keyPressEvent(e);

@@ -305,18 +305,8 @@ void frmScreenSetup::renameLabel(const std::string& name) {
 
 void frmScreenSetup::txtName_Change() {
   if (!writing()) return;
-  Control& box = Ctl("txtName");
-  const std::string& text = box.Text();
-  // As the name box does: one leading space goes, the rest is cut to length;
-  // each correction runs this handler again.
-  if (!text.empty() && text[0] == ' ') {
-    box.SetText(text.substr(1));
-    return;
-  }
-  if (static_cast<int>(text.size()) > kNameLength) {
-    box.SetText(text.substr(0, kNameLength));
-    return;
-  }
+  // The box has dropped leading spaces and holds at most its length.
+  const std::string text = Ctl("txtName").Text();
   ClassPointer->MyName = text;
   renameLabel(text);
   Update_Test_Display();
