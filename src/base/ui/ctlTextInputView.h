@@ -31,6 +31,8 @@ class ctlTextInputView : public QLineEdit {
 
   ctlTextInputView(BoxOf box, UserAction act = nullptr, QWidget* parent = nullptr);
 
+  // The name box shown (nullptr once it is gone).
+  Control* Box() const { return box_(); }
   // Copies the box's text and selection into the widget, raising nothing.
   void SyncFromModel();
 
