@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -80,6 +81,16 @@ class Shown {
 };
 
 using Log = std::vector<std::string>;
+
+// The Delete key as the window system sends it, with the delete
+// character (0x7F) as its text.
+void pressDelete(QWidget* w) {
+  const QString text(QChar(0x7F));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
 
 }  // namespace
 
@@ -160,7 +171,7 @@ TEST(ControlAdapters, DeleteArrowsHomeAndEndEditInAFullOrFilteredNameBox) {
   QTest::keyClick(box, Qt::Key_Q);  // full: refused
   EXPECT_EQ(full.Text(), "ABCDEFGHIJKLMNOP");
   QTest::keyClick(box, Qt::Key_Home);
-  QTest::keyClick(box, Qt::Key_Delete);
+  pressDelete(box);
   EXPECT_EQ(full.Text(), "BCDEFGHIJKLMNOP");
   QTest::keyClicks(box, "Q");  // room again
   QTest::keyClick(box, Qt::Key_Right);
@@ -168,7 +179,7 @@ TEST(ControlAdapters, DeleteArrowsHomeAndEndEditInAFullOrFilteredNameBox) {
   QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
   EXPECT_EQ(full.SelStart, 3);
   EXPECT_EQ(full.SelLength, 13);
-  QTest::keyClick(box, Qt::Key_Delete);
+  pressDelete(box);
   EXPECT_EQ(full.Text(), "QBC");
   QTest::keyClick(box, Qt::Key_Left);
   QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
@@ -181,9 +192,9 @@ TEST(ControlAdapters, DeleteArrowsHomeAndEndEditInAFullOrFilteredNameBox) {
   other->setFocus();
   QTest::keyClick(other, Qt::Key_End);
   QTest::keyClick(other, Qt::Key_Left, Qt::ShiftModifier);
-  QTest::keyClick(other, Qt::Key_Delete);
+  pressDelete(other);
   QTest::keyClick(other, Qt::Key_Home);
-  QTest::keyClick(other, Qt::Key_Delete);
+  pressDelete(other);
   QTest::keyClick(other, Qt::Key_X);
   EXPECT_EQ(shut.Text(), "il_Tem");
   EXPECT_EQ(s.log, (Log{"txtShut_KeyPress 120"}));
