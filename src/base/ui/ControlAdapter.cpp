@@ -520,9 +520,14 @@ class NameBoxAdapter : public ControlAdapter {
   }
   // The box is as high as its inner box, whatever height its host gives it.
   void Place(const Control& c, QWidget& w) override {
-    ControlAdapter::Place(c, w);
-    const int high = FormView::Px(ctlTextInput::kText1HeightTwips);
-    if (w.height() != high) w.resize(w.width(), high);
+    if (c.Width <= 0) {
+      ControlAdapter::Place(c, w);
+      return;
+    }
+    const QRect r(FormView::Px(c.Left), FormView::Px(c.Top),
+                  std::max(1, static_cast<int>(std::ceil(c.Width / 15.0))),
+                  FormView::Px(ctlTextInput::kText1HeightTwips));
+    if (w.geometry() != r) w.setGeometry(r);
   }
 };
 
