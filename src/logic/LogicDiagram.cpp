@@ -93,7 +93,7 @@ void sizeSmallLabel(LogicDiagram::Label& l) { sizeLabel(l, "MS Sans Serif", 8.25
 }  // namespace
 
 LogicDiagram::LogicDiagram(frmObjLogicSeq& window)
-    : txtName(window.Has("txtName") ? window.Ctl("txtName") : window.Add(ControlKind::TextBox, "txtName")),
+    : txtName(window.Has("txtName") ? window.Ctl("txtName") : window.Add(ControlKind::NameBox, "txtName")),
       chkCurrentBubbleEnable(window.Has("chkCurrentBubbleEnable")
                                  ? window.Ctl("chkCurrentBubbleEnable")
                                  : window.Add(ControlKind::CheckBox, "chkCurrentBubbleEnable")),

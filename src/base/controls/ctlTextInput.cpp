@@ -6,7 +6,17 @@
 
 namespace qmx {
 
-void ctlTextInput::SetText(const std::string& value) { setInner(value); }
+void ctlTextInput::SetText(const std::string& value) { setInner(withoutControls(value)); }
+
+std::string ctlTextInput::withoutControls(const std::string& text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 32 && code != 127) kept += c;
+  }
+  return kept;
+}
 
 // The inner box's text changes, which runs the change handling, as a text
 // box reports every change of its text.
@@ -48,9 +58,11 @@ void ctlTextInput::Text1_KeyPress(int16_t& KeyAscii) {
 }
 
 void ctlTextInput::Text1_Edited(const std::string& newText, int32_t caret) {
-  SelStart = caret;
+  // The caret keeps its place among the characters the box keeps.
+  const auto before = static_cast<std::size_t>(std::clamp<int32_t>(caret, 0, static_cast<int32_t>(newText.size())));
+  SelStart = static_cast<int32_t>(withoutControls(newText.substr(0, before)).size());
   SelLength = 0;
-  setInner(newText);
+  setInner(withoutControls(newText));
 }
 
 void ctlTextInput::TypeKey(int16_t KeyAscii) {
@@ -75,9 +87,10 @@ void ctlTextInput::TypeKey(int16_t KeyAscii) {
 
 void ctlTextInput::Paste(const std::string& text) {
   if (!enabled_ || !Text1Enabled) return;
+  const std::string kept = withoutControls(text);
   std::string t = text_;
-  t.replace(static_cast<std::size_t>(SelStart), static_cast<std::size_t>(SelLength), text);
-  Text1_Edited(t, SelStart + static_cast<int32_t>(text.size()));
+  t.replace(static_cast<std::size_t>(SelStart), static_cast<std::size_t>(SelLength), kept);
+  Text1_Edited(t, SelStart + static_cast<int32_t>(kept.size()));
 }
 
 std::vector<std::pair<std::string, std::string>> ctlTextInput::WriteProperties() const {
@@ -102,7 +115,7 @@ void ctlTextInput::ReadProperties(const std::vector<std::pair<std::string, std::
     } else if (key == "BorderStyle") {
       BorderStyle = TextConv::TextToInt16(value, 0);
     } else if (key == "Text") {
-      setInner(value);
+      SetText(value);
     } else if (key == "BackColor") {
       BackColor = static_cast<uint32_t>(static_cast<int64_t>(TextConv::Val(value)));
     } else if (key == "MaxLength") {

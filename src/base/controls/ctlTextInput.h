@@ -4,6 +4,11 @@
 // change of its text. Spaces inside a name pass; the host removes them when
 // it validates the box (Remove_Spaces).
 //
+// A name holds no control character: whatever the box takes in (a text set,
+// an edit, a paste) loses its control characters first, so that a line break
+// or a NUL pasted from a multi-line clipboard never reaches a name, which no
+// project file could hold. A pasted line break becomes nothing.
+//
 // This is the box's behaviour without a widget; the inner box's text and
 // selection live here. A widget forwards each character key to Text1_KeyPress
 // and each edit of the user to Text1_Edited, and shows the state it reads.
@@ -83,6 +88,8 @@ class ctlTextInput {
     if (ViewUpdate) ViewUpdate();
   }
   void setInner(const std::string& value);
+  // text without its control characters (codes 0 to 31 and 127).
+  static std::string withoutControls(const std::string& text);
 
   std::string text_;
   bool enabled_ = true;

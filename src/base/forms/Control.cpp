@@ -1,5 +1,8 @@
 #include "base/forms/Control.h"
 
+#include <algorithm>
+
+#include "base/controls/ctlTextInput.h"
 #include "base/forms/Form.h"
 
 namespace qmx {
@@ -12,6 +15,66 @@ Control::Control(Form* owner, ControlKind kind, std::string name, int index)
     Caption = name_;
   }
   if (kind_ == ControlKind::TabStrip) value_ = 1;
+  if (kind_ == ControlKind::NameBox) {
+    nameBox_ = std::make_unique<ctlTextInput>();
+    MaxLength = nameBox_->MaxLength;
+    nameBox_->change = [this] {
+      // The host sees the corrected text and the selection with it, and
+      // what it sets meanwhile holds when the box's handling goes on.
+      fromNameBox();
+      Raise("Change");
+      toNameBox();
+    };
+    nameBox_->KeyPress = [this](int16_t& KeyAscii) {
+      if (!owner_) return;
+      EventArgs args;
+      args.Index = index_;
+      args.KeyAscii = KeyAscii;
+      owner_->Raise(name_ + "_KeyPress", args);
+      KeyAscii = static_cast<int16_t>(args.KeyAscii);
+    };
+  }
+}
+
+Control::~Control() = default;
+
+void Control::toNameBox() {
+  // 0, a text box's "no limit", is the largest limit a name box takes.
+  nameBox_->MaxLength = static_cast<int16_t>(MaxLength > 0 ? std::min(MaxLength, 32767) : 32767);
+  const auto len = static_cast<int>(nameBox_->Text().size());
+  nameBox_->SelStart = std::clamp(SelStart, 0, len);
+  nameBox_->SelLength = std::clamp(SelLength, 0, len - nameBox_->SelStart);
+}
+
+void Control::fromNameBox() {
+  SelStart = nameBox_->SelStart;
+  SelLength = nameBox_->SelLength;
+}
+
+const std::string& Control::Text() const { return nameBox_ ? nameBox_->Text() : text_; }
+
+void Control::KeyPressed(EventArgs& args) {
+  if (!nameBox_) {
+    if (owner_) owner_->Raise(name_ + "_KeyPress", args);
+    return;
+  }
+  toNameBox();
+  auto key = static_cast<int16_t>(std::clamp(args.KeyAscii, -32768, 32767));
+  nameBox_->Text1_KeyPress(key);
+  args.KeyAscii = key;
+  fromNameBox();
+}
+
+void Control::TextEdited(const std::string& text, int caret) {
+  if (!nameBox_) {
+    SelStart = caret;
+    SelLength = 0;
+    SetText(text);
+    return;
+  }
+  toNameBox();
+  nameBox_->Text1_Edited(text, caret);
+  fromNameBox();
 }
 
 std::string Control::FullName() const {
@@ -23,6 +86,12 @@ void Control::Raise(const std::string& event) {
 }
 
 void Control::SetText(const std::string& text) {
+  if (nameBox_) {
+    toNameBox();
+    nameBox_->SetText(text);
+    fromNameBox();
+    return;
+  }
   if (text == text_) return;
   text_ = text;
   if (kind_ == ControlKind::ComboBox) {

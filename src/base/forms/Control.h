@@ -8,14 +8,25 @@
 // <name>_Click, a numeric box's or slide's SetValue raises <name>_ValueChanged
 // with the new and the previous value (the handler may replace the new one),
 // a slide's SetPointer raises <name>_ValueChanged with the pointer's number.
+//
+// A name box (ControlKind::NameBox) is the one-line box in which a name is
+// typed. Its text and keys go through the name box's own rules
+// (ctlTextInput): only the characters of a name get through the keyboard,
+// up to MaxLength (16 unless the host sets another), no control character
+// is taken in, every leading space goes at once, and <name>_Change is raised
+// after every change of its text (a text set with two leading spaces raises
+// it three times, each time with the corrected text).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace qmx {
 
 class Form;
+class ctlTextInput;
+struct EventArgs;
 
 enum class ControlKind {
   Label,
@@ -37,6 +48,7 @@ enum class ControlKind {
   LineShape,
   Image,
   ScrollBar,
+  NameBox,  // a text box of a name (see above)
   Custom,  // drawn by a widget of its own, found by name
 };
 
@@ -45,6 +57,9 @@ enum class Alignment { Left, Right, Center };
 class Control {
  public:
   Control(Form* owner, ControlKind kind, std::string name, int index = -1);
+  ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
 
   Form* Owner() const { return owner_; }
   ControlKind Kind() const { return kind_; }
@@ -66,16 +81,27 @@ class Control {
 
   // Label, button, check box, option button, frame, menu item caption.
   std::string Caption;
-  // Text box and combo box text (CR LF line breaks for multi-line boxes).
-  const std::string& Text() const { return text_; }
+  // Text box, name box and combo box text (CR LF line breaks for
+  // multi-line boxes).
+  const std::string& Text() const;
   void SetText(const std::string& text);  // raises _Change when it differs
+  // A character key the user typed into the control (args.KeyAscii), as a
+  // view forwards it: raises <name>_KeyPress, whose handler may replace the
+  // key or swallow it (0). A name box first runs its own key filter (the
+  // characters of a name, within MaxLength); its host sees the filtered key.
+  void KeyPressed(EventArgs& args);
+  // The user changed the text in the control's widget (typing, pasting,
+  // cutting, deleting): text is the widget's whole text, caret the caret's
+  // place in it. A name box runs its change handling on it; another box
+  // takes the text as SetText does.
+  void TextEdited(const std::string& text, int caret);
   // Sets the caption from code; a label raises <name>_Change when its
   // caption changes, so that its form can place it anew.
   void SetCaption(const std::string& caption);
   bool MultiLine = false;
   bool Locked = false;
   bool PasswordMask = false;
-  int MaxLength = 0;  // 0: no limit
+  int MaxLength = 0;  // 0: no limit (a name box starts at 16)
   // Combo box: 0 drop-down with an editable text, 2 drop-down list.
   // List box: 0 plain, 1 with a check box per item.
   int Style = 0;
@@ -161,7 +187,14 @@ class Control {
   ControlKind kind_;
   std::string name_;
   int index_;
+  // A name box's text, selection and limit live in its ctlTextInput while
+  // its rules run; SelStart, SelLength and MaxLength are handed over at each
+  // step.
+  void toNameBox();
+  void fromNameBox();
+
   std::string text_;
+  std::unique_ptr<ctlTextInput> nameBox_;
   double value_ = 0;
   int listIndex_ = -1;
 };

@@ -1,6 +1,5 @@
 #include "base/forms/ControlHelpers.h"
 
-#include "base/controls/ctlTextInput.h"
 #include "base/forms/Form.h"
 
 namespace qmx {
@@ -30,17 +29,5 @@ void HighLightBox(Form& form, const std::string& box, int index) {
   HighLightText(*c);
   form.NotifyChanged();
 }
-
-void FilterNameKey(const Control& box, EventArgs& e, int maxLength) {
-  ctlTextInput filter;
-  filter.MaxLength = static_cast<int16_t>(maxLength);
-  filter.SetText(box.Text());
-  filter.SelLength = box.SelLength;
-  auto key = static_cast<int16_t>(e.KeyAscii);
-  filter.Text1_KeyPress(key);
-  e.KeyAscii = key;
-}
-
-void FilterNameKey(const Control& box, EventArgs& e) { FilterNameKey(box, e, box.MaxLength); }
 
 }  // namespace qmx

@@ -91,6 +91,18 @@ void Form::RaiseControlEvent(Control& control, const std::string& event) {
 bool Form::RaiseFor(const std::string& controlName, int index, const std::string& event,
                     EventArgs& args) {
   args.Index = index;
+  // A key typed into a name box passes the box's own filter before its
+  // host's handler sees it.
+  if (event == "KeyPress") {
+    Control* c = Find(controlName, index);
+    if (c && c->Kind() == ControlKind::NameBox) {
+      ++eventDepth_;
+      c->KeyPressed(args);
+      --eventDepth_;
+      if (eventDepth_ == 0) NotifyChanged();
+      return true;
+    }
+  }
   // A command button the user clicks: a close it asks for and a handler
   // refuses gives the focus back to where the user left it (Unload).
   Control* button = nullptr;
@@ -148,6 +160,7 @@ const std::vector<KindEvents>& kindEvents() {
       {ControlKind::LineShape, {}},
       {ControlKind::Image, join({{"Click"}, kMouse})},
       {ControlKind::ScrollBar, join({{"Change", "Scroll"}, kKeys, kFocus, kMouse})},
+      {ControlKind::NameBox, join({{"Change", "Validate"}, kKeys, kFocus, kMouse})},
       // Drawn by a widget of its own, which raises what its control needs.
       {ControlKind::Custom,
        join({{"Click", "Change", "ValueChanged", "Scroll", "ItemCheck"}, kKeys, kFocus, kMouse})},
@@ -305,6 +318,7 @@ Control* Form::FirstFocus() {
     Control& c = *cp;
     switch (c.Kind()) {
       case ControlKind::TextBox:
+      case ControlKind::NameBox:
       case ControlKind::ComboBox:
       case ControlKind::ListBox:
       case ControlKind::NumEdit:
@@ -320,7 +334,7 @@ Control* Form::FirstFocus() {
     if (!c.Enabled || !ShownInForm(c)) continue;
     // A read-only box only shows a text: the first field is one the user
     // can type into or choose with.
-    if (c.Kind() == ControlKind::TextBox && c.Locked) continue;
+    if ((c.Kind() == ControlKind::TextBox || c.Kind() == ControlKind::NameBox) && c.Locked) continue;
     if (!best || c.TabIndex < best->TabIndex) best = &c;
   }
   return best;

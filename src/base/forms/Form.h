@@ -96,7 +96,9 @@ class Form {
   bool Raise(const std::string& handlerName);
   // Raises "<control>_<event>" with the control's index.
   void RaiseControlEvent(Control& control, const std::string& event);
-  // A user's action on a control, as a view forwards it.
+  // A user's action on a control, as a view forwards it. A KeyPress of a
+  // name box runs the box's key filter, then its host's handler
+  // (Control::KeyPressed); it counts as handled.
   bool RaiseFor(const std::string& controlName, int index, const std::string& event,
                 EventArgs& args);
 

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/controls/ctlTextInput.h"
 #include "base/forms/Form.h"
 #include "base/ui/ControlWidget.h"
 #include "base/ui/FormView.h"
@@ -40,6 +41,7 @@
 #include "base/ui/ShapeWidget.h"
 #include "base/ui/SlideWidget.h"
 #include "base/ui/TextCodec.h"
+#include "base/ui/ctlTextInputView.h"
 #include "base/ui/ViewRegistry.h"
 
 namespace qmx::ui {
@@ -498,6 +500,36 @@ class TextBoxAdapter : public ControlAdapter {
 
  private:
   int limit_ = -1;  // the MaxLength the line edit's limit was last set for
+};
+
+// A name box: its widget runs the box's own rules (ctlTextInputView) and
+// hands the user's keys and edits to the control through the view.
+class NameBoxAdapter : public ControlAdapter {
+ protected:
+  QWidget* Make(Control&, QWidget* view, const SitePtr& site) override {
+    return new ctlTextInputView([site] { return site->Model(); },
+                                [site](const std::function<void(Control&)>& change) {
+                                  if (site->Live()) site->UserChange(change);
+                                },
+                                view);
+  }
+  void Apply(Control& c) override {
+    auto& box = widget<ctlTextInputView>();
+    box.setReadOnly(c.Locked);
+    box.setAlignment(AlignmentOf(c.Align) | Qt::AlignVCenter);
+    box.SyncFromModel();
+  }
+  // The box is as high as its inner box, whatever height its host gives it.
+  void Place(const Control& c, QWidget& w) override {
+    if (c.Width <= 0) {
+      ControlAdapter::Place(c, w);
+      return;
+    }
+    const QRect r(FormView::Px(c.Left), FormView::Px(c.Top),
+                  std::max(1, static_cast<int>(std::ceil(c.Width / 15.0))),
+                  FormView::Px(ctlTextInput::kText1HeightTwips));
+    if (w.geometry() != r) w.setGeometry(r);
+  }
 };
 
 // A check box or an option button that frames its caption (or its box,
@@ -1276,6 +1308,7 @@ const KindRow kKinds[] = {
     {ControlKind::LineShape, adapter<LineShapeAdapter>},
     {ControlKind::Image, adapter<ImageAdapter>},
     {ControlKind::ScrollBar, adapter<ScrollBarAdapter>},
+    {ControlKind::NameBox, adapter<NameBoxAdapter>},
     {ControlKind::Custom, adapter<BlankAdapter>},
 };
 

@@ -30,33 +30,6 @@ std::vector<FormView*>& allViews() {
   return v;
 }
 
-// The character a key press types, as the model's byte (0 for none).
-int keyAscii(const QKeyEvent* ke) {
-  switch (ke->key()) {
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Escape:
-      return 27;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return 0;  // moves the focus; no character
-    default:
-      break;
-  }
-  QString t = ke->text();
-  if (!t.isEmpty()) {
-    std::string b = TextCodec::FromQt(t.left(1));
-    int v = static_cast<unsigned char>(b[0]);
-    if (v != 0 && !(t.at(0).unicode() >= 0x80 && b[0] == '?')) return v;
-  }
-  if ((ke->modifiers() & Qt::ControlModifier) && ke->key() >= Qt::Key_A && ke->key() <= Qt::Key_Z)
-    return ke->key() - Qt::Key_A + 1;
-  return 0;
-}
-
 }  // namespace
 
 struct FormView::Entry : ControlSite, std::enable_shared_from_this<FormView::Entry> {
@@ -450,7 +423,10 @@ bool FormView::keyEvent(Entry& e, QObject* watched, QKeyEvent* ke) {
     }
   }
   if (ke->type() != QEvent::KeyPress) return false;
-  int ascii = keyAscii(ke);
+  // A name box's widget runs the box's key filter and its host's KeyPress
+  // itself.
+  if (e.control->Kind() == ControlKind::NameBox) return false;
+  int ascii = KeyAscii(ke);
   if (ascii == 0 || !e.Handles("KeyPress")) return false;
   EventArgs args;
   args.KeyAscii = ascii;

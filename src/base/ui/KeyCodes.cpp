@@ -1,8 +1,42 @@
 #include "base/ui/KeyCodes.h"
 
 #include <QKeyEvent>
+#include <string>
+
+#include "base/ui/TextCodec.h"
 
 namespace qmx::ui {
+
+int KeyAscii(const QKeyEvent* ke) {
+  switch (ke->key()) {
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return 0;  // moves the focus; no character
+    case Qt::Key_Delete:
+      return 0;  // deletes; no character
+    default:
+      break;
+  }
+  const Qt::KeyboardModifiers mods = ke->modifiers();
+  if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && ke->key() >= Qt::Key_A &&
+      ke->key() <= Qt::Key_Z)
+    return ke->key() - Qt::Key_A + 1;
+  const QString t = ke->text();
+  if (!t.isEmpty()) {
+    const std::string b = TextCodec::FromQt(t.left(1));
+    const int v = static_cast<unsigned char>(b[0]);
+    if (v == 127) return 0;  // the delete character types nothing either
+    if (v != 0 && !(t.at(0).unicode() >= 0x80 && b[0] == '?')) return v;
+  }
+  return 0;
+}
 
 int WindowsKeyCode(const QKeyEvent* ke) {
   int k = ke->key();

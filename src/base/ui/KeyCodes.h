@@ -10,6 +10,13 @@ namespace qmx::ui {
 // F1 = 112, arrows 37 to 40, ...); 0 for a key without one.
 int WindowsKeyCode(const QKeyEvent* event);
 
+// The character a key press types, as the forms' KeyAscii: Backspace 8,
+// Enter 13, Escape 27, Ctrl with a letter its control code (Ctrl+V 22), a
+// printable character its Windows-1252 byte; 0 for a key that types no
+// character (Tab, Delete, the arrows, Home, End, a function key), which
+// raises no KeyPress and edits as in any text box.
+int KeyAscii(const QKeyEvent* event);
+
 // Whether a key event is Tab or Shift+Tab (press or release), which move
 // the focus: as on the platform the forms were written for, no control's
 // key handler sees them (neither the control they leave nor the one whose

@@ -1,130 +1,136 @@
 #include "base/ui/ctlTextInputView.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPalette>
 #include <QSignalBlocker>
+#include <algorithm>
 
-#include "base/controls/ctlTextInput.h"
+#include "base/forms/Control.h"
+#include "base/forms/Form.h"
+#include "base/ui/KeyCodes.h"
 #include "base/ui/TextCodec.h"
 
-namespace qmx {
+namespace qmx::ui {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr uint32_t kSystemWindowBackground = 0x80000005;
+// The model's place of a widget position: one byte a character.
+int modelPos(const QString& text, int pos) {
+  return static_cast<int>(TextCodec::FromQt(text.left(pos)).size());
+}
 
-// The character code a key press carries (0: none), control codes for Ctrl+letter.
-int16_t asciiOf(const QKeyEvent* e) {
-  const int k = e->key();
-  if ((e->modifiers() & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
-    return static_cast<int16_t>(k - Qt::Key_A + 1);
-  switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    default: break;
-  }
-  const QString t = e->text();
-  if (t.size() == 1) {
-    int code = ui::TextCodec::CodeOf(t[0]);
-    if (code >= 32 && code != 127) return static_cast<int16_t>(code);
-  }
-  return 0;
+int widgetPos(const std::string& text, int pos) {
+  pos = std::clamp(pos, 0, static_cast<int>(text.size()));
+  return static_cast<int>(TextCodec::ToQt(text.substr(0, static_cast<std::size_t>(pos))).size());
 }
 
 }  // namespace
 
-ctlTextInputView::ctlTextInputView(ctlTextInput& model, QWidget* parent) : QLineEdit(parent), model_(model) {
-  setFixedHeight(ctlTextInput::kText1HeightTwips / kTwipsPerPixel);
-  connect(this, &QLineEdit::textEdited, this, &ctlTextInputView::onEdited);
-  model_.ViewUpdate = [this] { SyncFromModel(); };
+ctlTextInputView::ctlTextInputView(BoxOf box, UserAction act, QWidget* parent)
+    : QLineEdit(parent), box_(std::move(box)), act_(std::move(act)) {
+  connect(this, &QLineEdit::textEdited, this, &ctlTextInputView::edited);
+  connect(this, &QLineEdit::cursorPositionChanged, this, [this] { selectionToModel(); });
+  connect(this, &QLineEdit::selectionChanged, this, [this] { selectionToModel(); });
   SyncFromModel();
 }
 
-ctlTextInputView::~ctlTextInputView() { model_.ViewUpdate = nullptr; }
+void ctlTextInputView::act(const std::function<void(Control&)>& change) {
+  Control* box = box_();
+  if (!box) return;
+  if (act_)
+    act_(change);
+  else
+    change(*box);
+}
 
 void ctlTextInputView::SyncFromModel() {
-  if (syncing_) return;
+  const Control* box = box_();
+  if (!box || syncing_) return;
   syncing_ = true;
-  QSignalBlocker block(this);
-  const QString t = ui::TextCodec::ToQt(model_.Text());
+  const QSignalBlocker block(this);
+  const QString t = TextCodec::ToQt(box->Text());
   if (text() != t) setText(t);
-  const int len = static_cast<int>(t.size());
-  const int start = std::clamp(static_cast<int>(model_.SelStart), 0, len);
-  const int n = std::clamp(static_cast<int>(model_.SelLength), 0, len - start);
-  if (n > 0) {
-    setSelection(start, n);
-  } else {
-    setCursorPosition(start);
+  const int start = widgetPos(box->Text(), box->SelStart);
+  const int end = widgetPos(box->Text(), box->SelStart + box->SelLength);
+  const int curStart = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int curEnd = curStart + static_cast<int>(selectedText().size());
+  if (curStart != start || curEnd != end) {
+    if (end > start)
+      setSelection(start, end - start);
+    else
+      setCursorPosition(start);
   }
-  setEnabled(model_.Enabled() && model_.Text1Enabled);
-  QPalette pal = palette();
-  if (model_.BackColor != kSystemWindowBackground && (model_.BackColor & 0x80000000u) == 0) {
-    const uint32_t c = model_.BackColor;
-    pal.setColor(QPalette::Base, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-  } else {
-    pal.setColor(QPalette::Base, QPalette().color(QPalette::Base));
-  }
-  setPalette(pal);
-  if (model_.Text1HasFocus && !hasFocus() && isVisible()) setFocus();
   syncing_ = false;
 }
 
-void ctlTextInputView::syncSelectionToModel() {
-  if (hasSelectedText()) {
-    model_.SelStart = selectionStart();
-    model_.SelLength = static_cast<int32_t>(selectedText().size());
-  } else {
-    model_.SelStart = cursorPosition();
-    model_.SelLength = 0;
-  }
+void ctlTextInputView::selectionToModel() {
+  Control* box = box_();
+  if (!box || syncing_ || signalsBlocked()) return;
+  const QString t = text();
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int end = start + static_cast<int>(selectedText().size());
+  box->SelStart = modelPos(t, start);
+  box->SelLength = modelPos(t, end) - box->SelStart;
 }
 
 void ctlTextInputView::keyPressEvent(QKeyEvent* e) {
-  const int16_t ascii = asciiOf(e);
-  if (ascii == 0) {
+  Control* box = box_();
+  const int ascii = KeyAscii(e);
+  if (!box || ascii == 0 || isReadOnly()) {
+    // Delete, the arrows, Home and End edit and move as in any text box; a
+    // read-only box takes no character.
     QLineEdit::keyPressEvent(e);
-    syncSelectionToModel();
     return;
   }
-  syncSelectionToModel();
-  int16_t a = ascii;
-  model_.Text1_KeyPress(a);
+  selectionToModel();
+  EventArgs args;
+  args.Index = box->Index();
+  args.KeyAscii = ascii;
+  bool filtered = false;
+  act([&](Control& c) {
+    c.KeyPressed(args);
+    filtered = true;
+  });
   if (ascii == 13 || ascii == 27) {
-    // Enter and Escape insert nothing; the window's default and cancel buttons take them.
+    // Enter and Escape type nothing in a name box; the window's default and
+    // cancel buttons take them.
     e->ignore();
     return;
   }
-  if (a == 0) {
+  if (!filtered || !box_()) {
     e->accept();
     return;
   }
-  if (a == ascii) {
+  SyncFromModel();
+  if (ascii < 32 && ascii != 8) {
+    // Ctrl with a letter is a command of the edit field (select all, copy,
+    // paste, cut, undo), never a character: the filter's answer was for the
+    // host's KeyPress; the field does what it does with the key.
     QLineEdit::keyPressEvent(e);
-  } else if (a >= 32) {
-    insert(ui::TextCodec::ToQt(std::string(1, static_cast<char>(a))));
+  } else if (args.KeyAscii == 0) {
+    e->accept();
+  } else if (args.KeyAscii == ascii) {
+    QLineEdit::keyPressEvent(e);
+  } else if (args.KeyAscii == 8 || args.KeyAscii >= 32) {
+    // The host replaced the key: its replacement is typed instead.
+    {
+      const QSignalBlocker block(this);
+      if (args.KeyAscii == 8)
+        backspace();
+      else
+        insert(TextCodec::ToQt(std::string(1, static_cast<char>(args.KeyAscii))));
+    }
+    edited(text());
+  } else {
+    e->accept();
   }
-  syncSelectionToModel();
 }
 
-void ctlTextInputView::onEdited(const QString& t) {
+void ctlTextInputView::edited(const QString& t) {
   if (syncing_) return;
-  model_.Text1_Edited(ui::TextCodec::FromQt(t), cursorPosition());
+  const std::string text = TextCodec::FromQt(t);
+  const int caret = modelPos(t, cursorPosition());
+  act([&](Control& c) { c.TextEdited(text, caret); });
   SyncFromModel();
 }
 
-void ctlTextInputView::focusInEvent(QFocusEvent* e) {
-  QLineEdit::focusInEvent(e);
-  model_.Text1HasFocus = true;
-}
-
-void ctlTextInputView::focusOutEvent(QFocusEvent* e) {
-  QLineEdit::focusOutEvent(e);
-  model_.Text1HasFocus = false;
-  syncSelectionToModel();
-}
-
-}  // namespace qmx
+}  // namespace qmx::ui

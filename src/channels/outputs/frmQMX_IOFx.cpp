@@ -29,7 +29,7 @@ void frmQMX_IOFx::buildControls() {
   Control& lbl = Add(ControlKind::Label, "lblName");
   lbl.Caption = "Name";
   lbl.Left = 120, lbl.Top = 150, lbl.Width = 600, lbl.Height = 255;
-  Control& name = Add(ControlKind::TextBox, "txtName");
+  Control& name = Add(ControlKind::NameBox, "txtName");
   name.Left = 720, name.Top = 120, name.Width = 2160, name.Height = 315;
   name.MaxLength = 16;
   name.TabIndex = 0;
@@ -127,10 +127,6 @@ void frmQMX_IOFx::registerHandlers() {
     c.SetText(outtext::RemoveSpaces(c.Text()));
   };
   On("txtName_Validate", validate);
-  // Only the characters of a name get through, up to the box's length.
-  On("txtName_KeyPress", [this](EventArgs& e) {
-    FilterNameKey(Ctl("txtName"), e);
-  });
   On("txtName_LostFocus", validate);
   On("cmdAccept_Click", [this](EventArgs&) { Unload(1); });
   On("cmdCancel_Click", [this](EventArgs&) {

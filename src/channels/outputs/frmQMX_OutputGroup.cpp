@@ -147,7 +147,7 @@ void frmQMX_OutputGroup::buildControls() {
     return &c;
   };
   auto name = [&](const std::string& box, int l, int t, const std::string& container = "") {
-    Control& c = Add(ControlKind::TextBox, box);
+    Control& c = Add(ControlKind::NameBox, box);
     c.Left = l, c.Top = t, c.Width = 2160, c.Height = 315;
     c.MaxLength = 16;
     c.Container = container;
@@ -387,10 +387,6 @@ void frmQMX_OutputGroup::registerHandlers() {
       c.SetText(outtext::RemoveSpaces(c.Text()));
     };
     On(box + "_Validate", validate);
-    // Only the characters of a name get through, up to the box's length.
-    On(box + "_KeyPress", [this, box](EventArgs& e) {
-      FilterNameKey(Ctl(box), e);
-    });
     On(box + "_LostFocus", validate);
   }
   On("cmdAccept_Click", [this](EventArgs&) { Unload(1); });

@@ -19,6 +19,7 @@
 #include "logic/LogicDiagram.h"
 #include "logic/frmObjLogicSeq.h"
 #include "base/ui/TextCodec.h"
+#include "base/ui/ctlTextInputView.h"
 
 namespace qmx::ui {
 
@@ -85,9 +86,9 @@ LogicDiagramWidget::LogicDiagramWidget(LogicDiagram& diagram, QWidget* parent)
   label->setObjectName("Label1");
   label->setFont(arial);
   label->setGeometry(8, 8, 49, 17);
-  name_ = new QLineEdit(this);
+  // The sequence's name box, with the name box's own rules.
+  name_ = new ctlTextInputView([this] { return diagram_ ? &diagram_->txtName : nullptr; }, nullptr, this);
   name_->setObjectName("txtName");
-  name_->setMaxLength(16);
   name_->setGeometry(56, 8, 145, 19);
   enable_ = new QCheckBox("Enable \".CurrentBubble\"", this);
   enable_->setObjectName("chkCurrentBubbleEnable");
@@ -108,9 +109,6 @@ LogicDiagramWidget::LogicDiagramWidget(LogicDiagram& diagram, QWidget* parent)
   // box above all.
   FocusScrollArea::ShowTogether({label, name_, enable_, length_, type_});
 
-  connect(name_, &QLineEdit::textEdited, this, [this](const QString& s) {
-    if (!refreshing_ && diagram_) diagram_->txtName.SetText(TextCodec::FromQt(s));
-  });
   connect(name_, &QLineEdit::editingFinished, this, [this] {
     if (!refreshing_ && diagram_) {
       diagram_->txtName_Validate();
@@ -159,8 +157,7 @@ void LogicDiagramWidget::Detach() {
 void LogicDiagramWidget::Refresh() {
   if (!diagram_) return;
   refreshing_ = true;
-  const QString name = TextCodec::ToQt(diagram_->txtName.Text());
-  if (name_->text() != name) name_->setText(name);
+  name_->SyncFromModel();
   enable_->setChecked(diagram_->chkCurrentBubbleEnable.Value() == 1);
   length_->setValue(static_cast<int>(diagram_->cwCurrentBubbleStringLength.Value()));
   length_->setVisible(diagram_->cwCurrentBubbleStringLength.Visible);

@@ -9,7 +9,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QSpinBox;
 
 namespace qmx {
@@ -17,6 +16,8 @@ class LogicDiagram;
 }
 
 namespace qmx::ui {
+
+class ctlTextInputView;
 
 class LogicDiagramWidget : public QWidget {
   Q_OBJECT
@@ -46,7 +47,7 @@ class LogicDiagramWidget : public QWidget {
   void showPopup();
 
   LogicDiagram* diagram_;
-  QLineEdit* name_;
+  ctlTextInputView* name_;
   QCheckBox* enable_;
   QSpinBox* length_;
   QComboBox* type_;

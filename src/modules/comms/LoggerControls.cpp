@@ -8,7 +8,7 @@ namespace qmx::LoggerControls {
 
 namespace {
 
-// The handler's name for one box: "txtVar1_KeyPress" serves the whole
+// The handler's name for one box: "txtVar1_GotFocus" serves the whole
 // array, so handlers find their box by the event's index.
 std::string handler(const Control& box, const char* event) { return box.Name() + "_" + event; }
 
@@ -25,20 +25,15 @@ Control& Place(Form& form, ControlKind kind, const std::string& name, int index,
                       captioned ? caption : std::string(), container);
 }
 
-void BindNameBox(Form& form, Control& box) {
+void BindNameBox(Form& form, Control& box, Spaces spaces) {
   box.MaxLength = kNameLength;
   const std::string name = box.Name();
-  form.On(handler(box, "KeyPress"), [&form, name](EventArgs& e) {
-    // Enter and Escape type nothing: they go on to the window's OK and
-    // Cancel buttons.
-    if (e.KeyAscii == 13 || e.KeyAscii == 27) return;
-    FilterNameKey(form.Ctl(name, e.Index), e);
-  });
   form.On(handler(box, "GotFocus"), [&form, name](EventArgs& e) {
     Control& c = form.Ctl(name, e.Index);
     c.SelStart = 0;
     c.SelLength = static_cast<int>(c.Text().size());
   });
+  if (spaces == Spaces::Kept) return;
   form.On(handler(box, "LostFocus"), [&form, name](EventArgs& e) {
     Control& c = form.Ctl(name, e.Index);
     c.SetText(Remove_Spaces(c.Text()));

@@ -2,10 +2,11 @@
 // geometry and the name boxes (the logger's name, an allocation's name and
 // its variable names).
 //
-// A name box is a text box that behaves as the shared name box does: only
-// the characters of a name get through the keyboard, up to 16 characters;
-// entering the box selects its text; leaving it removes spaces with the
-// shared message.
+// A name box (ControlKind::NameBox) lets only the characters of a name
+// through the keyboard, up to 16 characters; entering it selects its text;
+// leaving it removes spaces with the shared message, except in the boxes
+// whose names are taken as typed (the data logger's variable names, the
+// J1939 byte names, the DeviceNet consume and produce names).
 #pragma once
 
 #include <string>
@@ -28,9 +29,16 @@ Control& Place(Form& form, ControlKind kind, const std::string& name, int index,
                int top, int width, int height, const std::string& caption = "",
                const std::string& container = "");
 
-// Makes box a name box of form: its key filter, its select-all on entry and
-// its space removal on leaving. More handlers of the box may follow.
-void BindNameBox(Form& form, Control& box);
+// What leaving a name box does with the spaces of its name.
+enum class Spaces {
+  Removed,  // Remove_Spaces, with its message
+  Kept,     // the name stays as typed
+};
+
+// Gives the name box of form its length, its select-all on entry and, with
+// Spaces::Removed, its space removal on leaving. More handlers of the box
+// may follow.
+void BindNameBox(Form& form, Control& box, Spaces spaces = Spaces::Removed);
 // Gives the box the focus and selects its whole text.
 void HighLight(Control& box);
 

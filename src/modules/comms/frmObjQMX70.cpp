@@ -63,7 +63,7 @@ void frmObjQMX70::buildControls() {
     return LoggerControls::Place(*this, kind, name, index, left, top, width, height, caption);
   };
   place(K::Label, "lblName", -1, 120, 165, 555, 255, "Name");
-  LoggerControls::BindNameBox(*this, place(K::TextBox, "txtNameLog1", -1, 720, 120, 2055, 300));
+  LoggerControls::BindNameBox(*this, place(K::NameBox, "txtNameLog1", -1, 720, 120, 2055, 300));
   place(K::Label, "lblNode", -1, 2940, 165, 735, 255, "Mac ID");
   Control& node = place(K::NumEdit, "txtNodeAddress", -1, 3720, 120, 915, 300);
   node.Min = 0;

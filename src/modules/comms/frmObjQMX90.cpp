@@ -99,7 +99,7 @@ void frmObjQMX90::buildControls() {
   }
 
   place(K::Label, "lblName", -1, 120, 165, 735, 255, "Name:");
-  LoggerControls::BindNameBox(*this, place(K::TextBox, "txtName", -1, 900, 120, 2295, 300));
+  LoggerControls::BindNameBox(*this, place(K::NameBox, "txtName", -1, 900, 120, 2295, 300));
   place(K::Label, "lblNode", -1, 3960, 165, 2280, 255, "Mac ID:");
   numBox("txtNode", 6360, 120, 0, kMaxMacID, 1);
   place(K::Label, "lblPollRate", -1, 120, 585, 2700, 255, "Poll Update Rate (ms)");
@@ -117,7 +117,9 @@ void frmObjQMX90::buildControls() {
       const int top = 1920 + 420 * r;
       Control& label = place(K::Label, side->Label, r, left, top + 45, 615, 255);
       label.Align = Alignment::Right;
-      LoggerControls::BindNameBox(*this, place(K::TextBox, side->Box, r, left + 720, top, 2655, 300));
+      // The byte names are taken as typed.
+      LoggerControls::BindNameBox(*this, place(K::NameBox, side->Box, r, left + 720, top, 2655, 300),
+                                  LoggerControls::Spaces::Kept);
     }
   }
 }
@@ -189,14 +191,9 @@ void frmObjQMX90::Form_Load() {
 
 void frmObjQMX90::Form_Unload() {
   if (!loaded_) return;
-  // Names typed and not yet left lose their spaces too.
-  auto clean = [](Control& box) {
-    if (box.Text().find(' ') != std::string::npos) box.SetText(Remove_Spaces(box.Text()));
-  };
-  clean(Ctl("txtName"));
-  for (const Side* side : {&kConsume, &kProduce})
-    for (int r = 0; r < kRows; ++r)
-      if (Ctl(side->Box, r).Visible) clean(Ctl(side->Box, r));
+  // A module name typed and not yet left loses its spaces too.
+  Control& name = Ctl("txtName");
+  if (name.Text().find(' ') != std::string::npos) name.SetText(Remove_Spaces(name.Text()));
   loaded_ = false;
 }
 

@@ -66,7 +66,7 @@ void frmQMX80Setup::buildControls() {
   // Tab goes down the left column, then down the right one, then along the
   // data byte rows.
   label("lblName", 0, "Command Name:");
-  Control& name = place(K::TextBox, "txtName", -1, 1620, row(0), 2175, 300);
+  Control& name = place(K::NameBox, "txtName", -1, 1620, row(0), 2175, 300);
   name.TabIndex = 0;
   LoggerControls::BindNameBox(*this, name);
   place(K::CheckBox, "chkDisable", -1, 4080, row(0), 1335, 300, "Disable").TabIndex = 8;
@@ -114,10 +114,10 @@ void frmQMX80Setup::buildControls() {
     Control& lbl = place(K::Label, "lblDataName", i, 120, top + 45, 1455, 255,
                          "Byte " + std::to_string(i + 1) + " Name:");
     lbl.Align = Alignment::Right;
-    Control& box = place(K::TextBox, "txtDataName", i, 1620, top, 2175, 300);
+    Control& box = place(K::NameBox, "txtDataName", i, 1620, top, 2175, 300);
     box.TabIndex = 20 + 2 * i;
-    if (i == 0) LoggerControls::BindNameBox(*this, box);
-    box.MaxLength = LoggerControls::kNameLength;
+    // The byte names are taken as typed.
+    LoggerControls::BindNameBox(*this, box, LoggerControls::Spaces::Kept);
     numBox("txtByteDefault", i, 4080, top, 1095, 0, 255).TabIndex = 21 + 2 * i;
   }
 }

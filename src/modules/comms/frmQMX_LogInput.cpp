@@ -58,7 +58,7 @@ void frmQMX_LogInput::buildControls() {
     return c;
   };
   place(K::Label, "Label1", -1, 120, 165, 615, 255, "Name:");
-  LoggerControls::BindNameBox(*this, place(K::TextBox, "txtNameLog", -1, 780, 120, 2775, 300));
+  LoggerControls::BindNameBox(*this, place(K::NameBox, "txtNameLog", -1, 780, 120, 2775, 300));
   place(K::Label, "Label6", -1, 120, 555, 615, 255, "Desc:");
   place(K::TextBox, "txtDescription", -1, 780, 510, 2775, 300);
 
@@ -100,7 +100,9 @@ void frmQMX_LogInput::buildControls() {
     const int top = 750 + 420 * i;
     place(K::Label, "lblVar1", i, 150, top + 45, 1740, 255,
           "Variable " + std::to_string(i + 1) + " Name:", "Frame1");
-    LoggerControls::BindNameBox(*this, place(K::TextBox, "txtVar1", i, 1920, top, 1455, 300, "", "Frame1"));
+    // The variable names are taken as typed.
+    LoggerControls::BindNameBox(*this, place(K::NameBox, "txtVar1", i, 1920, top, 1455, 300, "", "Frame1"),
+                                LoggerControls::Spaces::Kept);
     Control& scale = place(K::ComboBox, "cmbScaleFactor", i, 3420, top, 2235, 315, "", "Frame1");
     scale.Style = 2;
     scale.Items = LoggerTables::ScaleItems(i);
@@ -167,6 +169,7 @@ void frmQMX_LogInput::resetControls() {
     blank(*c);
     switch (c->Kind()) {
       case ControlKind::TextBox:
+      case ControlKind::NameBox:
         c->SetText("");
         break;
       case ControlKind::OptionButton:

@@ -11,12 +11,6 @@
 
 namespace qmx {
 
-void NameKeys(Form& form, const std::string& box) {
-  form.On(box + "_KeyPress", [&form, box](EventArgs& e) {
-    FilterNameKey(form.Ctl(box, e.Index), e);
-  });
-}
-
 ExpansionModule::ExpansionModule(ModuleKind kind) : ModuleWindow(kind) {
   On("Form_Unload", [this](EventArgs&) {
     if (!loaded_) return;
@@ -54,14 +48,14 @@ Control& ExpansionModule::AddNodeBox(const std::string& name, int left, int top,
   return node;
 }
 
-void ExpansionModule::NameBox(const std::string& box, int index, int maxLength) {
-  Ctl(box, index).MaxLength = maxLength;
-  NameKeys(*this, box);
+void ExpansionModule::NameBox(const std::string& box, int index, Spaces spaces) {
+  Ctl(box, index).MaxLength = kNameLength;
   On(box + "_GotFocus", [this, box](EventArgs& e) {
     Control& c = Ctl(box, e.Index);
     c.SelStart = 0;
     c.SelLength = static_cast<int>(c.Text().size());
   });
+  if (spaces == Spaces::Kept) return;
   auto validate = [this, box](EventArgs& e) { CleanNameBox(box, e.Index); };
   On(box + "_Validate", validate);
   On(box + "_LostFocus", validate);

@@ -22,10 +22,6 @@ namespace qmx {
 
 class clsLine;
 
-// Lets only the characters of a name through the keys typed into box (any
-// element of a box array), up to the box's MaxLength, as the name box does.
-void NameKeys(Form& form, const std::string& box);
-
 class ExpansionModule : public ModuleWindow {
  public:
   // The longest name a name box takes.
@@ -63,11 +59,16 @@ class ExpansionModule : public ModuleWindow {
   Control& AddNodeBox(const std::string& name, int left, int top, int width, double min,
                       double max);
 
-  // Makes box (or element index of the box array) a name box: only the
-  // characters of a name get through, at most maxLength of them; gaining
-  // the focus selects the text; leaving it removes spaces (with the shared
-  // message).
-  void NameBox(const std::string& box, int index = -1, int maxLength = kNameLength);
+  // What leaving a name box does with the spaces of its name.
+  enum class Spaces {
+    Removed,  // Remove_Spaces, with its message
+    Kept,     // the name stays as typed
+  };
+  // Gives the name box box (or element index of the box array) its rules
+  // in this window: at most kNameLength characters; gaining the focus
+  // selects the text; with Spaces::Removed, leaving it removes spaces (with
+  // the shared message).
+  void NameBox(const std::string& box, int index = -1, Spaces spaces = Spaces::Removed);
   // Removes the spaces of a name box's text, as leaving the box does; its
   // change handler then stores the clean name.
   void CleanNameBox(const std::string& box, int index = -1);

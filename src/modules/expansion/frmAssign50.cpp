@@ -62,7 +62,7 @@ void frmAssign50::buildControls() {
   frame.Container = "Tab1";
   for (int i = 0; i < kRows; ++i) {
     const int top = kRowTop + kRowStep * i;
-    Control& name = PlaceControl(*this, K::TextBox, "txtName", i, 240, top, 3135, 300);
+    Control& name = PlaceControl(*this, K::NameBox, "txtName", i, 240, top, 3135, 300);
     name.Container = "Frame1";
     name.MaxLength = kLeftNameLength;
     name.Enabled = false;
@@ -74,7 +74,7 @@ void frmAssign50::buildControls() {
     list.Style = 2;
   }
   for (int i = 8; i < 12; ++i) {
-    Control& name = PlaceControl(*this, K::TextBox, "txtName", i, 4200, kRowTop + kRowStep * (i - 8),
+    Control& name = PlaceControl(*this, K::NameBox, "txtName", i, 4200, kRowTop + kRowStep * (i - 8),
                           2655, 300);
     name.Container = "Frame1";
     name.MaxLength = 16;
@@ -113,17 +113,10 @@ void frmAssign50::registerHandlers() {
   // Opening a row's list or typing into it ticks the row's box.
   On("Combo1_MouseDown", [this](EventArgs& e) { tick(e.Index); });
   On("Combo1_KeyDown", [this](EventArgs& e) { tick(e.Index); });
-  NameKeys(*this, "txtName");
   On("txtName_GotFocus", [this](EventArgs& e) {
     Control& c = Ctl("txtName", e.Index);
     c.SelStart = 0;
     c.SelLength = static_cast<int>(c.Text().size());
-  });
-  // The mail names lose their spaces as the user leaves them.
-  On("txtName_LostFocus", [this](EventArgs& e) {
-    if (shownTab_ != 6) return;
-    Control& c = Ctl("txtName", e.Index);
-    if (c.Text().find(' ') != std::string::npos) c.SetText(Remove_Spaces(c.Text()));
   });
   On("cmdAccept_Click", [this](EventArgs&) { Unload(1); });
   On("cmdCancel_Click", [this](EventArgs&) {
@@ -370,11 +363,7 @@ void frmAssign50::Store_Shown_Tab() {
   } else if (shownTab_ == 5) {
     for (int i = 0; i < 4; ++i) t.AsnUser[i] = rowChoice(i);
   } else {
-    // The mail names become declarations: they are stored without spaces.
-    for (int i = 0; i < 12; ++i) {
-      Control& name = Ctl("txtName", i);
-      if (name.Text().find(' ') != std::string::npos) name.SetText(Remove_Spaces(name.Text()));
-    }
+    // The mail names are taken as typed.
     for (int i = 0; i < kRows; ++i) {
       Ctl("txtName", i).Enabled = false;
       t.MailInput[i] = Ctl("txtName", i).Text();

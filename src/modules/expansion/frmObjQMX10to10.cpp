@@ -37,16 +37,16 @@ frmObjQMX10to10::frmObjQMX10to10() : ExpansionModule(ModuleKind::Link) {
 void frmObjQMX10to10::buildControls() {
   using K = ControlKind;
   AddAt(K::Label, "lblName", -1, 120, 150, 1935, 255, "Name:");
-  AddAt(K::TextBox, "txtName", -1, 2160, 120, 1815, 285);
+  AddAt(K::NameBox, "txtName", -1, 2160, 120, 1815, 285);
   AddAt(K::Label, "lblNode", -1, 4200, 150, 2055, 255, "Mac ID:");
   AddNodeBox("txtNode", 6360, 120, 855, 0, 63);
   for (int i = 0; i < kWords; ++i) {
     const int top = 600 + 480 * i;
     const std::string n = std::to_string(i + 1);
     AddAt(K::Label, "lblSend", i, 120, top + 30, 1935, 255, "Send Uint Name " + n + ":");
-    AddAt(K::TextBox, "txtSendDataName", i, 2160, top, 1815, 285);
+    AddAt(K::NameBox, "txtSendDataName", i, 2160, top, 1815, 285);
     AddAt(K::Label, "lblReceive", i, 4200, top + 30, 2055, 255, "Receive Uint Name " + n + ":");
-    AddAt(K::TextBox, "txtReceiveDataName", i, 6360, top, 1815, 285);
+    AddAt(K::NameBox, "txtReceiveDataName", i, 6360, top, 1815, 285);
   }
 }
 
@@ -59,10 +59,10 @@ void frmObjQMX10to10::registerHandlers() {
   On("txtNode_ValueChanged", [this](EventArgs& e) {
     if (!filling_) MyAddress = TextConv::RoundToInt32(e.Value);
   });
-  // The word names become declarations too: they get the name box's rules.
+  // The word names are name boxes too; they are taken as typed.
   for (int i = 0; i < kWords; ++i) {
-    NameBox("txtSendDataName", i);
-    NameBox("txtReceiveDataName", i);
+    NameBox("txtSendDataName", i, Spaces::Kept);
+    NameBox("txtReceiveDataName", i, Spaces::Kept);
   }
   On("txtSendDataName_Change", [this](EventArgs& e) {
     if (e.Index >= 0 && e.Index < kWords) SendName[e.Index] = Ctl("txtSendDataName", e.Index).Text();
@@ -92,12 +92,8 @@ void frmObjQMX10to10::Form_Load() {
 }
 
 void frmObjQMX10to10::Form_Unload() {
-  // Names typed and not yet left lose their spaces too.
+  // A link name typed and not yet left loses its spaces too.
   CleanNameBox("txtName");
-  for (int i = 0; i < kWords; ++i) {
-    CleanNameBox("txtSendDataName", i);
-    CleanNameBox("txtReceiveDataName", i);
-  }
 }
 
 // ---- project file -------------------------------------------------------------------------

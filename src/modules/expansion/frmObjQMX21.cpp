@@ -63,7 +63,7 @@ frmObjQMX21::~frmObjQMX21() = default;
 void frmObjQMX21::buildControls() {
   using K = ControlKind;
   AddAt(K::Label, "lblName", -1, 120, 150, 495, 255, "Name");
-  AddAt(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
+  AddAt(K::NameBox, "txtName", -1, 720, 120, 1815, 285);
   AddAt(K::Label, "lblNode", -1, 6600, 150, 615, 255, "Mac ID");
   AddNodeBox("txtNodeAddress", 7320, 120, 975, 0, 100);
   // One heading over each column.

@@ -48,7 +48,7 @@ frmObjQMX41::frmObjQMX41(ModuleKind kind) : ExpansionModule(kind), Row(KindRow(k
 void frmObjQMX41::buildControls() {
   using K = ControlKind;
   AddAt(K::Label, "Label1", -1, 120, 150, 495, 255, "Name");
-  AddAt(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
+  AddAt(K::NameBox, "txtName", -1, 720, 120, 1815, 285);
   AddAt(K::Label, "Label2", -1, 2760, 150, 735, 255, "Mac ID");
   AddNodeBox("txtNodeAddress", 3540, 120, 735, 1, 63).SetValue(1);
   AddAt(K::CheckBox, "ClearErrors", -1, 4440, 120, 3540, 255, "Clear Errors Only On Power Cycle")
@@ -58,7 +58,7 @@ void frmObjQMX41::buildControls() {
     const int top = 480 + 720 * (i % 6);
     AddAt(K::Frame, "frameOut", i, left, top, 3780, 660, "Output " + std::to_string(i + 1));
     Control& label = AddAt(K::Label, "lblName", i, 120, 300, 495, 255, "Name");
-    Control& name = AddAt(K::TextBox, "txtValveName", i, 660, 270, 1575, 285);
+    Control& name = AddAt(K::NameBox, "txtValveName", i, 660, 270, 1575, 285);
     Control& led = AddAt(K::CheckBox, "chkLED", i, 2340, 285, 1380, 255, "LED output");
     for (Control* c : {&label, &name, &led}) {
       c->Container = "frameOut";
@@ -78,7 +78,8 @@ void frmObjQMX41::registerHandlers() {
     Caption = Row.Prefix + MyName;
     ShowNameOnIcon();
   });
-  for (int i = 0; i < kOutputs; ++i) NameBox("txtValveName", i);
+  // The output names are taken as typed.
+  for (int i = 0; i < kOutputs; ++i) NameBox("txtValveName", i, Spaces::Kept);
   On("txtValveName_Change", [this](EventArgs& e) {
     if (e.Index >= 0 && e.Index < kOutputs) OutputName[e.Index] = Ctl("txtValveName", e.Index).Text();
   });
@@ -132,9 +133,8 @@ void frmObjQMX41::Form_Load() {
 }
 
 void frmObjQMX41::Form_Unload() {
-  // Names typed and not yet left lose their spaces too.
+  // A module name typed and not yet left loses its spaces too.
   CleanNameBox("txtName");
-  for (int i = 0; i < kOutputs; ++i) CleanNameBox("txtValveName", i);
   // The node check also runs as the window loses the user.
   CheckNodeBox();
 }

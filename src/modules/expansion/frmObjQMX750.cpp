@@ -49,7 +49,7 @@ frmObjQMX750::~frmObjQMX750() {
 void frmObjQMX750::buildControls() {
   using K = ControlKind;
   AddAt(K::Label, "lblName", -1, 120, 150, 615, 255, "Name:");
-  AddAt(K::TextBox, "txtName", -1, 720, 120, 1815, 285);
+  AddAt(K::NameBox, "txtName", -1, 720, 120, 1815, 285);
   AddAt(K::Label, "lblNode", -1, 2760, 150, 735, 255, "Mac ID");
   AddNodeBox("txtNodeAddress", 3540, 120, 855, 0, 63);
   AddAt(K::CommandButton, "AssignIO", -1, 4800, 75, 1815, 375, "IO Assignments");

@@ -6,7 +6,6 @@
 namespace qmx {
 
 void NameBoxHandlers(Form& form, const std::string& box) {
-  form.On(box + "_KeyPress", [&form, box](EventArgs& e) { FilterNameKey(form.Ctl(box), e); });
   form.On(box + "_GotFocus", [&form, box](EventArgs&) {
     Control& c = form.Ctl(box);
     c.SelStart = 0;

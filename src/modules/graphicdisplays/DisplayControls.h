@@ -1,9 +1,9 @@
 // Controls of the display windows and the QMX61 input dialog.
 //
-// Name boxes: only a name's characters pass the keyboard (letters, digits,
-// "_", space and the editing keys, up to the box's MaxLength), the focus
-// selects the whole text, and leaving the box removes spaces with
-// Remove_Spaces's message.
+// Name boxes (ControlKind::NameBox, whose own rules let only a name's
+// characters through the keyboard, up to its MaxLength): the focus selects
+// the whole text, and leaving the box removes spaces with Remove_Spaces's
+// message.
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@ namespace qmx {
 
 class Form;
 
-// Registers box's KeyPress, GotFocus, LostFocus and Validate handlers.
+// Registers box's GotFocus, LostFocus and Validate handlers.
 void NameBoxHandlers(Form& form, const std::string& box);
 // Removes the spaces of box's text (Remove_Spaces shows its message).
 void CleanNameBox(Form& form, const std::string& box);

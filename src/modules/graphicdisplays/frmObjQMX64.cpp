@@ -87,7 +87,7 @@ void frmObjQMX64::buildControls() {
     return c;
   };
   onWork(K::Label, "lblName", 120, 150, 600, 255).Caption = "Name:";
-  onWork(K::TextBox, "txtName", 720, 105, 2400, 315).MaxLength = kNameLength;
+  onWork(K::NameBox, "txtName", 720, 105, 2400, 315).MaxLength = kNameLength;
   onWork(K::Label, "Label1", 3360, 150, 4800, 255).Caption = "";
   Control& c1 = onWork(K::CheckBox, "Check1", 3360, 450, 1800, 255);
   c1.Caption = "Pendant";
@@ -137,10 +137,6 @@ void frmObjQMX64::registerHandlers() {
   };
   On("txtName_Validate", validate);
   On("txtName_LostFocus", validate);
-  On("txtName_KeyPress", [this](EventArgs& e) {
-    // The characters of a name only, up to the box's length.
-    FilterNameKey(Ctl("txtName"), e, kNameLength);
-  });
 }
 
 // ---- Init, the project file ----------------------------------------------------------

@@ -125,7 +125,7 @@ void frmScreenSetup::buildControls() {
 
   Control& label = place(Add(K::Label, "Label1"), L.Label1);
   label.Caption = "Name:";
-  place(Add(K::TextBox, "txtName"), L.Name).MaxLength = kNameLength;
+  place(Add(K::NameBox, "txtName"), L.Name).MaxLength = kNameLength;
 
   place(Add(K::Frame, "fMessage"), L.MessageFrame).Caption = "Message";
   Control& msg = place(Add(family_->MessageControl ? K::Custom : K::TextBox, "txtMessage"), L.Message);
@@ -197,10 +197,6 @@ void frmScreenSetup::registerHandlers() {
   // Leaving the box validates it; a view may report either event.
   On("txtName_LostFocus", [this](EventArgs&) { txtName_Validate(); });
   On("txtName_Validate", [this](EventArgs&) { txtName_Validate(); });
-  On("txtName_KeyPress", [this](EventArgs& e) {
-    // The characters of a name only, up to the box's length.
-    FilterNameKey(Ctl("txtName"), e, kNameLength);
-  });
   On("TestDisplay_GotFocus", [this](EventArgs&) { TestDisplay_GotFocus(); });
   On("lstType_Click", [this](EventArgs& e) { lstType_Click(e.Index); });
   On("txtX_ValueChanged", [this](EventArgs& e) { txtX_ValueChanged(e.Index); });
@@ -309,18 +305,8 @@ void frmScreenSetup::renameLabel(const std::string& name) {
 
 void frmScreenSetup::txtName_Change() {
   if (!writing()) return;
-  Control& box = Ctl("txtName");
-  const std::string& text = box.Text();
-  // As the name box does: one leading space goes, the rest is cut to length;
-  // each correction runs this handler again.
-  if (!text.empty() && text[0] == ' ') {
-    box.SetText(text.substr(1));
-    return;
-  }
-  if (static_cast<int>(text.size()) > kNameLength) {
-    box.SetText(text.substr(0, kNameLength));
-    return;
-  }
+  // The box has dropped leading spaces and holds at most its length.
+  const std::string text = Ctl("txtName").Text();
   ClassPointer->MyName = text;
   renameLabel(text);
   Update_Test_Display();

@@ -114,6 +114,30 @@ TEST(ctlTextInput, PastedTextIsCutNotFiltered) {
   EXPECT_EQ(b.changes[1], "a-b.c dxxxxxxxxx");
 }
 
+// A name holds no control character: a text set, an edit and a paste lose
+// theirs (a pasted line break becomes nothing), and the caret keeps its
+// place among the characters kept.
+TEST(ctlTextInput, ControlCharactersNeverReachTheName) {
+  Box set;
+  set.c.SetText(std::string(" Pump\r\n", 7) + std::string(1, '\0') + "1\x7f");
+  EXPECT_EQ(set.c.Text(), "Pump1");
+
+  Box pasted;
+  pasted.c.SetText("AB");
+  pasted.c.SelStart = 1;
+  pasted.c.Paste("x\r\ny\t");
+  EXPECT_EQ(pasted.c.Text(), "AxyB");
+  EXPECT_EQ(pasted.c.SelStart, 3);
+  for (const std::string& seen : pasted.changes)
+    EXPECT_EQ(seen.find_first_of("\r\n\t"), std::string::npos) << seen;
+
+  Box edited;
+  edited.c.Text1_Edited("a\nb\nc", 4);  // the caret after the second break
+  EXPECT_EQ(edited.c.Text(), "abc");
+  EXPECT_EQ(edited.c.SelStart, 2);
+  EXPECT_EQ(edited.changes, (std::vector<std::string>{"abc"}));
+}
+
 TEST(ctlTextInput, HighLightSelectsAll) {
   ctlTextInput box;
   box.HighLight();

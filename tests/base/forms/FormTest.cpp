@@ -38,6 +38,63 @@ TEST(Form, SettingValuesFromCodeRaisesTheirEvents) {
   EXPECT_EQ(log, (std::vector<std::string>{"change abc", "click 1", "opt 0", "opt 1", "Pump 2"}));
 }
 
+// A name box control runs the name box's rules on every text it takes: a
+// text set from code loses its leading blanks and is cut to MaxLength, with
+// Change after every change; a key typed passes the box's filter before the
+// host's KeyPress, however the view raises it.
+TEST(Form, ANameBoxControlRunsTheNameBoxRules) {
+  test::FakePlatform fake;
+  Form f("frmTest");
+  Control& box = f.Add(ControlKind::NameBox, "txtName");
+  EXPECT_EQ(box.MaxLength, 16);
+  std::vector<std::string> log;
+  f.On("txtName_Change", [&](EventArgs&) { log.push_back("change " + box.Text()); });
+  f.On("txtName_KeyPress", [&](EventArgs& e) { log.push_back("key " + std::to_string(e.KeyAscii)); });
+
+  box.SetText("  Pump");
+  EXPECT_EQ(log, (std::vector<std::string>{"change Pump", "change Pump", "change Pump"}));
+  log.clear();
+  box.SetText("ABCDEFGHIJKLMNOPQR");
+  EXPECT_EQ(log, (std::vector<std::string>{"change ABCDEFGHIJKLMNOPQR", "change ABCDEFGHIJKLMNOP"}));
+  EXPECT_EQ(box.Text(), "ABCDEFGHIJKLMNOP");
+
+  // Full: a letter is refused unless a selection makes room; Backspace
+  // always passes. The host sees what the filter left.
+  log.clear();
+  const int keys[] = {'q', 8, '-'};
+  std::vector<int> after;
+  for (int key : keys) {
+    EventArgs e;
+    e.KeyAscii = key;
+    EXPECT_TRUE(f.RaiseFor("txtName", -1, "KeyPress", e));
+    after.push_back(e.KeyAscii);
+  }
+  EXPECT_EQ(after, (std::vector<int>{0, 8, 0}));
+  box.SelStart = 0;
+  box.SelLength = 2;
+  EventArgs over;
+  over.KeyAscii = 'q';
+  f.RaiseFor("txtName", -1, "KeyPress", over);
+  EXPECT_EQ(over.KeyAscii, 'q');
+  EXPECT_EQ(log, (std::vector<std::string>{"key 0", "key 8", "key 0", "key 113"}));
+
+  // An edit in the widget: the caret keeps its place as the blank goes.
+  log.clear();
+  box.TextEdited(" Tank", 3);
+  EXPECT_EQ(box.Text(), "Tank");
+  EXPECT_EQ(box.SelStart, 2);
+  EXPECT_EQ(box.SelLength, 0);
+  // A host's limit, and a text box's "no limit", hold the same way.
+  box.MaxLength = 2;
+  box.SetText("Tanks");
+  EXPECT_EQ(box.Text(), "Ta");
+  box.MaxLength = 0;
+  box.SetText(std::string(40, 'x'));
+  EXPECT_EQ(box.Text(), std::string(40, 'x'));
+  EXPECT_TRUE(Form::Raises(ControlKind::NameBox, "Validate"));
+  EXPECT_TRUE(Form::Raises(ControlKind::NameBox, "GotFocus"));
+}
+
 TEST(Form, FakePlatformAnswersYesNoCancelAndRecordsText) {
   test::FakePlatform fake;
   fake.Answers.push_back(MsgResult::No);

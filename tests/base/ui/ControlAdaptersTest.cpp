@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -80,25 +82,160 @@ class Shown {
 
 using Log = std::vector<std::string>;
 
+// The Delete key as the window system sends it, with the delete
+// character (0x7F) as its text.
+void pressDelete(QWidget* w) {
+  const QString text(QChar(0x7F));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
+
 }  // namespace
 
 TEST(ControlAdapters, DefaultAndCancelButtonsTakeEnterAndEscapeFromAnyBox) {
-  Shown s("frmKeys");
-  Put(s.form, ControlKind::TextBox, "txtName", 300, 300, 2400, 300);
-  Put(s.form, ControlKind::CommandButton, "cmdOK", 3000, 300, 1200, 375).Default = true;
-  Put(s.form, ControlKind::CommandButton, "cmdCancel", 3000, 900, 1200, 375).Cancel = true;
-  s.Log("cmdOK_Click");
-  s.Log("cmdCancel_Click");
+  // A text box and a name box, whose own filter refuses Enter and Escape as
+  // characters: both keys still reach the buttons.
+  for (ControlKind kind : {ControlKind::TextBox, ControlKind::NameBox}) {
+    Shown s("frmKeys");
+    Put(s.form, kind, "txtName", 300, 300, 2400, 300);
+    Put(s.form, ControlKind::CommandButton, "cmdOK", 3000, 300, 1200, 375).Default = true;
+    Put(s.form, ControlKind::CommandButton, "cmdCancel", 3000, 900, 1200, 375).Cancel = true;
+    s.Log("cmdOK_Click");
+    s.Log("cmdCancel_Click");
+    s.Open();
+    QLineEdit* name = s.Find<QLineEdit>("txtName");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClick(name, Qt::Key_Escape);
+    // A disabled default button takes no Enter.
+    s.form.Ctl("cmdOK").Enabled = false;
+    s.form.NotifyChanged();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(s.log, (Log{"cmdOK_Click", "cmdCancel_Click"})) << static_cast<int>(kind);
+    EXPECT_EQ(name->text(), "");
+  }
+}
+
+// What is typed into a name box passes the box's own rules before its host
+// sees it: the host's KeyPress gets the filtered key, a blank typed first
+// vanishes at once (Change twice), the text stops at the box's length and
+// Change follows every change.
+TEST(ControlAdapters, ANameBoxFiltersTheKeysTypedAndDropsALeadingBlankAtOnce) {
+  Shown s("frmName");
+  Control& box = Put(s.form, ControlKind::NameBox, "txtName", 300, 300, 2400, 285);
+  s.Log("txtName_KeyPress", [](EventArgs& e) { return std::to_string(e.KeyAscii); });
+  s.Log("txtName_Change", [&box](EventArgs&) { return "[" + box.Text() + "]"; });
   s.Open();
-  QLineEdit* name = s.Find<QLineEdit>("txtName");
+  auto* name = s.Find<QLineEdit>("txtName");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->height(), 20);  // the box's own height, 300 twips
   name->setFocus();
-  QTest::keyClick(name, Qt::Key_Return);
-  QTest::keyClick(name, Qt::Key_Escape);
-  // A disabled default button takes no Enter.
-  s.form.Ctl("cmdOK").Enabled = false;
+  QTest::keyClicks(name, " a-.");
+  EXPECT_EQ(s.log, (Log{"txtName_KeyPress 32", "txtName_Change []", "txtName_Change []",
+                        "txtName_KeyPress 97", "txtName_Change [a]", "txtName_KeyPress 0",
+                        "txtName_KeyPress 0"}));
+  EXPECT_EQ(name->text(), "a");
+  QTest::keyClicks(name, "B c_DEFGHIJKLMNOPQRS");
+  EXPECT_EQ(box.Text(), "aB c_DEFGHIJKLMN");  // 16 characters; a blank inside stays
+  EXPECT_EQ(name->text(), "aB c_DEFGHIJKLMN");
+  // A host's own limit holds the same way.
+  Control& wide = Put(s.form, ControlKind::NameBox, "txtWide", 300, 900, 4800, 285);
+  wide.MaxLength = 32;
   s.form.NotifyChanged();
-  QTest::keyClick(name, Qt::Key_Return);
-  EXPECT_EQ(s.log, (Log{"cmdOK_Click", "cmdCancel_Click"}));
+  auto* wideBox = s.Find<QLineEdit>("txtWide");
+  wideBox->setFocus();
+  QTest::keyClicks(wideBox, QString(40, 'x'));
+  EXPECT_EQ(wide.Text(), std::string(32, 'x'));
+}
+
+// Keys that type no character edit as in any text box, also in a box that
+// is full and in one whose host refuses every character: Delete, the
+// arrows, Home and End, and their Shift forms raise no KeyPress.
+TEST(ControlAdapters, DeleteArrowsHomeAndEndEditInAFullOrFilteredNameBox) {
+  Shown s("frmName");
+  Control& full = Put(s.form, ControlKind::NameBox, "txtFull", 300, 300, 2400, 285);
+  Control& shut = Put(s.form, ControlKind::NameBox, "txtShut", 300, 900, 2400, 285);
+  full.SetText("ABCDEFGHIJKLMNOP");
+  shut.SetText("Oil_Temp");
+  s.Log("txtFull_KeyPress", [](EventArgs& e) { return std::to_string(e.KeyAscii); });
+  s.form.On("txtShut_KeyPress", [&s](EventArgs& e) {
+    s.log.push_back("txtShut_KeyPress " + std::to_string(e.KeyAscii));
+    e.KeyAscii = 0;
+  });
+  s.Open();
+  auto* box = s.Find<QLineEdit>("txtFull");
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClick(box, Qt::Key_Q);  // full: refused
+  EXPECT_EQ(full.Text(), "ABCDEFGHIJKLMNOP");
+  QTest::keyClick(box, Qt::Key_Home);
+  pressDelete(box);
+  EXPECT_EQ(full.Text(), "BCDEFGHIJKLMNOP");
+  QTest::keyClicks(box, "Q");  // room again
+  QTest::keyClick(box, Qt::Key_Right);
+  QTest::keyClick(box, Qt::Key_Right);
+  QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(full.SelStart, 3);
+  EXPECT_EQ(full.SelLength, 13);
+  pressDelete(box);
+  EXPECT_EQ(full.Text(), "QBC");
+  QTest::keyClick(box, Qt::Key_Left);
+  QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+  QTest::keyClick(box, Qt::Key_Z);  // types over the selection
+  EXPECT_EQ(full.Text(), "zC");
+  EXPECT_EQ(s.log, (Log{"txtFull_KeyPress 0", "txtFull_KeyPress 81", "txtFull_KeyPress 122"}));
+
+  s.log.clear();
+  auto* other = s.Find<QLineEdit>("txtShut");
+  other->setFocus();
+  QTest::keyClick(other, Qt::Key_End);
+  QTest::keyClick(other, Qt::Key_Left, Qt::ShiftModifier);
+  pressDelete(other);
+  QTest::keyClick(other, Qt::Key_Home);
+  pressDelete(other);
+  QTest::keyClick(other, Qt::Key_X);
+  EXPECT_EQ(shut.Text(), "il_Tem");
+  EXPECT_EQ(s.log, (Log{"txtShut_KeyPress 120"}));
+}
+
+// A paste is not filtered: it loses its leading blanks and is cut to the
+// box's length. It loses its control characters too, so that a line
+// break or a NUL from a multi-line clipboard never reaches a name.
+TEST(ControlAdapters, APasteIntoANameBoxIsStrippedAndCutAndLosesItsControlCharacters) {
+  Shown s("frmName");
+  Control& box = Put(s.form, ControlKind::NameBox, "txtName", 300, 300, 2400, 285);
+  box.SetText("Old");
+  std::vector<std::string> changes;
+  s.form.On("txtName_Change", [&](EventArgs&) { changes.push_back(box.Text()); });
+  s.Open();
+  auto* name = s.Find<QLineEdit>("txtName");
+  name->setFocus();
+  QString clip = "  Pump.1\r\nMotor";
+  clip += QChar(0);
+  clip += "Speed\tLong";
+  QApplication::clipboard()->setText(clip);
+  QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);  // selects the whole name
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), "Pump.1MotorSpeed");
+  EXPECT_EQ(name->text(), "Pump.1MotorSpeed");
+  ASSERT_FALSE(changes.empty());
+  // The whole paste first, then the cut one; never a blank or a control
+  // character at its start.
+  EXPECT_EQ(changes.front(), "Pump.1MotorSpeedLong");
+  EXPECT_EQ(changes.back(), "Pump.1MotorSpeed");
+  // A paste in the middle keeps the caret after what it put there.
+  box.SetText("AB");
+  box.SelStart = 1;
+  box.SelLength = 0;
+  s.form.NotifyChanged();
+  QApplication::clipboard()->setText("x\ny");
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), "AxyB");
+  EXPECT_EQ(box.SelStart, 3);
+  QTest::keyClick(name, Qt::Key_Z);
+  EXPECT_EQ(box.Text(), "AxyzB");
 }
 
 TEST(ControlAdapters, ButtonsAndCheckBoxesClickButForwardNoMouseEvents) {

@@ -228,27 +228,29 @@ TEST_F(DeviceNet, BoxesKeepTheirRangesAndSteps) {
   }
 }
 
-TEST_F(DeviceNet, NameBoxesStoreIntoTheirPageAndLoseSpaces) {
+TEST_F(DeviceNet, NameBoxesStoreIntoTheirPageAndOnlyTheModuleNameLosesSpaces) {
   w.MyName = "Dn";
   w.mXmitBytes = 20;
   w.Show();
   w.Ctl("consume").SetListIndex(1);
   w.Ctl("txtConsume", 2).SetText("Speed");
   EXPECT_EQ(w.mConsumeName[10], "Speed");
-  // Leaving a byte box takes its spaces out, with the shared message.
+  // A byte name is taken as typed: leaving its box keeps its spaces.
   w.Ctl("txtProduce", 4).SetText("Set Point");
   EventArgs left;
   left.Index = 4;
   w.Raise("txtProduce_LostFocus", left);
-  EXPECT_EQ(w.mProduceName[4], "SetPoint");
-  EXPECT_EQ(fake.MessageTexts(),
-            (std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."}));
-  // So does closing the window with a name still in its box.
+  EXPECT_EQ(w.mProduceName[4], "Set Point");
+  EXPECT_TRUE(fake.MessageTexts().empty());
+  // Closing the window with names still in their boxes takes the spaces out
+  // of the module name alone, with the shared message.
   w.Ctl("txtConsume", 3).SetText("Run Mode");
   w.Ctl("txtName").SetText("Dn 2");
   w.Unload(0);
-  EXPECT_EQ(w.mConsumeName[11], "RunMode");
+  EXPECT_EQ(w.mConsumeName[11], "Run Mode");
   EXPECT_EQ(w.MyName, "Dn2");
+  EXPECT_EQ(fake.MessageTexts(),
+            (std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."}));
 }
 
 TEST_F(DeviceNet, NameCheckRegistersExactlyWhatIsDeclared) {

@@ -186,7 +186,7 @@ TEST_F(J1939Setup, MaximumTimeIsScaledFromItsDecimalText) {
   }
 }
 
-TEST_F(J1939Setup, ByteNamesLoseALineEndAndTheirSpaces) {
+TEST_F(J1939Setup, ByteNamesLoseALineEndAndKeepTheirSpaces) {
   clsQMX80 r;
   r.DataLength = 2;
   frmQMX80Setup& s = Open(r, project);
@@ -197,9 +197,9 @@ TEST_F(J1939Setup, ByteNamesLoseALineEndAndTheirSpaces) {
   EventArgs left;
   left.Index = 1;
   s.Raise("txtDataName_LostFocus", left);
-  EXPECT_EQ(r.DataName[1], "OilTemp");
-  EXPECT_EQ(platform.MessageTexts(),
-            std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."});
+  // A byte name is taken as typed.
+  EXPECT_EQ(r.DataName[1], "Oil Temp");
+  EXPECT_TRUE(platform.MessageTexts().empty());
 }
 
 TEST_F(J1939Setup, DeviceNetOffsets) {

@@ -164,7 +164,7 @@ TEST_F(AssignDialog, OkWithoutEditsStoresWhatWasLoadedAndLockedZerosAsOne) {
   EXPECT_EQ(r.MailOutput, before.MailOutput);
 }
 
-TEST_F(AssignDialog, MailNamesShowInTheListsAndLoseTheirSpaces) {
+TEST_F(AssignDialog, MailNamesShowInTheListsAsTyped) {
   Open();
   Tab(6);
   EXPECT_TRUE(Row("txtName", 8).Visible);
@@ -173,13 +173,12 @@ TEST_F(AssignDialog, MailNamesShowInTheListsAndLoseTheirSpaces) {
   Row("txtName", 9).SetText("Out Two");
   Tab(5);
   EXPECT_EQ(Row("Combo1", 0).Items[0], "QMX750.Tank");
-  EXPECT_EQ(Row("txtName", 1).Text(), "QMX750.OutTwo");
-  EXPECT_EQ(fake.MessageTexts(),
-            (std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."}));
+  EXPECT_EQ(Row("txtName", 1).Text(), "QMX750.Out Two");
+  EXPECT_TRUE(fake.MessageTexts().empty());
   EXPECT_FALSE(Row("txtName", 8).Visible);
   d().Raise("cmdAccept_Click");
   EXPECT_EQ(w.Assignments().MailInput[0], "Tank");
-  EXPECT_EQ(w.Assignments().MailOutput[1], "OutTwo");
+  EXPECT_EQ(w.Assignments().MailOutput[1], "Out Two");
 }
 
 TEST_F(AssignDialog, TheCloseBoxKeepsTheEdits) {

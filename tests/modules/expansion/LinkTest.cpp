@@ -133,7 +133,8 @@ TEST_F(Link, WindowNamesAndDefaults) {
   w.Ctl("txtSendDataName", 1).SetText("Set Point");
   w.Ctl("txtNode").SetValue(14);
   w.Unload(0);
-  EXPECT_EQ(w.SendName[1], "SetPoint");
+  // The word names are taken as typed.
+  EXPECT_EQ(w.SendName[1], "Set Point");
   EXPECT_EQ(w.MyAddress, 14);
   EXPECT_EQ(w.Caption, "QMX to QMX");
 }

@@ -146,10 +146,11 @@ TEST_F(TwelveOutput, WindowStoresEveryEdit) {
   w->Ctl("txtNodeAddress").SetValue(34);
   EXPECT_EQ(w->Node, 34);
   EXPECT_EQ(fake.Messages.size(), 1u);
-  // An output name typed with a space loses it when the window closes.
+  // An output name is taken as typed, spaces and all, without a message.
   w->Ctl("txtValveName", 5).SetText("Work Light");
   w->Unload(0);
-  EXPECT_EQ(w->OutputName[5], "WorkLight");
+  EXPECT_EQ(w->OutputName[5], "Work Light");
+  EXPECT_EQ(fake.Messages.size(), 1u);
   w->Show();
   EXPECT_EQ(w->Ctl("txtValveName", 2).Text(), "Beacon");
   EXPECT_EQ(w->Ctl("chkLED", 2).Value(), 1);

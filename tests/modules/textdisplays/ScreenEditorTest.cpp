@@ -70,8 +70,9 @@ TEST_F(ScreenEditorTest, OpeningChangesOnlyTestValuesBeyondTheirLimits) {
   EXPECT_EQ(e.Ctl("txtValue", 1).Value(), 30);
   EXPECT_EQ(e.TestDisplay().Rows()[r.y(1) - 1].substr(r.x(1) - 1, 4), "30.0");
   EXPECT_EQ(owner.labelChanges, 0);
-  // The boxes show the record; the damaged type selects no entry.
-  EXPECT_EQ(e.Ctl("txtName").Text(), r.MyName);
+  // The boxes show the record (the name box its first 16 characters, as
+  // many as it holds); the damaged type selects no entry.
+  EXPECT_EQ(e.Ctl("txtName").Text(), r.MyName.substr(0, 16));
   EXPECT_EQ(e.MessageText(), r.Message);
   EXPECT_EQ(e.Ctl("txtX", 0).Value(), 50);
   EXPECT_EQ(e.Ctl("lstType", 1).ListIndex(), 3);

@@ -164,6 +164,7 @@ bool Boxed(ControlKind kind) {
   switch (kind) {
     case ControlKind::Label:
     case ControlKind::TextBox:
+    case ControlKind::NameBox:
     case ControlKind::CommandButton:
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:

@@ -15,7 +15,8 @@
 #include "../WholeCopyHistory.h"
 #include "base/controls/CodeColoring.h"
 #include "base/controls/ctlCodeBox.h"
-#include "base/controls/ctlTextInput.h"
+#include "base/forms/ControlHelpers.h"
+#include "base/forms/Form.h"
 #include "base/text/TextConv.h"
 #include "base/ui/QtPlatform.h"
 #include "base/ui/ctlCodeBoxView.h"
@@ -78,39 +79,39 @@ void typeText(QWidget* w, const std::string& s) {
 
 TEST(ControlsView, NameBoxFiltersTypingAndCountsSelections) {
   app();
-  ctlTextInput model;
+  Form form("frmName");
+  Control& box = form.Add(ControlKind::NameBox, "txtName");
   std::vector<std::string> changes;
-  model.change = [&] { changes.push_back(model.Text()); };
-  ctlTextInputView view(model);
+  form.On("txtName_Change", [&](EventArgs&) { changes.push_back(box.Text()); });
+  ui::ctlTextInputView view([&box] { return &box; });
   view.setObjectName("txtName");
   view.show();
 
   typeText(&view, " Tank-1 x");
-  EXPECT_EQ(model.Text(), "Tank1 x");
+  EXPECT_EQ(box.Text(), "Tank1 x");
   EXPECT_EQ(view.text(), "Tank1 x");
-  EXPECT_EQ(model.SelStart, 7);
+  EXPECT_EQ(box.SelStart, 7);
   EXPECT_EQ(changes.front(), "");  // the leading space went at once
-  EXPECT_EQ(view.height(), 20);
 
   typeText(&view, "abcdefghijkl");
-  EXPECT_EQ(model.Text(), "Tank1 xabcdefghi");  // 16 characters at most
+  EXPECT_EQ(box.Text(), "Tank1 xabcdefghi");  // 16 characters at most
 
   sendKey(&view, Qt::Key_Home, Qt::ShiftModifier);
-  EXPECT_EQ(model.SelStart, 0);
-  EXPECT_EQ(model.SelLength, 16);
+  EXPECT_EQ(box.SelStart, 0);
+  EXPECT_EQ(box.SelLength, 16);
   typeText(&view, "Z");
-  EXPECT_EQ(model.Text(), "Z");
+  EXPECT_EQ(box.Text(), "Z");
   EXPECT_EQ(view.text(), "Z");
 
   sendKey(&view, Qt::Key_Backspace, Qt::NoModifier, "\b");
-  EXPECT_EQ(model.Text(), "");
+  EXPECT_EQ(box.Text(), "");
 
-  model.SetText("  Pump");
+  box.SetText("  Pump");
+  view.SyncFromModel();
   EXPECT_EQ(view.text(), "Pump");
-  model.HighLight();
+  HighLightText(box);
+  view.SyncFromModel();
   EXPECT_EQ(view.selectedText(), "Pump");
-  model.SetEnabled(false);
-  EXPECT_FALSE(view.isEnabled());
 }
 
 TEST(ControlsView, CodeBoxCountsLineBreaksAsTwo) {

@@ -101,8 +101,8 @@ TEST_F(DeviceNetView, EditsStayWhenTheWindowIsOpenedAgain) {
   Retype(Widget<QLineEdit>(w, "txtConsume", 1), "Speed");
   EXPECT_EQ(dnet->mConsumeName[9], "Speed");
 
-  // Pasted text: a count box takes no letters; a name pasted with a space
-  // loses it, with the message, when the box is left.
+  // Pasted text: a count box takes no letters; a byte name pasted with a
+  // space keeps it when the box is left: byte names are taken as typed.
   QApplication::clipboard()->setText("abc");
   QLineEdit* count = Widget<QDoubleSpinBox>(w, "txtRecvBytes")->findChild<QLineEdit*>();
   QTest::mouseClick(count, Qt::LeftButton);
@@ -121,10 +121,10 @@ TEST_F(DeviceNetView, EditsStayWhenTheWindowIsOpenedAgain) {
   {
     MessageAnswers ok(QMessageBox::Ok);
     QTest::keyClick(level, Qt::Key_Tab);
-    EXPECT_EQ(ok.Texts, (std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."}));
+    EXPECT_TRUE(ok.Texts.empty());
   }
-  EXPECT_EQ(dnet->mProduceName[1], "TankLevel");
-  EXPECT_EQ(level->text(), "TankLevel");
+  EXPECT_EQ(dnet->mProduceName[1], "Tank Level");
+  EXPECT_EQ(level->text(), "Tank Level");
   Screenshot(w, "devicenet_window");
 
   w->close();

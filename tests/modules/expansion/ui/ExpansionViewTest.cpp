@@ -210,15 +210,18 @@ TEST_F(ExpansionView, TwelveOutputWindow) {
   EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(window, "chkLED", 0))->isChecked());
   EXPECT_FALSE(qobject_cast<QCheckBox*>(Control(window, "chkLED", 1))->isChecked());
 
-  // A name typed with a space loses it when the window closes.
+  // An output name is taken as typed; a module name typed with a space
+  // loses it when the window closes, with the message.
   {
     MessageAnswers answers;
     Retype(Control(window, "txtValveName", 1), "Work Light");
+    Retype(Control(window, "txtName"), "Lamp Rack");
     window->close();
     EXPECT_EQ(answers.Texts,
               (std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."}));
   }
-  EXPECT_EQ(w.OutputName[1], "WorkLight");
+  EXPECT_EQ(w.OutputName[1], "Work Light");
+  EXPECT_EQ(w.MyName, "LampRack");
   w.MasterProgramName = [] { return std::string("ProgramName_v000"); };
   Pdf("qmx741_data", [&](PrinterSurface& p) { w.Print_Data_Sheet(p); });
   Pdf("qmx741_pinout", [&](PrinterSurface& p) { w.Print_Pinout_Sheet(p); });

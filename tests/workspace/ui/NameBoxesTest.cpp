@@ -1,0 +1,335 @@
+// The name boxes of every window, typed into as a user types, in the
+// project that holds every module kind: each box that its window's Part
+// names a name box is one (and no other box is), and each takes only the
+// characters of a name up to its length, drops a blank typed first at once,
+// edits with Delete, Home, End and their Shift forms when full, and takes a
+// paste without its leading blanks and control characters, cut to its
+// length. What is typed is saved as the box holds it: a leading blank
+// never, a name that its window takes as typed with its spaces.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FileText.h"
+#include "WindowTable.h"
+#include "base/forms/Control.h"
+#include "base/ui/FormView.h"
+#include "base/ui/ctlTextInputView.h"
+
+namespace qmx {
+namespace {
+
+using test::WindowOpening;
+using test::WindowRow;
+using Names = std::vector<std::string>;
+
+Names array(const std::string& name, int count) {
+  Names out;
+  for (int i = 0; i < count; ++i) out.push_back(name + "(" + std::to_string(i) + ")");
+  return out;
+}
+
+Names join(std::initializer_list<Names> parts) {
+  Names out;
+  for (const Names& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// The name boxes of each window, as the control tables of their Parts name
+// them; a window not listed has none. The master's program name is a text
+// box with rules of its own, and the graphical screen editor's screen name
+// and the message boxes are the multi-line message control.
+const std::map<std::string, Names>& expectedNameBoxes() {
+  static const std::map<std::string, Names> boxes{
+      {"DigitalInput", {"txtName"}},
+      {"AnalogInput", {"txtLowerName", "txtName", "txtUnits", "txtUpperName"}},
+      {"UniversalInput", {"txtLowerName", "txtName", "txtUnits", "txtUpperName"}},
+      {"OutputGroup", {"txtName", "txtOutAName", "txtOutBName"}},
+      {"TransferFunction", {"txtName"}},
+      {"MixedAssignments", array("txtName", 12)},
+      {"Qmx61InputSetup", {"txtNameA", "txtNameB"}},
+      {"J1939MessageSetup", join({{"txtName"}, array("txtDataName", 8)})},
+      {"LoggerAllocation", join({{"txtNameLog"}, array("txtVar1", 10)})},
+      {"ScreenEditor", {"txtName"}},
+      {"LogicSequence", {"txtName"}},
+      {"Display61", {"txtName"}},
+      {"GraphicalDisplay", {"txtName"}},
+      {"Digital721", {"txtName"}},
+      {"Digital722", {"txtName"}},
+      {"Digital725", {"txtName"}},
+      {"Output741", join({{"txtName"}, array("txtValveName", 12)})},
+      {"Output745", join({{"txtName"}, array("txtValveName", 12)})},
+      {"Mixed750", {"txtName"}},
+      {"QmxToQmx", join({{"txtName"}, array("txtReceiveDataName", 4), array("txtSendDataName", 4)})},
+      {"Pendant62", {"txtName"}},
+      {"Logger", {"txtNameLog1"}},
+      {"DeviceNet", join({{"txtName"}, array("txtConsume", 8), array("txtProduce", 8)})},
+  };
+  return boxes;
+}
+
+// A box's control name with its index ("txtVar1(3)").
+std::string nameOf(const QWidget* w) {
+  std::string name = w->objectName().toStdString();
+  const QVariant index = w->property("index");
+  if (index.isValid() && index.toInt() >= 0) name += "(" + std::to_string(index.toInt()) + ")";
+  return name;
+}
+
+std::vector<ui::ctlTextInputView*> nameBoxesOf(QWidget* window) {
+  std::vector<ui::ctlTextInputView*> out;
+  for (auto* box : window->findChildren<ui::ctlTextInputView*>())
+    if (box->window() == window) out.push_back(box);
+  std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return nameOf(a) < nameOf(b); });
+  return out;
+}
+
+// Records every message box that comes up and answers it with OK.
+class Messages {
+ public:
+  Messages() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        Texts.push_back(box->text().toStdString());
+        box->accept();
+      }
+    });
+    timer_.start();
+  }
+  std::vector<std::string> Texts;
+
+ private:
+  QTimer timer_;
+};
+
+// Gets a window ready for its name boxes to be typed into: the assignment
+// dialog's names are typed in its "Mail Names" tab.
+void prepare(const std::string& window, QWidget* w) {
+  if (window != "MixedAssignments") return;
+  auto* tabs = w->findChild<QTabBar*>("Tab1_tabs");
+  ASSERT_NE(tabs, nullptr);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(5).center());
+  QApplication::processEvents();
+}
+
+// The Delete key as the window system sends it, with the delete
+// character (0x7F) as its text.
+void pressDelete(QWidget* w) {
+  const QString text(QChar(0x7F));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
+
+// Selects a box's whole text with End and Shift+Home.
+void selectAll(QWidget* box) {
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+}
+
+class NameBoxes : public WindowOpening, public ::testing::WithParamInterface<WindowRow> {};
+
+TEST_P(NameBoxes, EveryNameBoxOfTheWindowRunsTheNameBoxRules) {
+  const WindowRow& row = GetParam();
+  QWidget* w = OpenActive(row);
+  ASSERT_NE(w, nullptr) << "it did not open";
+  prepare(row.name, w);
+
+  const auto found = nameBoxesOf(w);
+  Names names;
+  for (auto* box : found) names.push_back(nameOf(box));
+  const auto expected = expectedNameBoxes().find(row.name);
+  Names want = expected == expectedNameBoxes().end() ? Names{} : expected->second;
+  std::sort(names.begin(), names.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(names, want);
+
+  int typed = 0;
+  for (ui::ctlTextInputView* box : found) {
+    if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+    Control* model = box->Box();
+    ASSERT_NE(model, nullptr);
+    const std::string name = nameOf(box);
+    const auto length = static_cast<std::size_t>(model->MaxLength);
+    test::Focus(box);
+    // Delete and Shift+Home empty it, a blank typed first vanishes at once,
+    // only the characters of a name get through.
+    selectAll(box);
+    pressDelete(box);
+    EXPECT_EQ(model->Text(), "") << name;
+    QTest::keyClicks(box, " ");
+    EXPECT_EQ(model->Text(), "") << name;
+    QTest::keyClicks(box, "Ab-c.d,'=");
+    EXPECT_EQ(model->Text(), "Abcd") << name;
+    // Full, it takes no more; Delete still deletes.
+    QTest::keyClicks(box, QString(40, 'x'));
+    EXPECT_EQ(model->Text().size(), length) << name;
+    QTest::keyClick(box, Qt::Key_Home);
+    pressDelete(box);
+    EXPECT_EQ(model->Text(), ("bcd" + std::string(length - 4, 'x'))) << name;
+    // A paste loses its leading blanks and its line break and NUL.
+    QString clip = "  Q\r\nR";
+    clip += QChar(0);
+    clip += "S";
+    QApplication::clipboard()->setText(clip);
+    selectAll(box);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(model->Text(), "QRS") << name;
+    EXPECT_EQ(box->text(), "QRS") << name;
+    ++typed;
+  }
+  if (expected != expectedNameBoxes().end()) {
+    EXPECT_GT(typed, 0) << "no name box took keys";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NameBoxes, ::testing::ValuesIn(test::kWindows), test::rowName);
+
+class SavedNames : public WindowOpening {
+ protected:
+  // The project as File > Save writes it.
+  std::string Saved() {
+    Choose("mnuFile", "mnuFileSave");
+    QApplication::processEvents();
+    return test::ReadFile(project.ProjectFileName);
+  }
+  // Retypes a name box of a window: the whole text selected, then the keys.
+  void Retype(QWidget* window, const char* box, int index, const QString& keys) {
+    QWidget* w = ui::FormView::FindControl(window, box, index);
+    ASSERT_NE(w, nullptr) << box;
+    QTest::mouseClick(w, Qt::LeftButton);
+    selectAll(w);
+    QTest::keyClicks(w, keys);
+    QApplication::processEvents();
+  }
+  void ClickOk(QWidget* window, const char* button) {
+    auto* ok = qobject_cast<QAbstractButton*>(ui::FormView::FindControl(window, button));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+};
+
+// A blank typed before a name vanishes at once: a module's name typed and
+// left for another window, and a channel's name committed with OK, saved,
+// hold none, and no message comes up.
+TEST_F(SavedNames, ALeadingBlankTypedIsNeverSaved) {
+  Messages messages;
+  QWidget* module = OpenActive(test::Row("Output741"));
+  ASSERT_NE(module, nullptr);
+  Retype(module, "txtName", -1, " Lamps");
+  // Straight to the project window, the box never left within its window.
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  std::string saved = Saved();
+  EXPECT_NE(saved.find("Begin QMX-741\r\n    .Node    = 41\r\n\r\n    .MyName  = Lamps\r\n"),
+            std::string::npos);
+  EXPECT_EQ(saved.find("=  Lamps"), std::string::npos);
+
+  QWidget* dialog = OpenActive(test::Row("DigitalInput"));
+  ASSERT_NE(dialog, nullptr);
+  Retype(dialog, "txtName", -1, " Start_1");
+  ClickOk(dialog, "cmdAccept");
+  EXPECT_FALSE(dialog->isVisible());
+  saved = Saved();
+  EXPECT_NE(saved.find("        .Name     = Start_1\r\n"), std::string::npos);
+  EXPECT_EQ(saved.find("=  Start_1"), std::string::npos);
+  EXPECT_EQ(messages.Texts, std::vector<std::string>{});
+}
+
+// The master's program name is a text box with rules of its own (16
+// characters, no "'" or ","): full, it still takes Delete, Home, End and
+// Shift+Home.
+TEST_F(SavedNames, EditingKeysWorkInTheFullProgramName) {
+  QWidget* master = OpenActive(test::Row("Master"));
+  ASSERT_NE(master, nullptr);
+  auto* name = qobject_cast<QLineEdit*>(ui::FormView::FindControl(master, "txtName"));
+  ASSERT_NE(name, nullptr);
+  QTest::mouseClick(name, Qt::LeftButton);
+  QTest::keyClick(name, Qt::Key_End);
+  QTest::keyClicks(name, "ABCDE,");
+  EXPECT_EQ(name->text(), "Pump_Line_v2ABCD");
+  QTest::keyClick(name, Qt::Key_Home);
+  pressDelete(name);
+  EXPECT_EQ(name->text(), "ump_Line_v2ABCD");
+  QTest::keyClick(name, Qt::Key_End);
+  QTest::keyClick(name, Qt::Key_Left, Qt::ShiftModifier);
+  pressDelete(name);
+  EXPECT_EQ(name->text(), "ump_Line_v2ABC");
+  QTest::keyClick(name, Qt::Key_Home, Qt::ShiftModifier);
+  QTest::keyClicks(name, "Hoist_1");
+  EXPECT_EQ(name->text(), "Hoist_1");
+  EXPECT_NE(Saved().find("   .MyName      = Hoist_1\r\n"), std::string::npos);
+}
+
+// The names whose Parts list no space removal are kept as typed, with no
+// message: the twelve-output module's output names, the link's word names,
+// the DeviceNet byte names, the J1939 byte names, the logger's variable
+// names and the mixed I/O module's mail names.
+TEST_F(SavedNames, NamesTakenAsTypedKeepTheirSpaces) {
+  struct Case {
+    const char* window;
+    const char* box;
+    int index;
+    const char* ok;  // the button that commits, "" where closing does
+  } cases[] = {
+      {"Output741", "txtValveName", 0, ""},
+      {"QmxToQmx", "txtSendDataName", 0, ""},
+      {"DeviceNet", "txtConsume", 0, ""},
+      {"J1939MessageSetup", "txtDataName", 0, ""},
+      {"LoggerAllocation", "txtVar1", 0, "cmdAccept"},
+      {"MixedAssignments", "txtName", 0, "cmdAccept"},
+  };
+  const std::string before = Saved();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    Messages messages;
+    QWidget* w = OpenActive(test::Row(c.window));
+    ASSERT_NE(w, nullptr);
+    prepare(c.window, w);
+    if (std::string(c.window) == "LoggerAllocation") {
+      // One variable, so that its name box takes keys.
+      auto* count = qobject_cast<QDoubleSpinBox*>(ui::FormView::FindControl(w, "txtVarNum"));
+      ASSERT_NE(count, nullptr);
+      QTest::mouseClick(count->findChild<QLineEdit*>(), Qt::LeftButton);
+      QTest::keyClick(count->findChild<QLineEdit*>(), Qt::Key_Up);
+    }
+    Retype(w, c.box, c.index, "Out A");
+    auto* box = qobject_cast<ui::ctlTextInputView*>(ui::FormView::FindControl(w, c.box, c.index));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Box()->Text(), "Out A");
+    if (*c.ok) {
+      ClickOk(w, c.ok);
+    } else {
+      Close(w);
+    }
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{});
+  }
+  const std::string saved = Saved();
+  // Each name stands whole at the end of its line, once for each case.
+  std::size_t count = 0;
+  for (std::size_t at = saved.find("= Out A\r\n"); at != std::string::npos;
+       at = saved.find("= Out A\r\n", at + 1))
+    ++count;
+  EXPECT_EQ(count, std::size(cases));
+  EXPECT_EQ(saved.find("= OutA\r\n"), std::string::npos);
+  EXPECT_EQ(before.find("Out A"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qmx
