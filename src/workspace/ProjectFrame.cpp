@@ -88,12 +88,15 @@ bool ProjectFrame::MayHoldKeyLine(std::string_view line) {
   std::size_t next = at;
   while (next < line.size() && FileLine::IsBlank(line[next])) ++next;
   if (next < line.size() && line[next] != '=') return true;
-  // A "." and a letter after the first word.
-  for (std::size_t dot = line.find('.', at); dot != npos && dot + 1 < line.size(); dot = line.find('.', dot + 1)) {
+  // A "." and a letter past the key's own dot (a file without indentation
+  // runs a key on into the one before it with no blank between them).
+  for (std::size_t dot = line.find('.', lead + 1); dot != npos && dot + 1 < line.size(); dot = line.find('.', dot + 1)) {
     const char c = line[dot + 1];
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
   }
-  return false;
+  // The Begin line of a block that has no End line of its own (an
+  // allocation), which no End line shows missing.
+  return line.find("Begin", at) != npos;
 }
 
 std::string ProjectFrame::blockWord(int block) const {
@@ -271,7 +274,10 @@ int ProjectFrame::trailingLine(const clsFile& file, int block, int n, std::strin
   // The lines of the blocks inside it are theirs.
   std::vector<std::pair<int, int>> inner;
   for (std::size_t j = static_cast<std::size_t>(block) + 1; j < blocks_.size() && blocks_[j].Begin < n; ++j)
-    if (blocks_[j].Parent == block) inner.emplace_back(blocks_[j].Begin, std::max(blocks_[j].Last, blocks_[j].Begin));
+    // A block without an End line of its own (an allocation) ends where
+    // the block around it ends: its last line may have swallowed that End.
+    if (blocks_[j].Parent == block && blocks_[j].OwnEnd)
+      inner.emplace_back(blocks_[j].Begin, std::max(blocks_[j].Last, blocks_[j].Begin));
   for (int k = n - 1; k > blocks_[block].Begin; --k) {
     while (!inner.empty() && inner.back().first > k) inner.pop_back();
     if (!inner.empty() && k <= inner.back().second) {
@@ -368,7 +374,9 @@ KeyCounts keysOf(const clsFile& file, const std::vector<ProjectFrame::Block>& bl
 // word: the key, then blanks and "=" (or, for a key written alone, nothing
 // more); npos when it does not.
 std::size_t holdsKey(std::string_view line, std::string_view key, bool alone) {
-  const std::size_t from = indentOf(line) + FileLine::FirstWord(line).size();
+  // Anywhere past the line's own key's dot: a file without indentation runs
+  // a key on into the one before it with no blank between them.
+  const std::size_t from = indentOf(line) + 1;
   for (std::size_t at = line.find(key, from); at != npos; at = line.find(key, at + 1)) {
     std::size_t e = at + key.size();
     if (e < line.size() && !FileLine::IsBlank(line[e]) && line[e] != '=') continue;
@@ -389,7 +397,7 @@ bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 // nothing more; with where each begins.
 std::vector<std::pair<std::string, std::size_t>> keysHeld(std::string_view line) {
   std::vector<std::pair<std::string, std::size_t>> keys;
-  const std::size_t from = indentOf(line) + FileLine::FirstWord(line).size();
+  const std::size_t from = indentOf(line) + 1;
   for (std::size_t at = line.find('.', from); at != npos && at + 1 < line.size(); at = line.find('.', at + 1)) {
     if (!isLetter(line[at + 1])) continue;
     std::size_t e = at + 1;
@@ -466,6 +474,29 @@ std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& f
            (many ? " one \"" + key + "\" line short" : " without its own \"" + key + "\" line");
   };
   std::optional<Fault> found;
+  // A block without an End line of its own that the save writes more of
+  // than the section holds: its Begin line swallowed by a line before it.
+  if (blocks_[top].Kind != nullptr) {
+    const int written = save.Nth("", 0);
+    std::map<std::string, int> holds, writes;
+    for (int j = top + 1; j < to; ++j)
+      if (blocks_[j].Parent == top && !blocks_[j].OwnEnd) ++holds[blocks_[j].Name];
+    for (std::size_t j = 0; written >= 0 && j < wb.size(); ++j)
+      if (wb[j].Parent == written && !wb[j].OwnEnd) ++writes[wb[j].Name];
+    for (const auto& [name, count] : writes) {
+      if (holds[name] >= count) continue;
+      const std::string begin = "Begin " + name;
+      for (const int line : candidates) {
+        const std::string_view raw = file.LineText(line - 1);
+        const std::size_t at = FileLine::FindTrailingLine(raw, begin);
+        if (at == npos) continue;
+        found = Fault{line, true,
+                      JoinedLine(raw, at) + ", which leaves the section \"" + blocks_[top].Line + "\" that begins at line " +
+                          std::to_string(blocks_[top].Begin) + " one \"" + begin + "\" line short"};
+        break;
+      }
+    }
+  }
   std::map<int, std::string> writtenIds;  // the first key line of each block of the save looked at
   std::vector<std::pair<std::string, std::string>> noKeys;  // (path, key) the save never wrote more of
   for (const auto& [b, lines] : byBlock) {

@@ -85,8 +85,9 @@ class ProjectFrame {
   std::optional<Fault> MissingKeyLine(const clsFile& file, int top, const std::vector<int>& candidates,
                                       const std::string& written, const Unjoined& unjoined) const;
 
-  // Whether line may hold another key line run on into it: after its first
-  // word it holds a "." and a letter, or its key holds more than one word.
+  // Whether line may hold another line run on into it: past its key's own
+  // dot it holds a "." and a letter, or "Begin", or its key holds more than
+  // one word.
   static bool MayHoldKeyLine(std::string_view line);
 
   // The refusal of a line that holds, at at, another line of the file after

@@ -594,13 +594,35 @@ class Loading {
   std::string unjoinedSave(int top, int split, std::size_t at) const {
     const ProjectFrame::Block& s = frame_.Blocks()[top];
     if (s.Kind == nullptr) return "";
+    // The project type as the section's type lines give it while it is
+    // read, as the loader reads them; the document's own afterwards.
+    const ProjectType type = doc_->Type;
+    struct Restore {
+      Project& doc;
+      ProjectType type;
+      ~Restore() { doc.Type = type; }
+    } restore{*doc_, type};
     try {
       std::shared_ptr<ModuleWindow> w = CreateModuleWindow(s.Kind->Kind);
       doc_->Attach(*w);
+      auto* master = dynamic_cast<frmObjQMX10*>(w.get());
+      if (master) doc_->Type = fromTemplate_ ? ProjectType::Qmx710 : ProjectType::Qmx10;
       w->Init();
-      if (auto* m = dynamic_cast<frmObjQMX10*>(w.get())) m->clearnames();
+      if (master) master->clearnames();
       if (auto* sequence = dynamic_cast<LogicSequenceModule*>(w.get())) sequence->NewInit();
-      const auto feed = [&w](std::string_view text) {
+      const auto feed = [&](std::string_view text) {
+        // The project-type lines are the loader's own.
+        const std::size_t lead = text.find_first_not_of(" \t");
+        const std::string_view code =
+            lead != std::string_view::npos && text[lead] == '.' ? typeCodeOf(text.substr(lead)) : std::string_view();
+        if (const std::optional<ProjectType> t = typeOfCode(code)) {
+          if (master) {
+            doc_->Type = *t;
+            if (*t == ProjectType::Qmx707) master->clearnames();
+          }
+          return;
+        }
+        if (refusedTypeCode(code)) return;
         clsLine line;
         line.SetLine(text);
         w->Data_Load(line);
@@ -608,13 +630,6 @@ class Loading {
       const int last = s.End > 0 ? s.End : s.Last;
       for (int k = s.Begin + 1; k <= last; ++k) {
         const std::string_view text = file_.LineText(k - 1);
-        // The project-type lines are the loader's own.
-        const std::string_view first = FileLine::FirstWord(text);
-        if (!first.empty() && first[0] == '.') {
-          const std::size_t lead = text.find(first);
-          const std::string_view code = typeCodeOf(text.substr(lead));
-          if (typeOfCode(code) || refusedTypeCode(code)) continue;
-        }
         if (k == split) {
           feed(text.substr(0, at));
           feed(text.substr(at));

@@ -491,6 +491,8 @@ std::string OneByteMore(const std::string& text, const std::string& line, char c
 TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
   const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
   const std::string sections = FixtureFile("projects/sections.qmx");
+  const std::string logger = FixtureFile("logger/PUMP.QMX");
+  const std::string engine = FixtureFile("j1939/engine_707.qmx");
   const std::string runsOn = "\", which reads as a line of the file of its own: the line has lost its own line end "
                              "and runs on into the next, which leaves the ";
   struct Case {
@@ -500,6 +502,17 @@ TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
       {JoinedToNext(allKinds, ".Variable1"),
        "692: the line \".Variable1         .Type   = 0\" holds \".Type   = 0\" after its key \".Variable1" + runsOn +
            "block \"Begin Screen\" that begins at line 683 one \".Type\" line short"},
+      {JoinedToNext(Unindented(allKinds), ".Variable2"),
+       "698: the line \".Variable2.Type   = 0\" holds \".Type   = 0\" after its key \".Variable2" + runsOn +
+           "block \"Begin Screen\" that begins at line 683 one \".Type\" line short"},
+      // The type line, which the master's save writes for a type-707 project.
+      {JoinedToNext(engine, ".MyName      = Crane"),
+       "4: the line \".MyName      = Crane   .Project   = 7\" holds \".Project   = 7\" after its value \"Crane" + runsOn +
+           "section \"Begin QMX-710\" that begins at line 3 without its own \".Project\" line"},
+      // A data logger's allocation has no End line: its Begin line lost.
+      {JoinedToNext(logger, ".ScalingFactor9   = 0"),
+       "48: the line \".ScalingFactor9   = 0   Begin Login\" holds \"Begin Login\" after its value \"0" + runsOn +
+           "section \"Begin QMX-70\" that begins at line 8 one \"Begin Login\" line short"},
       {JoinedToNext(allKinds, ".Message"),
        "687: the line \".Message         .Line1  =  Hello   World\" holds \".Line1  =  Hello   World\" after its key "
        "\".Message" + runsOn + "block \"Begin Screen\" that begins at line 683 without its own \".Line1\" line"},
