@@ -5,18 +5,49 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qmx::test {
+
+// Answers every message box that comes up as a user does, keeping its text
+// and title: a click on the given button, or, with none given, Return,
+// which presses the box's default button.
+class MessageBoxAnswers {
+ public:
+  explicit MessageBoxAnswers(QMessageBox::StandardButton answer = QMessageBox::NoButton) : answer_(answer) {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      Texts.push_back(box->text().toStdString());
+      Titles.push_back(box->windowTitle().toStdString());
+      if (answer_ == QMessageBox::NoButton) {
+        QTest::keyClick(box, Qt::Key_Return);
+      } else if (QAbstractButton* b = box->button(answer_)) {
+        QTest::mouseClick(b, Qt::LeftButton);
+      }
+    });
+    timer_.start();
+  }
+  std::vector<std::string> Texts;
+  std::vector<std::string> Titles;
+
+ private:
+  QMessageBox::StandardButton answer_;
+  QTimer timer_;
+};
 
 inline void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
                   Qt::MouseButtons held = Qt::NoButton) {

@@ -22,11 +22,6 @@ namespace {
 
 const char* const kStamp = "03/7/2024 9:05:07";
 
-// The fixture projects, by their path below tests/fixtures.
-std::string FixtureFile(const std::string& path) {
-  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / path);
-}
-
 // text with the CR LF that ends its first line reading line (blanks around
 // it aside) replaced by end.
 std::string EndedBy(const std::string& text, const std::string& line, const std::string& end) {

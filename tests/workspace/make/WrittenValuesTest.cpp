@@ -15,42 +15,7 @@
 namespace qmx::test {
 namespace {
 
-std::string FixtureFile(const std::string& path) {
-  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / path);
-}
-
-// text with its first line that reads line (indentation aside) replaced by
-// edit, indented as it was.
-std::string Edited(const std::string& text, const std::string& line, const std::string& edit) {
-  for (std::size_t from = 0; from < text.size();) {
-    const std::size_t crlf = text.find("\r\n", from);
-    if (crlf == std::string::npos) break;
-    const std::string own = text.substr(from, crlf - from);
-    if (TextConv::Trim(own) == line)
-      return text.substr(0, from) + own.substr(0, own.find(line)) + edit + text.substr(crlf);
-    from = crlf + 2;
-  }
-  ADD_FAILURE() << "no line " << line;
-  return text;
-}
-
-class WrittenValues : public FolderTest {
- protected:
-  // Writes text as P.QMX in a folder of its own and makes it: the folder
-  // afterwards, the make's status and its messages.
-  std::map<std::string, std::string> Made(const std::string& text) {
-    const std::filesystem::path where = dir / ("case" + std::to_string(++cases_));
-    std::filesystem::create_directories(where);
-    WriteBytes(where / "P.QMX", text);
-    const ToolRun run = RunTool("--stamp \"03/7/2024 9:05:07\" \"" + (where / "P.QMX").string() + "\"",
-                                dir / "errors.txt");
-    std::map<std::string, std::string> out = Files(where);
-    out["status"] = std::to_string(run.Status);
-    out["errors"] = run.Errors;
-    return out;
-  }
-  int cases_ = 0;
-};
+using WrittenValues = ToolFolderTest;
 
 TEST_F(WrittenValues, WordsOfTheFilesOwnLinesReadBackAsWritten) {
   const std::string allKinds = FixtureFile("projects/all_kinds.qmx");

@@ -28,6 +28,7 @@
 #include "base/forms/Control.h"
 #include "base/ui/FormView.h"
 #include "base/ui/ctlTextInputView.h"
+#include "ui/GuiEvents.h"
 
 namespace qmx {
 namespace {
@@ -97,24 +98,7 @@ std::vector<ui::ctlTextInputView*> nameBoxesOf(QWidget* window) {
   return out;
 }
 
-// Records every message box that comes up and answers it with OK.
-class Messages {
- public:
-  Messages() {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        Texts.push_back(box->text().toStdString());
-        box->accept();
-      }
-    });
-    timer_.start();
-  }
-  std::vector<std::string> Texts;
-
- private:
-  QTimer timer_;
-};
+using Messages = test::MessageBoxAnswers;
 
 // Gets a window ready for its name boxes to be typed into: the assignment
 // dialog's names are typed in its "Mail Names" tab.

@@ -27,6 +27,7 @@
 #include "channels/inputs/frmQMX_UniInput.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
+#include "ui/GuiEvents.h"
 
 using namespace qmx;
 using namespace qmx::ui;
@@ -68,7 +69,7 @@ void expectPlaced(QWidget* window, const Form& form, const char* name) {
 
 // Answers every message box that comes up with the Return key, as a user
 // does, keeping its text.
-class MessageAnswers {
+class MessageAnswers : public test::MessageBoxAnswers {
  public:
   // The window that has the focus again once a message box is answered.
   static QWidget* Focused(QWidget* window) {
@@ -76,20 +77,6 @@ class MessageAnswers {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     return window->focusWidget() ? window->focusWidget() : window;
   }
-  MessageAnswers() {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        Texts.push_back(box->text().toStdString());
-        QTest::keyClick(box, Qt::Key_Return);
-      }
-    });
-    timer_.start();
-  }
-  std::vector<std::string> Texts;
-
- private:
-  QTimer timer_;
 };
 
 // A type-707 master's digital input "Dig_1" of the type "RPM Pulse Input".

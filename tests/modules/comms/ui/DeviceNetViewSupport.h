@@ -28,31 +28,11 @@
 #include "workspace/frmProject.h"
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
+#include "ui/GuiEvents.h"
 
 namespace qmx::test {
 
-// Answers each message box that comes up by clicking the given button,
-// keeping the texts.
-class MessageAnswers {
- public:
-  explicit MessageAnswers(QMessageBox::StandardButton answer) : answer_(answer) {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      Texts.push_back(box->text().toStdString());
-      Titles.push_back(box->windowTitle().toStdString());
-      if (QAbstractButton* b = box->button(answer_)) QTest::mouseClick(b, Qt::LeftButton);
-    });
-    timer_.start();
-  }
-  std::vector<std::string> Texts;
-  std::vector<std::string> Titles;
-
- private:
-  QMessageBox::StandardButton answer_;
-  QTimer timer_;
-};
+using MessageAnswers = MessageBoxAnswers;
 
 // The project window over a file holding the given sections.
 class CommsWindowTest : public ::testing::Test {

@@ -47,6 +47,7 @@
 #include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
 #include "ui/ComboList.h"
+#include "ui/GuiEvents.h"
 
 namespace qmx::test {
 namespace {
@@ -103,25 +104,7 @@ void Retype(QWidget* w, const QString& text) {
   for (QChar c : text) Key(edit, c.toUpper().unicode(), QString(c));
 }
 
-// Answers every message box that comes up with its default button,
-// keeping the texts.
-class MessageAnswers {
- public:
-  MessageAnswers() {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        Texts.push_back(box->text().toStdString());
-        box->accept();
-      }
-    });
-    timer_.start();
-  }
-  std::vector<std::string> Texts;
-
- private:
-  QTimer timer_;
-};
+using MessageAnswers = MessageBoxAnswers;
 
 class ExpansionView : public ::testing::Test {
  protected:
