@@ -11,10 +11,8 @@ void ctlTextInput::SetText(const std::string& value) { setInner(withoutControls(
 std::string ctlTextInput::withoutControls(const std::string& text) {
   std::string kept;
   kept.reserve(text.size());
-  for (char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= 32 && code != 127) kept += c;
-  }
+  for (char c : text)
+    if (!TextConv::IsControl(c)) kept += c;
   return kept;
 }
 

@@ -88,7 +88,8 @@ class ctlTextInput {
     if (ViewUpdate) ViewUpdate();
   }
   void setInner(const std::string& value);
-  // text without its control characters (codes 0 to 31 and 127).
+  // text without its control characters (TextConv::IsControl: codes 0 to
+  // 31, the tab among them, and 127).
   static std::string withoutControls(const std::string& text);
 
   std::string text_;
