@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-std::size_t indentOf(std::string_view line) {
-  std::size_t b = 0;
-  while (b < line.size() && FileLine::IsBlank(line[b])) ++b;
-  return b;
-}
-
 // The refusal of a line that holds, at at, another line of the file after
 // its part (its words, key or value) that begins at from.
 std::string joinedPart(std::string_view line, std::size_t from, std::size_t at, const char* part) {
@@ -73,7 +67,7 @@ std::string ProjectFrame::JoinedLine(std::string_view line, std::size_t at) {
   while (end > 0 && FileLine::IsBlank(line[end - 1])) --end;
   if (end > 0 && (line[end - 1] == '\r' || line[end - 1] == '\n'))
     return SectionValue::SwallowedLine(line, end - 1).what();
-  const std::size_t lead = indentOf(line);
+  const std::size_t lead = FileLine::Indent(line);
   const bool key = lead < line.size() && line[lead] == '.';
   const std::size_t eq = line.find('=');
   if (key && eq != npos && eq < at) return joinedPart(line, eq + 1, at, "value");
@@ -81,7 +75,7 @@ std::string ProjectFrame::JoinedLine(std::string_view line, std::size_t at) {
 }
 
 bool ProjectFrame::MayHoldKeyLine(std::string_view line) {
-  const std::size_t lead = indentOf(line);
+  const std::size_t lead = FileLine::Indent(line);
   std::size_t at = lead;
   while (at < line.size() && !FileLine::IsBlank(line[at]) && line[at] != '=') ++at;
   // A key of more than one word.
@@ -91,8 +85,7 @@ bool ProjectFrame::MayHoldKeyLine(std::string_view line) {
   // A "." and a letter past the key's own dot (a file without indentation
   // runs a key on into the one before it with no blank between them).
   for (std::size_t dot = line.find('.', lead + 1); dot != npos && dot + 1 < line.size(); dot = line.find('.', dot + 1)) {
-    const char c = line[dot + 1];
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    if (FileLine::IsLetter(line[dot + 1])) return true;
   }
   // The Begin line of a block that has no End line of its own (an
   // allocation), which no End line shows missing.
@@ -111,7 +104,7 @@ std::optional<ProjectFrame::Fault> ProjectFrame::Walk(const clsFile& file, int f
   for (int i = first; i < count; ++i) {
     const int n = i + 1;
     const std::string_view raw = file.LineText(i);
-    const std::size_t lead = indentOf(raw);
+    const std::size_t lead = FileLine::Indent(raw);
     if (lead == raw.size()) continue;
     const char c = raw[lead];
     if (c != 'B' && c != 'E') {
@@ -376,7 +369,7 @@ KeyCounts keysOf(const clsFile& file, const std::vector<ProjectFrame::Block>& bl
 std::size_t holdsKey(std::string_view line, std::string_view key, bool alone) {
   // Anywhere past the line's own key's dot: a file without indentation runs
   // a key on into the one before it with no blank between them.
-  const std::size_t from = indentOf(line) + 1;
+  const std::size_t from = FileLine::Indent(line) + 1;
   for (std::size_t at = line.find(key, from); at != npos; at = line.find(key, at + 1)) {
     std::size_t e = at + key.size();
     if (e < line.size() && !FileLine::IsBlank(line[e]) && line[e] != '=') continue;
@@ -386,20 +379,14 @@ std::size_t holdsKey(std::string_view line, std::string_view key, bool alone) {
   return npos;
 }
 
-}  // namespace
-
-namespace {
-
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // The keys that line holds after its own first word as a key line of its
 // own would hold them: a "." and a letter, its word, then blanks and "=" or
 // nothing more; with where each begins.
 std::vector<std::pair<std::string, std::size_t>> keysHeld(std::string_view line) {
   std::vector<std::pair<std::string, std::size_t>> keys;
-  const std::size_t from = indentOf(line) + 1;
+  const std::size_t from = FileLine::Indent(line) + 1;
   for (std::size_t at = line.find('.', from); at != npos && at + 1 < line.size(); at = line.find('.', at + 1)) {
-    if (!isLetter(line[at + 1])) continue;
+    if (!FileLine::IsLetter(line[at + 1])) continue;
     std::size_t e = at + 1;
     while (e < line.size() && !FileLine::IsBlank(line[e]) && line[e] != '=' && line[e] != '.') ++e;
     std::size_t next = e;
@@ -543,7 +530,7 @@ std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& f
         const std::string_view first = FileLine::FirstWord(raw);
         const auto w = want.find(first);
         if (w != want.end() && w->second.Alone && raw.find('=') == npos) {
-          const std::size_t after = indentOf(raw) + first.size();
+          const std::size_t after = FileLine::Indent(raw) + first.size();
           here = Fault{line, true,
                        "the line \"" + std::string(FileLine::Trim(raw)) + "\" holds \"" +
                            std::string(FileLine::Trim(raw.substr(after))) + "\" after its key \"" + std::string(first) +

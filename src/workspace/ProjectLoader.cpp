@@ -49,8 +49,7 @@ LoadResult refuse(LoadStatus status, const std::string& message) {
 // that holds a tab stands for the blanks the tool writes there.
 std::string_view typeCodeOf(std::string_view line) {
   constexpr std::string_view kKey = ".Project";
-  std::size_t first = 0;
-  while (first < line.size() && FileLine::IsBlank(line[first])) ++first;
+  const std::size_t first = FileLine::Indent(line);
   if (line.size() - first < kKey.size() || line[first + 1] != 'P' || line.substr(first, kKey.size()) != kKey)
     return {};
   const std::string_view t = FileLine::Trim(line);
@@ -58,8 +57,7 @@ std::string_view typeCodeOf(std::string_view line) {
   if (eq == std::string_view::npos) return {};
   if (!FileLine::SpacedAs(t.substr(kKey.size(), eq - kKey.size()), 3)) return {};
   const std::string_view after = t.substr(eq + 1);
-  std::size_t code = 0;
-  while (code < after.size() && FileLine::IsBlank(after[code])) ++code;
+  const std::size_t code = FileLine::Indent(after);
   if (!FileLine::SpacedAs(after.substr(0, code), 1)) return {};
   return after.substr(code);
 }
@@ -333,8 +331,7 @@ class Loading {
         }
         clsLine& read = file_.GetLine();
         const std::string_view raw = read.Line();
-        std::size_t first = 0;
-        while (first < raw.size() && FileLine::IsBlank(raw[first])) ++first;
+        const std::size_t first = FileLine::Indent(raw);
         const char lead = first < raw.size() ? raw[first] : ' ';
         const bool framing = lead == 'B' || lead == 'E';
         Line line{read, file_.CurrentLine(), raw, first,

@@ -52,10 +52,7 @@ Kind KindOf(std::string_view line) {
   if (first.empty()) return Kind::Empty;
   if (first == "Begin") return Kind::Begin;
   if (first == "End") return Kind::End;
-  if (first.size() > 1 && first[0] == '.') {
-    const char c = first[1];
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return Kind::Key;
-  }
+  if (first.size() > 1 && first[0] == '.' && IsLetter(first[1])) return Kind::Key;
   return Kind::Other;
 }
 
@@ -93,8 +90,7 @@ Controls Controls::Of(std::string_view line) {
 
 std::string Excerpt(std::string_view line, std::size_t at) {
   constexpr std::size_t kShown = 100;
-  std::size_t lead = 0;
-  while (lead < line.size() && IsBlank(line[lead])) ++lead;
+  const std::size_t lead = Indent(line);
   const std::string_view t = Trim(line);
   const std::size_t through = at > lead ? at - lead + 1 : 0;
   const std::size_t cut = std::max(kShown, through + kShown / 2);
@@ -124,17 +120,14 @@ constexpr std::string_view kFileBlocks[] = {
     "Input Output Function", "Highside Output", "Bubble", "Transition", "Description", "Entry Code",
     "Repeat Code", "Always Code", "AlwaysCode", "Screen", "Login", "J1939 Message"};
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // Whether line reads as a key line: its key (before any "=") is one word, a
 // "." and a letter; either "=" follows it, or nothing does when keyAlone.
 bool isKeyLine(std::string_view line, bool keyAlone) {
   // Read in place, as it is asked of every dot in a value: past the
   // indentation one word (neither blank nor "="), then only blanks up to
   // the "=" or the end.
-  std::size_t at = 0;
-  while (at < line.size() && IsBlank(line[at])) ++at;
-  if (at + 1 >= line.size() || line[at] != '.' || !isLetter(line[at + 1])) return false;
+  std::size_t at = Indent(line);
+  if (at + 1 >= line.size() || line[at] != '.' || !IsLetter(line[at + 1])) return false;
   at += 2;
   while (at < line.size() && !IsBlank(line[at]) && line[at] != '=') ++at;
   while (at < line.size() && IsBlank(line[at])) ++at;
@@ -199,7 +192,7 @@ std::size_t FindLineStart(std::string_view text, std::size_t from, std::size_t t
   to = std::min(to, text.size());
   for (std::size_t at = from; at < to; ++at) {
     const char c = text[at];
-    if (c == '.' && at + 1 < to && isLetter(text[at + 1])) return at;
+    if (c == '.' && at + 1 < to && IsLetter(text[at + 1])) return at;
     if ((c == 'B' || c == 'E') && blockLineAt(text.substr(at, to - at))) return at;
   }
   return std::string_view::npos;
@@ -208,8 +201,7 @@ std::size_t FindLineStart(std::string_view text, std::size_t from, std::size_t t
 std::size_t FindTrailingLine(std::string_view line, std::string_view target) {
   if (target.empty()) return std::string_view::npos;
   const std::string_view word = target.substr(0, target.find(' '));
-  std::size_t lead = 0;
-  while (lead < line.size() && IsBlank(line[lead])) ++lead;
+  const std::size_t lead = Indent(line);
   std::string scratch;
   for (std::size_t at = line.rfind(word); at != std::string_view::npos && at > lead;
        at = at == 0 ? std::string_view::npos : line.rfind(word, at - 1))

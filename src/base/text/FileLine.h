@@ -26,6 +26,16 @@ namespace qmx::FileLine {
 // The blanks of a file's line: the blank and the tab.
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The letters a key begins with after its dot: A to Z and a to z.
+inline bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Where a line's indentation (its leading blanks and tabs) ends.
+inline std::size_t Indent(std::string_view line) {
+  std::size_t b = 0;
+  while (b < line.size() && IsBlank(line[b])) ++b;
+  return b;
+}
+
 // text without its leading and trailing blanks and tabs.
 inline std::string_view Trim(std::string_view text) {
   std::size_t b = 0, e = text.size();
@@ -52,8 +62,7 @@ std::string_view Key(std::string_view line, std::string& scratch);
 // The first word of a line: what stands before its first blank or tab once
 // its indentation is passed; "" for a line of blanks.
 inline std::string_view FirstWord(std::string_view line) {
-  std::size_t b = 0;
-  while (b < line.size() && IsBlank(line[b])) ++b;
+  const std::size_t b = Indent(line);
   std::size_t e = b;
   while (e < line.size() && !IsBlank(line[e])) ++e;
   return line.substr(b, e - b);
