@@ -379,10 +379,8 @@ class Loading {
                                (masterLine_ > 0 ? "(\"Begin QMX-710\" at line " + std::to_string(masterLine_) + ")"
                                                 : "\"Begin QMX-710\"") +
                                "; the project type is read from the master's section alone");
-      doc_->Type = *type;
+      takeType(*type, current_);
       result_.TypeLineRead = true;
-      if (doc_->Type == ProjectType::Qmx707)
-        if (auto* m = dynamic_cast<frmObjQMX10*>(current_)) m->clearnames();
       return std::nullopt;
     }
     if (refusedTypeCode(typeCode)) return refuse(LoadStatus::BadType, ProjectLoader::TypeMessage);
@@ -424,6 +422,14 @@ class Loading {
     if (section_ < 0) return false;
     const ProjectFrame::Block& s = frame_.Blocks()[section_];
     return s.End == 0 || n <= s.End;
+  }
+
+  // A type line of the master's section: the project's type; a type-707
+  // master's names are cleared as a new type-707 project's are.
+  void takeType(ProjectType type, ModuleWindow* master) const {
+    doc_->Type = type;
+    if (type == ProjectType::Qmx707)
+      if (auto* m = dynamic_cast<frmObjQMX10*>(master)) m->clearnames();
   }
 
   // ---- the sections and skipped blocks ----
@@ -609,14 +615,9 @@ class Loading {
       if (auto* sequence = dynamic_cast<LogicSequenceModule*>(w.get())) sequence->NewInit();
       const auto feed = [&](std::string_view text) {
         // The project-type lines are the loader's own.
-        const std::size_t lead = text.find_first_not_of(" \t");
-        const std::string_view code =
-            lead != std::string_view::npos && text[lead] == '.' ? typeCodeOf(text.substr(lead)) : std::string_view();
+        const std::string_view code = typeCodeOf(text);
         if (const std::optional<ProjectType> t = typeOfCode(code)) {
-          if (master) {
-            doc_->Type = *t;
-            if (*t == ProjectType::Qmx707) master->clearnames();
-          }
+          if (master) takeType(*t, master);
           return;
         }
         if (refusedTypeCode(code)) return;
