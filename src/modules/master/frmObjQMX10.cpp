@@ -982,6 +982,14 @@ void readBack(Record& record) {
   }
 }
 
+// Every record of every list given, read back.
+template <class... Lists>
+void readBackAll(Lists&... lists) {
+  (..., [](auto& list) {
+    for (auto& record : list) readBack(record);
+  }(lists));
+}
+
 }  // namespace
 
 bool frmObjQMX10::UnCode_Mem(const std::string& InMem) { return Load_Mem_Image(InMem, *this); }
@@ -1029,11 +1037,7 @@ std::string frmObjQMX10::Decode_Mem(MemReader& Mem) {
                                  "not read back");
     };
     for (const auto& d : digs) oneLine(d.MyName, "the name of digital input " + std::to_string(d.Index + 1));
-    for (auto& d : digs) readBack(d);
-    for (auto& a : anas) readBack(a);
-    for (auto& u : unis) readBack(u);
-    for (auto& g : groups) readBack(g);
-    for (auto& f : fxs) readBack(f);
+    readBackAll(digs, anas, unis, groups, fxs);
     for (const auto& a : anas) {
       for (const std::string* t : {&a.MyName, &a.LowerName, &a.UpperName, &a.Units})
         oneLine(*t, "a name of analog input " + std::to_string(a.Index + 1));
@@ -1081,11 +1085,7 @@ void frmObjQMX10::Apply_Decoded_Mem() {
   for (auto& u : unis) u.UnCodeMem(decodedImage_);
   for (auto& g : groups) g.UnCodeMem(decodedImage_);
   for (auto& f : fxs) f.UnCodeMem(decodedImage_);
-  for (auto& d : digs) readBack(d);
-  for (auto& a : anas) readBack(a);
-  for (auto& u : unis) readBack(u);
-  for (auto& g : groups) readBack(g);
-  for (auto& f : fxs) readBack(f);
+  readBackAll(digs, anas, unis, groups, fxs);
   digIn_ = digs;
   anaIn_ = anas;
   uniIn_ = unis;
