@@ -897,13 +897,7 @@ class NumEditAdapter : public ControlAdapter {
   }
   void Apply(Control& c) override {
     auto& n = widget<NumEditBox>();
-    if (const QString unit = TextCodec::ToQt(c.Suffix);
-        n.ShownDigits() != std::max(0, c.Digits) || n.suffix() != unit)
-      n.SetFormat(c.Digits, unit);
-    if (n.Lowest() != c.Min || n.Highest() != c.Max || n.Kept() != c.KeepInRange)
-      n.SetLimits(c.Min, c.Max, c.KeepInRange);
-    if (n.singleStep() != c.Increment) n.setSingleStep(c.Increment);
-    if (n.value() != c.Value() && !std::isnan(c.Value())) n.setValue(c.Value());
+    n.Follow(c);
     n.setAlignment(AlignmentOf(c.Align) | Qt::AlignVCenter);
     n.setReadOnly(c.Locked);
     fitText(n);

@@ -6,6 +6,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/forms/Control.h"
+#include "base/ui/TextCodec.h"
+
 namespace qmx::ui {
 
 namespace {
@@ -46,6 +49,14 @@ void NumEditBox::SetLimits(double lowest, double highest, bool kept) {
   highest_ = highest;
   kept_ = kept;
   update();  // the arrows may change
+}
+
+void NumEditBox::Follow(const Control& c) {
+  if (const QString unit = TextCodec::ToQt(c.Suffix); ShownDigits() != std::max(0, c.Digits) || suffix() != unit)
+    SetFormat(c.Digits, unit);
+  if (Lowest() != c.Min || Highest() != c.Max || Kept() != c.KeepInRange) SetLimits(c.Min, c.Max, c.KeepInRange);
+  if (singleStep() != c.Increment) setSingleStep(c.Increment);
+  if (value() != c.Value() && !std::isnan(c.Value())) setValue(c.Value());
 }
 
 QString NumEditBox::TextFor(double value) const { return prefix() + textFromValue(value) + suffix(); }

@@ -20,6 +20,10 @@
 
 #include <QDoubleSpinBox>
 
+namespace qmx {
+class Control;
+}
+
 namespace qmx::ui {
 
 class NumEditBox : public QDoubleSpinBox {
@@ -37,6 +41,11 @@ class NumEditBox : public QDoubleSpinBox {
   double Lowest() const { return lowest_; }
   double Highest() const { return highest_; }
   bool Kept() const { return kept_; }
+  // Takes a numeric box control's digits, unit, range and step and its
+  // value (a value that is no number leaves the one shown), setting only
+  // what differs, so that a refresh leaves what the user is typing alone
+  // unless the control changed.
+  void Follow(const Control& c);
   // The text the box shows for a value, unit included.
   QString TextFor(double value) const;
   // Hands the form what the user typed and has not yet committed; text

@@ -39,11 +39,7 @@ void ScreenWorkAreaWidget::Refresh() {
   nodeFrame_->setVisible(frame.Visible);
   nodeBox_->setGeometry(px(node.Left), px(node.Top), px(node.Width), px(node.Height));
   // The box shows the node the window holds, inside its range or not.
-  if (nodeBox_->ShownDigits() != node.Digits) nodeBox_->SetFormat(node.Digits, QString());
-  if (nodeBox_->Lowest() != node.Min || nodeBox_->Highest() != node.Max || nodeBox_->Kept() != node.KeepInRange)
-    nodeBox_->SetLimits(node.Min, node.Max, node.KeepInRange);
-  nodeBox_->setSingleStep(node.Increment);
-  if (nodeBox_->value() != node.Value()) nodeBox_->setValue(node.Value());
+  nodeBox_->Follow(node);
   IconWorkAreaWidget::Refresh();
   applying_ = false;
 }
