@@ -11,7 +11,6 @@
 #include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -31,6 +30,7 @@
 #include "base/ui/ShapeWidget.h"
 #include "base/ui/SlideWidget.h"
 #include "base/ui/ViewRegistry.h"
+#include "ui/GuiEvents.h"
 
 using namespace qmx;
 using namespace qmx::ui;
@@ -81,16 +81,6 @@ class Shown {
 };
 
 using Log = std::vector<std::string>;
-
-// The Delete key as the window system sends it, with the delete
-// character (0x7F) as its text.
-void pressDelete(QWidget* w) {
-  const QString text(QChar(0x7F));
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &release);
-}
 
 }  // namespace
 
@@ -171,7 +161,7 @@ TEST(ControlAdapters, DeleteArrowsHomeAndEndEditInAFullOrFilteredNameBox) {
   QTest::keyClick(box, Qt::Key_Q);  // full: refused
   EXPECT_EQ(full.Text(), "ABCDEFGHIJKLMNOP");
   QTest::keyClick(box, Qt::Key_Home);
-  pressDelete(box);
+  test::PressDelete(box);
   EXPECT_EQ(full.Text(), "BCDEFGHIJKLMNOP");
   QTest::keyClicks(box, "Q");  // room again
   QTest::keyClick(box, Qt::Key_Right);
@@ -179,7 +169,7 @@ TEST(ControlAdapters, DeleteArrowsHomeAndEndEditInAFullOrFilteredNameBox) {
   QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
   EXPECT_EQ(full.SelStart, 3);
   EXPECT_EQ(full.SelLength, 13);
-  pressDelete(box);
+  test::PressDelete(box);
   EXPECT_EQ(full.Text(), "QBC");
   QTest::keyClick(box, Qt::Key_Left);
   QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
@@ -192,9 +182,9 @@ TEST(ControlAdapters, DeleteArrowsHomeAndEndEditInAFullOrFilteredNameBox) {
   other->setFocus();
   QTest::keyClick(other, Qt::Key_End);
   QTest::keyClick(other, Qt::Key_Left, Qt::ShiftModifier);
-  pressDelete(other);
+  test::PressDelete(other);
   QTest::keyClick(other, Qt::Key_Home);
-  pressDelete(other);
+  test::PressDelete(other);
   QTest::keyClick(other, Qt::Key_X);
   EXPECT_EQ(shut.Text(), "il_Tem");
   EXPECT_EQ(s.log, (Log{"txtShut_KeyPress 120"}));

@@ -169,24 +169,17 @@ TEST(OutputGroupDialog, ThirdGroupOfA707MasterIsAFixedHighSidePair) {
 TEST(OutputGroupDialog, ProportionalOutputCodeByProjectType) {
   test::FakePlatform fake;
   FakeOwner owner;
-  {
-    // Not offered outside type 710: opens with no process selected and
-    // commits none (-1).
-    for (ProjectType type : {ProjectType::Qmx707, ProjectType::Qmx10}) {
-      clsQMXOutGroup rec = NamedGroup(0, type);
-      rec.ProcessSelection = 5;
-      frmQMX_OutputGroup dlg;
-      Open(dlg, rec, owner, 0);
-      EXPECT_EQ(dlg.Ctl("lstProcessSelection").ListIndex(), -1);
-      dlg.Raise("cmdAccept_Click");
-      EXPECT_EQ(rec.ProcessSelection, -1);
-    }
-  }
-  {
-    // A code no list entry holds selects nothing and commits none, in type
-    // 710 too.
-    clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);
-    rec.ProcessSelection = 9;
+  // Opens with no process selected and commits none (-1): the
+  // proportional-output code, which is not offered outside type 710, and a
+  // code no list entry holds, in type 710 too.
+  const struct {
+    ProjectType type;
+    int16_t code;
+  } unlisted[] = {{ProjectType::Qmx707, 5}, {ProjectType::Qmx10, 5}, {ProjectType::Qmx710, 9}};
+  for (const auto& c : unlisted) {
+    SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(c.type) << ", code " << c.code);
+    clsQMXOutGroup rec = NamedGroup(0, c.type);
+    rec.ProcessSelection = c.code;
     frmQMX_OutputGroup dlg;
     Open(dlg, rec, owner, 0);
     EXPECT_EQ(dlg.Ctl("lstProcessSelection").ListIndex(), -1);

@@ -85,6 +85,10 @@ inline void Key(QWidget* w, int k, const QString& text = QString(), Qt::Keyboard
   QApplication::sendEvent(w, &release);
 }
 
+// The Delete key as the window system sends it, with the delete character
+// (0x7F) as its text.
+inline void PressDelete(QWidget* w) { Key(w, Qt::Key_Delete, QString(QChar(0x7F))); }
+
 // Types text key by key; a line break is the Return key.
 inline void TypeText(QWidget* w, const QString& text) {
   for (QChar ch : text) {

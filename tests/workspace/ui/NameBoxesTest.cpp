@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDoubleSpinBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabBar>
@@ -110,16 +109,6 @@ void prepare(const std::string& window, QWidget* w) {
   QApplication::processEvents();
 }
 
-// The Delete key as the window system sends it, with the delete
-// character (0x7F) as its text.
-void pressDelete(QWidget* w) {
-  const QString text(QChar(0x7F));
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &release);
-}
-
 // Selects a box's whole text with End and Shift+Home.
 void selectAll(QWidget* box) {
   QTest::keyClick(box, Qt::Key_End);
@@ -154,7 +143,7 @@ TEST_P(NameBoxes, EveryNameBoxOfTheWindowRunsTheNameBoxRules) {
     // Delete and Shift+Home empty it, a blank typed first vanishes at once,
     // only the characters of a name get through.
     selectAll(box);
-    pressDelete(box);
+    test::PressDelete(box);
     EXPECT_EQ(model->Text(), "") << name;
     QTest::keyClicks(box, " ");
     EXPECT_EQ(model->Text(), "") << name;
@@ -164,7 +153,7 @@ TEST_P(NameBoxes, EveryNameBoxOfTheWindowRunsTheNameBoxRules) {
     QTest::keyClicks(box, QString(40, 'x'));
     EXPECT_EQ(model->Text().size(), length) << name;
     QTest::keyClick(box, Qt::Key_Home);
-    pressDelete(box);
+    test::PressDelete(box);
     EXPECT_EQ(model->Text(), ("bcd" + std::string(length - 4, 'x'))) << name;
     // A paste loses its leading blanks and its line break and NUL.
     QString clip = "  Q\r\nR";
@@ -249,11 +238,11 @@ TEST_F(SavedNames, EditingKeysWorkInTheFullProgramName) {
   QTest::keyClicks(name, "ABCDE,");
   EXPECT_EQ(name->text(), "Pump_Line_v2ABCD");
   QTest::keyClick(name, Qt::Key_Home);
-  pressDelete(name);
+  test::PressDelete(name);
   EXPECT_EQ(name->text(), "ump_Line_v2ABCD");
   QTest::keyClick(name, Qt::Key_End);
   QTest::keyClick(name, Qt::Key_Left, Qt::ShiftModifier);
-  pressDelete(name);
+  test::PressDelete(name);
   EXPECT_EQ(name->text(), "ump_Line_v2ABC");
   QTest::keyClick(name, Qt::Key_Home, Qt::ShiftModifier);
   QTest::keyClicks(name, "Hoist_1");

@@ -184,6 +184,18 @@ class WindowsWork : public ::testing::Test {
   // The top-level window of a form that another window opened.
   QWidget* windowOf(Form& form) { return platform.WindowOf(form); }
 
+  // Opens the saved file's listing from the View menu, which the access
+  // word shows: the listing and its window, shown.
+  void openSaveFileListing(frmTextDisplay*& listing, QWidget*& window) {
+    project->Ctl("Password").SetText("KROVA");
+    QApplication::processEvents();
+    ASSERT_TRUE(choose(main, "&View", "Current .qmx File"));
+    listing = project->Listings->Window("Save File");
+    ASSERT_NE(listing, nullptr);
+    window = windowOf(*listing);
+    ASSERT_TRUE(window && window->isVisible());
+  }
+
   QTemporaryDir home;
   QtPlatform platform;
   std::unique_ptr<frmProject> project;
@@ -635,13 +647,9 @@ TEST_F(WindowsWork, FindOpensEmptyAgainAfterExit) {
 // the next column of four, Ctrl+Z takes an edit back and Ctrl+Y puts it
 // in again.
 TEST_F(WindowsWork, ListingTextIsACodeBox) {
-  project->Ctl("Password").SetText("KROVA");
-  QApplication::processEvents();
-  ASSERT_TRUE(choose(main, "&View", "Current .qmx File"));
-  frmTextDisplay* listing = project->Listings->Window("Save File");
-  ASSERT_NE(listing, nullptr);
-  QWidget* window = windowOf(*listing);
-  ASSERT_TRUE(window && window->isVisible());
+  frmTextDisplay* listing = nullptr;
+  QWidget* window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(openSaveFileListing(listing, window));
   auto* box = control<QPlainTextEdit>(window, "Text1");
   ASSERT_NE(box, nullptr);
   const QString listed = box->toPlainText();
@@ -679,13 +687,9 @@ TEST_F(WindowsWork, ListingTextIsACodeBox) {
 // frame is dragged: the text box takes the whole window, and again its
 // first size when the window is restored.
 TEST_F(WindowsWork, ListingWindowFillsItselfWhenMaximised) {
-  project->Ctl("Password").SetText("KROVA");  // the access word shows the menu
-  QApplication::processEvents();
-  ASSERT_TRUE(choose(main, "&View", "Current .qmx File"));
-  frmTextDisplay* listing = project->Listings->Window("Save File");
-  ASSERT_NE(listing, nullptr);
-  QWidget* window = windowOf(*listing);
-  ASSERT_TRUE(window && window->isVisible());
+  frmTextDisplay* listing = nullptr;
+  QWidget* window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(openSaveFileListing(listing, window));
   auto* box = control(window, "Text1");
   ASSERT_NE(box, nullptr);
   auto* view = window->findChild<FormView*>();

@@ -142,26 +142,22 @@ TEST_F(Qmx64View, AddOpenTypeCloseReopen) {
   // saved screen's; 250 typed comes to 200.
   auto* field = Child<QDoubleSpinBox>(editor, "txtX", 0);
   ASSERT_NE(field, nullptr);
-  field->setFocus();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  TypeText(field, "195");
-  Key(field, Qt::Key_Tab);
-  QApplication::processEvents();
+  // Types over the box's whole text and leaves it with Tab.
+  const auto retype = [&](const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    TypeText(field, text);
+    Key(field, Qt::Key_Tab);
+    QApplication::processEvents();
+  };
+  retype("195");
   EXPECT_EQ(screen.x(0), 195);
   EXPECT_EQ(field->text(), "195");
   EXPECT_NE(screen.Data_Save().find("         .X      = 195\r\n"), std::string::npos);
-  field->setFocus();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  TypeText(field, "250");
-  Key(field, Qt::Key_Tab);
-  QApplication::processEvents();
+  retype("250");
   EXPECT_EQ(screen.x(0), 200);
   EXPECT_EQ(field->text(), "200");
-  field->setFocus();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  TypeText(field, "1");
-  Key(field, Qt::Key_Tab);
-  QApplication::processEvents();
+  retype("1");
   ASSERT_EQ(screen.x(0), 1);
   EXPECT_EQ(shown->toPlainText(), "1-Text,a/1/,b/2/\n2-Button,key/*V1*/");
 
