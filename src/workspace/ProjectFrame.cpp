@@ -270,7 +270,7 @@ int ProjectFrame::trailingLine(const clsFile& file, int block, int n, std::strin
     // A block without an End line of its own (an allocation) ends where
     // the block around it ends: its last line may have swallowed that End.
     if (blocks_[j].Parent == block && blocks_[j].OwnEnd)
-      inner.emplace_back(blocks_[j].Begin, std::max(blocks_[j].Last, blocks_[j].Begin));
+      inner.emplace_back(blocks_[j].Begin, blocks_[j].LastHeld());
   for (int k = n - 1; k > blocks_[block].Begin; --k) {
     while (!inner.empty() && inner.back().first > k) inner.pop_back();
     if (!inner.empty() && k <= inner.back().second) {
@@ -348,7 +348,7 @@ KeyCounts keysOf(const clsFile& file, const std::vector<ProjectFrame::Block>& bl
     // Past the blocks inside it.
     while (child < blocks.size() && blocks[child].Parent != b && blocks[child].Begin <= last) ++child;
     if (child < blocks.size() && blocks[child].Parent == b && blocks[child].Begin == k) {
-      k = std::max(blocks[child].Last, blocks[child].Begin);
+      k = blocks[child].LastHeld();
       ++child;
       continue;
     }
@@ -435,7 +435,7 @@ std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& f
 
   // The blocks of the file inside top, and the innermost of them that holds
   // each candidate line (both in the order of their lines).
-  const int topLast = std::max(blocks_[top].Last, blocks_[top].Begin);
+  const int topLast = blocks_[top].LastHeld();
   int to = top + 1;
   while (to < static_cast<int>(blocks_.size()) && blocks_[to].Begin <= topLast) ++to;
   const std::vector<std::string> paths = pathsOf(blocks_, top, to);
@@ -444,11 +444,11 @@ std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& f
   int next = top + 1;
   for (const int c : candidates) {
     while (next < to && blocks_[next].Begin < c) inside.push_back(next++);
-    while (inside.size() > 1 && std::max(blocks_[inside.back()].Last, blocks_[inside.back()].Begin) < c) inside.pop_back();
+    while (inside.size() > 1 && blocks_[inside.back()].LastHeld() < c) inside.pop_back();
     // A block closed before c may still stand below one that holds it.
     int inner = top;
     for (auto it = inside.rbegin(); it != inside.rend(); ++it)
-      if (blocks_[*it].Begin < c && c <= std::max(blocks_[*it].Last, blocks_[*it].Begin)) {
+      if (blocks_[*it].Begin < c && c <= blocks_[*it].LastHeld()) {
         inner = *it;
         break;
       }

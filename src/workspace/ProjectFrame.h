@@ -50,6 +50,9 @@ class ProjectFrame {
     const ModuleKindInfo* Kind = nullptr;  // a section's module kind
     bool Skipped = false;                  // "Begin Signature", "Begin BubbleLogic"
     bool OwnEnd = true;                    // false for a data logger's allocation
+    // The last line it holds; its Begin line for a block that the walk
+    // left open where it stopped at a fault further on (Last not yet set).
+    int LastHeld() const { return Last > Begin ? Last : Begin; }
   };
 
   // A fault of the framing, as the loader refuses it: Line is the line the
