@@ -38,8 +38,8 @@
 #include <vector>
 
 #include "CrLfLines.h"
-#include "MemoryFiles.h"
 #include "ProjectTestSupport.h"
+#include "SectionProjects.h"
 #include "base/text/TextConv.h"
 #include "project/MakeObserver.h"
 #include "project/ProjectFiles.h"
@@ -70,22 +70,6 @@ bool IsNumber(const std::string& value) {
   char* end = nullptr;
   std::strtod(v.c_str(), &end);
   return end == v.c_str() + v.size();
-}
-
-// A section of the fixture: its unindented Begin and End lines (0-based).
-struct Section {
-  std::string Name;
-  std::size_t Begin = 0, End = 0;
-};
-
-std::vector<Section> Sections(const std::vector<std::string>& lines) {
-  std::vector<Section> sections;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("Begin ", 0) == 0) sections.push_back({lines[i].substr(6), i, i});
-    if (lines[i].rfind("End ", 0) == 0 && !sections.empty() && sections.back().Name == lines[i].substr(4))
-      sections.back().End = i;
-  }
-  return sections;
 }
 
 // The numeric keys of the sections, the first of each (section, block, key).
@@ -144,67 +128,6 @@ int NonFinite(const std::string& text) {
     if (v == "inf" || v == "infinity" || v == "nan" || v.rfind("1.#", 0) == 0) ++n;
   }
   return n;
-}
-
-LoadResult LoadText(const std::string& text) {
-  // A fresh counter a load: thousands of loads would run a shared one out.
-  int16_t counter = 0;
-  return ProjectLoader::Load(text, false, counter);
-}
-
-// The project in which a section's keys are walked: the fixture's lines
-// (0-based), kNone for an empty line.
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-std::vector<std::size_t> ProjectOf(const std::vector<std::string>& lines, const std::vector<Section>& sections,
-                                   const std::string& name) {
-  auto find = [&](const std::string& n) -> const Section& {
-    for (const Section& s : sections)
-      if (s.Name == n) return s;
-    throw std::runtime_error("the fixture has no section " + n);
-  };
-  std::vector<std::size_t> picked{0, kNone};
-  auto add = [&](const Section& s) {
-    for (std::size_t i = s.Begin; i <= s.End; ++i) picked.push_back(i);
-    picked.push_back(kNone);
-  };
-  const Section& master = find("QMX-710");
-  if (name == "QMX-710" || name == "Always" || name == "Signature" || name == "LogicSeq") {
-    // The logic reads the master's channel names.
-    add(master);
-  } else {
-    // The master's settings without its channel blocks, which no module
-    // kind reads: the bulk of every load and save is spared.
-    picked.push_back(master.Begin);
-    for (std::size_t i = master.Begin + 1; i < master.End && TextConv::Trim(lines[i]).rfind("Begin ", 0) != 0; ++i)
-      picked.push_back(i);
-    picked.push_back(master.End);
-    picked.push_back(kNone);
-  }
-  if (name == "Signature") add(find("Signature"));
-  add(find("Always"));
-  if (name != "QMX-710" && name != "Always" && name != "Signature") add(find(name));
-  return picked;
-}
-
-MakeResult MakeInMemory(LoadResult& loaded, const std::string& file, MemoryFiles& files) {
-  Project project;
-  project.AdoptLoaded(*loaded.Doc);
-  project.DialogFileName = project.ProjectFileName = file;
-  project.Files = &files;
-  MakeObserver quiet;
-  MakeDriver maker(project, quiet);
-  maker.Files = &files;
-  maker.Now = [] {
-    std::tm t{};
-    t.tm_year = 124;
-    t.tm_mon = 2;
-    t.tm_mday = 7;
-    t.tm_hour = 9;
-    t.tm_min = 5;
-    return t;
-  };
-  return maker.Run();
 }
 
 // The fixture read once a test program.
@@ -268,26 +191,14 @@ TEST_P(EdgeValueWalk, EveryNumericKeyTakesEveryEdgeValue) {
   int refused = 0, loaded = 0, makes = 0, madeOk = 0;
   // The make's files are kept in memory, but for the data logger's message
   // list, which goes straight to the disk beside the project file.
-  std::random_device rd;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("qmx_edge_walk_" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(folder);
-  struct Cleanup {
-    std::filesystem::path Folder;
-    ~Cleanup() {
-      std::error_code ec;
-      std::filesystem::remove_all(Folder, ec);
-    }
-  } cleanup{folder};
-  const std::string file = (folder / "EDGE.QMX").string();
+  const WalkFolder folder;
+  const std::string file = (folder.Path / "EDGE.QMX").string();
 
   // The project of the section walked: it loads, saves as itself and makes.
   const std::vector<std::size_t> picked = ProjectOf(lines, AllKinds().Sections, section);
   std::string baseSaved;
   {
-    std::string text;
-    for (std::size_t i : picked) text += (i == kNone ? "" : lines[i]) + "\r\n";
-    LoadResult base = LoadText(text);
+    LoadResult base = LoadText(PickedText(lines, picked));
     ASSERT_EQ(base.Status, LoadStatus::Loaded) << base.Message;
     baseSaved = base.Doc->Build_Save_Text();
     ASSERT_EQ(NonFinite(baseSaved), 0);

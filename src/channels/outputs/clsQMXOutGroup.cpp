@@ -203,9 +203,12 @@ std::string clsQMXOutGroup::Hdr(int32_t& HdrAdr, const std::string& Key) const {
     add("#Bit " + N + ".Short   " + bits + ".8");
   }
 
-  switch (InputSelection) {
+  // The coil selections declare their output bits on the bits word, which
+  // is declared only under the group's name: a group without a name
+  // declares nothing, so that no bit line stands on an undeclared word.
+  switch (coil && N.empty() ? -1 : InputSelection) {
     case 0:
-      if (!N.empty()) add("#Bit " + N + ".Dir     " + bits + ".0");
+      add("#Bit " + N + ".Dir     " + bits + ".0");
       if (!A.empty()) {
         ramps(A, paramWord(i, 40), paramWord(i, 41));
         bitsA();
@@ -219,7 +222,7 @@ std::string clsQMXOutGroup::Hdr(int32_t& HdrAdr, const std::string& Key) const {
       break;
     case 1:
     case 2:
-      if (!N.empty()) ramps(N, paramWord(i, 40), paramWord(i, 41));
+      ramps(N, paramWord(i, 40), paramWord(i, 41));
       if (!A.empty()) {
         if (InputSelection == 2) add("#Bit " + A + "             " + bits + ".1");
         bitsA();

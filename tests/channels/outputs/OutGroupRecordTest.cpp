@@ -6,6 +6,7 @@
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "FakePlatform.h"
+#include "CrLfLines.h"
 #include "OutputsTestSupport.h"
 #include "channels/outputs/AssignAddressConverter.h"
 #include "channels/outputs/clsQMXOutGroup.h"
@@ -377,6 +378,69 @@ TEST(OutGroupDeclarations, ByArrangementAndNames) {
                       "#Bit HS5             QMX710.P3Bits.1\r\n#Bit HS5.Short"),
             std::string::npos);
   EXPECT_EQ(text.find("HS6"), std::string::npos);
+}
+
+// Every output selection with the group's name present and absent (a name
+// of one blank, as a type-707 master leaves its third group, is absent):
+// each line names a word that a line before it declares, and a group
+// without a name under a coil selection declares nothing at all. The
+// regulator and parameter words of a named coil group are the fixture's
+// first 28 lines, as the first master group's defaults give them.
+TEST(OutGroupDeclarations, EachSelectionWithAndWithoutNames) {
+  const std::string fixture = test::ReadFixture("master_group1_decl.hdr");
+  std::size_t cut = 0;
+  for (int line = 0; line < 28; ++line) cut = fixture.find("\r\n", cut) + 2;
+  const std::string words = fixture.substr(0, cut);  // ends with "#Bit PWM_1.Short ..."
+  const std::string rampsN = "Unsigned Int PWM_1.RampUp   @0222\r\nUnsigned Int PWM_1.RampDown @0223\r\n";
+  const std::string linesA =
+      "#Bit HS1.Short       QMX710.Main1Bits.4\r\n"
+      "#Bit HS1.Open        QMX710.Main1Bits.6\r\n"
+      "#Bit HS1.OpenDisable QMX710.Main1Bits.13\r\n";
+  const std::string linesB =
+      "#Bit HS2.Short       QMX710.Main1Bits.5\r\n"
+      "#Bit HS2.Open        QMX710.Main1Bits.7\r\n"
+      "#Bit HS2.OpenDisable QMX710.Main1Bits.14\r\n";
+  const std::string outA = "#Bit HS1             QMX710.Main1Bits.1\r\n";
+  const std::string outB = "#Bit HS2             QMX710.Main1Bits.2\r\n";
+  const std::string bitsWord = "Unsigned Int QMX710.Main1Bits @004D\r\n";
+  struct Case {
+    int selection;
+    const char* name;
+    const char* a;
+    const char* b;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {0, "", "HS1", "HS2", ""},
+      {0, " ", "HS1", "HS2", ""},
+      {1, " ", "HS1", "HS2", ""},
+      {2, "", "HS1", "HS2", ""},
+      {0, "", "", "", ""},
+      {4, "PWM_1", "HS1", "HS2", ""},
+      {3, "", "", "", bitsWord},
+      {3, " ", "", "HS2", bitsWord + outB + linesB},
+      {3, "PWM_1", "HS1", "HS2", bitsWord + outA + linesA + outB + linesB},
+      {0, "PWM_1", "HS1", "HS2", fixture},
+      {0, "PWM_1", "", "HS2",
+       words + "#Bit PWM_1.Dir     QMX710.Main1Bits.0\r\n" +
+           "Unsigned Int HS2.RampUp   @0224\r\nUnsigned Int HS2.RampDown @0225\r\n" + linesB +
+           "#DEFINE HS2 65535\r\n"},
+      {0, "PWM_1", "", "", words + "#Bit PWM_1.Dir     QMX710.Main1Bits.0\r\n"},
+      {1, "PWM_1", "HS1", "HS2", words + rampsN + linesA + outB + linesB},
+      {2, "PWM_1", "HS1", "", words + rampsN + outA + linesA},
+      {2, " PWM_1 ", "", " HS2", words + rampsN + outB + linesB},
+  };
+  for (const Case& c : cases) {
+    clsQMXOutGroup g = MasterGroup(0, ProjectType::Qmx710, OwnerKind::Master);
+    g.InputSelection = static_cast<int16_t>(c.selection);
+    g.MyName = c.name;
+    g.OutAName = c.a;
+    g.OutBName = c.b;
+    int32_t h = 61;
+    EXPECT_EQ(test::CrLfLines(g.Hdr(h, "Main")), test::CrLfLines(c.expected))
+        << "selection " << c.selection << ", name \"" << c.name << "\", A \"" << c.a << "\", B \"" << c.b << "\"";
+    EXPECT_EQ(h, 78);
+  }
 }
 
 TEST(OutGroupDataSheet, ByArrangement) {

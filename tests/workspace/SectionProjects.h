@@ -1,0 +1,129 @@
+// Projects cut from a fixture that holds every module kind, one section at
+// a time: the master's settings, the Always section and the section itself,
+// each as the fixture holds it. A section's window reads its own lines alone
+// and the master and Always sections are all that a make needs besides it,
+// so each module kind loads and makes as in the whole project, at a fraction
+// of the cost. The walks over a section's keys load and make such projects
+// thousands of times, every file kept in memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "MemoryFiles.h"
+#include "base/text/TextConv.h"
+#include "project/MakeObserver.h"
+#include "project/ProjectFiles.h"
+#include "workspace/MakeDriver.h"
+#include "workspace/ProjectLoader.h"
+
+namespace qmx::test {
+
+// A section of the fixture: its unindented Begin and End lines (0-based).
+struct Section {
+  std::string Name;
+  std::size_t Begin = 0, End = 0;
+};
+
+inline std::vector<Section> Sections(const std::vector<std::string>& lines) {
+  std::vector<Section> sections;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("Begin ", 0) == 0) sections.push_back({lines[i].substr(6), i, i});
+    if (lines[i].rfind("End ", 0) == 0 && !sections.empty() && sections.back().Name == lines[i].substr(4))
+      sections.back().End = i;
+  }
+  return sections;
+}
+
+inline LoadResult LoadText(const std::string& text) {
+  // A fresh counter a load: thousands of loads would run a shared one out.
+  int16_t counter = 0;
+  return ProjectLoader::Load(text, false, counter);
+}
+
+// The project in which a section's keys are walked: the fixture's lines
+// (0-based), kNone for an empty line.
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+inline std::vector<std::size_t> ProjectOf(const std::vector<std::string>& lines, const std::vector<Section>& sections,
+                                   const std::string& name) {
+  auto find = [&](const std::string& n) -> const Section& {
+    for (const Section& s : sections)
+      if (s.Name == n) return s;
+    throw std::runtime_error("the fixture has no section " + n);
+  };
+  std::vector<std::size_t> picked{0, kNone};
+  auto add = [&](const Section& s) {
+    for (std::size_t i = s.Begin; i <= s.End; ++i) picked.push_back(i);
+    picked.push_back(kNone);
+  };
+  const Section& master = find("QMX-710");
+  if (name == "QMX-710" || name == "Always" || name == "Signature" || name == "LogicSeq") {
+    // The logic reads the master's channel names.
+    add(master);
+  } else {
+    // The master's settings without its channel blocks, which no module
+    // kind reads: the bulk of every load and save is spared.
+    picked.push_back(master.Begin);
+    for (std::size_t i = master.Begin + 1; i < master.End && TextConv::Trim(lines[i]).rfind("Begin ", 0) != 0; ++i)
+      picked.push_back(i);
+    picked.push_back(master.End);
+    picked.push_back(kNone);
+  }
+  if (name == "Signature") add(find("Signature"));
+  add(find("Always"));
+  if (name != "QMX-710" && name != "Always" && name != "Signature") add(find(name));
+  return picked;
+}
+
+inline MakeResult MakeInMemory(LoadResult& loaded, const std::string& file, MemoryFiles& files) {
+  Project project;
+  project.AdoptLoaded(*loaded.Doc);
+  project.DialogFileName = project.ProjectFileName = file;
+  project.Files = &files;
+  MakeObserver quiet;
+  MakeDriver maker(project, quiet);
+  maker.Files = &files;
+  maker.Now = [] {
+    std::tm t{};
+    t.tm_year = 124;
+    t.tm_mon = 2;
+    t.tm_mday = 7;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    return t;
+  };
+  return maker.Run();
+}
+
+// The text of the lines picked (kNone an empty line), with CR LF line ends.
+inline std::string PickedText(const std::vector<std::string>& lines, const std::vector<std::size_t>& picked) {
+  std::string text;
+  for (std::size_t i : picked) text += (i == kNone ? "" : lines[i]) + "\r\n";
+  return text;
+}
+
+// A temporary folder of a walk's makes, removed with it: the data logger's
+// message list goes straight to the disk beside the project file.
+struct WalkFolder {
+  WalkFolder() {
+    std::random_device rd;
+    Path = std::filesystem::temp_directory_path() / ("qmx_walk_" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(Path);
+  }
+  ~WalkFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(Path, ec);
+  }
+  WalkFolder(const WalkFolder&) = delete;
+  WalkFolder& operator=(const WalkFolder&) = delete;
+  std::filesystem::path Path;
+};
+
+}  // namespace qmx::test
