@@ -1,6 +1,8 @@
 #include "workspace/frmProject.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -40,6 +42,16 @@ const char* const kChangedQuestion =
 constexpr int kIconSize = 600;
 constexpr int kLabelCharWidth = 105;
 constexpr int kLabelHeight = 240;
+
+// The place of an icon, in whole twips, from a module's stored place. A
+// file may hold any single there; a place far beyond any screen stands at
+// the edge of a range in which the icon's label can still be centred on it,
+// and the stored place itself is kept and saved as it was.
+int IconPlace(float twips) {
+  constexpr float kEdge = 1 << 30;
+  if (std::isnan(twips)) return 0;
+  return static_cast<int>(std::clamp(twips, -kEdge, kEdge));
+}
 
 }  // namespace
 
@@ -371,8 +383,8 @@ void frmProject::makeIcons() {
     label.Caption = caption;
     if (info->LoaderSetsDescPointer) w.DescPointer = &label;
     IconTag[h] = w.MyTag;
-    icon.Top = static_cast<int>(w.MyTop);
-    icon.Left = static_cast<int>(w.MyLeft);
+    icon.Top = IconPlace(w.MyTop);
+    icon.Left = IconPlace(w.MyLeft);
     Centre_Icon_Label(label, icon);
     icon.Visible = label.Visible = true;
     // A sequence saved in a group joins it again, in project order.
@@ -696,8 +708,8 @@ void frmProject::mnuPasteLogicSequence_Click() {
   icon.Picture = Has("imgBubble") ? Ctl("imgBubble").Picture : "imgBubble";
   label.Caption = w->MyName;
   IconTag[h] = w->MyTag;
-  icon.Top = static_cast<int>(w->MyTop);
-  icon.Left = static_cast<int>(w->MyLeft);
+  icon.Top = IconPlace(w->MyTop);
+  icon.Left = IconPlace(w->MyLeft);
   Centre_Icon_Label(label, icon);
   icon.Visible = label.Visible = true;
   w->DescPointer = &label;

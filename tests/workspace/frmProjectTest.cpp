@@ -173,3 +173,24 @@ TEST_F(ProjectTest, SwitchingTheTypeChangesOnlyTypeTitleAndMasterPicture) {
   p->Raise("qmx710_Click");
   EXPECT_EQ(p->Build_Save_Text(), before);
 }
+
+// A module stored at the edge of what a single holds shows its icon at the
+// edge of the work area's range, its label centred on it, and keeps the
+// stored place in the file.
+TEST_F(ProjectTest, AnIconStoredFarBeyondTheScreenStandsAtTheEdgeAndKeepsItsPlace) {
+  Start(Put("EDGE.QMX", test::Fixture("edge_values.qmx")));
+  ASSERT_EQ(Keys().front(), "QMX710");
+  int master = -1;
+  for (const auto& [i, key] : p->IconTag)
+    if (key == "QMX710") master = i;
+  ASSERT_GE(master, 0);
+  const Control& icon = p->Ctl("IconObj", master);
+  const Control& label = p->Ctl("IconLbl", master);
+  EXPECT_EQ(icon.Top, 1 << 30);
+  EXPECT_EQ(icon.Left, -(1 << 30));
+  EXPECT_EQ(label.Left, icon.Left + icon.Width / 2 - label.Width / 2);
+  EXPECT_EQ(label.Top, icon.Top + icon.Height + 30);
+  const std::string saved = p->Build_Save_Text();
+  EXPECT_NE(saved.find("   .MyTop       = 3.402823E+38\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("   .MyLeft      = -3.402823E+38\r\n"), std::string::npos);
+}

@@ -179,6 +179,11 @@ QWidget* QtPlatform::WindowOf(const Form& form) const {
   return rec ? rec->window.data() : nullptr;
 }
 
+Form* QtPlatform::FormOf(const QWidget* window) const {
+  auto rec = recordOfWindow(const_cast<QWidget*>(window));
+  return rec ? rec->form : nullptr;
+}
+
 FormView* QtPlatform::ViewOf(const Form& form) const {
   auto views = FormView::ViewsOf(form);
   return views.empty() ? nullptr : views.front();

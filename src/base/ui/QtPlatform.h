@@ -61,6 +61,8 @@ class QtPlatform : public QObject, public Platform {
   void AttachWindow(Form& form, QWidget* window);
   // The window showing a form, and its generic view (nullptr if none).
   QWidget* WindowOf(const Form& form) const;
+  // The form a window shows (nullptr if it shows none).
+  Form* FormOf(const QWidget* window) const;
   FormView* ViewOf(const Form& form) const;
 
   MsgResult ShowMessage(const MessageBox& box) override;

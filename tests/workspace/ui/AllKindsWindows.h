@@ -49,9 +49,14 @@ class AllKindsWindows : public ::testing::Test {
     ui::PendantDisplayViews::Register();
   }
 
+  // The project shown: its file's name and text (a derived fixture shows
+  // another project).
+  virtual std::string ProjectName() const { return "all_kinds.qmx"; }
+  virtual std::string ProjectText() const { return FixtureText("projects", "all_kinds.qmx"); }
+
   void SetUp() override {
-    const std::string path = temp.path().toStdString() + "/all_kinds.qmx";
-    std::ofstream(path, std::ios::binary) << FixtureText("projects", "all_kinds.qmx");
+    const std::string path = temp.path().toStdString() + "/" + ProjectName();
+    std::ofstream(path, std::ios::binary) << ProjectText();
     project.HomeFolder = temp.path().toStdString();
     project.ProgramFolder = project.HomeFolder + "/program";
     project.Form_Load(path);
