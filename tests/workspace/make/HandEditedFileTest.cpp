@@ -500,10 +500,10 @@ TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
       {JoinedToNext(Unindented(allKinds), ".Variable2"),
        "698: the line \".Variable2.Type   = 0\" holds \".Type   = 0\" after its key \".Variable2" + runsOn +
            "block \"Begin Screen\" that begins at line 683 one \".Type\" line short"},
-      // The type line, which the master's save writes for a type-707 project.
+      // The type line run on into the program name, which then holds more
+      // than the name box takes.
       {JoinedToNext(engine, ".MyName      = Crane"),
-       "4: the line \".MyName      = Crane   .Project   = 7\" holds \".Project   = 7\" after its value \"Crane" + runsOn +
-           "section \"Begin QMX-710\" that begins at line 3 without its own \".Project\" line"},
+       "4: \".MyName\" needs a program name of at most 16 characters, not \"Crane   .Project   = 7\""},
       // A data logger's allocation has no End line: its Begin line lost.
       {JoinedToNext(logger, ".ScalingFactor9   = 0"),
        "48: the line \".ScalingFactor9   = 0   Begin Login\" holds \"Begin Login\" after its value \"0" + runsOn +
