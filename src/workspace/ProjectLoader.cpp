@@ -342,8 +342,15 @@ class Loading {
         if (line.Controls.Any() != std::string_view::npos) line.Held = std::string(raw);
         if (line.Controls.Structure != std::string_view::npos) return refuseDamage(line, line.Controls.Structure);
         // A line of the framing missing: refused at the line that swallowed
-        // it, before any window reads that line or the lines it framed.
-        if (fault_ && line.Number >= fault_->RaisedAt()) return framingFault();
+        // it, or at the Begin line of the block that lacks its End line,
+        // before any window reads a line that the lost line would have
+        // framed. The section before such a section line is whole: what it
+        // lacks comes first.
+        if (fault_ && line.Number >= fault_->RaisedAt()) {
+          if (sectionKindOf(line.Raw, line.Key) != nullptr || beginsSkippedBlock(line.Raw, line.Key))
+            if (Stop s = finishSection()) return s;
+          return framingFault();
+        }
         if (Stop s = frameLine(line)) return s;
       }
       if (fault_) return framingFault();

@@ -564,6 +564,20 @@ TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
   EXPECT_EQ(made, Outputs(allKinds, "indented"));
 }
 
+// A graphical script line holding a lone CR (a hand edit) is written back
+// as it was read, so the saved file makes the same image again. Before, the
+// save broke the line at the CR, the next load dropped the two empty lines
+// it gave, and the next make wrote another memory image.
+TEST_F(HandEditedFiles, AScriptLineKeepsItsLoneCr) {
+  const std::string text =
+      Replaced(FixtureFile("projects/all_kinds.qmx"), "= 1-Rectangle,x/0/,y/0/", "= \r1-Rectangle,x/0/,y/0/");
+  const auto made = Outputs(text, "lone CR");
+  ASSERT_EQ(made.count("P.QMX"), 1u);
+  EXPECT_NE(made.at("P.QMX").find("         .Line1  = \r1-Rectangle,x/0/,y/0/,clr/w/,w/10/,h/10/\r\n         .Line2  = "),
+            std::string::npos);
+  EXPECT_EQ(Outputs(made.at("P.QMX"), "lone CR saved"), made);
+}
+
 // A value the loader refuses is refused wherever it stands in its block: a
 // second ".Index" line leaves the record of the first whole, checked as at
 // the block's End line. Before, such a file loaded; its make saved it, then
