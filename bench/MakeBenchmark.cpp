@@ -104,9 +104,10 @@ void BM_Make(benchmark::State& state) {
 }
 
 // The loader alone, on projects of 2,000, 20,000 and 200,000 lines of code
-// whose comments and descriptions hold many different dotted words (dot 1),
-// against the same projects with "_" for their dots (dot 0): the cost per
-// file line should stay flat, and the dotted words cost next to nothing.
+// whose comments and descriptions hold many different dotted words (dot 1;
+// dot 2: the bubbles' captions too, so that every sequence is saved once
+// during its load), against the same projects with "_" for their dots
+// (dot 0): the cost per file line should stay flat.
 void BM_LoadWords(benchmark::State& state) {
   Quiet();
   static std::map<std::pair<int, int>, std::string> made;
@@ -116,6 +117,7 @@ void BM_LoadWords(benchmark::State& state) {
     qmx::bench::GeneratorOptions o;
     o.Lines = key.first;
     o.Dot = key.second != 0 ? '.' : '_';
+    o.DottedCaptions = key.second == 2;
     int code = 0;
     it = made.emplace(key, qmx::bench::GenerateProject(o, code)).first;
   }
@@ -132,7 +134,7 @@ void BM_LoadWords(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
 }
 
-BENCHMARK(BM_LoadWords)->ArgsProduct({{2000, 20000, 200000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWords)->ArgsProduct({{2000, 20000, 200000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Make)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);

@@ -152,7 +152,8 @@ std::string GenerateProject(const GeneratorOptions& options, int& lines) {
       w.Line("   Begin Bubble");
       w.Line("      .Key         = Key" + std::to_string(b));
       w.Line(std::string("      .Start       = ") + (b == 0 ? "True" : "False"));
-      w.Line("      .Caption     = " + std::to_string(b + 1));
+      w.Line("      .Caption     = " + std::to_string(b + 1) +
+             (o.DottedCaptions ? w.See("Seq" + std::to_string(n), "Key", b) : std::string()));
       w.Line("      .Top         = " + std::to_string(120 + 600 * (b % 8)));
       w.Line("      .Left        = " + std::to_string(120 + 900 * (b / 8)));
       w.Line("      .ShowDesc    = 0");

@@ -24,6 +24,10 @@ struct GeneratorOptions {
   // character: '.' for the words a loader may take for keys, '_' for the
   // same file without them.
   char Dot = 0;
+  // The bubbles' captions hold such words too: a caption is no text, so that
+  // each sequence is saved once during its load to see whether a line of it
+  // swallowed a key line.
+  bool DottedCaptions = false;
 };
 
 // The project file text; lines is set to the number of code lines written.

@@ -67,12 +67,15 @@ for b in data["benchmarks"]:
     words.setdefault(int(size), {})[int(dot)] = b
 for size in sorted(words):
     w = words[size]
-    if len(w) != 2:
+    if 0 not in w:
         continue
     per = lambda b: b["cpu_time"] * 1e6 / b["lines"]
-    print(f"load of {int(w[1]['lines'])} file lines ({size} lines of code) with dotted words:"
-          f" {w[1]['cpu_time']:.1f} ms, {per(w[1]):.0f} ns per line; without dots: {w[0]['cpu_time']:.1f} ms,"
-          f" {per(w[0]):.0f} ns per line; ratio {per(w[1]) / per(w[0]):.2f}")
+    print(f"load of {int(w[0]['lines'])} file lines ({size} lines of code) without dots:"
+          f" {w[0]['cpu_time']:.1f} ms, {per(w[0]):.0f} ns per line")
+    for dot, label in ((1, "dotted words in code and descriptions"), (2, "and in the bubbles' captions")):
+        if dot in w:
+            print(f"  {label}: {w[dot]['cpu_time']:.1f} ms, {per(w[dot]):.0f} ns per line,"
+                  f" {per(w[dot]) / per(w[0]):.2f} x")
 make = figures.get("BM_Make", {})
 if len(make) == 2:
     small, large = (make[k] for k in sorted(make))
