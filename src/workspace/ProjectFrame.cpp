@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/text/FileLine.h"
 #include "base/text/SectionValue.h"
@@ -421,8 +422,8 @@ struct Save {
   ProjectFrame Frame;
   std::vector<std::string> Paths;
   bool Read = false;
-  explicit Save(const std::string& text) {
-    File.SetFile(text);
+  explicit Save(std::string text) {
+    File.SetFile(std::move(text));
     if (Frame.Walk(File, 0)) return;  // a save the framing cannot read tells nothing
     Paths = pathsOf(Frame.Blocks(), 0, static_cast<int>(Frame.Blocks().size()));
     for (std::size_t j = 0; j < Paths.size(); ++j) byPath_[Paths[j]].push_back(static_cast<int>(j));
@@ -493,9 +494,9 @@ std::optional<ProjectFrame::Fault> ProjectFrame::LackedKeyLine(const clsFile& fi
 
 std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& file, int top,
                                                                const std::vector<int>& candidates,
-                                                               const std::string& written) const {
+                                                               std::string written) const {
   if (candidates.empty()) return std::nullopt;
-  Save save(written);
+  Save save(std::move(written));
   if (!save.Read) return std::nullopt;
   const std::vector<Block>& wb = save.Frame.Blocks();
 

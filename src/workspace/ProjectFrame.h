@@ -82,7 +82,7 @@ class ProjectFrame {
   // the section or skipped block at index top that swallowed a key line
   // that written, the one save of it as read, writes and the file lacks.
   std::optional<Fault> MissingKeyLine(const clsFile& file, int top, const std::vector<int>& candidates,
-                                      const std::string& written) const;
+                                      std::string written) const;
 
   // The line that swallowed key, a key line that the reader of the record
   // of the block holding line n (its End line) found missing: a line of that

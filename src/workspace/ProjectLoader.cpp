@@ -601,7 +601,7 @@ class Loading {
     } catch (const std::exception&) {
       return std::nullopt;
     }
-    const std::optional<ProjectFrame::Fault> f = frame_.MissingKeyLine(file_, section_, candidates_, written);
+    const std::optional<ProjectFrame::Fault> f = frame_.MissingKeyLine(file_, section_, candidates_, std::move(written));
     if (!f || f->Line > n) return std::nullopt;
     return lineFailure(f->Line, f->What);
   }
