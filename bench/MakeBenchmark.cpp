@@ -2,7 +2,9 @@
 // one ten times larger that holds the same statements padded with comments
 // and CONST declarations (so that it still fits the program space and the
 // memory), so that the time per thousand lines of code can be compared
-// between them (it should not grow with the project's size).
+// between them (it should not grow with the project's size). The loader
+// alone on projects whose comments hold many dotted words, against the same
+// projects without them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,9 +13,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ProjectGenerator.h"
 #include "workspace/MakeDriver.h"
+#include "workspace/ProjectLoader.h"
 #include "base/forms/HeadlessPlatform.h"
 #include "base/forms/Platform.h"
 #include "base/text/HeapTuning.h"
@@ -99,6 +103,38 @@ void BM_Make(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The loader alone, on projects of 2,000, 20,000 and 200,000 lines of code
+// whose comments and descriptions hold many different dotted words (dot 1;
+// dot 2: the bubbles' captions too, so that every sequence is saved once
+// during its load), against the same projects with "_" for their dots
+// (dot 0): the cost per file line should stay flat.
+void BM_LoadWords(benchmark::State& state) {
+  Quiet();
+  static std::map<std::pair<int, int>, std::string> made;
+  const std::pair<int, int> key{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  auto it = made.find(key);
+  if (it == made.end()) {
+    qmx::bench::GeneratorOptions o;
+    o.Lines = key.first;
+    o.Dot = key.second != 0 ? '.' : '_';
+    o.DottedCaptions = key.second == 2;
+    int code = 0;
+    it = made.emplace(key, qmx::bench::GenerateProject(o, code)).first;
+  }
+  const std::string& text = it->second;
+  for (auto _ : state) {
+    int16_t counter = 0;
+    qmx::LoadResult r = qmx::ProjectLoader::Load(text, false, counter);
+    if (r.Status != qmx::LoadStatus::Loaded) {
+      state.SkipWithError(r.Message.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(r.Doc.get());
+  }
+  state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+}
+
+BENCHMARK(BM_LoadWords)->ArgsProduct({{2000, 20000, 200000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Make)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);

@@ -37,7 +37,13 @@ class Writer {
       ++codeLines;
     }
   }
+  // A comment's reference to another word's field, the n-th of its kind
+  // (" see Ana_1.K7"), where the project asks for dotted words.
+  std::string See(const std::string& word, const std::string& field, int n) const {
+    return dot == 0 ? std::string() : " see " + word + dot + field + std::to_string(n);
+  }
   std::string text;
+  char dot = 0;
   int codeLines = 0;
   int structureLines = 0;  // code lines without the padding
   int scale = 1;
@@ -69,7 +75,11 @@ void BubbleCode(Writer& w, int seq, int bubble, int budget) {
   code(v + "W1 = " + v + "W0");
   for (int i = 0; i < 40 && left > 0; ++i) code("Dim " + v + "W" + std::to_string(i) + " as Uint");
   int c = 0;
-  while (left > 0) code("' note " + std::to_string(c++) + " on bubble " + std::to_string(bubble));
+  while (left > 0) {
+    code("' note " + std::to_string(c) + " on bubble " + std::to_string(bubble) +
+         w.See("Ana_" + std::to_string(1 + c % 3), "K", c) + w.See("Seq" + std::to_string(seq), "Key", bubble));
+    ++c;
+  }
   w.Line("      End Repeat Code");
 }
 
@@ -82,6 +92,7 @@ std::string GenerateProject(const GeneratorOptions& options, int& lines) {
   o.Lines = options.Lines / o.Scale;
   Writer w;
   w.scale = o.Scale;
+  w.dot = o.Dot;
   w.Line("Save Format v.3.0");
   w.Line("");
   w.text += MasterSection();
@@ -108,7 +119,7 @@ std::string GenerateProject(const GeneratorOptions& options, int& lines) {
       always("Ticks = Ticks + 1");
       ++i;
     } else {
-      always("' always line " + std::to_string(i));
+      always("' always line " + std::to_string(i) + w.See("Dig_" + std::to_string(1 + i % 8), "Name", i));
       ++i;
     }
   }
@@ -141,12 +152,13 @@ std::string GenerateProject(const GeneratorOptions& options, int& lines) {
       w.Line("   Begin Bubble");
       w.Line("      .Key         = Key" + std::to_string(b));
       w.Line(std::string("      .Start       = ") + (b == 0 ? "True" : "False"));
-      w.Line("      .Caption     = " + std::to_string(b + 1));
+      w.Line("      .Caption     = " + std::to_string(b + 1) +
+             (o.DottedCaptions ? w.See("Seq" + std::to_string(n), "Key", b) : std::string()));
       w.Line("      .Top         = " + std::to_string(120 + 600 * (b % 8)));
       w.Line("      .Left        = " + std::to_string(120 + 900 * (b / 8)));
       w.Line("      .ShowDesc    = 0");
       w.Line("      Begin Description");
-      w.Line("         .Line      = ");
+      w.Line("         .Line      = " + w.See("Seq" + std::to_string(n), "Key", b) + w.See("Uni_1", "Bit", b));
       w.Line("      End Description");
       if (b == 0) {
         w.Line("      Begin Entry Code");

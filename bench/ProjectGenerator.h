@@ -19,6 +19,15 @@ struct GeneratorOptions {
   // declarations: as many lines, the same program, so that it still fits
   // the controller's program space and memory.
   int Scale = 1;
+  // Where not 0, the comments and descriptions hold many different dotted
+  // words ("Seq3.Key12", "Ana_1.K7", "Dig_2.Name5"), joined by this
+  // character: '.' for the words a loader may take for keys, '_' for the
+  // same file without them.
+  char Dot = 0;
+  // The bubbles' captions hold such words too: a caption is no text, so that
+  // each sequence is saved once during its load to see whether a line of it
+  // swallowed a key line.
+  bool DottedCaptions = false;
 };
 
 // The project file text; lines is set to the number of code lines written.

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in release mode, generates a project of 50,000 lines
+# Builds the benchmarks in release mode, times the loader on projects of
+# 2,000, 20,000 and 200,000 lines of code whose comments and descriptions
+# hold many dotted words against the same projects without dots (time per
+# file line and their ratio), generates a project of 50,000 lines
 # of code and one ten times larger (the same statements padded with comments
 # and CONST declarations), runs load, save and make on both in-process and
 # prints their times, the make's time per thousand lines and the ratio of
@@ -43,7 +46,8 @@ for b in data["benchmarks"]:
     if "error_occurred" in b or b.get("run_type") == "aggregate":
         continue
     kind, size = b["name"].split("/")[:2]
-    figures.setdefault(kind, {})[int(size)] = b
+    if kind != "BM_LoadWords":
+        figures.setdefault(kind, {})[int(size)] = b
 
 # Processor time (what the work itself costs) and wall time (which includes
 # waiting on a busy machine).
@@ -53,6 +57,25 @@ for kind, label in (("BM_Load", "load"), ("BM_Save", "save"), ("BM_Make", "make"
         lines = b["lines"]
         print(f"{label} of {int(lines)} lines: {b['cpu_time']:.1f} ms processor time"
               f" ({b['real_time']:.1f} ms wall), {b['cpu_time'] / (lines / 1000):.3f} ms per thousand lines")
+# The loader on dotted words: processor time per file line, with the dots
+# and without, and their ratio.
+words = {}
+for b in data["benchmarks"]:
+    if "error_occurred" in b or b.get("run_type") == "aggregate" or not b["name"].startswith("BM_LoadWords/"):
+        continue
+    _, size, dot = b["name"].split("/")[:3]
+    words.setdefault(int(size), {})[int(dot)] = b
+for size in sorted(words):
+    w = words[size]
+    if 0 not in w:
+        continue
+    per = lambda b: b["cpu_time"] * 1e6 / b["lines"]
+    print(f"load of {int(w[0]['lines'])} file lines ({size} lines of code) without dots:"
+          f" {w[0]['cpu_time']:.1f} ms, {per(w[0]):.0f} ns per line")
+    for dot, label in ((1, "dotted words in code and descriptions"), (2, "and in the bubbles' captions")):
+        if dot in w:
+            print(f"  {label}: {w[dot]['cpu_time']:.1f} ms, {per(w[dot]):.0f} ns per line,"
+                  f" {per(w[dot]) / per(w[0]):.2f} x")
 make = figures.get("BM_Make", {})
 if len(make) == 2:
     small, large = (make[k] for k in sorted(make))

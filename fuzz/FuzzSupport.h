@@ -1,11 +1,15 @@
 // What the fuzz targets share: a headless platform that keeps quiet, the
 // file steps of a make kept in memory, and the check that a saved project
-// loads again and saves to the same text.
+// loads again and saves to the same text but for the normalisations the
+// readers state.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +38,7 @@ inline HeadlessPlatform& QuietPlatform() {
 // Files kept in a map: a make writes nothing to disk.
 using MemoryFiles = test::MemoryFiles;
 
-// A project text the tool wrote must load again, and save to the same text.
-// A save may differ from the one before only by empty lines of its code and
-// description texts, as the logic sections are specified: a text loses one
-// final line break per save and load, and a bubble's entry code that a file
-// left without lines reads back as one empty line. Traps otherwise.
+// A project text the tool wrote must load again. Traps otherwise.
 inline std::string LoadAndSave(const std::string& saved) {
   int16_t counter = 0;
   LoadResult again = ProjectLoader::Load(saved, false, counter);
@@ -50,60 +50,100 @@ inline std::string LoadAndSave(const std::string& saved) {
   return again.Doc->Build_Save_Text() + "\r\n";
 }
 
-// Whether line is a line of a text with nothing after its "=".
-inline bool EmptyTextLine(std::string_view line) {
-  std::size_t at = line.find_first_not_of(" \t");
-  if (at == std::string_view::npos || line.compare(at, 5, ".Line") != 0) return false;
-  at = line.find_first_not_of(" \t", at + 5);
-  return at != std::string_view::npos && line[at] == '=' && line.find_first_not_of(" \t", at + 1) == std::string_view::npos;
+// The lines of a saved text (CR LF between them).
+inline std::vector<std::string_view> SavedLines(const std::string& text) {
+  std::vector<std::string_view> out;
+  for (std::size_t a = 0; a < text.size();) {
+    const std::size_t e = text.find("\r\n", a);
+    out.emplace_back(text.data() + a, (e == std::string::npos ? text.size() : e) - a);
+    a = e == std::string::npos ? text.size() : e + 2;
+  }
+  return out;
 }
 
-// Whether next, the save after cur, is cur, but for some empty lines of its
-// texts that one of them holds and the other does not.
-inline bool ComesToRest(const std::string& cur, const std::string& next) {
-  if (next == cur) return true;
-  const auto lines = [](const std::string& text) {
-    std::vector<std::string_view> out;
-    for (std::size_t a = 0; a < text.size();) {
-      const std::size_t e = text.find("\r\n", a);
-      out.emplace_back(text.data() + a, (e == std::string::npos ? text.size() : e) - a);
-      a = e == std::string::npos ? text.size() : e + 2;
-    }
-    return out;
-  };
-  const std::vector<std::string_view> a = lines(cur), b = lines(next);
+inline std::string_view Trimmed(std::string_view line) {
+  const std::size_t a = line.find_first_not_of(" \t");
+  if (a == std::string_view::npos) return {};
+  return line.substr(a, line.find_last_not_of(" \t") + 1 - a);
+}
+
+// Whether line is a line of a text with nothing after its "=": a ".Line"
+// key, with its number (a graphical script's ".Line3") where numbered.
+inline bool EmptyTextLine(std::string_view line, bool numbered) {
+  const std::string_view t = Trimmed(line);
+  if (t.compare(0, 5, ".Line") != 0) return false;
+  std::size_t at = 5;
+  if (numbered) {
+    if (at == t.size() || t[at] < '0' || t[at] > '9') return false;
+    while (at < t.size() && t[at] >= '0' && t[at] <= '9') ++at;
+  }
+  at = t.find_first_not_of(" \t", at);
+  return at != std::string_view::npos && t[at] == '=' && at + 1 == t.size();
+}
+
+// The normalisations that the readers of the project file state, by name:
+// what may tell a save from the save of it opened again, each a change the
+// first reload makes.
+enum class Normalisation {
+  // A graphical screen's script: a line break at its very end starts no
+  // further line, so an empty last script line is not written again.
+  EmptyLastScriptLine,
+  // A text of a logic section or the Always code: a final empty piece after
+  // the last line break counts as no line, so an empty last line of a text
+  // is not written again.
+  EmptyLastTextLine,
+  // A bubble's entry code that the file left without lines reads back as
+  // one empty line.
+  EmptyEntryCodeLine,
+};
+
+// again, the text saved read back (what), is saved but for the
+// normalisations above. Traps, naming the first line that differs.
+inline void CheckReadsBack(const std::string& saved, const std::string& again, const char* what) {
+  if (again == saved) return;
+  const std::vector<std::string_view> a = SavedLines(saved), b = SavedLines(again);
+  static const std::string_view kTextEnds[] = {"End Description", "End Entry Code", "End Repeat Code", "End Always Code"};
   std::size_t i = 0, j = 0;
   while (i < a.size() || j < b.size()) {
     if (i < a.size() && j < b.size() && a[i] == b[j]) {
       ++i;
       ++j;
-    } else if (i < a.size() && EmptyTextLine(a[i])) {
-      ++i;
-    } else if (j < b.size() && EmptyTextLine(b[j])) {
-      ++j;
-    } else {
-      return false;
+      continue;
     }
-  }
-  return true;
-}
-
-// The first save of a project, opened again, saves the same text (or comes
-// to rest within a few saves, as ComesToRest allows).
-inline void CheckSavedTextReopens(const std::string& saved) {
-  std::string cur = saved;
-  for (int round = 0; round < 4; ++round) {
-    const std::string next = LoadAndSave(cur);
-    if (next == cur) return;
-    if (!ComesToRest(cur, next)) {
-      std::fprintf(stderr, "The saved text loads as another text.\n--- saved:\n%s\n--- again:\n%s\n",
-                   cur.c_str(), next.c_str());
+    // A run of empty lines that ends a script or a text in the save, and
+    // is gone from the save opened again.
+    const auto emptyRun = [&](bool numbered) {
+      std::size_t k = i;
+      while (k < a.size() && EmptyTextLine(a[k], numbered)) ++k;
+      return k;
+    };
+    std::optional<Normalisation> n;
+    if (std::size_t k = emptyRun(true); k > i && k < a.size() && j < b.size() && a[k] == b[j] &&
+                                        Trimmed(a[k]).compare(0, 9, ".Variable") == 0) {
+      n = Normalisation::EmptyLastScriptLine;
+      i = k;
+    } else if (std::size_t k = emptyRun(false); k > i && k < a.size() && j < b.size() && a[k] == b[j] &&
+                                                std::find(std::begin(kTextEnds), std::end(kTextEnds), Trimmed(a[k])) !=
+                                                    std::end(kTextEnds)) {
+      n = Normalisation::EmptyLastTextLine;
+      i = k;
+    } else if (i > 0 && i < a.size() && j + 1 < b.size() && Trimmed(a[i - 1]) == "Begin Entry Code" &&
+               Trimmed(a[i]) == "End Entry Code" && EmptyTextLine(b[j], false) && b[j + 1] == a[i]) {
+      n = Normalisation::EmptyEntryCodeLine;
+      ++j;
+    }
+    if (!n) {
+      std::fprintf(stderr,
+                   "%s at its line %zu.\n--- saved:\n%s\n--- again:\n%s\n", what, i + 1, saved.c_str(), again.c_str());
       __builtin_trap();
     }
-    cur = next;
   }
-  std::fprintf(stderr, "The saved text does not come to rest.\n--- saved:\n%s\n", cur.c_str());
-  __builtin_trap();
+}
+
+// The first save of a project, opened again, saves the same text, but for
+// the normalisations the readers state.
+inline void CheckSavedTextReopens(const std::string& saved) {
+  CheckReadsBack(saved, LoadAndSave(saved), "The saved text loads as another text");
 }
 
 }  // namespace qmx::fuzz

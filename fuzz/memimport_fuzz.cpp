@@ -1,6 +1,9 @@
 // Reads arbitrary bytes as a memory image file into the master of the
 // built-in new project (File, Load Mem File), then saves the project: what
-// an import gives the master must load again and save to the same text.
+// an import gives the master must load again and save to the same text. The
+// seeds include images whose names hold the words of the file's own lines
+// (".Name     = In", "End Digital Input", ".Project   = 7", ".Line3  = 3/"),
+// which the saved project must hold as values.
 #include <cstddef>
 #include <cstdint>
 #include <string>

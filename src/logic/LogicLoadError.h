@@ -5,7 +5,8 @@
 // paste) adds the line number and drops everything read so far. Like every
 // section reader's refusal, it keeps its text as the user is shown it, and
 // a refusal made at a block's End line names the key it refuses, whose
-// line the loader names.
+// line the loader names; a record that contradicts itself for want of a key
+// line names the key it lacks, whose swallowing line the loader names.
 #pragma once
 
 #include <string>
@@ -17,8 +18,8 @@ namespace qmx {
 
 class LogicLoadError : public SectionValueError {
  public:
-  explicit LogicLoadError(const std::string& what, std::string key = "")
-      : SectionValueError(what, std::move(key)) {}
+  explicit LogicLoadError(const std::string& what, std::string key = "", std::string lacks = "")
+      : SectionValueError(what, std::move(key), std::move(lacks)) {}
 };
 
 }  // namespace qmx

@@ -1,6 +1,7 @@
 #include "logic/clsBubbleLogicSeq.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "logic/LogicLoadError.h"
@@ -153,14 +154,22 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
       reading_ = Reading::None;
       std::shared_ptr<clsBubbleTransition> t = std::move(transition_);
       const long n = keyNumber("transition", t->Key);
+      // A side marked set names its bubble on its own line: without that
+      // line the record contradicts itself (the line was lost, or run on
+      // into the line before it), and is refused at its flag's line.
+      for (const auto& [set, side, flag, lacks] :
+           {std::tuple{t->IsASideSet, t->ASide(), ".IsASideSet", ".ASide"},
+            std::tuple{t->IsBSideSet, t->BSide(), ".IsBSideSet", ".BSide"}})
+        if (set && side == nullptr) {
+          detach(*t);
+          throw LogicLoadError(std::string("The transition \"") + t->Key + "\" has \"" + flag +
+                                   " = True\", but no \"" + lacks + "\" line names the bubble at that side",
+                               flag, lacks);
+        }
       if (!TranList.Add(t->Key, t)) {
         detach(*t);
         throw LogicLoadError("The transition key \"" + t->Key + "\" is used twice", ".Key");
       }
-      // A side marked set that names no bubble stays free, as the diagram
-      // shows it: written as set, it would name no bubble and not read back.
-      if (t->IsASideSet && t->ASide() == nullptr) t->IsASideSet = false;
-      if (t->IsBSideSet && t->BSide() == nullptr) t->IsBSideSet = false;
       attach(*t);
       LastTranMade = std::max<int32_t>(LastTranMade, static_cast<int32_t>(n + 1));
     } else if (w0 == "End" && w1 == "LogicSeq") {

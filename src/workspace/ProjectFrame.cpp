@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/text/FileLine.h"
 #include "base/text/SectionValue.h"
@@ -48,7 +49,8 @@ struct KeyCount {
   int Count = 0;
   bool Alone = false;
 };
-using KeyCounts = std::map<std::string, KeyCount, std::less<>>;
+// Keyed by views into the text read, which outlives the counts.
+using KeyCounts = std::map<std::string_view, KeyCount>;
 
 }  // namespace
 
@@ -90,6 +92,10 @@ bool ProjectFrame::MayHoldKeyLine(std::string_view line) {
   // The Begin line of a block that has no End line of its own (an
   // allocation), which no End line shows missing.
   return line.find("Begin", at) != npos;
+}
+
+bool ProjectFrame::MayHoldMissingLine(std::string_view line, bool asText) {
+  return !asText || keyOf(line) != ".Line";
 }
 
 std::string ProjectFrame::blockWord(int block) const {
@@ -258,7 +264,8 @@ std::optional<ProjectFrame::Fault> ProjectFrame::alwaysCodeSwallowed(const clsFi
       return Fault{k, true,
                    JoinedLine(raw, at) + ", which leaves the block \"" +
                        std::string(FileLine::Trim(file.LineText(open.AlwaysBegin - 1))) + "\" that begins at line " +
-                       std::to_string(open.AlwaysBegin) + " without its own \"" + end + "\" line"};
+                       std::to_string(open.AlwaysBegin) + " without its own \"" + end + "\" line",
+                   open.AlwaysBegin};
   }
   return std::nullopt;
 }
@@ -292,15 +299,18 @@ std::optional<ProjectFrame::Fault> ProjectFrame::lacksEnd(const clsFile& file, i
   if (const int s = trailingLine(file, block, n, end, at); s > 0)
     return Fault{s, true,
                  JoinedLine(file.LineText(s - 1), at) + ", which leaves the " + blockWord(block) + " \"" + b.Line +
-                     "\" that begins at line " + std::to_string(b.Begin) + " without its own \"" + end + "\" line"};
+                     "\" that begins at line " + std::to_string(b.Begin) + " without its own \"" + end + "\" line",
+                 b.Begin};
   if (section < 0 || block == section)
     return Fault{n, false,
                  "The " + blockWord(block) + " \"" + b.Line + "\" that begins at line " + std::to_string(b.Begin) +
-                     " stops " + where + " without its \"" + end + "\" line."};
+                     " stops " + where + " without its \"" + end + "\" line.",
+                 b.Begin};
   const Block& s = blocks_[section];
   return Fault{n, false,
                "The section \"" + s.Line + "\" that begins at line " + std::to_string(s.Begin) + " stops " + where +
-                   " inside the block \"" + b.Line + "\" that begins at line " + std::to_string(b.Begin) + "."};
+                   " inside the block \"" + b.Line + "\" that begins at line " + std::to_string(b.Begin) + ".",
+               b.Begin};
 }
 
 std::optional<ProjectFrame::Fault> ProjectFrame::endsNothing(const clsFile& file, int inner, std::string_view key,
@@ -336,31 +346,57 @@ std::vector<std::string> pathsOf(const std::vector<ProjectFrame::Block>& blocks,
   return paths;
 }
 
-// The key lines of block b of file and the first of them ("key=value"),
-// which tells the block from others of its kind.
-KeyCounts keysOf(const clsFile& file, const std::vector<ProjectFrame::Block>& blocks, int b, std::string& first) {
-  KeyCounts keys;
-  first.clear();
+// Calls each(k) for the 1-based number k of every line of block b up to
+// line last, past its Begin line and the lines of the blocks inside it,
+// until each returns false.
+template <typename Each>
+void forOwnLines(const std::vector<ProjectFrame::Block>& blocks, int b, int last, Each each) {
   const ProjectFrame::Block& block = blocks[b];
-  const int last = block.End > 0 ? block.End - 1 : block.Last;
   std::size_t child = static_cast<std::size_t>(b) + 1;  // the next block inside it, in the order of their lines
   for (int k = block.Begin + 1; k <= last; ++k) {
-    // Past the blocks inside it.
     while (child < blocks.size() && blocks[child].Parent != b && blocks[child].Begin <= last) ++child;
     if (child < blocks.size() && blocks[child].Parent == b && blocks[child].Begin == k) {
       k = blocks[child].LastHeld();
       ++child;
       continue;
     }
+    if (!each(k)) return;
+  }
+}
+
+// The last line a block holds before its End line.
+int lastOwnLine(const ProjectFrame::Block& block) { return block.End > 0 ? block.End - 1 : block.Last; }
+
+// The first key line of a key line ("key=value"), which tells a block from
+// others of its kind.
+std::string identityOf(std::string_view raw) { return std::string(keyOf(raw)) + "=" + std::string(FileLine::Value(raw)); }
+
+// The key lines of block b of file and the first of them (identityOf).
+KeyCounts keysOf(const clsFile& file, const std::vector<ProjectFrame::Block>& blocks, int b, std::string& first) {
+  KeyCounts keys;
+  first.clear();
+  forOwnLines(blocks, b, lastOwnLine(blocks[b]), [&](int k) {
     const std::string_view raw = file.LineText(k - 1);
-    if (FileLine::KindOf(raw) != FileLine::Kind::Key) continue;
-    const std::string_view key = keyOf(raw);
-    KeyCount& count = keys[std::string(key)];
+    if (FileLine::KindOf(raw) != FileLine::Kind::Key) return true;
+    KeyCount& count = keys[keyOf(raw)];
     ++count.Count;
     count.Alone = raw.find('=') == npos;
-    if (first.empty()) first = std::string(key) + "=" + std::string(FileLine::Value(raw));
-  }
+    if (first.empty()) first = identityOf(raw);
+    return true;
+  });
   return keys;
+}
+
+// The first key line of block b (identityOf); "" when it has none.
+std::string firstKeyOf(const clsFile& file, const std::vector<ProjectFrame::Block>& blocks, int b) {
+  std::string first;
+  forOwnLines(blocks, b, lastOwnLine(blocks[b]), [&](int k) {
+    const std::string_view raw = file.LineText(k - 1);
+    if (FileLine::KindOf(raw) != FileLine::Kind::Key) return true;
+    first = identityOf(raw);
+    return false;
+  });
+  return first;
 }
 
 // Where line holds key as its writer writes it, after the line's own first
@@ -379,57 +415,88 @@ std::size_t holdsKey(std::string_view line, std::string_view key, bool alone) {
   return npos;
 }
 
-// The keys that line holds after its own first word as a key line of its
-// own would hold them: a "." and a letter, its word, then blanks and "=" or
-// nothing more; with where each begins.
-std::vector<std::pair<std::string, std::size_t>> keysHeld(std::string_view line) {
-  std::vector<std::pair<std::string, std::size_t>> keys;
-  const std::size_t from = FileLine::Indent(line) + 1;
-  for (std::size_t at = line.find('.', from); at != npos && at + 1 < line.size(); at = line.find('.', at + 1)) {
-    if (!FileLine::IsLetter(line[at + 1])) continue;
-    std::size_t e = at + 1;
-    while (e < line.size() && !FileLine::IsBlank(line[e]) && line[e] != '=' && line[e] != '.') ++e;
-    std::size_t next = e;
-    while (next < line.size() && FileLine::IsBlank(line[next])) ++next;
-    if (next == line.size() || line[next] == '=') keys.emplace_back(std::string(line.substr(at, e - at)), at);
-  }
-  return keys;
-}
-
-// A save's framing and paths, read once.
+// A save's framing, read once, and its blocks by their path and by their
+// first key line within it.
 struct Save {
   clsFile File;
   ProjectFrame Frame;
   std::vector<std::string> Paths;
   bool Read = false;
-  explicit Save(const std::string& text) {
-    File.SetFile(text);
+  explicit Save(std::string text) {
+    File.SetFile(std::move(text));
     if (Frame.Walk(File, 0)) return;  // a save the framing cannot read tells nothing
     Paths = pathsOf(Frame.Blocks(), 0, static_cast<int>(Frame.Blocks().size()));
+    for (std::size_t j = 0; j < Paths.size(); ++j) byPath_[Paths[j]].push_back(static_cast<int>(j));
     Read = true;
   }
-  // The block of path that stands ordinal-th among those of its path; -1.
-  int Nth(const std::string& path, int ordinal) const {
-    for (std::size_t j = 0; j < Paths.size(); ++j)
-      if (Paths[j] == path && ordinal-- == 0) return static_cast<int>(j);
-    return -1;
+  // The block that stands for the ordinal-th block of path whose first key
+  // line is identity: the one of its path with that first key line, where
+  // one alone has it, else the one in its place among its path; -1.
+  int Match(const std::string& path, int ordinal, const std::string& identity) {
+    const auto p = byPath_.find(path);
+    if (p == byPath_.end()) return -1;
+    auto ids = byIdentity_.find(path);
+    if (ids == byIdentity_.end()) {
+      ids = byIdentity_.emplace(path, std::map<std::string, std::pair<int, int>>()).first;
+      for (const int j : p->second) {
+        auto& [count, block] = ids->second[firstKeyOf(File, Frame.Blocks(), j)];
+        ++count;
+        block = j;
+      }
+    }
+    if (const auto id = ids->second.find(identity); id != ids->second.end() && id->second.first == 1)
+      return id->second.second;
+    return ordinal < static_cast<int>(p->second.size()) ? p->second[ordinal] : -1;
   }
-  int Count(int block, const std::string& key) const {
+  // The key lines of a block Match gave.
+  KeyCounts Keys(int block) const {
     std::string unused;
-    const KeyCounts keys = keysOf(File, Frame.Blocks(), block, unused);
-    const auto k = keys.find(key);
-    return k == keys.end() ? 0 : k->second.Count;
+    return keysOf(File, Frame.Blocks(), block, unused);
   }
+
+ private:
+  std::map<std::string, std::vector<int>> byPath_;
+  std::map<std::string, std::map<std::string, std::pair<int, int>>> byIdentity_;  // (how many, the last)
 };
 
 }  // namespace
 
+std::optional<ProjectFrame::Fault> ProjectFrame::swallowed(const clsFile& file, int block, const std::vector<int>& lines,
+                                                          std::string_view key, bool alone, bool many) const {
+  for (const int line : lines) {
+    const std::string_view raw = file.LineText(line - 1);
+    const std::size_t at = holdsKey(raw, key, alone);
+    if (at == npos) continue;
+    const Block& b = blocks_[block];
+    return Fault{line, true,
+                 JoinedLine(raw, at) + ", which leaves the " + blockWord(block) + " \"" + b.Line +
+                     "\" that begins at line " + std::to_string(b.Begin) +
+                     (many ? " one \"" + std::string(key) + "\" line short"
+                           : " without its own \"" + std::string(key) + "\" line")};
+  }
+  return std::nullopt;
+}
+
+std::optional<ProjectFrame::Fault> ProjectFrame::LackedKeyLine(const clsFile& file, int n, std::string_view key) const {
+  // The innermost block that holds line n (its End line, where the reader
+  // found the record whole).
+  int block = -1;
+  for (int j = static_cast<int>(blocks_.size()) - 1; j >= 0 && block < 0; --j)
+    if (blocks_[j].Begin < n && n <= blocks_[j].LastHeld()) block = j;
+  if (block < 0) return std::nullopt;
+  std::vector<int> lines;
+  forOwnLines(blocks_, block, std::min(n, lastOwnLine(blocks_[block])), [&](int k) {
+    lines.push_back(k);
+    return true;
+  });
+  return swallowed(file, block, lines, key, false, false);
+}
+
 std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& file, int top,
                                                                const std::vector<int>& candidates,
-                                                               const std::string& written,
-                                                               const Unjoined& unjoined) const {
+                                                               std::string written) const {
   if (candidates.empty()) return std::nullopt;
-  const Save save(written);
+  Save save(std::move(written));
   if (!save.Read) return std::nullopt;
   const std::vector<Block>& wb = save.Frame.Blocks();
 
@@ -455,21 +522,18 @@ std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& f
     byBlock[inner].push_back(c);
   }
 
-  const auto leaves = [&](int b, const std::string& key, bool many) {
-    return ", which leaves the " + blockWord(b) + " \"" + blocks_[b].Line + "\" that begins at line " +
-           std::to_string(blocks_[b].Begin) +
-           (many ? " one \"" + key + "\" line short" : " without its own \"" + key + "\" line");
-  };
   std::optional<Fault> found;
   // A block without an End line of its own that the save writes more of
   // than the section holds: its Begin line swallowed by a line before it.
   if (blocks_[top].Kind != nullptr) {
-    const int written = save.Nth("", 0);
+    int section = -1;
+    for (std::size_t j = 0; j < wb.size() && section < 0; ++j)
+      if (save.Paths[j].empty()) section = static_cast<int>(j);
     std::map<std::string, int> holds, writes;
     for (int j = top + 1; j < to; ++j)
       if (blocks_[j].Parent == top && !blocks_[j].OwnEnd) ++holds[blocks_[j].Name];
-    for (std::size_t j = 0; written >= 0 && j < wb.size(); ++j)
-      if (wb[j].Parent == written && !wb[j].OwnEnd) ++writes[wb[j].Name];
+    for (std::size_t j = 0; section >= 0 && j < wb.size(); ++j)
+      if (wb[j].Parent == section && !wb[j].OwnEnd) ++writes[wb[j].Name];
     for (const auto& [name, count] : writes) {
       if (holds[name] >= count) continue;
       const std::string begin = "Begin " + name;
@@ -484,81 +548,39 @@ std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& f
       }
     }
   }
-  std::map<int, std::string> writtenIds;  // the first key line of each block of the save looked at
-  std::vector<std::pair<std::string, std::string>> noKeys;  // (path, key) the save never wrote more of
+  std::map<std::string, int> seen;  // how many blocks of each path came before
+  int counted = top;                // the blocks before this one are counted in seen
   for (const auto& [b, lines] : byBlock) {
     const std::string& path = paths[b - top];
+    for (; counted < b; ++counted) ++seen[paths[counted - top]];
+    const int ordinal = seen[path]++;
+    counted = b + 1;
     std::string identity;
     const KeyCounts have = keysOf(file, blocks_, b, identity);
-    // The block of the save that stands for it: the one of its kind whose
-    // first key line is its own, else the one in its place among its kind.
-    const int ordinal = static_cast<int>(std::count(paths.begin(), paths.begin() + (b - top), path));
-    int match = save.Nth(path, ordinal), byIdentity = -1, sameIdentity = 0;
-    for (std::size_t j = 0; j < wb.size(); ++j) {
-      if (save.Paths[j] != path) continue;
-      auto id = writtenIds.find(static_cast<int>(j));
-      if (id == writtenIds.end()) {
-        std::string first;
-        keysOf(save.File, wb, static_cast<int>(j), first);
-        id = writtenIds.emplace(static_cast<int>(j), first).first;
-      }
-      if (id->second == identity) {
-        byIdentity = static_cast<int>(j);
-        ++sameIdentity;
-      }
-    }
-    if (sameIdentity == 1) match = byIdentity;
+    const int match = save.Match(path, ordinal, identity);
     if (match < 0) continue;
-    std::string unused;
-    const KeyCounts want = keysOf(save.File, wb, match, unused);
-
+    const KeyCounts want = save.Keys(match);
+    // A key the save writes more of than the block holds: the first line
+    // that holds it as a key line of its own swallowed it.
+    for (const auto& [key, count] : want) {
+      const auto h = have.find(key);
+      if (h != have.end() && h->second.Count >= count.Count) continue;
+      std::optional<Fault> here = swallowed(file, b, lines, key, count.Alone, count.Count > 1);
+      if (here && (!found || here->Line < found->Line)) found = here;
+    }
+    // A key the save writes alone on its line, with more words after it.
     for (const int line : lines) {
       if (found && found->Line <= line) break;
       const std::string_view raw = file.LineText(line - 1);
-      std::optional<Fault> here;
-      // A key the save writes more of than the block holds.
-      for (const auto& [key, count] : want) {
-        const auto h = have.find(key);
-        if (h != have.end() && h->second.Count >= count.Count) continue;
-        const std::size_t at = holdsKey(raw, key, count.Alone);
-        if (at == npos) continue;
-        here = Fault{line, true, JoinedLine(raw, at) + leaves(b, key, count.Count > 1)};
-        break;
-      }
-      // A key the save writes alone on its line, with more words after it.
-      if (!here) {
-        const std::string_view first = FileLine::FirstWord(raw);
-        const auto w = want.find(first);
-        if (w != want.end() && w->second.Alone && raw.find('=') == npos) {
-          const std::size_t after = FileLine::Indent(raw) + first.size();
-          here = Fault{line, true,
-                       "the line \"" + std::string(FileLine::Trim(raw)) + "\" holds \"" +
-                           std::string(FileLine::Trim(raw.substr(after))) + "\" after its key \"" + std::string(first) +
-                           "\", which stands alone on its line: the line has lost its own line end and runs on into "
-                           "the next"};
-        }
-      }
-      // A key the save of the file as it stands does not write, but writes
-      // once the line is split before it: the save drops what a block
-      // cannot hold without the lost line (a transition's side flagged set
-      // without the line that names its bubble).
-      if (!here && unjoined) {
-        for (const auto& [key, at] : keysHeld(raw)) {
-          if (have.count(key) || want.count(key)) continue;
-          const std::pair<std::string, std::string> asked{path, key};
-          if (std::find(noKeys.begin(), noKeys.end(), asked) != noKeys.end()) continue;
-          const Save split(unjoined(line, at));
-          const int there = split.Read ? split.Nth(path, ordinal) : -1;
-          const int more = there < 0 ? 0 : split.Count(there, key) - save.Count(match, key);
-          if (more <= 0) {
-            noKeys.push_back(asked);
-            continue;
-          }
-          here = Fault{line, true, JoinedLine(raw, at) + leaves(b, key, false)};
-          break;
-        }
-      }
-      if (here && (!found || here->Line < found->Line)) found = here;
+      const std::string_view first = FileLine::FirstWord(raw);
+      const auto w = want.find(first);
+      if (w == want.end() || !w->second.Alone || raw.find('=') != npos) continue;
+      const std::size_t after = FileLine::Indent(raw) + first.size();
+      found = Fault{line, true,
+                    "the line \"" + std::string(FileLine::Trim(raw)) + "\" holds \"" +
+                        std::string(FileLine::Trim(raw.substr(after))) + "\" after its key \"" + std::string(first) +
+                        "\", which stands alone on its line: the line has lost its own line end and runs on into the "
+                        "next"};
     }
   }
   return found;

@@ -5,20 +5,21 @@
 // reads the lines that the lost line would have framed.
 //
 // A file is refused as damaged by a lost line end only where it then misses
-// a line, never for the words of a value:
-// - a block or section without its own End line (its exact words) before
-//   the block or section around it ends, or the file; an End line that ends
-//   no open block of its name;
-// - a key line that every block of its kind holds as the tool writes it,
-//   missing from its block while another line of that block holds that key
-//   (and its "=", where the tool writes one); a key the tool writes alone on
-//   its line (".Message", ".Variable1") with more words after it. What a
-//   block always holds is what its writer writes: the window's own save of
-//   the section, read with this same framing.
+// a line, never for the words of a value. A line is missing where:
+// - a block or section lacks its own End line (its exact words) before the
+//   block or section around it ends, or the file; or an End line ends no
+//   open block of its name;
+// - the one save of a section as it was read writes more lines of a key in
+//   a block than the file's block holds, or a key alone on its line where
+//   the file's line holds more words after it (MissingKeyLine);
+// - the reader of a record finds it contradicting itself for want of a key
+//   line (a transition's side flagged set with no bubble named;
+//   LackedKeyLine).
 // Only once a line is missing is the text looked through for the line that
-// swallowed it; the refusal names that line, what it holds and the block
-// that lacks it, or, where no line holds it, the block and the line it
-// lacks.
+// swallowed it: a line of that block that holds the key as a key line of
+// its own. The refusal names that line, what it holds and the block that
+// lacks it, or, where no line holds it, the block and the line it lacks.
+// Nothing reads a section again.
 //
 // Two kinds of block have no End line of their own: the data logger's
 // allocations ("Begin Login") run to the next allocation or the logger's own
@@ -26,7 +27,6 @@
 // line) may run to the end of its section.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,10 +58,16 @@ class ProjectFrame {
   // A fault of the framing, as the loader refuses it: Line is the line the
   // refusal names, or where it shows when it names none (AtLine false, What
   // then the whole sentence); one past the last line for the file's end.
+  // From: where a block or section lacks its own End line, its Begin line:
+  // the fault is raised there, before a window reads a line that the lost
+  // line would have closed; 0 for any other fault.
   struct Fault {
     int Line = 0;
     bool AtLine = true;
     std::string What;
+    int From = 0;
+    // The first line that may not be read before the fault is raised.
+    int RaisedAt() const { return From > 0 && From < Line ? From : Line; }
   };
 
   // Reads the framing of the lines of file from index first (0-based) to
@@ -72,26 +78,30 @@ class ProjectFrame {
   // The sections and blocks read, in the order of their Begin lines.
   const std::vector<Block>& Blocks() const { return blocks_; }
 
-  // What a window's save writes for the section or skipped block at index
-  // top as the file holds it (written), and, where that cannot tell, as it
-  // would hold it with line split at position at into two lines
-  // (unjoined: "" when the window cannot read it so).
-  using Unjoined = std::function<std::string(int line, std::size_t at)>;
-
-  // The key lines that the save writes and that the blocks of top miss,
-  // where one of the lines candidates (1-based numbers, in file order) holds
-  // such a key (and its "=", where the save writes one), or more words after
-  // a key that the save writes alone: the first such line. A key the save
-  // of the file as it stands does not write is asked of the save of the
-  // file with the line split before the key: a line swallowed the key line
-  // where that save writes more of it.
+  // The first of the lines candidates (1-based numbers, in file order) of
+  // the section or skipped block at index top that swallowed a key line
+  // that written, the one save of it as read, writes and the file lacks.
   std::optional<Fault> MissingKeyLine(const clsFile& file, int top, const std::vector<int>& candidates,
-                                      const std::string& written, const Unjoined& unjoined) const;
+                                      std::string written) const;
+
+  // The line that swallowed key, a key line that the reader of the record
+  // of the block holding line n (its End line) found missing: a line of that
+  // block before n that holds key as a key line of its own.
+  std::optional<Fault> LackedKeyLine(const clsFile& file, int n, std::string_view key) const;
 
   // Whether line may hold another line run on into it: past its key's own
   // dot it holds a "." and a letter, or "Begin", or its key holds more than
   // one word.
   static bool MayHoldKeyLine(std::string_view line);
+
+  // Whether a line that MayHoldKeyLine, read by its window (asText: its
+  // value read as a line of a text), may have swallowed a line that the
+  // save of its section then writes more of: not a line of a logic text (its
+  // key ".Line" alone: code, a description), whose block holds its text's
+  // lines and its End line only, and whose save writes no more text lines
+  // than the file holds. Such a line may hold any words without its
+  // section being saved during its load.
+  static bool MayHoldMissingLine(std::string_view line, bool asText);
 
   // The refusal of a line that holds, at at, another line of the file after
   // its words, key or value.
@@ -108,6 +118,11 @@ class ProjectFrame {
   // in target, and where; 0 when there is none.
   int trailingLine(const clsFile& file, int block, int n, std::string_view target, std::size_t& at) const;
   std::string blockWord(int block) const;
+  // The first of lines of block that holds key as a key line of its own
+  // (alone: with nothing after it), refused as the line that swallowed it
+  // (many: the block is one such line short, else without its own).
+  std::optional<Fault> swallowed(const clsFile& file, int block, const std::vector<int>& lines, std::string_view key,
+                                 bool alone, bool many) const;
 
   std::vector<Block> blocks_;
 };

@@ -342,8 +342,15 @@ class Loading {
         if (line.Controls.Any() != std::string_view::npos) line.Held = std::string(raw);
         if (line.Controls.Structure != std::string_view::npos) return refuseDamage(line, line.Controls.Structure);
         // A line of the framing missing: refused at the line that swallowed
-        // it, before any window reads that line or the lines it framed.
-        if (fault_ && line.Number >= fault_->Line) return framingFault();
+        // it, or at the Begin line of the block that lacks its End line,
+        // before any window reads a line that the lost line would have
+        // framed. The section before such a section line is whole: what it
+        // lacks comes first.
+        if (fault_ && line.Number >= fault_->RaisedAt()) {
+          if (sectionKindOf(line.Raw, line.Key) != nullptr || beginsSkippedBlock(line.Raw, line.Key))
+            if (Stop s = finishSection()) return s;
+          return framingFault();
+        }
         if (Stop s = frameLine(line)) return s;
       }
       if (fault_) return framingFault();
@@ -537,19 +544,28 @@ class Loading {
 
   // ---- handing each line to its section's window ----
   Stop handToWindow(Line& line) {
-    if (mayHoldKeyLine(line)) candidates_.push_back(line.Number);
+    const bool candidate = mayHoldKeyLine(line);
+    if (candidate) candidates_.push_back(line.Number);
     try {
       current_->Data_Load(line.Read);
+      if (candidate && !ProjectFrame::MayHoldMissingLine(line.Raw, line.Read.TextTaken())) candidates_.pop_back();
       if (Stop s = refuseUnread(line)) return s;
     } catch (const std::exception& e) {
       if (Stop s = refuseUnread(line)) return s;
       // A line that swallowed a key line the window writes is named rather
       // than what the window could not read for want of it.
       if (Stop s = missingKeyLine(line.Number)) return s;
-      // A value that can only be refused once its block is whole is named
-      // at its own line: the block's last line of that key.
-      if (const auto* refused = dynamic_cast<const SectionValueError*>(&e); refused && !refused->Key().empty())
-        if (const int at = keyLineInBlock(line.Number, refused->Key()); at > 0) return lineFailure(at, e.what());
+      if (const auto* refused = dynamic_cast<const SectionValueError*>(&e)) {
+        // A record that contradicts itself for want of a key line: the line
+        // of its block that swallowed that line.
+        if (!refused->Lacks().empty())
+          if (const auto f = frame_.LackedKeyLine(file_, line.Number, refused->Lacks()))
+            return lineFailure(f->Line, f->What);
+        // A value that can only be refused once its block is whole is named
+        // at its own line: the block's last line of that key.
+        if (!refused->Key().empty())
+          if (const int at = keyLineInBlock(line.Number, refused->Key()); at > 0) return lineFailure(at, e.what());
+      }
       return lineFailure(line.Number, e.what());
     }
     if (section_ >= 0 && line.Number == frame_.Blocks()[section_].End) return finishSection();
@@ -574,8 +590,9 @@ class Loading {
   }
 
   // The line of the section read so far that swallowed a key line its
-  // window writes in every block of that kind (ProjectFrame::MissingKeyLine),
-  // at or before line n; none when the window cannot say what it writes.
+  // window writes (ProjectFrame::MissingKeyLine), at or before line n: the
+  // window saves what it has read, once; none when it cannot say what it
+  // writes.
   Stop missingKeyLine(int n) const {
     if (candidates_.empty() || section_ < 0) return std::nullopt;
     std::string written;
@@ -584,62 +601,9 @@ class Loading {
     } catch (const std::exception&) {
       return std::nullopt;
     }
-    const int top = section_;
-    const std::optional<ProjectFrame::Fault> f = frame_.MissingKeyLine(
-        file_, top, candidates_, written, [this, top](int line, std::size_t at) { return unjoinedSave(top, line, at); });
+    const std::optional<ProjectFrame::Fault> f = frame_.MissingKeyLine(file_, section_, candidates_, std::move(written));
     if (!f || f->Line > n) return std::nullopt;
     return lineFailure(f->Line, f->What);
-  }
-
-  // What a new window of the section at index top of the framing saves
-  // once it has read the section with line split at position at into two
-  // lines; "" when it cannot read it so.
-  std::string unjoinedSave(int top, int split, std::size_t at) const {
-    const ProjectFrame::Block& s = frame_.Blocks()[top];
-    if (s.Kind == nullptr) return "";
-    // The project type as the section's type lines give it while it is
-    // read, as the loader reads them; the document's own afterwards.
-    const ProjectType type = doc_->Type;
-    struct Restore {
-      Project& doc;
-      ProjectType type;
-      ~Restore() { doc.Type = type; }
-    } restore{*doc_, type};
-    try {
-      std::shared_ptr<ModuleWindow> w = CreateModuleWindow(s.Kind->Kind);
-      doc_->Attach(*w);
-      auto* master = dynamic_cast<frmObjQMX10*>(w.get());
-      if (master) doc_->Type = fromTemplate_ ? ProjectType::Qmx710 : ProjectType::Qmx10;
-      w->Init();
-      if (master) master->clearnames();
-      if (auto* sequence = dynamic_cast<LogicSequenceModule*>(w.get())) sequence->NewInit();
-      const auto feed = [&](std::string_view text) {
-        // The project-type lines are the loader's own.
-        const std::string_view code = typeCodeOf(text);
-        if (const std::optional<ProjectType> t = typeOfCode(code)) {
-          if (master) takeType(*t, master);
-          return;
-        }
-        if (refusedTypeCode(code)) return;
-        clsLine line;
-        line.SetLine(text);
-        w->Data_Load(line);
-      };
-      const int last = s.End > 0 ? s.End : s.Last;
-      for (int k = s.Begin + 1; k <= last; ++k) {
-        const std::string_view text = file_.LineText(k - 1);
-        if (k == split) {
-          feed(text.substr(0, at));
-          feed(text.substr(at));
-        } else {
-          feed(text);
-        }
-      }
-      if (last >= lineCount_) feed("");  // the empty line past the file's last one
-      return w->Data_Save();
-    } catch (const std::exception&) {
-      return "";
-    }
   }
 
   // The section read whole: refused at a line of it that swallowed a key
@@ -657,7 +621,7 @@ class Loading {
     if (signatureLines_.empty() || always == nullptr) return std::nullopt;
     const std::string written = const_cast<ModuleWindow*>(always)->Data_Save();
     for (const auto& [block, lines] : signatureLines_)
-      if (const std::optional<ProjectFrame::Fault> f = frame_.MissingKeyLine(file_, block, lines, written, {}))
+      if (const std::optional<ProjectFrame::Fault> f = frame_.MissingKeyLine(file_, block, lines, written))
         return lineFailure(f->Line, f->What);
     return std::nullopt;
   }

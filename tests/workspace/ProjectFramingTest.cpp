@@ -288,5 +288,110 @@ TEST_F(ProjectTest, AFileThatIsNoProjectFileIsRefusedAfterItsFirstLine) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
+// text with its first occurrence of from replaced by to.
+std::string Edited(const std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// A value a user can type reopens as saved whatever words it holds: the one
+// save of each section as read decides whether a key line is missing. A line
+// that lost its line end, or a line that was lost, is refused at its own
+// line, naming it and the block that lacks the line. Before, a script line
+// naming the next script key and a type-0 password holding the type key
+// were refused as joins, and a bubble without its "End Bubble" line was
+// refused at a later line for a side that names it.
+TEST(ProjectFraming, ValuesReopenAsTypedAndLostLinesAreRefusedAtTheirLine) {
+  FakePlatform fake;
+  const std::string allKinds = Fixture("all_kinds.qmx");
+  const std::string sections = Fixture("sections.qmx");
+  const std::string head = "The file being loaded could not be read at line ";
+  const std::string runsOn = "\", which reads as a line of the file of its own: the line has lost its own line end "
+                             "and runs on into the next, which leaves the ";
+  struct Case {
+    std::string what;
+    std::string text;
+    std::string kept;     // a line its save holds, when it reopens
+    std::string refusal;  // else the message
+  } cases[] = {
+      {"script line naming the next script key",
+       Edited(allKinds, "2-Button,key/1/,x/1/,y/1/,clr/w/,lbl/1/,w/10/,h/10/", "1-Label,x/5/,y/5/,txt/Speed .Line3  = 3/"),
+       "         .Line2  = 1-Label,x/5/,y/5/,txt/Speed .Line3  = 3/\r\n      .Variable1\r\n", ""},
+      {"type-0 password holding the type key",
+       Edited(Edited(sections, "   .Project   = 101\r\n", ""), "   .AppPass     = \r\n",
+              "   .AppPass     = .Project   = 7\r\n"),
+       "   .AppPass     = .Project   = 7\r\n", ""},
+      {"program name holding a dotted word", Edited(sections, "= Sections\r\n", "= Prog .v2\r\n"),
+       "   .MyName      = Prog .v2\r\n", ""},
+      {"condition naming the side key, its side named", Edited(sections, "= Count > Limit\r\n", "= Count > Limit.ASide = Key1\r\n"),
+       "      .TranACond    = Count > Limit.ASide = Key1\r\n      .ASide        = Key0\r\n", ""},
+      {"screen line holding a lone CR", Edited(allKinds, "1-Rectangle,x/0/,y/0/", "1-Rectangle\r,x/0/,y/0/"),
+       "         .Line1  = 1-Rectangle\r,x/0/,y/0/,clr/w/,w/10/,h/10/\r\n", ""},
+      // A condition that swallowed its side's line.
+      {"condition joined to its side line",
+       Edited(sections, "= Count > Limit\r\n      .ASide", "= Count > Limit      .ASide"), "",
+       head + "149: the line \".TranACond    = Count > Limit      .ASide        = Key0\" holds \".ASide        = Key0\" "
+              "after its value \"Count > Limit" + runsOn +
+           "block \"Begin Transition\" that begins at line 136 without its own \".ASide\" line.  Loading will be "
+           "terminated."},
+      // The side's line lost: the transition contradicts itself.
+      {"side line lost", Edited(sections, "      .ASide        = Key0\r\n", ""), "",
+       head + "148: The transition \"Key0\" has \".IsASideSet = True\", but no \".ASide\" line names the bubble at "
+              "that side.  Loading will be terminated."},
+      {"script line joined to the next", Edited(allKinds, "Hello   World  \r\n", "Hello   World  "), "",
+       head + "688: the line \".Line1  =  Hello   World           .Line2  =\" holds \".Line2  =\" after its value "
+              "\"Hello   World" + runsOn + "block \"Begin Screen\" that begins at line 683 without its own \".Line2\" "
+              "line.  Loading will be terminated."},
+      // The project-type line run on into the program name: no name the
+      // name box takes.
+      {"type line joined to the program name",
+       Edited(Edited(sections, "   .Project   = 101\r\n", ""), "= Sections\r\n", "= Sections   .Project   = 101\r\n"),
+       "", head + "5: \".MyName\" needs a program name of at most 16 characters, not \"Sections   .Project   = 101\".  "
+              "Loading will be terminated."},
+      // A bubble that lost its End line is refused before any line of it is
+      // read, naming it and its Begin line.
+      {"bubble without its End line", Edited(sections, "      End Repeat Code\r\n   End Bubble\r\n",
+                                             "      End Repeat Code\r\n"), "",
+       "The file being loaded could not be read: The section \"Begin LogicSeq\" that begins at line 90 stops at line "
+       "156, its \"End LogicSeq\" line, inside the block \"Begin Bubble\" that begins at line 102." + kTerminated},
+      {"stray character after an End line", Edited(sections, "   End Bubble\r\n", "   End Bubble1\r\n"), "",
+       head + "117: the line \"End Bubble1\" ends no block that is open: the block \"Begin Bubble\" that begins at "
+              "line 102 holds no \"Begin Bubble1\" line before it.  Loading will be terminated."},
+  };
+  for (const Case& c : cases) {
+    int16_t counter = 0;
+    LoadResult r = ProjectLoader::Load(c.text, false, counter);
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(r.Status, LoadStatus::Failed) << c.what;
+      EXPECT_EQ(r.Message, c.refusal) << c.what;
+      continue;
+    }
+    ASSERT_EQ(r.Status, LoadStatus::Loaded) << c.what << ": " << r.Message;
+    const std::string saved = r.Doc->Build_Save_Text() + "\r\n";
+    EXPECT_NE(saved.find(c.kept), std::string::npos) << c.what;
+    // Reopened, it saves the same text.
+    r = ProjectLoader::Load(saved, false, counter);
+    ASSERT_EQ(r.Status, LoadStatus::Loaded) << c.what << ": " << r.Message;
+    EXPECT_EQ(r.Doc->Build_Save_Text() + "\r\n", saved) << c.what;
+  }
+}
+
+// Every message of a load shows once: the loader reads each section once.
+// Before, a program name holding a dotted word had its section read again,
+// and the password warning showed twice.
+TEST(ProjectFraming, EachMessageOfALoadShowsOnce) {
+  FakePlatform fake;
+  const std::string text = kFormat + "Begin QMX-710\r\n   .MyName      = Prog .v2 .Name\r\n" +
+                           "   .AppPass     = Pass\xFF\r\n   .Project   = 101\r\nEnd QMX-710\r\n\r\n" + kAlways;
+  int16_t counter = 0;
+  const LoadResult r = ProjectLoader::Load(text, false, counter);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  ASSERT_EQ(fake.Messages.size(), 1u);
+  EXPECT_NE(fake.Messages[0].Text.find("The application password read from the project file holds the character"),
+            std::string::npos)
+      << fake.Messages[0].Text;
+}
+
 }  // namespace
 }  // namespace qmx::test

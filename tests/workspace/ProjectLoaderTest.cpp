@@ -254,8 +254,13 @@ TEST_F(ProjectTest, LoneLineEndsInACrLfFileStayOnlyInsideTexts) {
   EXPECT_NE(saved.find("         .Line   = A = 1\r\n         .Line   = B = 2\r\n         .Line   = C = 3\r\n"),
             std::string::npos) << saved;
   EXPECT_NE(saved.find("         .Line1  = Hello\nWorld\r\n         .Line2  = \r\n"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("         .Line1  = 1-Rectangle,x/0/\r\n         .Line2  = 2-Text,x/1/\r\n"), std::string::npos)
+  // A graphical script line is written unchanged: it keeps its CR.
+  EXPECT_NE(saved.find("         .Line1  = 1-Rectangle,x/0/\r2-Text,x/1/\r\n      .Variable1\r\n"), std::string::npos)
       << saved;
+  // Saved, it reads back as it was written.
+  r = ProjectLoader::Load(saved + "\r\n", false, counter);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  EXPECT_EQ(r.Doc->Build_Save_Text(), saved);
 }
 
 // A file with LF line ends is read on LF alone, one with CR line ends (and

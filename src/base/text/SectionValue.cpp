@@ -20,6 +20,9 @@ SectionValueError::SectionValueError(const std::string& message)
 SectionValueError::SectionValueError(const std::string& message, std::string key)
     : std::runtime_error(TextConv::ShownMessage(message)), key_(std::move(key)) {}
 
+SectionValueError::SectionValueError(const std::string& message, std::string key, std::string lacks)
+    : std::runtime_error(TextConv::ShownMessage(message)), key_(std::move(key)), lacks_(std::move(lacks)) {}
+
 namespace SectionValue {
 
 namespace {

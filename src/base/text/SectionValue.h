@@ -32,11 +32,18 @@ class SectionValueError : public std::runtime_error {
  public:
   explicit SectionValueError(const std::string& message);
   SectionValueError(const std::string& message, std::string key);
+  // A record that contradicts itself for want of the key line lacks: the
+  // loader names the line of its block that swallowed that line, if one
+  // did.
+  SectionValueError(const std::string& message, std::string key, std::string lacks);
   // The key whose value was refused, when it is not the line being read.
   const std::string& Key() const { return key_; }
+  // The key line the record lacks; "" for a value refused.
+  const std::string& Lacks() const { return lacks_; }
 
  private:
   std::string key_;
+  std::string lacks_;
 };
 
 namespace SectionValue {
@@ -78,9 +85,10 @@ bool Truth(const clsLine& line);
 // the make's check of declared names, not the loader's.
 const std::string& Name(const clsLine& line);
 // How a text keeps a line end of its own (a lone CR or LF inside one of its
-// lines): a screen's line keeps it as it stands (its text is saved back as
-// it was read); a line of code, of a description or of a script breaks
-// there into two lines, as their editors show it and the compiler reads it.
+// lines): a screen's line and a graphical screen's script line keep it as it
+// stands (their text is saved back as it was read); a line of code or of a
+// description breaks there into two lines, as their editors show it and the
+// compiler reads it.
 enum class LineEnds { Kept, Broken };
 
 // A line of a text (a line of code, of a description, of a screen, of a

@@ -137,9 +137,12 @@ void clsQMX64::Data_Load(clsLine& Line) {
   } else if (key == ".Top" || key == ".Left") {
     (key == ".Top" ? Top : Left) = SectionValue::Single(Line);
   } else if (key == ".Line") {
+    // The line's text as it stands: the save writes each script line
+    // unchanged and cuts the script at CR LF alone, so a lone CR or LF
+    // inside a line reads back as it was written.
     if (!Message.empty()) Message += kCrLf;
-    std::string broken;
-    Message += SectionValue::TextLine(Line, SectionValue::LineEnds::Broken, broken);
+    std::string scratch;
+    Message += SectionValue::TextLine(Line, SectionValue::LineEnds::Kept, scratch);
   } else if (key.rfind(".Variable", 0) == 0) {
     for (int n = 1; n <= kVariables; ++n)
       if (key == ".Variable" + std::to_string(n)) currentVariable_ = static_cast<int16_t>(n - 1);

@@ -649,7 +649,13 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
     return;
   }
   if (key == ".MyName") {
-    ProgramName = withoutHyphens(value);
+    // The name box holds at most 16 characters, and so does every name the
+    // tool writes: a longer one is no name a user typed (a line run on into
+    // it, the project-type line among them), refused rather than cut.
+    std::string name = withoutHyphens(value);
+    if (static_cast<int>(name.size()) > kMaxText)
+      throw SectionValue::Refusal(key, value, "a program name of at most " + std::to_string(kMaxText) + " characters");
+    ProgramName = std::move(name);
     return;
   }
   if (key == ".MyTop" || key == ".MyLeft") {

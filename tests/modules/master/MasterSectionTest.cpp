@@ -115,9 +115,9 @@ TEST_F(MasterSection, BadLinesEndTheLoadWithTheirLine) {
     const char* message;
   };
   const Case cases[] = {
-      {"    Begin Digital Input\r\n        .Index    = 8\r\n        .Name     = X\r\n",
+      {"    Begin Digital Input\r\n        .Index    = 8\r\n        .Name     = X\r\n    End Digital Input\r\n",
        "could not be read at line 5: \".Index\" needs a whole number from 0 to 7, not \"8\"."},
-      {"    Begin Analog Input\r\n        .Index         = 3\r\n        .Name = Y\r\n",
+      {"    Begin Analog Input\r\n        .Index         = 3\r\n        .Name = Y\r\n    End Analog Input\r\n",
        "could not be read at line 5: \".Index\" needs a whole number from 0 to 2, not \"3\"."},
       {"   .ProcessTime = fast\r\n",
        "could not be read at line 4: \".ProcessTime\" needs a whole number from 0 to 65535, not "
@@ -144,7 +144,7 @@ TEST_F(MasterSection, BadLinesEndTheLoadWithTheirLine) {
        "    End Input Output Function\r\n",
        "could not be read at line 6: Input output function 1: .Y3 gives the memory word -32777, "
        "which lies outside -32768 to 65535."},
-      {"    Begin Digital Input\r\n        .Index    = 0\r\n        .Debounce = 20000\r\n",
+      {"    Begin Digital Input\r\n        .Index    = 0\r\n        .Debounce = 20000\r\n    End Digital Input\r\n",
        "could not be read at line 6: \".Debounce\" needs a whole number from 0 to 10230, not "
        "\"20000\"."},
   };

@@ -500,10 +500,10 @@ TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
       {JoinedToNext(Unindented(allKinds), ".Variable2"),
        "698: the line \".Variable2.Type   = 0\" holds \".Type   = 0\" after its key \".Variable2" + runsOn +
            "block \"Begin Screen\" that begins at line 683 one \".Type\" line short"},
-      // The type line, which the master's save writes for a type-707 project.
+      // The type line run on into the program name, which then holds more
+      // than the name box takes.
       {JoinedToNext(engine, ".MyName      = Crane"),
-       "4: the line \".MyName      = Crane   .Project   = 7\" holds \".Project   = 7\" after its value \"Crane" + runsOn +
-           "section \"Begin QMX-710\" that begins at line 3 without its own \".Project\" line"},
+       "4: \".MyName\" needs a program name of at most 16 characters, not \"Crane   .Project   = 7\""},
       // A data logger's allocation has no End line: its Begin line lost.
       {JoinedToNext(logger, ".ScalingFactor9   = 0"),
        "48: the line \".ScalingFactor9   = 0   Begin Login\" holds \"Begin Login\" after its value \"0" + runsOn +
@@ -562,6 +562,20 @@ TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
   // the tool writes it; its conditions keep their "=".
   const auto made = Outputs(Unindented(allKinds), "without indentation");
   EXPECT_EQ(made, Outputs(allKinds, "indented"));
+}
+
+// A graphical script line holding a lone CR (a hand edit) is written back
+// as it was read, so the saved file makes the same image again. Before, the
+// save broke the line at the CR, the next load dropped the two empty lines
+// it gave, and the next make wrote another memory image.
+TEST_F(HandEditedFiles, AScriptLineKeepsItsLoneCr) {
+  const std::string text =
+      Replaced(FixtureFile("projects/all_kinds.qmx"), "= 1-Rectangle,x/0/,y/0/", "= \r1-Rectangle,x/0/,y/0/");
+  const auto made = Outputs(text, "lone CR");
+  ASSERT_EQ(made.count("P.QMX"), 1u);
+  EXPECT_NE(made.at("P.QMX").find("         .Line1  = \r1-Rectangle,x/0/,y/0/,clr/w/,w/10/,h/10/\r\n         .Line2  = "),
+            std::string::npos);
+  EXPECT_EQ(Outputs(made.at("P.QMX"), "lone CR saved"), made);
 }
 
 // A value the loader refuses is refused wherever it stands in its block: a
