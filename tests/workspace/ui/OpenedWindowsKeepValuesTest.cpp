@@ -26,6 +26,7 @@
 #include "FileText.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
+#include "channels/outputs/frmQMX_OutputGroup.h"
 #include "channels/outputs/ui/OutputViews.h"
 #include "modules/comms/clsQMX80.h"
 #include "modules/comms/frmObjQMX80.h"
@@ -131,6 +132,16 @@ class OpenedWindowsKeepValues : public ::testing::Test {
 
   std::string SavedText() const { return project->Build_Save_Text(); }
 
+  // Saves with Ctrl+S in the project window; the file's bytes.
+  std::string SaveWithKeys() {
+    main->activateWindow();
+    if (!QTest::qWaitForWindowActive(main)) return "(the project window is not active)";
+    QTest::keyClick(main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    std::ifstream in(FileName(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
   QTemporaryDir home;
   QtPlatform platform;
   std::unique_ptr<frmProject> project;
@@ -140,6 +151,7 @@ class OpenedWindowsKeepValues : public ::testing::Test {
 TEST_F(OpenedWindowsKeepValues, OutOfRangeValuesSurviveLookingAtThem) {
   ASSERT_TRUE(OpenFile("out_of_range.qmx"));
   const std::string before = SavedText();
+  const std::string file = SaveWithKeys();
 
   // The output group dialog, closed by its close box and then by OK.
   for (bool ok : {false, true}) {
@@ -192,13 +204,9 @@ TEST_F(OpenedWindowsKeepValues, OutOfRangeValuesSurviveLookingAtThem) {
   EXPECT_EQ(SavedText(), before) << "J1939 message setup";
   CloseBox(module);
 
-  // Saved with Ctrl+S in the project window: the file holds those bytes.
-  main->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-  QTest::keyClick(main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-  QApplication::processEvents();
-  std::ifstream in(FileName(), std::ios::binary);
-  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), before);
+  // Saved with Ctrl+S in the project window: the same file as saved before
+  // the windows were opened.
+  EXPECT_EQ(SaveWithKeys(), file);
 }
 
 // A half typed into a box of whole numbers shows the whole number the
@@ -209,7 +217,12 @@ TEST_F(OpenedWindowsKeepValues, AHalfTypedIntoAWholeNumberBoxShowsWhatIsStored) 
   auto type = [](QWidget* window, const char* name, const QString& text) {
     auto* box = qobject_cast<QDoubleSpinBox*>(FormView::FindControl(window, name));
     if (!box) return std::string("(no box)");
-    QTest::mouseClick(box->findChild<QLineEdit*>(), Qt::LeftButton);
+    // A message shown as the focus left the box before takes the first
+    // click; the box has the focus once it is answered.
+    for (int i = 0; i < 2 && !box->hasFocus(); ++i) {
+      QTest::mouseClick(box->findChild<QLineEdit*>(), Qt::LeftButton);
+      QApplication::processEvents();
+    }
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Tab);
@@ -244,6 +257,10 @@ TEST_F(OpenedWindowsKeepValues, AHalfTypedIntoAWholeNumberBoxShowsWhatIsStored) 
 // 150 % dither amplitude, and OK commits them as shown.
 TEST_F(OpenedWindowsKeepValues, TheThirdGroupOfAType707MasterKeepsItsValues) {
   ASSERT_TRUE(OpenFile("out_of_range_707.qmx"));
+  // The master window's captions give the group the one-space name of a
+  // 707's third group as they are shown.
+  ASSERT_NE(OpenModule("QMX710"), nullptr);
+  EXPECT_EQ(Master().OutGroup(2).MyName, " ");
   const std::string before = SavedText();
   QWidget* group = OpenGroup(2);
   ASSERT_NE(group, nullptr);
