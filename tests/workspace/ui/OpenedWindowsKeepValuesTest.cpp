@@ -114,6 +114,18 @@ class OpenedWindowsKeepValues : public ::testing::Test {
     return dialog && dialog->isVisible() ? dialog : nullptr;
   }
 
+  // The J1939 module window (module) and the setup window of its first
+  // message, opened with a double click on the message's icon.
+  QWidget* OpenMessageSetup(QWidget*& module) {
+    module = OpenModule("QMX80");
+    auto* area = module ? module->findChild<IconWorkAreaWidget*>("WorkArea") : nullptr;
+    if (!area) return nullptr;
+    test::DoubleClick(area, area->IconRect(1).center());
+    clsQMX80& message = First<frmObjQMX80>().Message(0);
+    QWidget* setup = message.FormPointer ? platform.WindowOf(*message.FormPointer) : nullptr;
+    return setup && setup->isVisible() ? setup : nullptr;
+  }
+
   static std::string Shown(QWidget* window, const char* box, int index = -1) {
     QWidget* w = FormView::FindControl(window, box, index);
     if (auto* n = qobject_cast<QDoubleSpinBox*>(w)) return n->text().toStdString();
@@ -184,15 +196,10 @@ TEST_F(OpenedWindowsKeepValues, OutOfRangeValuesSurviveLookingAtThem) {
 
   // The J1939 message setup window, opened from its icon in the module
   // window.
-  QWidget* module = OpenModule("QMX80");
-  ASSERT_NE(module, nullptr);
-  auto* area = module->findChild<IconWorkAreaWidget*>("WorkArea");
-  ASSERT_NE(area, nullptr);
-  test::DoubleClick(area, area->IconRect(1).center());
+  QWidget* module = nullptr;
+  QWidget* setup = OpenMessageSetup(module);
+  ASSERT_NE(setup, nullptr);
   clsQMX80& message = First<frmObjQMX80>().Message(0);
-  ASSERT_NE(message.FormPointer, nullptr);
-  QWidget* setup = platform.WindowOf(*message.FormPointer);
-  ASSERT_TRUE(setup && setup->isVisible());
   const std::pair<const char*, const char*> fields[] = {
       {"txtPDUFormat", "300"}, {"txtPDUSpecific", "-5"}, {"txtPriority", "400"},
       {"txtMaxTime", "20.00"}, {"cwneSpecSrc", "300"}};
@@ -238,15 +245,10 @@ TEST_F(OpenedWindowsKeepValues, AHalfTypedIntoAWholeNumberBoxShowsWhatIsStored) 
   EXPECT_EQ(First<frmObjQMX10to10>().MyAddress, 12);
   CloseBox(link);
 
-  QWidget* module = OpenModule("QMX80");
-  ASSERT_NE(module, nullptr);
-  auto* area = module->findChild<IconWorkAreaWidget*>("WorkArea");
-  ASSERT_NE(area, nullptr);
-  test::DoubleClick(area, area->IconRect(1).center());
-  clsQMX80& message = First<frmObjQMX80>().Message(0);
-  ASSERT_NE(message.FormPointer, nullptr);
-  QWidget* setup = platform.WindowOf(*message.FormPointer);
+  QWidget* module = nullptr;
+  QWidget* setup = OpenMessageSetup(module);
   ASSERT_NE(setup, nullptr);
+  clsQMX80& message = First<frmObjQMX80>().Message(0);
   EXPECT_EQ(type(setup, "txtPriority", "13.5"), "14");
   EXPECT_EQ(message.Priority, 14);
   CloseBox(setup);

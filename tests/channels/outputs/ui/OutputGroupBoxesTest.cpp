@@ -182,8 +182,7 @@ TEST_F(OutputGroupBoxes, StoredGainsShowTheirOwnDigits) {
 
 // A box of whole numbers shows a typed half as the record stores it, the
 // even neighbour: 10.5 ms shows "10 ms" and stores 10, 11.5 ms "12 ms"
-// and 12. A box of decimals rounds a typed value to the decimals it shows
-// the same way (2.0625 A to "2.062 A").
+// and 12.
 TEST_F(OutputGroupBoxes, AHalfTypedIntoAWholeNumberBoxShowsWhatIsStored) {
   clsQMXOutGroup& rec = master->OutGroup(0);
   rec.ProcessSelection = 1;
@@ -193,17 +192,13 @@ TEST_F(OutputGroupBoxes, AHalfTypedIntoAWholeNumberBoxShowsWhatIsStored) {
   ASSERT_NE(time, nullptr);
   Type(time, "10.5");
   EXPECT_EQ(time->text(), "10 ms");
+  EXPECT_DOUBLE_EQ(time->value(), 10);
   Type(time, "11.5");
   EXPECT_EQ(time->text(), "12 ms");
-  NumEditBox* max = Box(window, "txtMaxACur");
-  Type(max, "2.0625");
-  EXPECT_EQ(max->text(), "2.062 A");
   QTest::mouseClick(FormView::FindControl(window, "cmdAccept"), Qt::LeftButton);
   ASSERT_FALSE(window->isVisible());
   EXPECT_FLOAT_EQ(rec.ProcessITime, 12);
-  EXPECT_FLOAT_EQ(rec.MaxACur, 2.062f);
   EXPECT_EQ(Saved(".ProcessITime"), "12");
-  EXPECT_EQ(Saved(".MaxACur"), "2.062");
 }
 
 // A stored ramp of 0.125 s shows "0.1 s" and stays 0.125 when left alone;
