@@ -132,7 +132,12 @@ class Control {
   // typed outside comes to the nearer end); false when it takes any value
   // typed, and only its arrows stop at the ends of the range.
   bool KeepInRange = true;
-  int Digits = 0;          // numeric box: digits after the point shown
+  // Numeric box: the digits after the point shown, the value rounded to
+  // them as TextConv::RoundToDigits rounds (a half to the even neighbour),
+  // so that a whole-number box shows the whole number its record stores;
+  // PlainNumber shows the value as stored, all its digits.
+  int Digits = 0;
+  static constexpr int PlainNumber = -1;
   std::string Suffix;      // numeric box: unit text shown after the value (" mA")
   bool Checked = false;    // menu item check mark
   std::string Shortcut;    // menu item key, e.g. "Ctrl+N"

@@ -527,6 +527,12 @@ double ScaleDecimalHalfEven(double value, int powerOfTen) {
   return neg ? -r : r;
 }
 
+double RoundToDigits(double value, int digits) {
+  if (!std::isfinite(value)) return value;
+  if (digits <= 0) return RoundHalfEven(value);
+  return ScaleDecimalHalfEven(value, digits) / std::pow(10.0, digits);
+}
+
 // ---- number to text ------------------------------------------------------
 
 std::string IntToText(long long value) { return std::to_string(value); }
@@ -603,6 +609,18 @@ std::string GeneralText(double value, int digits, bool exponentForm) {
   char ebuf[16];
   std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   return strip(s.substr(0, epos)) + ebuf;
+}
+
+std::string DigitsText(double value, int digits) {
+  if (digits < 0) digits = 0;
+  if (!std::isfinite(value)) return generalText(value, 15);
+  const double r = RoundToDigits(value, digits);
+  const int n = std::snprintf(nullptr, 0, "%.*f", digits, r);
+  std::string s(static_cast<std::size_t>(n), '\0');
+  std::snprintf(s.data(), s.size() + 1, "%.*f", digits, r);
+  // A value that rounds to 0 shows no sign.
+  if (s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos) s.erase(0, 1);
+  return s;
 }
 
 std::string FormatFixed(double value, int decimals) {

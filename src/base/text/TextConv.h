@@ -200,6 +200,13 @@ int32_t RoundToWord(double value);
 // entered in a box shown in hundredths scales to 267.5 and rounds to 268,
 // 0.125 to 12.5 and 12. A value that is no finite number is returned as is.
 double ScaleDecimalHalfEven(double value, int powerOfTen);
+// value rounded to `digits` decimals, a half to the even neighbour: the
+// value a box that shows that many decimals holds, and so the value its
+// record takes. No decimals rounds as RoundHalfEven (100.5 gives 100, as
+// RoundToInt16 and RoundToInt32 store it); decimals are reckoned on the
+// value's 15 significant decimal digits as ScaleDecimalHalfEven (0.125 in
+// hundredths gives 0.12). A value that is no finite number is returned as is.
+double RoundToDigits(double value, int digits);
 
 // ---- number to text ------------------------------------------------------
 
@@ -217,6 +224,9 @@ std::string DoubleToText(double value);
 // trailing zeros dropped: plain digits for exponents -5 to digits-1 (unless
 // exponentForm), else mantissa and exponent ("1.5E+08", "2E-07").
 std::string GeneralText(double value, int digits, bool exponentForm = false);
+// The text of value with exactly `digits` decimals, rounded as
+// RoundToDigits ("100", "2.50", "0.12" for 0.125); never "-0".
+std::string DigitsText(double value, int digits);
 // Fixed number of decimals, rounding half away from zero on the decimal digits ("0.00": 1.005 -> "1.01").
 std::string FormatFixed(double value, int decimals);
 // "True" or "False".

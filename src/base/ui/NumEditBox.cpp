@@ -7,21 +7,24 @@
 #include <cmath>
 
 #include "base/forms/Control.h"
+#include "base/text/TextConv.h"
 #include "base/ui/TextCodec.h"
 
 namespace qmx::ui {
 
 namespace {
 
-// A number as typed: a sign, digits, a point and digits after it.
+// A number as typed: a sign, digits, a point and digits after it, and an
+// exponent (a box showing a value as stored may show "1E+08").
 const QRegularExpression& numberText() {
-  static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+  static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
   return re;
 }
 
-// The beginnings of a number that are no number yet: "", "-", "+", ".", "-.".
+// The beginnings of a number that are no number yet: "", "-", "+", ".",
+// "-.", and a number whose exponent is still to be typed ("1E", "1E-").
 const QRegularExpression& numberStart() {
-  static const QRegularExpression re(QStringLiteral("^[+-]?\\.?$"));
+  static const QRegularExpression re(QStringLiteral("^[+-]?(\\.?|(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?)$"));
   return re;
 }
 
@@ -39,7 +42,7 @@ NumEditBox::NumEditBox(QWidget* parent) : QDoubleSpinBox(parent) {
 }
 
 void NumEditBox::SetFormat(int digits, const QString& unit) {
-  digits_ = std::max(0, digits);
+  digits_ = std::max(Control::PlainNumber, digits);
   // Setting the unit shows the value again, in the new digits too.
   setSuffix(unit);
 }
@@ -52,7 +55,7 @@ void NumEditBox::SetLimits(double lowest, double highest, bool kept) {
 }
 
 void NumEditBox::Follow(const Control& c) {
-  if (const QString unit = TextCodec::ToQt(c.Suffix); ShownDigits() != std::max(0, c.Digits) || suffix() != unit)
+  if (const QString unit = TextCodec::ToQt(c.Suffix); ShownDigits() != std::max(Control::PlainNumber, c.Digits) || suffix() != unit)
     SetFormat(c.Digits, unit);
   if (Lowest() != c.Min || Highest() != c.Max || Kept() != c.KeepInRange) SetLimits(c.Min, c.Max, c.KeepInRange);
   if (singleStep() != c.Increment) setSingleStep(c.Increment);
@@ -66,10 +69,11 @@ void NumEditBox::Commit() {
 }
 
 QString NumEditBox::textFromValue(double value) const {
-  QString t = QString::number(value, 'f', digits_);
-  // A small negative value shows as 0, not as "-0.0".
-  if (t.startsWith('-') && t.mid(1) == QString::number(0.0, 'f', digits_)) t.remove(0, 1);
-  return t;
+  // A plain number shows the value as its record holds it (single
+  // precision: 2.5 shows "2.5", 0.1 "0.1"); a box of fixed digits shows it
+  // rounded as the record stores it (100.5 shows "100", as it is stored).
+  if (digits_ == Control::PlainNumber) return TextCodec::ToQt(TextConv::SingleToText(TextConv::ToSingle(value)));
+  return TextCodec::ToQt(TextConv::DigitsText(value, digits_));
 }
 
 QString NumEditBox::numberPart(const QString& text) const {
@@ -90,6 +94,11 @@ double NumEditBox::valueFromText(const QString& text) const {
   bool ok = false;
   double v = n.toDouble(&ok);
   if (!ok || !std::isfinite(v)) return held;
+  // A box of whole numbers takes a typed value as the whole number it
+  // shows, a half to the even neighbour, as its record stores it. A box of
+  // decimals takes the value typed (a gain of 0.00001 in a box of four
+  // decimals is kept) and shows it rounded as its record rounds it.
+  if (digits_ == 0) v = TextConv::RoundToDigits(v, 0);
   if (kept_) v = std::clamp(v, lowest_, highest_);
   return v;
 }

@@ -2,7 +2,7 @@
 // model holds it, never rounded to the digits it shows, so that the value
 // it hands back is the value it was given unless the user changed it: a
 // box that shows "333.33" for 1000/3, or "0.1 s" for 0.125 s, still holds
-// 1000/3 and 0.125, and a value the user types replaces it whole.
+// 1000/3 and 0.125 until the user types a value of its own.
 //
 // What the user types reaches the form when it is committed: Enter, an
 // arrow step, leaving the box (Commit, which the view calls before the
@@ -15,7 +15,12 @@
 // steps on freely.
 //
 // The box shows whatever value it is given, inside its range or not, so it
-// always shows what the record holds.
+// always shows what the record holds: rounded to the digits it shows as
+// the record rounds (TextConv::RoundToDigits, a half to the even
+// neighbour), or, as a plain number (Control::PlainNumber), with all the
+// digits of the single-precision value a record holds. A value typed into
+// a box of whole numbers is taken as the whole number it shows (100.5 as
+// 100), so that the box holds what it shows and the record stores it.
 #pragma once
 
 #include <QDoubleSpinBox>
@@ -32,8 +37,9 @@ class NumEditBox : public QDoubleSpinBox {
  public:
   explicit NumEditBox(QWidget* parent = nullptr);
 
-  // The digits shown after the point and the unit shown after the value
-  // (with its leading blank, " ms").
+  // The digits shown after the point (Control::PlainNumber: the value as
+  // stored) and the unit shown after the value (with its leading blank,
+  // " ms").
   void SetFormat(int digits, const QString& unit);
   int ShownDigits() const { return digits_; }
   // The range of the box and whether the box keeps a typed value inside it.

@@ -23,6 +23,14 @@ int widgetPos(const std::string& text, int pos) {
   return static_cast<int>(TextCodec::ToQt(text.substr(0, static_cast<std::size_t>(pos))).size());
 }
 
+// Whether a key types a character that has no code in the file's code
+// page: a printable text that KeyAscii gives no code for (the delete
+// character and keys that type nothing have no printable text).
+bool typesUnstorable(const QKeyEvent* e) {
+  const QList<uint> t = e->text().toUcs4();
+  return !t.isEmpty() && QChar::isPrint(t.at(0)) && !(e->modifiers() & Qt::ControlModifier);
+}
+
 }  // namespace
 
 ctlTextInputView::ctlTextInputView(BoxOf box, UserAction act, QWidget* parent)
@@ -75,6 +83,13 @@ void ctlTextInputView::selectionToModel() {
 void ctlTextInputView::keyPressEvent(QKeyEvent* e) {
   Control* box = box_();
   const int ascii = KeyAscii(e);
+  if (box && ascii == 0 && typesUnstorable(e)) {
+    // A character the file's code page lacks ("ω") arrives with no
+    // character code: it is no character of a name, and the record could
+    // hold it only as "?". The key filter refuses it as any other.
+    e->accept();
+    return;
+  }
   if (!box || ascii == 0 || isReadOnly()) {
     // Delete, the arrows, Home and End edit and move as in any text box; a
     // read-only box takes no character.

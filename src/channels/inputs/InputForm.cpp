@@ -1,5 +1,6 @@
 #include "channels/inputs/InputForm.h"
 
+#include "base/text/TextConv.h"
 #include "channels/inputs/InputText.h"
 
 namespace qmx {
@@ -20,9 +21,8 @@ std::string InputForm::DisplayText(const std::string& name) const {
   const NumberFormat& f = FormatOf(name);
   if (f.Plain) return InputText::Double(c.Value());
   if (!f.Pattern.empty()) return InputText::General(InputText::RoundEven(c.Value()), 15);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", f.Digits, c.Value());
-  return f.Unit.empty() ? std::string(buf) : std::string(buf) + " " + f.Unit;
+  const std::string shown = TextConv::DigitsText(c.Value(), f.Digits);
+  return f.Unit.empty() ? shown : shown + " " + f.Unit;
 }
 
 Control& InputForm::Def(ControlKind kind, const std::string& name, int left, int top, int width,
@@ -73,7 +73,7 @@ Control& InputForm::DefNum(const std::string& name, int left, int top, int width
 }
 
 void InputForm::SetFormat(const std::string& name, NumberFormat format) {
-  Ctl(name).Digits = format.Digits;
+  Ctl(name).Digits = format.Plain ? Control::PlainNumber : format.Digits;
   Ctl(name).Suffix = format.Unit.empty() ? std::string() : " " + format.Unit;
   formats_[name] = std::move(format);
 }

@@ -14,6 +14,18 @@ int16_t boxToInt16(double v) {
   return static_cast<int16_t>(std::clamp(r, -32768.0, 32767.0));
 }
 
+// The polarity list's entry for a stored polarity: any value other than 0
+// is active low.
+int polarityEntry(int16_t pol) { return pol == 0 ? 0 : 1; }
+
+// The polarity the list's entry gives a record: a stored value that the
+// entry already stands for (5, active low as 1 is) is kept, so that a
+// dialog opened and closed leaves it as it was.
+int16_t polarityOf(int entry, int16_t held) {
+  if (entry < 0 || entry == polarityEntry(held)) return held;
+  return static_cast<int16_t>(entry);
+}
+
 }  // namespace
 
 frmQMX_DigInput::frmQMX_DigInput() : RecordDialog("frmQMX_DigInput") {
@@ -36,8 +48,8 @@ frmQMX_DigInput::frmQMX_DigInput() : RecordDialog("frmQMX_DigInput") {
     if (TmpClassPntr) TmpClassPntr->Debounce = boxToInt16(Ctl("DebounceTime").Value());
   });
   Handle("lstInputPolarity_Click", [this] {
-    int pos = Ctl("lstInputPolarity").ListIndex();
-    if (TmpClassPntr && pos >= 0) TmpClassPntr->InputPol = static_cast<int16_t>(pos);
+    if (TmpClassPntr)
+      TmpClassPntr->InputPol = polarityOf(Ctl("lstInputPolarity").ListIndex(), TmpClassPntr->InputPol);
   });
   Handle("lstToggle_Click", [this] { ToggleReaction(); });
   Handle("lstInputSelection_Click", [this] { InputTypeReaction(); });
@@ -142,8 +154,7 @@ void frmQMX_DigInput::Form_Load() {
 
   Ctl("txtName").SetText(t.MyName);
   Ctl("DebounceTime").SetValue(t.Debounce);
-  // Any polarity other than 0 is active low.
-  Ctl("lstInputPolarity").SetListIndex(t.InputPol == 0 ? 0 : 1);
+  Ctl("lstInputPolarity").SetListIndex(polarityEntry(t.InputPol));
   Ctl("lstToggle").SetListIndex(t.Toggle);
 
   Control& type = Ctl("lstInputSelection");
@@ -214,8 +225,7 @@ void frmQMX_DigInput::ReadEditableControls() {
   name.SetText(InputText::RemoveSpaces(name.Text()));
   t.MyName = name.Text();
   t.Debounce = boxToInt16(Ctl("DebounceTime").Value());
-  int pol = Ctl("lstInputPolarity").ListIndex();
-  if (pol >= 0) t.InputPol = static_cast<int16_t>(pol);
+  t.InputPol = polarityOf(Ctl("lstInputPolarity").ListIndex(), t.InputPol);
   ToggleReaction();
 }
 

@@ -19,7 +19,7 @@ struct BoxSpec {
   double min, max;
   bool kept;
   double step;
-  int digits;
+  int digits;  // Control::PlainNumber: the value as stored
   const char* unit;  // shown after the value, a space between
 };
 
@@ -30,10 +30,10 @@ const BoxSpec kBoxes[] = {
     {"txtMaxBCur", &clsQMXOutGroup::MaxBCur, "Max Cur", 0, 3, true, 0.01, 3, "A"},
     {"txtDitherAmp", &clsQMXOutGroup::DitherAmp, "Dither Amp", 0, 100, true, 1, 1, "%"},
     {"txtDitherHz", &clsQMXOutGroup::DitherHz, "Dither Hz", 1, 500, true, 1, 2, ""},
-    {"txtCurrentP", &clsQMXOutGroup::CurrentP, "Current P", 0, 100, false, 1, 0, ""},
-    {"txtCurrentI", &clsQMXOutGroup::CurrentI, "Current I", 0, 100, false, 1, 0, ""},
-    {"txtProcessP", &clsQMXOutGroup::ProcessP, "Process P", 0, 100, false, 1, 0, ""},
-    {"txtProcessI", &clsQMXOutGroup::ProcessI, "Process I", 0, 100, false, 1, 0, ""},
+    {"txtCurrentP", &clsQMXOutGroup::CurrentP, "Current P", 0, 100, false, 1, Control::PlainNumber, ""},
+    {"txtCurrentI", &clsQMXOutGroup::CurrentI, "Current I", 0, 100, false, 1, Control::PlainNumber, ""},
+    {"txtProcessP", &clsQMXOutGroup::ProcessP, "Process P", 0, 100, false, 1, Control::PlainNumber, ""},
+    {"txtProcessI", &clsQMXOutGroup::ProcessI, "Process I", 0, 100, false, 1, Control::PlainNumber, ""},
     {"txtProcessITime", &clsQMXOutGroup::ProcessITime, "Process I Time", 10, 2550, false, 1, 0, "ms"},
     {"txtRampADown", &clsQMXOutGroup::RampADown, "Ramp Down", 0, 65, true, 1, 1, "s"},
     {"txtRampAUp", &clsQMXOutGroup::RampAUp, "Ramp Up", 0, 65, true, 1, 1, "s"},
@@ -495,9 +495,9 @@ void frmQMX_OutputGroup::setOn(const std::string& box, bool on) {
 }
 
 void frmQMX_OutputGroup::setBox(const std::string& box, double value) {
-  const BoxSpec& s = spec(box);
-  // A box that keeps its range brings a value from outside back to its edge.
-  if (s.kept) value = std::clamp(value, s.min, s.max);
+  // The box shows the value as the working copy holds it, inside its range
+  // or not: a group opened and closed keeps every value. A kept box brings
+  // a value back into its range only when the user edits it.
   Ctl(box).SetValue(value);
 }
 
@@ -737,13 +737,8 @@ void frmQMX_OutputGroup::Update_Pin_Labels() {
 void frmQMX_OutputGroup::formUnload(EventArgs& e) {
   if (!loaded_ || !TmpClassPntr) return;
   // Every control's value goes into the working copy first, so that a value
-  // typed without leaving its box still counts; names lose their spaces as
-  // leaving their boxes would have done.
-  if (accept_)
-    for (const char* box : {"txtName", "txtOutAName", "txtOutBName"}) {
-      Control& c = Ctl(box);
-      if (c.Text().find(' ') != std::string::npos) c.SetText(outtext::RemoveSpaces(c.Text()));
-    }
+  // typed without leaving its box still counts. A name loses its spaces
+  // only when its box is left (validated), never on closing.
   nameChanged("txtName");
   nameChanged("txtOutAName");
   nameChanged("txtOutBName");

@@ -94,9 +94,9 @@ void frmObjQMX70::registerHandlers() {
   On("Form_Load", [this](EventArgs&) { Form_Load(); });
   On("Form_Unload", [this](EventArgs&) { Form_Unload(); });
   On("txtNameLog1_Change", [this](EventArgs&) { nameChanged(); });
+  // The box brings a typed address into its range; an address filled from
+  // the section is shown and kept as stored.
   On("txtNodeAddress_ValueChanged", [this](EventArgs& e) {
-    if (e.Value > kMaxNode) e.Value = kMaxNode;
-    if (e.Value < 0) e.Value = 0;
     e.Value = TextConv::RoundHalfEven(e.Value);
     NodeAddress = TextConv::RoundToInt16(e.Value);
   });

@@ -124,10 +124,11 @@ void frmObjQMX80::registerHandlers() {
     if (!loaded_) Form_Load();
   });
   On("Form_Unload", [this](EventArgs&) { Form_Unload(); });
+  // The boxes bring a typed value into their ranges; a value filled from
+  // the section is shown and kept as stored.
   auto wholeBox = [this](const std::string& name, int32_t& field) {
-    On(name + "_ValueChanged", [this, name, &field](EventArgs& e) {
-      const Control& box = Ctl(name);
-      e.Value = std::clamp(TextConv::RoundHalfEven(e.Value), box.Min, box.Max);
+    On(name + "_ValueChanged", [&field](EventArgs& e) {
+      e.Value = TextConv::RoundHalfEven(e.Value);
       field = TextConv::RoundToInt32(e.Value);
     });
   };

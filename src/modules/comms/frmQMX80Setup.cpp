@@ -17,13 +17,12 @@ constexpr unsigned kButtonFace = 0xF0F0F0;
 constexpr int kRowTop = 3960;
 constexpr int kRowStep = 390;
 
-// Keeps a numeric box's value inside its range and, for a box of whole
-// numbers, whole (halves to the even neighbour), as the box itself does.
-void holdRange(const Control& box, EventArgs& e) {
-  if (e.Value < box.Min) e.Value = box.Min;
-  if (e.Value > box.Max) e.Value = box.Max;
-  if (box.Digits == 0) e.Value = TextConv::RoundHalfEven(e.Value);
-}
+// A numeric box's value as the box holds it: rounded to the digits it
+// shows (halves to the even neighbour), as the box itself takes a typed
+// value. Its range is not applied here: the box brings a value the user
+// types back into it, while a value filled from the record (the record
+// holds any 16-bit value) is shown and written back unchanged.
+void holdDigits(const Control& box, EventArgs& e) { e.Value = TextConv::RoundToDigits(e.Value, box.Digits); }
 
 int16_t whole(double value) { return TextConv::RoundToInt16(value); }
 
@@ -141,27 +140,27 @@ void frmQMX80Setup::registerHandlers() {
     showSendControls();
   });
   On("txtMaxTime_ValueChanged", [this](EventArgs& e) {
-    holdRange(Ctl("txtMaxTime"), e);
+    holdDigits(Ctl("txtMaxTime"), e);
     // The box shows seconds in hundredths: scaled from the decimal value,
     // so 0.29 is 29 and not the 28.999... of its binary form.
     if (ClassPointer) ClassPointer->MaxTime = whole(TextConv::ScaleDecimalHalfEven(e.Value, 2));
   });
   On("txtPDUFormat_ValueChanged", [this](EventArgs& e) {
-    holdRange(Ctl("txtPDUFormat"), e);
+    holdDigits(Ctl("txtPDUFormat"), e);
     if (ClassPointer) ClassPointer->PDUFormat = whole(e.Value);
     ShowPGN();
   });
   On("txtPDUSpecific_ValueChanged", [this](EventArgs& e) {
-    holdRange(Ctl("txtPDUSpecific"), e);
+    holdDigits(Ctl("txtPDUSpecific"), e);
     if (ClassPointer) ClassPointer->PDUSpecific = whole(e.Value);
     ShowPGN();
   });
   On("txtPriority_ValueChanged", [this](EventArgs& e) {
-    holdRange(Ctl("txtPriority"), e);
+    holdDigits(Ctl("txtPriority"), e);
     if (ClassPointer) ClassPointer->Priority = whole(e.Value);
   });
   On("txtDataLength_ValueChanged", [this](EventArgs& e) {
-    holdRange(Ctl("txtDataLength"), e);
+    holdDigits(Ctl("txtDataLength"), e);
     if (!ClassPointer) return;
     ClassPointer->DataLength = whole(e.Value);
     showDataRows(e.Value);
@@ -176,7 +175,7 @@ void frmQMX80Setup::registerHandlers() {
   // closes (Form_Unload): ticking and unticking the box, or changing the
   // address, leaves the record's address alone until then.
   On("chkSpecificSourceAddress_Click", [this](EventArgs&) { updateSpecSrcBox(); });
-  On("cwneSpecSrc_ValueChanged", [this](EventArgs& e) { holdRange(Ctl("cwneSpecSrc"), e); });
+  On("cwneSpecSrc_ValueChanged", [this](EventArgs& e) { holdDigits(Ctl("cwneSpecSrc"), e); });
   On("txtDataName_Change", [this](EventArgs& e) {
     Control& box = Ctl("txtDataName", e.Index);
     const std::string& text = box.Text();
@@ -187,7 +186,7 @@ void frmQMX80Setup::registerHandlers() {
     if (ClassPointer && box.Enabled) ClassPointer->DataName.at(static_cast<std::size_t>(e.Index)) = text;
   });
   On("txtByteDefault_ValueChanged", [this](EventArgs& e) {
-    holdRange(Ctl("txtByteDefault", e.Index), e);
+    holdDigits(Ctl("txtByteDefault", e.Index), e);
     if (ClassPointer) ClassPointer->DataDefault.at(static_cast<std::size_t>(e.Index)) = whole(e.Value);
   });
   On("btnShowDnetInfo_Click", [this](EventArgs&) {

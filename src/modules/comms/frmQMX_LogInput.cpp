@@ -83,7 +83,7 @@ void frmQMX_LogInput::buildControls() {
   scan.Min = 0.1;
   scan.Max = 108;
   scan.Increment = 0.1;
-  scan.Digits = 2;
+  scan.Digits = 1;  // the allocation holds tenths of a second
   scan.Suffix = " s";
 
   // The scale lists are wide enough for their longest entry,
@@ -278,7 +278,9 @@ void frmQMX_LogInput::alarmLevelClicked() {
 }
 
 void frmQMX_LogInput::scanLeft() {
-  TempClassPointer->Scan = TextConv::RoundToInt16(Ctl("txtScanRate").Value() * 10.0);
+  // Tenths of a second, scaled on the value's decimal digits as the box
+  // shows them: 0.25 s is 2 and shows "0.2 s".
+  TempClassPointer->Scan = TextConv::RoundToInt16(TextConv::ScaleDecimalHalfEven(Ctl("txtScanRate").Value(), 1));
 }
 
 void frmQMX_LogInput::countChanged(EventArgs& e, bool user) {

@@ -1,7 +1,7 @@
 // What the expansion module windows (mixed I/O, forty-input, twelve-output
 // modules and the master-to-master link) share: showing the window from its
 // state, name boxes that take only the characters of a name and lose their
-// spaces when left or when the window closes, the icon caption that follows
+// spaces when left (validated), the icon caption that follows
 // the module name, the check that every name a make declares is usable, the
 // reading of a section's numbers, and the frame of their data sheets.
 //

@@ -91,11 +91,6 @@ void frmObjQMX10to10::Form_Load() {
   }
 }
 
-void frmObjQMX10to10::Form_Unload() {
-  // A link name typed and not yet left loses its spaces too.
-  CleanNameBox("txtName");
-}
-
 // ---- project file -------------------------------------------------------------------------
 
 std::string frmObjQMX10to10::Data_Save() {

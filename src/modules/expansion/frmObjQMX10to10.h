@@ -48,7 +48,6 @@ class frmObjQMX10to10 : public ExpansionModule {
 
  protected:
   void Form_Load() override;
-  void Form_Unload() override;
 
  private:
   void buildControls();

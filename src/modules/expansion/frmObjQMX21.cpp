@@ -122,8 +122,6 @@ void frmObjQMX21::Form_Load() {
 }
 
 void frmObjQMX21::Form_Unload() {
-  // A name typed and not yet left loses its spaces too.
-  CleanNameBox("txtName");
   if (digDialog_ && digDialog_->Visible) closeDialog();
 }
 

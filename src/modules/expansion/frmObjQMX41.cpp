@@ -133,8 +133,6 @@ void frmObjQMX41::Form_Load() {
 }
 
 void frmObjQMX41::Form_Unload() {
-  // A module name typed and not yet left loses its spaces too.
-  CleanNameBox("txtName");
   // The node check also runs as the window loses the user.
   CheckNodeBox();
 }

@@ -196,8 +196,6 @@ void frmObjQMX750::Form_Load() {
 }
 
 void frmObjQMX750::Form_Unload() {
-  // A name typed and not yet left loses its spaces too.
-  CleanNameBox("txtName");
   if (ogDialog_ && ogDialog_->IsLoaded()) ogDialog_->Unload(1);
 }
 

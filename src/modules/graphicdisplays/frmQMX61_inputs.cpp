@@ -248,12 +248,11 @@ void frmQMX61_inputs::storeTab() {
   for (int k = 0; k < 2; ++k) {
     const std::string s = k == 0 ? "A" : "B";
     clsQMXDigIn& w = working_.at(static_cast<std::size_t>(2 * CurrentTab - 2 + k));
-    // Every commit of a name removes its spaces.
-    CleanNameBox(*this, "txtName" + s);
+    // A name loses its spaces when its box is left, not when it is stored.
     w.Enable = Ctl("Input" + s + "_on").Value() != 0 ? 1 : 0;
     w.MyName = Ctl("txtName" + s).Text();
     const double debounce = Ctl("debounce_" + s).Value();
-    w.Debounce = static_cast<int16_t>(std::clamp(TextConv::RoundToInt32(debounce), 0, 32767));
+    w.Debounce = TextConv::RoundToInt16(debounce);
     // A toggle the list does not offer (read from a file) stays as it is.
     const int toggle = Ctl("Toggle_" + s).ListIndex();
     if (toggle >= 0) w.Toggle = static_cast<int16_t>(toggle);

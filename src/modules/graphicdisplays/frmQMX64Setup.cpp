@@ -214,11 +214,8 @@ void frmQMX64Setup::Form_QueryUnload(EventArgs& e) {
 }
 
 void frmQMX64Setup::Form_Unload() {
-  // Closing commits the name as leaving its box does.
-  if (loaded_ && ClassPointer) {
-    Control& name = Ctl("txtName");
-    if (name.Text().find(' ') != std::string::npos) name.SetText(Remove_Spaces(name.Text()));
-  }
+  // Every edit is in the record already; a name loses its spaces only when
+  // its box is left.
   if (ClassPointer && ClassPointer->FormPointer == this) ClassPointer->FormPointer = nullptr;
   // The instance is done; the record and the label may go before it does.
   ClassPointer = nullptr;

@@ -240,7 +240,9 @@ void frmObjQMX10::registerHandlers() {
     const Control& box = Ctl("txtProcessTime");
     if (e.Value < box.Min) e.Value = box.Min;
     if (e.Value > box.Max) e.Value = box.Max;
-    ProcessTime = TextConv::RoundToInt32(e.Value * 10.0);
+    // Tenths of a millisecond, scaled on the value's decimal digits as the
+    // box shows them (10.35 shows "10.4" and is 104).
+    ProcessTime = TextConv::RoundToInt32(TextConv::ScaleDecimalHalfEven(e.Value, 1));
   });
   On("txtPowerLEDTime_ValueChanged", [this](EventArgs& e) {
     if (filling_) return;

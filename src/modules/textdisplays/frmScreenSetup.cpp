@@ -238,13 +238,11 @@ void frmScreenSetup::Form_Load() {
     Ctl("txtY", i).SetValue(r.y(i));
     Ctl("BtnValue", i).SetValue(r.BtnValue(i) != 0 ? 1 : 0);
     BtnValue_Click(i);  // the caption follows the state
-    // The test value box holds what its type's limits admit, and the record
-    // takes what the box holds: a stored value beyond the limits (100 on a
-    // "Supply V" field) becomes the nearest limit in the box, the record and
-    // the test display alike.
-    Control& value = Ctl("txtValue", i);
-    value.SetValue(std::clamp(static_cast<double>(r.Value(i)), value.Min, value.Max));
-    ClassPointer->Value(i) = TextConv::RoundToInt32(value.Value());
+    // The test value box shows the stored value, beyond its type's limits
+    // or not (100 on a "Supply V" field): opening the editor changes
+    // nothing. The box brings a value back within the limits only when the
+    // user edits it.
+    Ctl("txtValue", i).SetValue(r.Value(i));
   }
   filling_ = false;
   Update_Test_Display();
@@ -254,11 +252,8 @@ void frmScreenSetup::Form_Load() {
 }
 
 void frmScreenSetup::Form_Unload() {
-  // Every commit of a name removes its spaces: also the one of closing.
-  if (loaded_ && ClassPointer) {
-    Control& name = Ctl("txtName");
-    if (name.Text().find(' ') != std::string::npos) name.SetText(Remove_Spaces(name.Text()));
-  }
+  // Nothing is committed on closing: every edit is in the record already,
+  // and a name loses its spaces only when its box is left.
   if (ClassPointer && ClassPointer->FormPointer == this) ClassPointer->FormPointer = nullptr;
   // The instance is done: it keeps no reference to the record or the label,
   // which may go before it is discarded.

@@ -120,6 +120,28 @@ TEST(TextConv, FixedDecimals) {
   for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
 
+// What a numeric box shows and its record stores: a half goes to the even
+// neighbour on the value's decimal digits, whole numbers as RoundHalfEven
+// (and so as RoundToInt16 stores them), decimals as ScaleDecimalHalfEven
+// scales them.
+TEST(TextConv, DigitsShownAsTheRecordRounds) {
+  struct Case {
+    double value;
+    int digits;
+    const char* text;
+  } cases[] = {
+      {100.5, 0, "100"},  {101.5, 0, "102"},   {6.5, 0, "6"},        {-2.5, 0, "-2"},
+      {0.125, 2, "0.12"}, {0.135, 2, "0.14"},  {2.0625, 3, "2.062"}, {10.35, 1, "10.4"},
+      {-0.04, 1, "0.0"},  {1000.0 / 3, 2, "333.33"}, {300, 0, "300"}, {5, 2, "5.00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DigitsText(c.value, c.digits), c.text) << c.value;
+    EXPECT_EQ(DigitsText(RoundToDigits(c.value, c.digits), c.digits), c.text) << c.value;
+  }
+  EXPECT_EQ(RoundToDigits(100.5, 0), RoundToInt16(100.5));
+  EXPECT_DOUBLE_EQ(RoundToDigits(0.125, 2) * 100, ScaleDecimalHalfEven(0.125, 2));
+}
+
 TEST(TextConv, Hexadecimal) {
   EXPECT_EQ(Hex(0), "0");
   EXPECT_EQ(Hex(255), "FF");

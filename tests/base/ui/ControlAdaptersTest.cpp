@@ -140,6 +140,40 @@ TEST(ControlAdapters, ANameBoxFiltersTheKeysTypedAndDropsALeadingBlankAtOnce) {
   EXPECT_EQ(wide.Text(), std::string(32, 'x'));
 }
 
+// A letter the file's code page lacks (Greek, Cyrillic, an emoji) arrives
+// with no character code: the key filter refuses it as any other character
+// that is no part of a name, so the box, the record and the window's
+// caption never hold the "?" that the file would keep of it. Its host sees
+// no key and no change. A paste is not filtered: the letter the code page
+// lacks comes in as the "?" the file writes and reads back, as every
+// other such character of a paste does.
+TEST(ControlAdapters, ANameBoxRefusesALetterItsCodePageLacks) {
+  Shown s("frmName");
+  Control& box = Put(s.form, ControlKind::NameBox, "txtName", 300, 300, 2400, 285);
+  box.SetText("Pump");
+  s.Log("txtName_KeyPress", [](EventArgs& e) { return std::to_string(e.KeyAscii); });
+  s.Log("txtName_Change", [&box](EventArgs&) { return "[" + box.Text() + "]"; });
+  s.Open();
+  auto* name = s.Find<QLineEdit>("txtName");
+  ASSERT_NE(name, nullptr);
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_End);
+  for (const QString& key : {QString::fromUtf8("ω"), QString::fromUtf8("Ж")}) {
+    test::TypeText(name, key);
+    EXPECT_EQ(box.Text(), "Pump") << key.toStdString();
+    EXPECT_EQ(name->text(), "Pump") << key.toStdString();
+  }
+  test::Key(name, Qt::Key_unknown, QString::fromUtf8("😀"));
+  EXPECT_EQ(box.Text(), "Pump");
+  EXPECT_TRUE(s.log.empty());
+  QTest::keyClicks(name, "_1");  // the box still types
+  EXPECT_EQ(box.Text(), "Pump_1");
+
+  QApplication::clipboard()->setText(QString::fromUtf8("ωX"));
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), "Pump_1?X");
+}
+
 // Keys that type no character edit as in any text box, also in a box that
 // is full and in one whose host refuses every character: Delete, the
 // arrows, Home and End, and their Shift forms raise no KeyPress.

@@ -216,5 +216,10 @@ TEST(DigitalDialog, UnofferedListValuesFromAFileAreKept) {
   EXPECT_EQ(f.dlg.Ctl("lstInputPolarity").ListIndex(), 1);
   f.dlg.Raise("cmdAccept_Click");
   EXPECT_EQ(f.rec[1].Toggle, 2);
-  EXPECT_EQ(f.rec[1].InputPol, 1);
+  EXPECT_EQ(f.rec[1].InputPol, 5);  // shown as active low, kept as stored
+  // Choosing an entry stores its position.
+  f.open(1);
+  f.dlg.Ctl("lstInputPolarity").SetListIndex(0);
+  f.dlg.Raise("cmdAccept_Click");
+  EXPECT_EQ(f.rec[1].InputPol, 0);
 }

@@ -161,7 +161,7 @@ TEST(OutputGroupDialog, ThirdGroupOfA707MasterIsAFixedHighSidePair) {
   EXPECT_FLOAT_EQ(rec.CurrentP, 0);
   EXPECT_FLOAT_EQ(rec.RampBUp, 0);
   EXPECT_FLOAT_EQ(rec.ProcessITime, 0);
-  EXPECT_FLOAT_EQ(rec.DitherHz, 1);  // the box keeps its minimum
+  EXPECT_FLOAT_EQ(rec.DitherHz, 0);  // as the box shows it, below its 1 Hz
   EXPECT_EQ(rec.DitherEnabled, 1);
   EXPECT_FLOAT_EQ(rec.DitherAmp, 30);
 }

@@ -216,7 +216,9 @@ TEST(LoggerWindow, NameAndNodeBoxes) {
   struct Node {
     double typed;
     int16_t node;
-  } nodes[] = {{70, 63}, {-3, 0}, {12.5, 12}, {40, 40}};
+  // A value set from code is kept as given, whole (the box's widget brings
+  // a typed value into its range, 0 to 63); a stored 70 opens as 70.
+  } nodes[] = {{70, 70}, {-3, -3}, {12.5, 12}, {40, 40}};
   for (const auto& n : nodes) {
     logger.Ctl("txtNodeAddress").SetValue(n.typed);
     EXPECT_EQ(logger.NodeAddress, n.node) << n.typed;

@@ -115,21 +115,27 @@ TEST_F(MixedIO, NameBoxRenamesTheModuleAndItsIcon) {
   EXPECT_EQ(label.Caption, "Hyd");
 }
 
-TEST_F(MixedIO, NamesLoseTheirSpacesHoweverTheWindowCloses) {
+// A name loses its spaces, with the message, when its box is left; closing
+// a window rewrites no name, so a window opened on a stored name and closed
+// leaves it as it was (a make names a spaced name before it declares it).
+TEST_F(MixedIO, NamesLoseTheirSpacesWhenTheirBoxIsLeft) {
   w.Show();
   w.Ctl("txtName").SetText("Hyd Unit");
   EXPECT_EQ(w.MyName, "Hyd Unit");
   w.Unload(0);  // the close box, the box never left
+  EXPECT_EQ(w.MyName, "Hyd Unit");
+  EXPECT_TRUE(fake.MessageTexts().empty());
+  w.Show();
+  w.Raise("txtName_LostFocus");
   EXPECT_EQ(w.MyName, "HydUnit");
   EXPECT_EQ(fake.MessageTexts(),
             (std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."}));
   // An output group named in its dialog and closed by its close box.
-  w.Show();
   w.btnOutGroup_Click(1);
   frmQMX_OutputGroup& dlg = w.OutputGroupDialog();
   dlg.Ctl("txtOutAName").SetText("Left Valve");
   dlg.Unload(0);
-  EXPECT_EQ(w.OutGroup(1).OutAName, "LeftValve");
+  EXPECT_EQ(w.OutGroup(1).OutAName, "Left Valve");
 }
 
 TEST_F(MixedIO, NewModuleSectionByteForByte) {

@@ -44,7 +44,7 @@ class ScreenEditorTest : public ::testing::Test {
 // Opening changes a record only where a test value lies beyond its box's
 // limits: the box holds the nearest limit and the record takes it, so that
 // the box, the record and the test display show one value.
-TEST_F(ScreenEditorTest, OpeningChangesOnlyTestValuesBeyondTheirLimits) {
+TEST_F(ScreenEditorTest, OpeningChangesNothing) {
   auto fill = [](clsQMX60& r, int32_t supply, int32_t unused) {
     // Values the boxes cannot show and a damaged type.
     r.MyName = "A_name_of_twenty_chr";
@@ -59,16 +59,17 @@ TEST_F(ScreenEditorTest, OpeningChangesOnlyTestValuesBeyondTheirLimits) {
     r.VarType(4) = 6;
     r.Value(5) = unused;  // "None": the box keeps its design limits 0 to 65535
   };
-  clsQMX60 r, clamped;
+  // A test value beyond its type's limits is shown as stored: the box
+  // brings it within them only when the user edits it.
+  clsQMX60 r;
   fill(r, 100, -12);
-  fill(clamped, 30, 0);
-  const std::string before = clamped.Data_Save();
+  const std::string before = r.Data_Save();
   frmScreenSetup& e = Open(r);
   EXPECT_TRUE(e.IsLoaded());
   EXPECT_EQ(r.FormPointer, &e);
   EXPECT_EQ(r.Data_Save(), before);
-  EXPECT_EQ(e.Ctl("txtValue", 1).Value(), 30);
-  EXPECT_EQ(e.TestDisplay().Rows()[r.y(1) - 1].substr(r.x(1) - 1, 4), "30.0");
+  EXPECT_EQ(e.Ctl("txtValue", 1).Value(), 100);
+  EXPECT_EQ(e.Ctl("txtValue", 5).Value(), -12);
   EXPECT_EQ(owner.labelChanges, 0);
   // The boxes show the record (the name box its first 16 characters, as
   // many as it holds); the damaged type selects no entry.
@@ -183,7 +184,7 @@ TEST_F(ScreenEditorTest, TypeChangesKeepTheStoredTestValues) {
   EXPECT_EQ(e.Ctl("BtnValue", 0).Caption, "STR$");
 }
 
-TEST_F(ScreenEditorTest, NamesAreCleanedOfSpacesOnEveryCommit) {
+TEST_F(ScreenEditorTest, NamesAreCleanedOfSpacesWhenTheirBoxIsLeft) {
   clsQMX60 r;
   r.MyName = "Main";
   frmScreenSetup& e = Open(r);
@@ -204,13 +205,14 @@ TEST_F(ScreenEditorTest, NamesAreCleanedOfSpacesOnEveryCommit) {
   EXPECT_EQ(r.MyName, "Lead");
   name.SetText("ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(r.MyName, "ABCDEFGHIJKLMNOP");
-  // Closing the editor is a commit too.
+  // Closing the editor commits nothing: a name typed with a space and not
+  // left keeps it, with no message.
   name.SetText("Left Over");
   fake.Messages.clear();
   e.Unload(0);
-  EXPECT_EQ(fake.MessageTexts(), std::vector<std::string>{kSpaces});
-  EXPECT_EQ(r.MyName, "LeftOver");
-  EXPECT_EQ(owner.Label().Caption, "LeftOver");
+  EXPECT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(r.MyName, "Left Over");
+  EXPECT_EQ(owner.Label().Caption, "Left Over");
   EXPECT_EQ(r.FormPointer, nullptr);
 }
 

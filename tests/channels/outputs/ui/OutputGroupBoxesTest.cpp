@@ -146,6 +146,61 @@ TEST_F(OutputGroupBoxes, DitherFrequencyTypedAfterAnArrowStep) {
   EXPECT_EQ(Saved(".DitherHz"), "200");
 }
 
+// The four gains show as plain numbers: the value the record holds with
+// all its digits, not rounded to a whole number. Read back from the boxes,
+// left with Tab and committed with OK, each is the value stored.
+TEST_F(OutputGroupBoxes, StoredGainsShowTheirOwnDigits) {
+  clsQMXOutGroup& rec = master->OutGroup(0);
+  rec.ProcessSelection = 1;  // the process boxes on
+  rec.CurrentP = 2.5f;
+  rec.CurrentI = 0.25f;
+  rec.ProcessP = 250.5f;
+  rec.ProcessI = 0.001f;
+  QWidget* window = OpenGroup();
+  ASSERT_NE(window, nullptr);
+  const std::pair<const char*, const char*> shown[] = {
+      {"txtCurrentP", "2.5"}, {"txtCurrentI", "0.25"}, {"txtProcessP", "250.5"}, {"txtProcessI", "0.001"}};
+  for (const auto& [name, text] : shown) {
+    NumEditBox* box = Box(window, name);
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_EQ(box->text().toStdString(), text) << name;
+    QTest::mouseClick(box->findChild<QLineEdit*>(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_Tab);
+  }
+  // A gain typed with decimals is taken as typed.
+  Type(Box(window, "txtCurrentI"), "0.75");
+  EXPECT_EQ(Box(window, "txtCurrentI")->text(), "0.75");
+  QTest::mouseClick(FormView::FindControl(window, "cmdAccept"), Qt::LeftButton);
+  ASSERT_FALSE(window->isVisible());
+  EXPECT_FLOAT_EQ(rec.CurrentP, 2.5f);
+  EXPECT_FLOAT_EQ(rec.CurrentI, 0.75f);
+  EXPECT_FLOAT_EQ(rec.ProcessP, 250.5f);
+  EXPECT_FLOAT_EQ(rec.ProcessI, 0.001f);
+  EXPECT_EQ(Saved(".CurrentP"), "2.5");
+  EXPECT_EQ(Saved(".ProcessI"), "0.001");
+}
+
+// A box of whole numbers shows a typed half as the record stores it, the
+// even neighbour: 10.5 ms shows "10 ms" and stores 10, 11.5 ms "12 ms"
+// and 12.
+TEST_F(OutputGroupBoxes, AHalfTypedIntoAWholeNumberBoxShowsWhatIsStored) {
+  clsQMXOutGroup& rec = master->OutGroup(0);
+  rec.ProcessSelection = 1;
+  QWidget* window = OpenGroup();
+  ASSERT_NE(window, nullptr);
+  NumEditBox* time = Box(window, "txtProcessITime");
+  ASSERT_NE(time, nullptr);
+  Type(time, "10.5");
+  EXPECT_EQ(time->text(), "10 ms");
+  EXPECT_DOUBLE_EQ(time->value(), 10);
+  Type(time, "11.5");
+  EXPECT_EQ(time->text(), "12 ms");
+  QTest::mouseClick(FormView::FindControl(window, "cmdAccept"), Qt::LeftButton);
+  ASSERT_FALSE(window->isVisible());
+  EXPECT_FLOAT_EQ(rec.ProcessITime, 12);
+  EXPECT_EQ(Saved(".ProcessITime"), "12");
+}
+
 // A stored ramp of 0.125 s shows "0.1 s" and stays 0.125 when left alone;
 // 5 typed over it is committed. The gains and Process I Time take values
 // beyond their ranges' ends; the current boxes keep theirs. A value typed

@@ -187,7 +187,7 @@ TEST_F(LoggerViewTest, ScanRateTypedAndLeftWithTabIsStored) {
   QTest::keyClick(scan, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(scan, "2.5");
   QTest::keyClick(scan, Qt::Key_Tab);
-  EXPECT_EQ(scan->text(), "2.50 s");
+  EXPECT_EQ(scan->text(), "2.5 s");  // tenths, as the allocation holds it
   QTest::mouseClick(Widget<QAbstractButton>(d, "cmdAccept"), Qt::LeftButton);
   ASSERT_FALSE(d->isVisible());
   EXPECT_EQ(logger->LogIn(0).Scan, 25);

@@ -194,11 +194,13 @@ TEST_F(ExpansionView, TwelveOutputWindow) {
   EXPECT_FALSE(qobject_cast<QCheckBox*>(Control(window, "chkLED", 1))->isChecked());
 
   // An output name is taken as typed; a module name typed with a space
-  // loses it when the window closes, with the message.
+  // loses it when its box is left, with the message.
   {
     MessageAnswers answers;
     Retype(Control(window, "txtValveName", 1), "Work Light");
     Retype(Control(window, "txtName"), "Lamp Rack");
+    QTest::keyClick(Control(window, "txtName"), Qt::Key_Tab);
+    QApplication::processEvents();
     window->close();
     EXPECT_EQ(answers.Texts,
               (std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."}));
@@ -521,7 +523,7 @@ TEST_F(ExpansionView, EnterInAnOpenAssignmentListPicksTheEntryOnly) {
 
 TEST_F(ExpansionView, LinkWindow) {
   auto& w = dynamic_cast<frmObjQMX10to10&>(Add("mnuAddQMX10to10", 4800, 1200));
-  EXPECT_EQ(w.MyName, "QMXMastertoQMXMaster");
+  EXPECT_EQ(w.MyName, "QMXMaster to QMXMaster");
   QWidget* window = OpenFromIcon(w);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), "QMX to QMX");
