@@ -34,10 +34,9 @@ std::string AddMenu::NameFor(const AddMenuItem& item, int16_t qmx) {
   switch (item.Kind) {
     case ModuleKind::QMX66: return "Virtual Display";
     case ModuleKind::QMX99: return "Application Simulator";
-    // The name holds spaces: the link's window removes them, with its
-    // message, when its name box is left, and a make names a link whose
-    // name still holds one before it declares anything.
-    case ModuleKind::Link: return qmx == 7 ? "QMX to QMX" : "QMXMaster to QMXMaster";
+    // The link's name prefixes its declarations: it holds no spaces, so
+    // that a link just added makes.
+    case ModuleKind::Link: return qmx == 7 ? "QMXtoQMX" : "QMXMastertoQMXMaster";
     case ModuleKind::QMX80: return qmx == 101 ? "J1939" : "QMX80";
     case ModuleKind::RS232: return "RS232Input";
     case ModuleKind::QMX722: return "QMX722";

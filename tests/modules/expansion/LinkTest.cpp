@@ -118,12 +118,11 @@ TEST_F(Link, NamesAreCheckedQualified) {
 }
 
 TEST_F(Link, WindowNamesAndDefaults) {
-  // The work-area menu's name for a new link holds spaces; they go, with
-  // their message, when the name box is left.
+  // The work-area menu's name for a new link declares cleanly.
   const AddMenuItem* item = AddMenu::ItemFor("mnuAddQMX10to10");
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(AddMenu::NameFor(*item, 101), "QMXMaster to QMXMaster");
-  EXPECT_EQ(AddMenu::NameFor(*item, 7), "QMX to QMX");
+  EXPECT_EQ(AddMenu::NameFor(*item, 101), "QMXMastertoQMXMaster");
+  EXPECT_EQ(AddMenu::NameFor(*item, 7), "QMXtoQMX");
 
   w.MyName = "Link";
   w.Show();

@@ -100,9 +100,6 @@ class ScrolledModuleWindow : public ::testing::Test {
     project->Raise(item + "_Click");
     ModuleWindow* w = project->colIcons.Item(key);
     if (!w) return nullptr;
-    // The walks leave the name box: a link's name from the menu holds
-    // spaces, whose message would stop the walk.
-    if (w->Kind == ModuleKind::Link) w->MyName = "Link";
     int icon = -1;
     for (const auto& [i, tag] : project->IconTag)
       if (tag == key) icon = i;
