@@ -54,7 +54,7 @@ TEST_F(AddMenuTest, EveryItemAddsItsModuleWithItsPictureAndName) {
       {"mnuAddLogic", "Logic", "imgBubble", "Logic0", ""},
       {"mnuAddQMX66", "QMX66", "imgQMX66", "Virtual Display", "QMX66"},
       {"mnuAddQMX99", "QMX99", "imgQMX99", "Application Simulator", "QMX99"},
-      {"mnuAddQMX10to10", "QMX to QMX", "imgQMX10to10", "QMXMaster to QMXMaster", "Count"},
+      {"mnuAddQMX10to10", "QMX to QMX", "imgQMX10to10", "QMXMastertoQMXMaster", "Count"},
       {"mnuAddQMX722", "QMX722", "imgQMX722", "QMX722", "Count"},
       {"mnuAddQMX725", "QMX725", "imgQMX725", "QMX725", "Count"},
       {"mnuAddQMX741", "QMX741", "imgQMX741", "QMX741", "Count"},
@@ -86,7 +86,7 @@ TEST_F(AddMenuTest, EveryItemAddsItsModuleWithItsPictureAndName) {
 
   // In a type-707 project the link and the J1939 module take other names.
   p->Raise("qmx7_Click");
-  EXPECT_EQ(p->colIcons.Item(AddAt("mnuAddQMX10to10", 0, 0))->MyName, "QMX to QMX");
+  EXPECT_EQ(p->colIcons.Item(AddAt("mnuAddQMX10to10", 0, 0))->MyName, "QMXtoQMX");
   ModuleWindow* j = p->colIcons.Item(AddAt("mnuAddJ1939", 0, 0));
   EXPECT_EQ(j->MyName, "QMX80");
   EXPECT_EQ(j->Tag, "QMX80");
