@@ -113,10 +113,7 @@ struct NameWalk {
 };
 
 std::string WalkName(const NameWalk& w) {
-  std::string name = std::string(w.Fixture) + "_" + w.Section + (w.Type10 ? "_type10" : "");
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
+  return ParamName(std::string(w.Fixture) + "_" + w.Section + (w.Type10 ? "_type10" : ""));
 }
 
 const NameWalk kWalks[] = {
@@ -139,9 +136,7 @@ TEST_P(AbsentNameWalk, EveryCombinationOfNamesMakesOrStopsAtTheNameCheck) {
   FakePlatform fake;
   const NameWalk& walk = GetParam();
   std::vector<std::string> fixture = CrLfLines(TextConv::ToCrLf(Fixture(walk.Fixture)));
-  if (walk.Type10)
-    for (std::string& l : fixture)
-      if (TextConv::Trim(l).rfind(".Project ", 0) == 0) l = "";
+  if (walk.Type10) fixture = WithoutTypeLine(std::move(fixture));
   const std::vector<std::size_t> picked = ProjectOf(fixture, Sections(fixture), walk.Section);
   const std::vector<std::string> lines = CrLfLines(PickedText(fixture, picked));
   const std::vector<NameBlock> blocks = NameBlocks(lines);

@@ -287,9 +287,7 @@ TEST_P(EdgeValueWalk, EveryNumericKeyTakesEveryEdgeValue) {
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, EdgeValueWalk, ::testing::ValuesIn(kSections),
                          [](const ::testing::TestParamInfo<SectionWalk>& info) {
-                           std::string name = info.param.Section;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           std::string name = ParamName(info.param.Section);
                            if (info.param.Parts > 1) name += "_part" + std::to_string(info.param.Part + 1);
                            return name;
                          });

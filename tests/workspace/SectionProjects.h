@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -107,6 +108,21 @@ inline std::string PickedText(const std::vector<std::string>& lines, const std::
   std::string text;
   for (std::size_t i : picked) text += (i == kNone ? "" : lines[i]) + "\r\n";
   return text;
+}
+
+// A walk's name for a test, as GoogleTest takes it: every character but a
+// letter or a digit becomes "_".
+inline std::string ParamName(std::string name) {
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+// The lines of a project without its project-type line: a project of type
+// 10, whose save writes none.
+inline std::vector<std::string> WithoutTypeLine(std::vector<std::string> lines) {
+  std::erase_if(lines, [](const std::string& l) { return TextConv::Trim(l).rfind(".Project ", 0) == 0; });
+  return lines;
 }
 
 // A temporary folder of a walk's makes, removed with it: the data logger's

@@ -110,10 +110,7 @@ const StatedChange kStated[] = {
 };
 
 std::string LookedName(const LookedProject& p) {
-  std::string name = std::string(p.File) + (p.Type10 ? "_type10" : "");
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
+  return ParamName(std::string(p.File) + (p.Type10 ? "_type10" : ""));
 }
 
 const LookedProject kProjects[] = {
@@ -193,10 +190,7 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
   std::string ProjectText() const override {
     std::string text = FixtureText(GetParam().Folder, GetParam().File);
     if (!GetParam().Type10) return text;
-    std::string out;
-    for (const std::string& l : CrLfLines(TextConv::ToCrLf(text)))
-      if (TextConv::Trim(l).rfind(".Project ", 0) != 0) out += l + "\r\n";
-    return out;
+    return JoinCrLf(WithoutTypeLine(CrLfLines(TextConv::ToCrLf(text))));
   }
 
   // The shown windows, the message boxes aside.
