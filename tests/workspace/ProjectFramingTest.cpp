@@ -343,12 +343,12 @@ TEST(ProjectFraming, ValuesReopenAsTypedAndLostLinesAreRefusedAtTheirLine) {
        head + "688: the line \".Line1  =  Hello   World           .Line2  =\" holds \".Line2  =\" after its value "
               "\"Hello   World" + runsOn + "block \"Begin Screen\" that begins at line 683 without its own \".Line2\" "
               "line.  Loading will be terminated."},
-      // The project-type line run on into the program name: no name the
-      // name box takes.
+      // The project-type line run on into the program name reads as a name,
+      // cut to the 16 characters the name box keeps, as a type-0 password
+      // holding the type key reads as a password.
       {"type line joined to the program name",
        Edited(Edited(sections, "   .Project   = 101\r\n", ""), "= Sections\r\n", "= Sections   .Project   = 101\r\n"),
-       "", head + "5: \".MyName\" needs a program name of at most 16 characters, not \"Sections   .Project   = 101\".  "
-              "Loading will be terminated."},
+       "   .MyName      = Sections   .Proj\r\n", ""},
       // A bubble that lost its End line is refused before any line of it is
       // read, naming it and its Begin line.
       {"bubble without its End line", Edited(sections, "      End Repeat Code\r\n   End Bubble\r\n",
@@ -356,8 +356,8 @@ TEST(ProjectFraming, ValuesReopenAsTypedAndLostLinesAreRefusedAtTheirLine) {
        "The file being loaded could not be read: The section \"Begin LogicSeq\" that begins at line 90 stops at line "
        "156, its \"End LogicSeq\" line, inside the block \"Begin Bubble\" that begins at line 102." + kTerminated},
       {"stray character after an End line", Edited(sections, "   End Bubble\r\n", "   End Bubble1\r\n"), "",
-       head + "117: the line \"End Bubble1\" ends no block that is open: the block \"Begin Bubble\" that begins at "
-              "line 102 holds no \"Begin Bubble1\" line before it.  Loading will be terminated."},
+       head + "117: the line \"End Bubble1\" ends no block that is open: the block open there is \"Begin Bubble\", "
+              "which begins at line 102.  Loading will be terminated."},
   };
   for (const Case& c : cases) {
     int16_t counter = 0;

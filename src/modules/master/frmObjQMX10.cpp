@@ -651,12 +651,12 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
     return;
   }
   if (key == ".MyName") {
-    // The name box holds at most 16 characters, and so does every name the
-    // tool writes: a longer one is no name a user typed (a line run on into
-    // it, the project-type line among them), refused rather than cut.
+    // The load puts the name through the name box, which keeps its first
+    // 16 characters: a longer name opens, saves and makes cut to them. A
+    // blank the cut leaves at the end goes too, as the next reading of the
+    // saved line would drop it.
     std::string name = withoutHyphens(value);
-    if (static_cast<int>(name.size()) > kMaxText)
-      throw SectionValue::Refusal(key, value, "a program name of at most " + std::to_string(kMaxText) + " characters");
+    if (static_cast<int>(name.size()) > kMaxText) name = TextConv::Trim(name.substr(0, kMaxText));
     ProgramName = std::move(name);
     return;
   }
