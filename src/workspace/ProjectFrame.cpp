@@ -322,10 +322,41 @@ std::optional<ProjectFrame::Fault> ProjectFrame::endsNothing(const clsFile& file
     return Fault{s, true,
                  JoinedLine(file.LineText(s - 1), at) + ", which leaves the line \"" + std::string(key) + "\" at line " +
                      std::to_string(n) + " without its own \"" + begin + "\" line"};
-  return Fault{n, true,
-               "the line \"" + std::string(key) + "\" ends no block that is open: the " + blockWord(inner) + " \"" +
-                   b.Line + "\" that begins at line " + std::to_string(b.Begin) + " holds no \"" + begin +
-                   "\" line before it"};
+  // A Begin line with a slip in its words ("BeginDigital Input", "Bein
+  // Screen") opens no block: the line of the block before n that ends in
+  // the block's name and is no key line.
+  if (const int d = damagedBegin(file, inner, n, name); d > 0)
+    return Fault{d, true,
+                 "the line \"" + std::string(FileLine::Trim(file.LineText(d - 1))) +
+                     "\" reads as no line of the file, so the line \"" + std::string(key) + "\" at line " +
+                     std::to_string(n) + " ends no block that is open"};
+  const std::string open = b.Parent < 0 && !b.Skipped
+                               ? "no block is open inside the section \"" + b.Line + "\" that begins at line " +
+                                     std::to_string(b.Begin)
+                               : "the block open there is \"" + b.Line + "\", which begins at line " +
+                                     std::to_string(b.Begin);
+  return Fault{n, true, "the line \"" + std::string(key) + "\" ends no block that is open: " + open};
+}
+
+int ProjectFrame::damagedBegin(const clsFile& file, int block, int n, std::string_view name) const {
+  // The lines of the blocks inside it are theirs: the block that the slip
+  // left unopened may hold blocks of its own.
+  std::vector<std::pair<int, int>> inner;
+  for (std::size_t j = static_cast<std::size_t>(block) + 1; j < blocks_.size() && blocks_[j].Begin < n; ++j)
+    if (blocks_[j].Parent == block) inner.emplace_back(blocks_[j].Begin, blocks_[j].LastHeld());
+  for (int k = n - 1; k > blocks_[block].Begin; --k) {
+    while (!inner.empty() && inner.back().first > k) inner.pop_back();
+    if (!inner.empty() && k <= inner.back().second) {
+      k = inner.back().first;
+      inner.pop_back();
+      continue;
+    }
+    const std::string_view t = FileLine::Trim(file.LineText(k - 1));
+    if (t.size() > name.size() && t.front() != '.' && t.find('=') == npos && t.ends_with(name) &&
+        FileLine::FirstWord(t) != "End")
+      return k;
+  }
+  return 0;
 }
 
 // ---- the key lines a writer writes ------------------------------------------------

@@ -117,6 +117,10 @@ class ProjectFrame {
   // The line of block (not of the blocks inside it) before line n that ends
   // in target, and where; 0 when there is none.
   int trailingLine(const clsFile& file, int block, int n, std::string_view target, std::size_t& at) const;
+  // The line of block (not of the blocks inside it) before line n that reads
+  // as a Begin line of a block named name with a slip in its words: it ends
+  // in the name and is no key line; 0 when there is none.
+  int damagedBegin(const clsFile& file, int block, int n, std::string_view name) const;
   std::string blockWord(int block) const;
   // The first of lines of block that holds key as a key line of its own
   // (alone: with nothing after it), refused as the line that swallowed it

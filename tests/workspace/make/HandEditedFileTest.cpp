@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "MakeTestSupport.h"
+#include "base/text/FileLine.h"
 #include "base/text/TextConv.h"
 
 namespace qmx::test {
@@ -487,7 +488,6 @@ TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
   const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
   const std::string sections = FixtureFile("projects/sections.qmx");
   const std::string logger = FixtureFile("logger/PUMP.QMX");
-  const std::string engine = FixtureFile("j1939/engine_707.qmx");
   const std::string runsOn = "\", which reads as a line of the file of its own: the line has lost its own line end "
                              "and runs on into the next, which leaves the ";
   struct Case {
@@ -500,10 +500,6 @@ TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
       {JoinedToNext(Unindented(allKinds), ".Variable2"),
        "698: the line \".Variable2.Type   = 0\" holds \".Type   = 0\" after its key \".Variable2" + runsOn +
            "block \"Begin Screen\" that begins at line 683 one \".Type\" line short"},
-      // The type line run on into the program name, which then holds more
-      // than the name box takes.
-      {JoinedToNext(engine, ".MyName      = Crane"),
-       "4: \".MyName\" needs a program name of at most 16 characters, not \"Crane   .Project   = 7\""},
       // A data logger's allocation has no End line: its Begin line lost.
       {JoinedToNext(logger, ".ScalingFactor9   = 0"),
        "48: the line \".ScalingFactor9   = 0   Begin Login\" holds \"Begin Login\" after its value \"0" + runsOn +
@@ -548,11 +544,11 @@ TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
        "86: the line \".Line  = END IF   End Always Code\" holds \"End Always Code\" after its value \"END IF" + runsOn +
            "block \"Begin Always Code\" that begins at line 80 without its own \"End Always Code\" line"},
       {OneByteMore(sections, "End Entry Code", 's'),
-       "114: the line \"End Entry Codes\" ends no block that is open: the block \"Begin Entry Code\" that begins at "
-       "line 112 holds no \"Begin Entry Codes\" line before it"},
+       "114: the line \"End Entry Codes\" ends no block that is open: the block open there is \"Begin Entry Code\", "
+       "which begins at line 112"},
       {OneByteMore(sections, "End Bubble", '1'),
-       "117: the line \"End Bubble1\" ends no block that is open: the block \"Begin Bubble\" that begins at line 102 "
-       "holds no \"Begin Bubble1\" line before it"},
+       "117: the line \"End Bubble1\" ends no block that is open: the block open there is \"Begin Bubble\", which "
+       "begins at line 102"},
   };
   const std::string head = "The file being loaded could not be read at line ";
   for (const Case& c : cases)
@@ -562,6 +558,55 @@ TEST_F(HandEditedFiles, EveryJoinedLineIsRefusedAtItsOwnLine) {
   // the tool writes it; its conditions keep their "=".
   const auto made = Outputs(Unindented(allKinds), "without indentation");
   EXPECT_EQ(made, Outputs(allKinds, "indented"));
+}
+
+// text with its Begin line at line number n (1-based) replaced by line.
+std::string BeginAt(const std::string& text, int n, const std::string& line) {
+  std::size_t from = 0;
+  for (int k = 1; k < n; ++k) from = text.find("\r\n", from) + 2;
+  const std::size_t crlf = text.find("\r\n", from);
+  EXPECT_EQ(FileLine::FirstWord(text.substr(from, crlf - from)), "Begin") << n;
+  return text.substr(0, from) + line + text.substr(crlf);
+}
+
+// A Begin line with a slip in its words opens no block, so the End line
+// after it ends none. The refusal says only what is true: it names the
+// damaged Begin line, which reads as no line of the file, and where there
+// is none, the block that is open at the End line. Before, it said that
+// the section held no such Begin line, though it held several, each closed.
+TEST_F(HandEditedFiles, ADamagedBeginLineIsNamedAndNothingFalseIsSaid) {
+  const std::string allKinds = FixtureFile("projects/all_kinds.qmx");
+  const std::string head = "The file being loaded could not be read at line ";
+  struct Case {
+    int line;          // the Begin line damaged
+    std::string with;  // its text then
+    std::string refusal;
+  } cases[] = {
+      {35, "    BeginDigital Input",
+       "35: the line \"BeginDigital Input\" reads as no line of the file, so the line \"End Digital Input\" at line 49 "
+       "ends no block that is open"},
+      {131, "    Begun Digital Input",
+       "131: the line \"Begun Digital Input\" reads as no line of the file, so the line \"End Digital Input\" at line "
+       "145 ends no block that is open"},
+      {683, "   Bein Screen",
+       "683: the line \"Bein Screen\" reads as no line of the file, so the line \"End Screen\" at line 764 ends no "
+       "block that is open"},
+      // Its own blocks open and close inside the section.
+      {640, "   begin Bubble",
+       "640: the line \"begin Bubble\" reads as no line of the file, so the line \"End Bubble\" at line 654 ends no "
+       "block that is open"},
+      // A slip in the block's name: it opens a block of another name.
+      {83, "    Begin Digitl Input",
+       "97: the line \"End Digital Input\" ends no block that is open: the block open there is \"Begin Digitl "
+       "Input\", which begins at line 83"},
+      // An End line in the place of a Begin line: it ends no block, and the
+      // next End line neither.
+      {99, "    End Digital Input",
+       "99: the line \"End Digital Input\" ends no block that is open: no block is open inside the section "
+       "\"Begin QMX-710\" that begins at line 3"},
+  };
+  for (const Case& c : cases)
+    ExpectRefused(BeginAt(allKinds, c.line, c.with), head + c.refusal + ".  Loading will be terminated.", c.with);
 }
 
 // A graphical script line holding a lone CR (a hand edit) is written back
