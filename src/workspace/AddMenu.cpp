@@ -34,9 +34,11 @@ std::string AddMenu::NameFor(const AddMenuItem& item, int16_t qmx) {
   switch (item.Kind) {
     case ModuleKind::QMX66: return "Virtual Display";
     case ModuleKind::QMX99: return "Application Simulator";
-    // The link's name prefixes its declarations: it holds no spaces, so
-    // that a link just added makes.
-    case ModuleKind::Link: return qmx == 7 ? "QMXtoQMX" : "QMXMastertoQMXMaster";
+    // The link's name prefixes its declarations, and its window's name box
+    // holds at most 16 characters and drops spaces: a name the box keeps as
+    // it is, so that code using the name the icon shows makes whether or
+    // not the window was opened.
+    case ModuleKind::Link: return qmx == 7 ? "QMXtoQMX" : "MastertoMaster";
     case ModuleKind::QMX80: return qmx == 101 ? "J1939" : "QMX80";
     case ModuleKind::RS232: return "RS232Input";
     case ModuleKind::QMX722: return "QMX722";

@@ -121,7 +121,7 @@ TEST_F(Link, WindowNamesAndDefaults) {
   // The work-area menu's name for a new link declares cleanly.
   const AddMenuItem* item = AddMenu::ItemFor("mnuAddQMX10to10");
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(AddMenu::NameFor(*item, 101), "QMXMastertoQMXMaster");
+  EXPECT_EQ(AddMenu::NameFor(*item, 101), "MastertoMaster");
   EXPECT_EQ(AddMenu::NameFor(*item, 7), "QMXtoQMX");
 
   w.MyName = "Link";

@@ -5,7 +5,9 @@
 // with its close box, and again with its OK button where it has one. After
 // each, the project's save is the same text as before it opened; after each
 // module window looked at alone, and at the end, the saved project makes
-// the same images as before, or stops with the same message.
+// the same images as before, or stops with the same message. A new project
+// given modules from the work area's menu is looked at too: a link just
+// added, whose name the Always code uses, makes before and after.
 //
 // Where a window's own rules change the record when it opens or closes
 // (the type-707 master window's captions give output group 3 a name of one
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -32,14 +35,19 @@
 #include "WindowTable.h"
 #include "base/text/TextConv.h"
 #include "modules/textdisplays/ui/IconWorkAreaWidget.h"
+#include "workspace/AddMenu.h"
 
 namespace qmx::test {
 namespace {
 
 struct LookedProject {
-  const char* Folder;  // under tests/fixtures
+  const char* Folder;  // under tests/fixtures; "" for the new project
   const char* File;
   bool Type10 = false;  // the type line taken out: a project of type 10
+  // Modules added from the work area's menu (its entries) once the project
+  // is open, before it is looked at; a link's name is used by the Always
+  // code.
+  std::vector<std::string> Added = {};
 };
 
 // The changes that opening and closing a window makes as its own rules say:
@@ -110,7 +118,28 @@ const StatedChange kStated[] = {
 };
 
 std::string LookedName(const LookedProject& p) {
-  return ParamName(std::string(p.File) + (p.Type10 ? "_type10" : ""));
+  return ParamName(std::string(p.File) + (p.Type10 ? "_type10" : "") + (p.Added.size() == 1 ? "_link_added" : "") +
+                   (p.Added.size() > 1 ? "_every_module_added" : ""));
+}
+
+const char* const kAddLink = "Add QMXMaster to QMXMaster";
+
+// The name a link added from the menu takes in a project of the text's type.
+std::string AddedLinkName(const std::string& text) {
+  const bool is707 = text.find("   .Project   = 7\r\n") != std::string::npos;
+  return AddMenu::NameFor(*AddMenu::ItemFor("mnuAddQMX10to10"), is707 ? 7 : 101);
+}
+
+// The project with Always code that uses the status word of a link named
+// link.
+std::string WithLinkCode(const std::string& text, const std::string& link) {
+  const std::size_t from = text.find("\r\nBegin Always\r\n");
+  const std::size_t to = text.find("End Always\r\n", from);
+  if (from == std::string::npos || to == std::string::npos) return text;
+  return text.substr(0, from) +
+         "\r\nBegin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n"
+         "      .Line  = DIM Seen AS UINT\r\n      .Line  = Seen = " + link + ".STATUS\r\n   End Always Code\r\n" +
+         text.substr(to);
 }
 
 const LookedProject kProjects[] = {
@@ -121,6 +150,17 @@ const LookedProject kProjects[] = {
     {"projects", "print_selection.qmx"}, {"projects", "sections.qmx"},
     {"expansion", "all_modules.qmx"},   {"logger", "PUMP.QMX"},
     {"j1939", "engine_707.qmx"},
+    // A link just added from the menu, whose name the Always code uses: it
+    // makes as added, and after its window was looked at.
+    {"", "new_project", false, {kAddLink}},
+    {"projects", "new707.qmx", false, {kAddLink}},
+    // Every module the menu adds, with the name the menu gives it (a logic
+    // sequence aside: its new start bubble, looked at, gains an empty entry
+    // code line).
+    {"", "new_project", false,
+     {"Add Virtual Display", "Add Application Simulator", kAddLink, "Add QMX722", "Add QMX725",
+      "Add QMX741", "Add QMX745", "Add QMX750", "Add J1939", "Add RS232 Input", "Add QMX61 (CAN or RS232)",
+      "Add QMX62"}},
 };
 
 // The images a project's saved text makes (or the message its make stops
@@ -188,9 +228,32 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
   }
   std::string ProjectName() const override { return GetParam().File; }
   std::string ProjectText() const override {
-    std::string text = FixtureText(GetParam().Folder, GetParam().File);
+    std::string text = *GetParam().Folder ? FixtureText(GetParam().Folder, GetParam().File)
+                                          : frmProject::NewProjectTemplate();
+    if (std::ranges::count(GetParam().Added, std::string(kAddLink)))
+      text = WithLinkCode(TextConv::ToCrLf(text), AddedLinkName(TextConv::ToCrLf(text)));
     if (!GetParam().Type10) return text;
     return JoinCrLf(WithoutTypeLine(CrLfLines(TextConv::ToCrLf(text))));
+  }
+
+  // Adds the modules of the entries given from the work area's menu, each
+  // at a point of its own; a link takes the name its code uses, and its
+  // icon shows it.
+  void AddFromMenu(const std::vector<std::string>& entries) {
+    const std::string link = AddedLinkName(project.Build_Save_Text());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const std::size_t before = project.colIcons.Count();
+      ChooseFromMenu(work, QPoint(90 + 80 * static_cast<int>(i % 5), 120 + 60 * static_cast<int>(i / 5)),
+                     QString::fromStdString(entries[i]));
+      QApplication::processEvents();
+      ASSERT_EQ(project.colIcons.Count(), before + 1) << entries[i];
+    }
+    for (const auto& entry : project.colIcons) {
+      if (entry.Window->MyType() != "QMX to QMX") continue;
+      EXPECT_EQ(entry.Window->MyName, link);
+      for (const auto& [i, key] : project.IconTag)
+        if (key == entry.Key) EXPECT_EQ(project.Ctl("IconLbl", i).Caption, link);
+    }
   }
 
   // The shown windows, the message boxes aside.
@@ -369,9 +432,12 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
 
 TEST_P(LookingWalk, EveryWindowOpenedAndClosedLeavesTheProjectAsItWas) {
   const std::string folder = temp.path().toStdString();
+  AddFromMenu(GetParam().Added);
   Saved = project.Build_Save_Text();
   const std::string madeBefore = MadeImages(Saved, folder);
   const bool madeBeforeOk = Made(madeBefore);
+  // A project with modules just added makes, its code using the link's name.
+  if (!GetParam().Added.empty()) EXPECT_TRUE(madeBeforeOk) << madeBefore.substr(0, 300);
   LastMade = madeBefore;
   int modules = 0;
 

@@ -54,7 +54,7 @@ TEST_F(AddMenuTest, EveryItemAddsItsModuleWithItsPictureAndName) {
       {"mnuAddLogic", "Logic", "imgBubble", "Logic0", ""},
       {"mnuAddQMX66", "QMX66", "imgQMX66", "Virtual Display", "QMX66"},
       {"mnuAddQMX99", "QMX99", "imgQMX99", "Application Simulator", "QMX99"},
-      {"mnuAddQMX10to10", "QMX to QMX", "imgQMX10to10", "QMXMastertoQMXMaster", "Count"},
+      {"mnuAddQMX10to10", "QMX to QMX", "imgQMX10to10", "MastertoMaster", "Count"},
       {"mnuAddQMX722", "QMX722", "imgQMX722", "QMX722", "Count"},
       {"mnuAddQMX725", "QMX725", "imgQMX725", "QMX725", "Count"},
       {"mnuAddQMX741", "QMX741", "imgQMX741", "QMX741", "Count"},

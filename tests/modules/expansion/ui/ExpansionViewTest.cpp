@@ -523,7 +523,7 @@ TEST_F(ExpansionView, EnterInAnOpenAssignmentListPicksTheEntryOnly) {
 
 TEST_F(ExpansionView, LinkWindow) {
   auto& w = dynamic_cast<frmObjQMX10to10&>(Add("mnuAddQMX10to10", 4800, 1200));
-  EXPECT_EQ(w.MyName, "QMXMastertoQMXMaster");
+  EXPECT_EQ(w.MyName, "MastertoMaster");
   QWidget* window = OpenFromIcon(w);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), "QMX to QMX");
