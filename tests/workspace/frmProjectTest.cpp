@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CrLfLines.h"
 #include "ProjectTestSupport.h"
 #include "image/MemImage.h"
 #include "workspace/ModuleFactory.h"
@@ -159,7 +160,11 @@ TEST_F(ProjectTest, KeysKeepCountingAcrossLoads) {
   EXPECT_EQ(p->colIcons.Item("L6")->MyName, "Logic6");
 }
 
-TEST_F(ProjectTest, SwitchingTheTypeChangesOnlyTypeTitleAndMasterPicture) {
+// The switch to 707 changes the type, the title and the master's picture,
+// and gives the master's third output group the fixed high-side state of a
+// 707 (the state its dialog commits there); the switch back to 710 changes
+// the type line alone.
+TEST_F(ProjectTest, SwitchingTheTypeChangesTypeTitleMasterPictureAndA707sThirdGroup) {
   Start();
   const std::string before = p->Build_Save_Text();
   p->Raise("qmx7_Click");
@@ -170,8 +175,31 @@ TEST_F(ProjectTest, SwitchingTheTypeChangesOnlyTypeTitleAndMasterPicture) {
   EXPECT_EQ(p->Ctl("IconObj", 2).Picture, "imgQMX7");
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always"}));
   EXPECT_TRUE(fake.Messages.empty());
+  const std::string as707 = p->Build_Save_Text();
+  const std::vector<std::string> a = test::CrLfLines(before), b = test::CrLfLines(as707);
+  ASSERT_EQ(a.size(), b.size());
+  std::vector<std::string> changed;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) changed.push_back(a[i] + " -> " + b[i]);
+  const std::vector<std::string> expected{
+      "   .Project   = 101 ->    .Project   = 7",
+      "        .Name         = PWM_3 ->         .Name         = ",
+      "        .MaxACur      = 0.5 ->         .MaxACur      = 0",
+      "        .MaxBCur      = 0.5 ->         .MaxBCur      = 0",
+      "        .InputSel     = 0 ->         .InputSel     = 3",
+      "        .DitherHz     = 100 ->         .DitherHz     = 0",
+      "        .CurrentP     = 10 ->         .CurrentP     = 0",
+      "        .CurrentI     = 10 ->         .CurrentI     = 0",
+      "        .ProcessSel   = 0 ->         .ProcessSel   = -1",
+      "        .ProcessP     = 20 ->         .ProcessP     = 0",
+      "        .ProcessI     = 20 ->         .ProcessI     = 0",
+      "        .ProcessITime = 10 ->         .ProcessITime = 0"};
+  EXPECT_EQ(changed, expected);
   p->Raise("qmx710_Click");
-  EXPECT_EQ(p->Build_Save_Text(), before);
+  std::string back = p->Build_Save_Text();
+  const std::size_t type = back.find(".Project   = 101");
+  ASSERT_NE(type, std::string::npos);
+  EXPECT_EQ(back.replace(type, 16, ".Project   = 7"), as707);
 }
 
 // A module stored at the edge of what a single holds shows its icon at the

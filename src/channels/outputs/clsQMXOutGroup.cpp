@@ -27,6 +27,17 @@ int paramWord(int index, int recordWord) { return 506 + 45 * index + recordWord;
 
 }  // namespace
 
+void clsQMXOutGroup::TakeFixedHighSidePair() {
+  MyName.clear();
+  MinACur = MaxACur = MinBCur = MaxBCur = 0;
+  InputSelection = 3;
+  DitherHz = 0;
+  CurrentP = CurrentI = 0;
+  ProcessSelection = -1;
+  ProcessP = ProcessI = ProcessITime = 0;
+  RampADown = RampAUp = RampBDown = RampBUp = 0;
+}
+
 int clsQMXOutGroup::ConfigWord() const {
   // A selection that was never made (negative) is encoded as the first code:
   // a negative value would set every high bit of the controller's word.

@@ -59,6 +59,13 @@ class clsQMXOutGroup {
   int16_t AsnFeedback = 0;
   int16_t Index = 0;
 
+  // The state the output group dialog commits for the third group of a
+  // type-707 master, which is a fixed pair of high-side outputs: no group
+  // name, High-Side Only, no process, 0 in the current, gain and ramp
+  // fields. The output names, the dither tick and the dither amplitude are
+  // kept; the fields the dialog never edits are left alone.
+  void TakeFixedHighSidePair();
+
   // The group's block of the owner's data sheet.
   std::string Data_Print() const;
   // Reads a master group's record back from a whole memory image. Returns

@@ -348,23 +348,41 @@ void frmObjQMX10::Update_Captions() {
         centred(i, u.MyName, u.CenterEnabled, u.LowerName, u.UpperName);
   }
   for (int i = 0; i < kOutGroupCount; ++i) {
-    clsQMXOutGroup& g = OutGroup(i);
+    const clsQMXOutGroup& g = OutGroup(i);
     std::string h = head(i);
+    std::string name = g.MyName;
     if (Type() == ProjectType::Qmx707 && i == 2) {
-      // Group 3 has no outputs of its own on a 707.
-      g.MyName = " ";
+      // Group 3 has no low-side output of its own on a 707: its button shows
+      // a blank head and a blank name. Only the caption shows them; the
+      // record keeps its name, so that looking at the window never changes
+      // what a make declares (the group's dialog empties the name when the
+      // user commits it).
+      name = " ";
       h = " ";
     }
     std::string c;
     if (g.InputSelection == 3)
       c = h + kCrLf + g.OutAName + kCrLf + g.OutBName;
-    else if (!g.MyName.empty())
-      c = h + g.MyName + kCrLf + g.OutAName + kCrLf + g.OutBName;
+    else if (!name.empty())
+      c = h + name + kCrLf + g.OutAName + kCrLf + g.OutBName;
     else
       c = h;
     Ctl("btnOutGroup", i).Caption = c;
   }
   NotifyChanged();
+}
+
+void frmObjQMX10::Switched_To_707() {
+  bindRecords();
+  OutGroup(2).TakeFixedHighSidePair();
+  // An open dialog of the group shows the group afresh, as a 707's third
+  // group, so that its close commits the fixed pair and not what it showed
+  // before the switch.
+  if (ogDialog_ && ogDialog_->IsLoaded() && ogDialog_->ClassPointer == &OutGroup(2)) {
+    ogDialog_->SetCaption(TypePrefix() + "Output Group 3");
+    ogDialog_->Form_Load();
+  }
+  if (loaded_) Update_Captions();
 }
 
 void frmObjQMX10::Update_Voltage_Range() {

@@ -125,6 +125,13 @@ class frmObjQMX10 : public ModuleWindow,
   void Compile_Front_Block(MemImage& Mem, std::string& Hdr);
   void Compile_Runtime_Block(MemImage& Mem, std::string& Hdr, bool j1939InProject = false);
 
+  // The project was just switched to type 707 from the Project menu: output
+  // group 3, a fixed high-side pair on a 707, takes at once the state its
+  // dialog commits there, so that looking at the window or the dialog
+  // later changes nothing a make declares. A project read from a file
+  // keeps its group as read.
+  void Switched_To_707();
+
   // Universal inputs 1 and 2 back to the 0-5 V range (project type switch).
   void Update_Voltage_Range();
 

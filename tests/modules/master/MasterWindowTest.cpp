@@ -215,11 +215,17 @@ TEST_F(MasterWindow, Captions) {
   EXPECT_EQ(m->DigName(7), "Dig_8");
   EXPECT_EQ(m->OGHSBName(2), "HS6");
 
+  // In a 707 project group 3 shows a blank head and a blank name; the
+  // record keeps its own name, which the make declares.
   m->Doc().Type = ProjectType::Qmx707;
+  m->OutGroup(2).MyName = "PWM_3";
+  m->Update_Captions();
+  EXPECT_EQ(m->Ctl("btnOutGroup", 2).Caption, "  \r\nHS5\r\nHS6");
+  EXPECT_EQ(m->OutGroup(2).MyName, "PWM_3");
   m->clearnames();
   m->Update_Captions();
-  EXPECT_EQ(m->OutGroup(2).MyName, " ");
-  // A blank head, the one-blank name, and two empty output names.
+  EXPECT_EQ(m->OutGroup(2).MyName, "");
+  // A blank head, the blank name, and two empty output names.
   EXPECT_EQ(m->Ctl("btnOutGroup", 2).Caption, "  \r\n\r\n");
   EXPECT_EQ(m->Ctl("btnDigIn", 3).Caption, "4: ");
   EXPECT_EQ(m->Ctl("btnAnalogIn", 0).Caption, "1: ");

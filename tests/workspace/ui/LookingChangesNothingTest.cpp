@@ -10,9 +10,9 @@
 // added, whose name the Always code uses, makes before and after.
 //
 // Where a window's own rules change the record when it opens or closes
-// (the type-707 master window's captions give output group 3 a name of one
-// blank), the change is listed with the window that makes it, and nothing
-// else may change.
+// (the dialog of a type-707 master's third output group commits its fixed
+// high-side state), the change is listed with the window that makes it, and
+// nothing else may change.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -59,8 +59,6 @@ struct StatedChange {
   const char* Value;
 };
 const StatedChange kStated[] = {
-    // A type-707 master's captions give output group 3 a name of one blank.
-    {"module QMX710 opened", ".Name", " "},
     // A digital input whose four RPM values are all 0 comes back from any
     // close with the two maxima 5 (the dialog shows the minimum plus 5).
     {"> btnDigIn(", ".RPMCallibrationMax", "5"},
@@ -98,7 +96,8 @@ const StatedChange kStated[] = {
     {"> AssignIO", ".AsnCommand", "1"},
     {"> AssignIO", ".AsnFeedback", "1"},
     // The third output group of a type-707 master loads High-Side Only with
-    // no process and 0 in every box but Dither Amp.
+    // no name, no process and 0 in every box but Dither Amp.
+    {"> btnOutGroup(2)", ".Name", ""},
     {"> btnOutGroup(2)", ".InputSel", "3"},
     {"> btnOutGroup(2)", ".ProcessSel", "-1"},
     {"> btnOutGroup(2)", ".MinACur", "0"},
@@ -147,6 +146,7 @@ const LookedProject kProjects[] = {
     {"projects", "type707.qmx"},        {"projects", "new707.qmx"},
     {"projects", "edge_values.qmx"},    {"projects", "out_of_range.qmx"},
     {"projects", "out_of_range_707.qmx"},
+    {"projects", "group3_names_707.qmx"},
     {"projects", "print_selection.qmx"}, {"projects", "sections.qmx"},
     {"expansion", "all_modules.qmx"},   {"logger", "PUMP.QMX"},
     {"j1939", "engine_707.qmx"},

@@ -259,11 +259,12 @@ TEST_F(OpenedWindowsKeepValues, AHalfTypedIntoAWholeNumberBoxShowsWhatIsStored) 
 // 150 % dither amplitude, and OK commits them as shown.
 TEST_F(OpenedWindowsKeepValues, TheThirdGroupOfAType707MasterKeepsItsValues) {
   ASSERT_TRUE(OpenFile("out_of_range_707.qmx"));
-  // The master window's captions give the group the one-space name of a
-  // 707's third group as they are shown.
-  ASSERT_NE(OpenModule("QMX710"), nullptr);
-  EXPECT_EQ(Master().OutGroup(2).MyName, " ");
+  // The master window shows the group's blank head without writing it
+  // into the record.
   const std::string before = SavedText();
+  ASSERT_NE(OpenModule("QMX710"), nullptr);
+  EXPECT_EQ(Master().OutGroup(2).MyName, "");
+  EXPECT_EQ(SavedText(), before);
   QWidget* group = OpenGroup(2);
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(Shown(group, "txtDitherHz"), "0.00");
