@@ -52,7 +52,16 @@ std::string clsQMXAnaIn::Mem() {
   m += InputText::FitNumber(Offset, 8, record, ".Offset");
   m += InputText::FitNumber(Gain, 8, record, ".Gain");
   m += InputText::Pad(Units, 8);
-  m += volts(CenterVolts, ".CenterVolts");
+  // The controller reads the centre word only while the centre is on. Off,
+  // any centre the Center box takes becomes the low 16 bits of its count
+  // (500 V gives 102300, stored as 36764), so that a centre left behind
+  // with the centre unticked never keeps the project from opening or
+  // making; a centre beyond the box (a hand edit) is refused as ever.
+  if (CenterEnabled == 0 && CenterVolts >= 0 && CenterVolts <= kCenterVoltsMax)
+    m += InputText::WordToChars(
+        static_cast<int64_t>(InputText::RoundEven(static_cast<double>(CenterVolts) * (1023.0 / 5.0))));
+  else
+    m += volts(CenterVolts, ".CenterVolts");
   m += word(static_cast<double>(DeadBand) * (1023.0 / 100.0), ".DeadBand");
   m += word(static_cast<double>(LowerRampUp) * 100, ".LowerRampUp");
   m += word(static_cast<double>(LowerRampDown) * 100, ".LowerRampDown");

@@ -34,6 +34,8 @@ class clsQMXAnaIn {
   std::string LowerName;
   std::string UpperName;
   float CenterVolts = 2.5f;
+  // The most the dialog's Center box takes, in volts.
+  static constexpr float kCenterVoltsMax = 2000;
   float DeadBand = 5;
   int16_t RampsEnabled = 0;
   float LowerRampDown = 0;
@@ -68,8 +70,10 @@ class clsQMXAnaIn {
   void Hdr2(const int32_t& HdrAdr);
   // The memory record for the current MType (51 words for the master, 34
   // for the mixed I/O module); leaves the text fields trimmed. Throws
-  // InputConversionError naming the field when a value gives a word
-  // outside 0 to 65535.
+  // SectionValueError naming the field when a value gives a word outside
+  // -32768 to 65535, but for a centre that is not on: the controller does
+  // not read its word, which takes the count's low 16 bits for any value
+  // the Center box takes (0 to kCenterVoltsMax).
   std::string Mem();
   // Throws as Mem does when a value cannot be stored; changes nothing. The
   // owner asks at the end of the input's block in the project file.

@@ -131,7 +131,7 @@ void frmQMX_AnaInput::BuildControls() {
   Def(K::Label, "lblMinVolts", 120, 300, 615, 255, "Min", "VoltCal");
   DefNum("txtMinVolts", 780, 270, 1110, 285, "VoltCal", 2, "v", 0.01, 0, 5);
   Def(K::Label, "lblCenterVolts", 120, 660, 615, 255, "Center", "VoltCal");
-  DefNum("txtCenterVolts", 780, 630, 1110, 285, "VoltCal", 2, "v", 0.01, 0, 2000);
+  DefNum("txtCenterVolts", 780, 630, 1110, 285, "VoltCal", 2, "v", 0.01, 0, clsQMXAnaIn::kCenterVoltsMax);
   Def(K::Label, "lblMaxVolts", 120, 1020, 615, 255, "Max", "VoltCal");
   DefNum("txtMaxVolts", 780, 990, 1110, 285, "VoltCal", 2, "v", 0.01, 0, 5);
   Def(K::Frame, "VoltLimit", 2640, 1560, 2010, 975, "Voltage Limits");

@@ -81,8 +81,14 @@ frmQMX_UniInput::frmQMX_UniInput() : ScaledInputDialog("frmQMX_UniInput") {
   Handle("txtUnits_LostFocus", [this] {
     if (TmpClassPntr && !LoadingFlag) TmpClassPntr->Units = Ctl("txtUnits").Text();
   });
-  Handle("lstInputSelection_Click", [this] { TypeReaction(); });
-  Handle("lstVoltageRange_Click", [this] { RangeReaction(); });
+  Handle("lstInputSelection_Click", [this] {
+    TypeReaction();
+    KeepSpanBoxesInRange();
+  });
+  Handle("lstVoltageRange_Click", [this] {
+    RangeReaction();
+    KeepSpanBoxesInRange();
+  });
   Handle("chkCenterEnabled_Click", [this] { CenterReaction(); });
   Handle("chkRampsEnabled_Click", [this] { RampsReaction(); });
   Handle("chkInvertOutput_Click", [this] { InvertReaction(); });
@@ -187,7 +193,8 @@ void frmQMX_UniInput::BuildControls() {
   // "1000000").
   DefNum("txtPulseTimeOut", 8250, 2520, 1005, 285, "", 1, "s", 0.1, 0.01, 10);
   Def(K::Label, "lblPulsesPerRev", 6960, 2910, 1275, 255, "Pulses Per Rev");
-  DefNum("txtPulsesPerRev", 8250, 2880, 1005, 285, "", 0, "", 1, 0, 1e6);
+  // Up to the most its memory word holds.
+  DefNum("txtPulsesPerRev", 8250, 2880, 1005, 285, "", 0, "", 1, 0, 65535);
   SetFormat("txtPulsesPerRev", NumberFormat{0, "", true, ""});
   Def(K::CheckBox, "chkActiveLow", 6660, 3240, 2430, 255, "Active Low Digital input");
 }
@@ -621,6 +628,21 @@ void frmQMX_UniInput::RangeReaction() {
     Set_Panel_Mode(analog5 ? 2 : 3);
   else
     Set_Panel_Mode(analog5 ? 0 : 1);
+}
+
+void frmQMX_UniInput::KeepSpanBoxesInRange() {
+  // A box that checks its range holds a value inside it: a value that the
+  // user's change of type or range leaves outside the new range (9000 rpm,
+  // then an analog input on 0 to 5 V) comes to the nearer end, as a value
+  // typed there would. Opening the dialog shows the record as it is.
+  if (LoadingFlag || !TmpClassPntr) return;
+  for (const char* n : kSpanBoxes) {
+    Control& c = Ctl(n);
+    if (!RangeChecking(n)) continue;
+    if (c.Value() < c.Min) c.SetValue(c.Min);
+    else if (c.Value() > c.Max) c.SetValue(c.Max);
+  }
+  ReadSpanBoxes();
 }
 
 void frmQMX_UniInput::ReadSpanBoxes() {

@@ -55,6 +55,9 @@ class frmQMX_UniInput : public ScaledInputDialog {
   void ActiveLowFocusRule();
   void AutoSetLimits();
   void ReadSpanBoxes();
+  // After the user picks a type or range: the span boxes' values brought
+  // inside their new ranges.
+  void KeepSpanBoxesInRange();
   void ReadControls();
   bool Validate();
   void NameChanged();

@@ -54,6 +54,12 @@ int clsQMXOutGroup::ConfigWord() const {
   return w;
 }
 
+void clsQMXOutGroup::CheckMemoryWords() const {
+  clsQMXOutGroup copy = *this;
+  copy.CurrentP = copy.CurrentI = copy.ProcessP = copy.ProcessI = copy.ProcessITime = 0;
+  copy.Mem();
+}
+
 std::string clsQMXOutGroup::Mem() const {
   const std::string record = outtext::RecordName("Output group", Index, MyName);
   auto word = [&record](double v, const char* field) { return outtext::StoredWord(v, record, field); };

@@ -75,8 +75,11 @@ class clsQMXOutGroup {
   // (by the project state's MType). Throws std::range_error naming the
   // field when a value gives a word outside 0 to 65535.
   std::string Mem() const;
-  // Throws as Mem does when a value cannot be stored.
-  void CheckMemoryWords() const { Mem(); }
+  // Throws as Mem does when a value cannot be stored, but for the four
+  // gains and Process I Time: their boxes take any value typed, so a gain
+  // beyond a word is the make's to refuse, naming the group and the field,
+  // and the project still opens.
+  void CheckMemoryWords() const;
   // Declaration lines of a master group whose runtime words start at HdrAdr;
   // HdrAdr always advances by 17. Key is the master's program name.
   std::string Hdr(int32_t& HdrAdr, const std::string& Key) const;

@@ -85,6 +85,44 @@ TEST(AnalogRecord, MixedIoRecordAndEdgeValues) {
   EXPECT_NO_THROW(r.CheckMemoryWords());
 }
 
+// The controller reads the centre word only while the centre is on. Off,
+// every centre the dialog's Center box takes (0 to 2000 V) is stored as the
+// low 16 bits of its count; on, or beyond the box (a hand edit), a count
+// beyond a word is refused as every other.
+TEST(AnalogRecord, ACentreThatIsOffTakesTheLowBitsOfItsCount) {
+  struct Case {
+    OwnerKind owner;
+    int16_t centreOn;
+    float volts;
+    int word;  // the word stored, -1 for a refusal
+  };
+  const Case cases[] = {
+      {OwnerKind::Master, 0, 500, 36764},  // 102300 is stored as its low 16 bits
+      {OwnerKind::MixedIO, 0, 500, 36764},
+      {OwnerKind::Master, 0, 2000, 15984},  // 409200
+      {OwnerKind::MixedIO, 0, 320.3f, 65533},  // a word as it stands
+      {OwnerKind::Master, 0, 2.5f, 512},
+      {OwnerKind::Master, 1, 500, -1},
+      {OwnerKind::MixedIO, 1, 500, -1},
+      {OwnerKind::Master, 0, 2000.5f, -1},  // beyond the box
+      {OwnerKind::MixedIO, 0, -161, -1},
+  };
+  for (const Case& c : cases) {
+    auto r = Bound<clsQMXAnaIn>(ProjectType::Qmx710, c.owner);
+    r.CenterEnabled = c.centreOn;
+    r.CenterVolts = c.volts;
+    const std::size_t at = c.owner == OwnerKind::Master ? 84 : 48;
+    const std::string where = std::to_string(c.volts) + (c.centreOn ? " on" : " off");
+    if (c.word >= 0) {
+      EXPECT_NO_THROW(r.CheckMemoryWords()) << where;
+      EXPECT_EQ(r.Mem().substr(at, 2), Words({c.word})) << where;
+    } else {
+      EXPECT_THROW(r.CheckMemoryWords(), SectionValueError) << where;
+      EXPECT_THROW(r.Mem(), SectionValueError) << where;
+    }
+  }
+}
+
 TEST(AnalogRecord, DeclarationsOfTheFirstMasterInputInType707) {
   auto r = Bound<clsQMXAnaIn>(ProjectType::Qmx707, OwnerKind::Master);
   r.MyName = "Ana_1";

@@ -331,3 +331,38 @@ TEST(UniversalDialog, CalculatorResultSelectsItsRange) {
   EXPECT_EQ(f.owner.universal[0].Gain, 2);
   EXPECT_EQ(f.owner.universal[0].VoltageRange, 1);
 }
+
+// A type or range picked after the span was typed brings every span value
+// outside the new range to its nearer end, as a value typed there would
+// be: 9000 rpm, then an analog input on 0 to 5 V, commits 5 V, which its
+// memory word holds. Opening the dialog leaves a record's values as they
+// are.
+TEST(UniversalDialog, APickedTypeOrRangeKeepsTheSpanInsideItsNewRange) {
+  UniFixture f(ProjectType::Qmx710, OwnerKind::Master);
+  f.owner.universal[1].MinVolts = 7;  // beyond the 0 to 5 V of its analog range
+  f.open(1);
+  EXPECT_EQ(f.dlg.Ctl("txtMinVolts").Value(), 7);
+  f.type(1);
+  f.set("txtMinVolts", 9000);
+  f.set("txtMaxVolts", 9000);
+  f.set("txtMaxLimit", 9000);
+  f.type(0);
+  EXPECT_EQ(f.dlg.Ctl("txtMinVolts").Value(), 5);
+  EXPECT_EQ(f.dlg.Ctl("txtMaxVolts").Value(), 5);
+  EXPECT_EQ(f.dlg.Ctl("txtMaxLimit").Value(), 5);
+  f.range(2);
+  f.set("txtMaxVolts", 10);
+  f.set("txtCenterVolts", 5);
+  f.range(1);
+  EXPECT_EQ(f.dlg.Ctl("txtMaxVolts").Value(), 5);
+  EXPECT_EQ(f.dlg.Ctl("txtCenterVolts").Value(), 2.5);
+  f.type(2);
+  f.set("txtMaxVolts", 65535);
+  f.type(0);
+  // Pulses per revolution up to the most a memory word holds.
+  EXPECT_EQ(f.dlg.Ctl("txtPulsesPerRev").Max, 65535);
+  f.dlg.Raise("cmdAccept_Click");
+  ASSERT_FALSE(f.dlg.IsLoaded());
+  EXPECT_EQ(f.owner.universal[1].MaxVolts, 5.0f);
+  EXPECT_NO_THROW(f.owner.universal[1].CheckMemoryWords());
+}
