@@ -1,9 +1,11 @@
 #include "base/forms/Control.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/controls/ctlTextInput.h"
 #include "base/forms/Form.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 
@@ -107,6 +109,12 @@ void Control::SetCaption(const std::string& caption) {
   if (kind_ == ControlKind::Label) Raise("Change");
 }
 
+double Control::held(double value) const {
+  // A value that is no number stays so: it is no value for a record.
+  if (!Single || std::isnan(value)) return value;
+  return static_cast<double>(TextConv::ToSingle(value));
+}
+
 void Control::SetValue(double value) {
   if (kind_ == ControlKind::OptionButton) {
     bool on = value != 0;
@@ -116,6 +124,7 @@ void Control::SetValue(double value) {
     if (on && !was) Raise("Click");
     return;
   }
+  if (kind_ == ControlKind::NumEdit) value = held(value);
   if (value == value_) return;
   double previous = value_;
   value_ = value;
@@ -134,7 +143,7 @@ void Control::SetValue(double value) {
       owner_->Raise(name_ + "_ValueChanged", args);
       // The handler may replace the new value.
       if (args.Value != value) {
-        value_ = args.Value;
+        value_ = kind_ == ControlKind::NumEdit ? held(args.Value) : args.Value;
         owner_->NotifyChanged();
       }
       break;

@@ -138,6 +138,12 @@ class Control {
   // PlainNumber shows the value as stored, all its digits.
   int Digits = 0;
   static constexpr int PlainNumber = -1;
+  // Numeric box over a single-precision field: every value it takes, typed,
+  // stepped or set, becomes the single its record will hold, so that the
+  // box shows once left what every later opening shows (2.675 is held as
+  // the single 2.67499995 and shows "2.67" in hundredths, as it will when
+  // the record is opened again).
+  bool Single = false;
   std::string Suffix;      // numeric box: unit text shown after the value (" mA")
   bool Checked = false;    // menu item check mark
   std::string Shortcut;    // menu item key, e.g. "Ctrl+N"
@@ -195,6 +201,9 @@ class Control {
   // A name box's text, selection and limit live in its ctlTextInput while
   // its rules run; SelStart, SelLength and MaxLength are handed over at each
   // step.
+  // The value a numeric box holds for a value it is given (the single of
+  // it where the box is over a single-precision field).
+  double held(double value) const;
   void toNameBox();
   void fromNameBox();
 

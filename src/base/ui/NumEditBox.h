@@ -20,7 +20,10 @@
 // neighbour), or, as a plain number (Control::PlainNumber), with all the
 // digits of the single-precision value a record holds. A value typed into
 // a box of whole numbers is taken as the whole number it shows (100.5 as
-// 100), so that the box holds what it shows and the record stores it.
+// 100), so that the box holds what it shows and the record stores it. A
+// box over a single-precision field (Control::Single) is given back, once
+// the model has taken a value, the single its record will hold, and shows
+// that.
 #pragma once
 
 #include <QDoubleSpinBox>

@@ -50,6 +50,7 @@ Control& InputForm::Def(ControlKind kind, const std::string& name, int left, int
   c->Max = 100;
   c->Increment = 1;
   c->Digits = 0;
+  c->Single = false;
   c->SelStart = 0;
   c->SelLength = 0;
   formats_.erase(name);

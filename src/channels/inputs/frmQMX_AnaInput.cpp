@@ -113,6 +113,9 @@ void frmQMX_AnaInput::BuildControls() {
   using K = ControlKind;
   Def(K::Label, "lblName", 120, 270, 555, 255, "Name");
   Def(K::NameBox, "txtName", 720, 240, 1695, 285).MaxLength = 16;
+  // The numeric boxes over the record's single-precision fields hold the
+  // single the record will keep (Control::Single); gain and offset are
+  // double-precision fields.
   // The two halves of a centred input; never shown.
   for (const char* half : {"lower", "upper"}) {
     bool lower = std::string(half) == "lower";
@@ -123,27 +126,27 @@ void frmQMX_AnaInput::BuildControls() {
     Def(K::Label, "lbl" + h + "Name", 120, 300, 495, 255, "Name", half);
     Def(K::NameBox, "txt" + h + "Name", 720, 270, 1455, 285, "", half).MaxLength = 16;
     Def(K::Label, "lbl" + h + "RampDown", 120, 660, 975, 255, "Ramp Down", half);
-    DefNum("txt" + h + "RampDown", 1200, 630, 975, 285, half, 1, "s", 0.1, 0, 100);
+    DefNum("txt" + h + "RampDown", 1200, 630, 975, 285, half, 1, "s", 0.1, 0, 100).Single = true;
     Def(K::Label, "lbl" + h + "RampUp", 120, 1020, 975, 255, "Ramp Up", half);
-    DefNum("txt" + h + "RampUp", 1200, 990, 975, 285, half, 1, "s", 0.1, 0, 100);
+    DefNum("txt" + h + "RampUp", 1200, 990, 975, 285, half, 1, "s", 0.1, 0, 100).Single = true;
   }
   Def(K::Frame, "VoltCal", 2640, 120, 2010, 1335, "Voltage Calibration");
   Def(K::Label, "lblMinVolts", 120, 300, 615, 255, "Min", "VoltCal");
-  DefNum("txtMinVolts", 780, 270, 1110, 285, "VoltCal", 2, "v", 0.01, 0, 5);
+  DefNum("txtMinVolts", 780, 270, 1110, 285, "VoltCal", 2, "v", 0.01, 0, 5).Single = true;
   Def(K::Label, "lblCenterVolts", 120, 660, 615, 255, "Center", "VoltCal");
-  DefNum("txtCenterVolts", 780, 630, 1110, 285, "VoltCal", 2, "v", 0.01, 0, clsQMXAnaIn::kCenterVoltsMax);
+  DefNum("txtCenterVolts", 780, 630, 1110, 285, "VoltCal", 2, "v", 0.01, 0, clsQMXAnaIn::kCenterVoltsMax).Single = true;
   Def(K::Label, "lblMaxVolts", 120, 1020, 615, 255, "Max", "VoltCal");
-  DefNum("txtMaxVolts", 780, 990, 1110, 285, "VoltCal", 2, "v", 0.01, 0, 5);
+  DefNum("txtMaxVolts", 780, 990, 1110, 285, "VoltCal", 2, "v", 0.01, 0, 5).Single = true;
   Def(K::Frame, "VoltLimit", 2640, 1560, 2010, 975, "Voltage Limits");
   Def(K::Label, "lblMinLimitVolts", 120, 300, 555, 255, "Min", "VoltLimit");
-  DefNum("txtMinLimitVolts", 780, 270, 1110, 285, "VoltLimit", 2, "v", 0.01, 0, 5);
+  DefNum("txtMinLimitVolts", 780, 270, 1110, 285, "VoltLimit", 2, "v", 0.01, 0, 5).Single = true;
   Def(K::Label, "lblMaxLimitVolts", 120, 660, 555, 255, "Max", "VoltLimit");
-  DefNum("txtMaxLimitVolts", 780, 630, 1110, 285, "VoltLimit", 2, "v", 0.01, 0, 5);
+  DefNum("txtMaxLimitVolts", 780, 630, 1110, 285, "VoltLimit", 2, "v", 0.01, 0, 5).Single = true;
   Def(K::Frame, "RefLimit", 2640, 2640, 2010, 975, "Ref. Limits");
   Def(K::Label, "lblMinRefLimitVolts", 120, 300, 555, 255, "Min", "RefLimit");
-  DefNum("txtMinRefLimitVolts", 780, 270, 1110, 285, "RefLimit", 2, "v", 0.01, 0, 5);
+  DefNum("txtMinRefLimitVolts", 780, 270, 1110, 285, "RefLimit", 2, "v", 0.01, 0, 5).Single = true;
   Def(K::Label, "lblMaxRefLimitVolts", 120, 660, 555, 255, "Max", "RefLimit");
-  DefNum("txtMaxRefLimitVolts", 780, 630, 1110, 285, "RefLimit", 2, "v", 0.01, 0, 5);
+  DefNum("txtMaxRefLimitVolts", 780, 630, 1110, 285, "RefLimit", 2, "v", 0.01, 0, 5).Single = true;
   Def(K::Frame, "maxCurrentFrame", 2640, 2640, 2010, 975, "Max Current");
   Def(K::CheckBox, "chkUseRefVoltage", 120, 270, 1830, 255, "Using Ref. Voltage", "maxCurrentFrame");
   Def(K::Label, "lblMaxCurrent", 120, 630, 1065, 255, "Max Current", "maxCurrentFrame");
@@ -152,7 +155,7 @@ void frmQMX_AnaInput::BuildControls() {
 
   Def(K::CommandButton, "AutoSetVoltageLimits", 4800, 120, 2055, 495, "Auto Set Voltage Limits");
   Def(K::Label, "lblDeadband", 4800, 750, 975, 255, "DeadBand");
-  DefNum("txtDeadband", 5880, 720, 975, 285, "", 1, "%", 0.1, 0, 25);
+  DefNum("txtDeadband", 5880, 720, 975, 285, "", 1, "%", 0.1, 0, 25).Single = true;
   Def(K::CheckBox, "chkCenterEnabled", 5280, 1080, 1575, 255, "Enable Center");
   Def(K::CheckBox, "chkRampsEnabled", 5280, 1320, 1455, 255, "Enable Ramps").Visible = false;
   Def(K::CheckBox, "chkInvertOutput", 5400, 1560, 1455, 255, "Invert Output");

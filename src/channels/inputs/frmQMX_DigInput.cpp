@@ -82,7 +82,7 @@ void frmQMX_DigInput::BuildControls() {
   // Input type, pulse and RPM settings: the right part, shown only on the
   // master of a type-707 project.
   // The boxes and the list are wide enough for their highest values with
-  // their units ("9000 rpm", "10.0 s") and their longest entry.
+  // their units ("9000 rpm", "10 s") and their longest entry.
   Def(K::Label, "lblInputType", 3000, 120, 1515, 255, "Input Type");
   Def(K::ListBox, "lstInputSelection", 3000, 360, 1515, 660);
   Def(K::Label, "lblPulsesPerRev", 3000, 1110, 1515, 255, "Pulses Per Rev");
@@ -98,9 +98,11 @@ void frmQMX_DigInput::BuildControls() {
   Def(K::Label, "lblMaxLimit", 1485, 300, 345, 255, "Max", "rpmLimits");
   DefNum("txtMaxLimit", 1845, 270, 1050, 285, "rpmLimits", 0, "rpm", 1, 0, 9000);
   Def(K::Label, "lblPulseTimeOut", 4590, 1530, 1350, 255, "Pulse Time Out");
-  // Shown with one decimal and stepped in tenths, as the universal dialog
-  // shows it; the commit rounds it to the whole seconds the record holds.
-  DefNum("txtPulseTimeOut", 5985, 1500, 1140, 285, "", 1, "s", 0.1, 0.01, 10);
+  // The record keeps whole seconds (a 16-bit field, written to the project
+  // file as a whole number), so the box shows and steps whole seconds from
+  // 1 to 10: a typed 1.5 shows "2 s" once left, as the record keeps it, and
+  // a typed 0.25 comes to 1 s rather than to a 0 below the box's minimum.
+  DefNum("txtPulseTimeOut", 5985, 1500, 1140, 285, "", 0, "s", 1, 1, 10);
   Control& timer = Def(K::Timer, "Timer1", 0, 0, 0, 0);
   timer.Interval = 95;
   timer.Visible = false;

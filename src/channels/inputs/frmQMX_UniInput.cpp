@@ -126,6 +126,9 @@ void frmQMX_UniInput::BuildControls() {
   using K = ControlKind;
   Def(K::Label, "lblName", 120, 270, 555, 255, "Name");
   Def(K::NameBox, "txtName", 720, 240, 1695, 285).MaxLength = 16;
+  // The numeric boxes over the record's single-precision fields hold the
+  // single the record will keep (Control::Single); gain and offset are
+  // double-precision fields.
   for (const char* half : {"lower", "upper"}) {
     bool lower = std::string(half) == "lower";
     std::string h = lower ? "Lower" : "Upper";
@@ -135,27 +138,27 @@ void frmQMX_UniInput::BuildControls() {
     Def(K::Label, "lbl" + h + "Name", 120, 300, 495, 255, "Name", half);
     Def(K::NameBox, "txt" + h + "Name", 720, 270, 1455, 285, "", half).MaxLength = 16;
     Def(K::Label, "lbl" + h + "RampDown", 120, 660, 975, 255, "Ramp Down", half);
-    DefNum("txt" + h + "RampDown", 1200, 630, 975, 285, half, 1, "s", 0.1, 0, 100);
+    DefNum("txt" + h + "RampDown", 1200, 630, 975, 285, half, 1, "s", 0.1, 0, 100).Single = true;
     Def(K::Label, "lbl" + h + "RampUp", 120, 1020, 975, 255, "Ramp Up", half);
-    DefNum("txt" + h + "RampUp", 1200, 990, 975, 285, half, 1, "s", 0.1, 0, 100);
+    DefNum("txt" + h + "RampUp", 1200, 990, 975, 285, half, 1, "s", 0.1, 0, 100).Single = true;
   }
   Def(K::Frame, "VoltCal", 2640, 120, 2010, 1335, "Voltage Calibration");
   Def(K::Label, "lblMinVolts", 120, 300, 615, 255, "Min", "VoltCal");
-  DefNum("txtMinVolts", 780, 270, 1110, 285, "VoltCal", 2, "", 0.01, 0, 5);
+  DefNum("txtMinVolts", 780, 270, 1110, 285, "VoltCal", 2, "", 0.01, 0, 5).Single = true;
   Def(K::Label, "lblCenterVolts", 120, 660, 615, 255, "Center", "VoltCal");
-  DefNum("txtCenterVolts", 780, 630, 1110, 285, "VoltCal", 2, "", 0.01, 0, 5);
+  DefNum("txtCenterVolts", 780, 630, 1110, 285, "VoltCal", 2, "", 0.01, 0, 5).Single = true;
   Def(K::Label, "lblMaxVolts", 120, 1020, 615, 255, "Max", "VoltCal");
-  DefNum("txtMaxVolts", 780, 990, 1110, 285, "VoltCal", 2, "", 0.01, 0, 5);
+  DefNum("txtMaxVolts", 780, 990, 1110, 285, "VoltCal", 2, "", 0.01, 0, 5).Single = true;
   Def(K::Frame, "VoltLimit", 2640, 1560, 2010, 975, "Voltage Limits");
   Def(K::Label, "lblMinLimit", 120, 300, 615, 255, "Min", "VoltLimit");
-  DefNum("txtMinLimit", 780, 270, 1110, 285, "VoltLimit", 2, "", 0.01, 0, 5);
+  DefNum("txtMinLimit", 780, 270, 1110, 285, "VoltLimit", 2, "", 0.01, 0, 5).Single = true;
   Def(K::Label, "lblMaxLimit", 120, 660, 615, 255, "Max", "VoltLimit");
-  DefNum("txtMaxLimit", 780, 630, 1110, 285, "VoltLimit", 2, "", 0.01, 0, 5);
+  DefNum("txtMaxLimit", 780, 630, 1110, 285, "VoltLimit", 2, "", 0.01, 0, 5).Single = true;
   Def(K::Frame, "RefLimit", 2640, 2640, 2010, 975, "Ref. Limits");
   Def(K::Label, "lblMinRefLimitVolts", 120, 300, 615, 255, "Min", "RefLimit");
-  DefNum("txtMinRefLimitVolts", 780, 270, 1110, 285, "RefLimit", 2, "v", 0.01, 0, 5);
+  DefNum("txtMinRefLimitVolts", 780, 270, 1110, 285, "RefLimit", 2, "v", 0.01, 0, 5).Single = true;
   Def(K::Label, "lblMaxRefLimitVolts", 120, 660, 615, 255, "Max", "RefLimit");
-  DefNum("txtMaxRefLimitVolts", 780, 630, 1110, 285, "RefLimit", 2, "v", 0.01, 0, 5);
+  DefNum("txtMaxRefLimitVolts", 780, 630, 1110, 285, "RefLimit", 2, "v", 0.01, 0, 5).Single = true;
   Def(K::Frame, "maxCurrentFrame", 2640, 2640, 2010, 975, "Max Current");
   Def(K::CheckBox, "chkUseRefVoltage", 120, 270, 1770, 255, "Using Ref. Voltage", "maxCurrentFrame");
   Def(K::Label, "lblMaxCurrent", 120, 630, 1065, 255, "Max Current", "maxCurrentFrame");
@@ -164,7 +167,7 @@ void frmQMX_UniInput::BuildControls() {
 
   Def(K::CommandButton, "AutoSetDutyCycleLimits", 4800, 120, 2040, 495, "Auto Set Duty Cycle Limits");
   Def(K::Label, "lblDeadband", 4800, 750, 1020, 255, "DeadBand");
-  DefNum("txtDeadband", 5880, 720, 960, 285, "", 1, "%", 0.1, 0, 25);
+  DefNum("txtDeadband", 5880, 720, 960, 285, "", 1, "%", 0.1, 0, 25).Single = true;
   Def(K::CheckBox, "chkCenterEnabled", 5280, 1080, 1575, 255, "Enable Center");
   Def(K::CheckBox, "chkRampsEnabled", 5280, 1320, 1455, 255, "Enable Ramps").Visible = false;
   Def(K::CheckBox, "chkInvertOutput", 5400, 1560, 1455, 255, "Invert Output");
@@ -190,11 +193,11 @@ void frmQMX_UniInput::BuildControls() {
   Def(K::ListBox, "lstVoltageRange", 6960, 1560, 1935, 855);
   Def(K::Label, "lblPulseTimeOut", 6960, 2550, 1275, 255, "Pulse Time Out");
   // The two boxes are wide enough for their highest values ("10.0 s",
-  // "1000000").
-  DefNum("txtPulseTimeOut", 8250, 2520, 1005, 285, "", 1, "s", 0.1, 0.01, 10);
+  // "65535").
+  DefNum("txtPulseTimeOut", 8250, 2520, 1005, 285, "", 1, "s", 0.1, 0.01, 10).Single = true;
   Def(K::Label, "lblPulsesPerRev", 6960, 2910, 1275, 255, "Pulses Per Rev");
   // Up to the most its memory word holds.
-  DefNum("txtPulsesPerRev", 8250, 2880, 1005, 285, "", 0, "", 1, 0, 65535);
+  DefNum("txtPulsesPerRev", 8250, 2880, 1005, 285, "", 0, "", 1, 0, 65535).Single = true;
   SetFormat("txtPulsesPerRev", NumberFormat{0, "", true, ""});
   Def(K::CheckBox, "chkActiveLow", 6660, 3240, 2430, 255, "Active Low Digital input");
 }

@@ -81,6 +81,7 @@ void frmQMX_IOFx::buildControls() {
       b.Container = "fraPoints";
       b.Left = 840 + 990 * k, b.Top = n[1] == 'X' ? 460 : 820, b.Width = 975, b.Height = 315;
       b.Min = 0, b.Max = 100, b.Increment = 1, b.Digits = 1;
+      b.Single = true;  // the points are single-precision fields
       b.Suffix = " %";
       b.TabIndex = 10 + 2 * k + (n[1] == 'Y');
     }

@@ -141,6 +141,9 @@ void frmQMX_OutputGroup::buildControls() {
     // The gains and Process I Time take any value typed; only their arrows
     // stop at the ends of the range.
     c.KeepInRange = s.kept;
+    // Every box is over a single-precision field of the group: it holds the
+    // single the group will keep, and so shows what the next opening shows.
+    c.Single = true;
     if (*s.unit) c.Suffix = std::string(" ") + s.unit;
     c.Container = container;
     c.TabIndex = tab++;

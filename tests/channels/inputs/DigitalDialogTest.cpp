@@ -128,11 +128,11 @@ TEST(DigitalDialog, Type707MasterShowsPulseSettingsAndChecksTheirRanges) {
   EXPECT_EQ(f.dlg.Ctl("txtMaxRPM").Value(), 105);
   EXPECT_TRUE(f.dlg.Ctl("txtPulseTimeOut").Enabled);
   EXPECT_FALSE(f.dlg.Ctl("DebounceTime").Enabled);
-  // The pulse time-out shows one decimal, steps a tenth and takes 0.01 to
-  // 10 s; the commit rounds it to the whole seconds the record holds.
-  EXPECT_EQ(f.dlg.Ctl("txtPulseTimeOut").Digits, 1);
-  EXPECT_EQ(f.dlg.Ctl("txtPulseTimeOut").Increment, 0.1);
-  EXPECT_EQ(f.dlg.Ctl("txtPulseTimeOut").Min, 0.01);
+  // The pulse time-out shows and steps the whole seconds the record holds,
+  // from 1 to 10 s.
+  EXPECT_EQ(f.dlg.Ctl("txtPulseTimeOut").Digits, 0);
+  EXPECT_EQ(f.dlg.Ctl("txtPulseTimeOut").Increment, 1);
+  EXPECT_EQ(f.dlg.Ctl("txtPulseTimeOut").Min, 1);
   EXPECT_EQ(f.dlg.Ctl("txtPulseTimeOut").Max, 10);
   f.dlg.Ctl("txtMinLimit").SetValue(3000);
   f.dlg.Raise("cmdAccept_Click");

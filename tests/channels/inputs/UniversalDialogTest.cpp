@@ -151,8 +151,9 @@ TEST(UniversalDialog, AutomaticLimits) {
     f.set("txtMinVolts", c.minV);
     f.set("txtMaxVolts", c.maxV);
     f.dlg.Raise("AutoSetDutyCycleLimits_Click");
-    EXPECT_DOUBLE_EQ(f.dlg.Ctl("txtMinLimit").Value(), c.lo) << c.qmx << "/" << c.range;
-    EXPECT_DOUBLE_EQ(f.dlg.Ctl("txtMaxLimit").Value(), c.hi) << c.qmx << "/" << c.range;
+    // The limit boxes hold the singles the record keeps.
+    EXPECT_EQ(f.dlg.Ctl("txtMinLimit").Value(), static_cast<float>(c.lo)) << c.qmx << "/" << c.range;
+    EXPECT_EQ(f.dlg.Ctl("txtMaxLimit").Value(), static_cast<float>(c.hi)) << c.qmx << "/" << c.range;
   }
 }
 

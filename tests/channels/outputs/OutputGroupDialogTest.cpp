@@ -304,7 +304,8 @@ TEST(OutputGroupDialog, DitherHzSnapsToWholePeriods) {
     Open(dlg, rec, owner, 0);
     EXPECT_DOUBLE_EQ(dlg.Ctl("txtDitherHz").Value(), static_cast<double>(c.from));  // loading does not snap
     dlg.Ctl("txtDitherHz").SetValue(c.typed);
-    EXPECT_NEAR(dlg.Ctl("txtDitherHz").Value(), c.shown, 1e-9) << c.from << " -> " << c.typed;
+    // The box holds the single of the frequency, as the group keeps it.
+    EXPECT_EQ(dlg.Ctl("txtDitherHz").Value(), static_cast<float>(c.shown)) << c.from << " -> " << c.typed;
   }
   // A group accepted without edits keeps its stored frequency.
   clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);

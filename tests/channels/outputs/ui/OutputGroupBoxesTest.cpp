@@ -101,7 +101,8 @@ class OutputGroupBoxes : public ::testing::Test {
   std::shared_ptr<frmObjQMX10> master;
 };
 
-// After an arrow step to 333.33 Hz the box holds 1000/3: typing 200 there
+// After an arrow step to 333.33 Hz the box holds 1000/3 (as the single the
+// group keeps): typing 200 there
 // and leaving gives 200 Hz, and from 333.33 Hz typing 300 gives 250 Hz, as
 // the period snapping says. OK commits the frequency typed.
 TEST_F(OutputGroupBoxes, DitherFrequencyTypedAfterAnArrowStep) {
@@ -115,9 +116,11 @@ TEST_F(OutputGroupBoxes, DitherFrequencyTypedAfterAnArrowStep) {
   ASSERT_TRUE(hz->isEnabled());
   frmQMX_OutputGroup& dlg = master->OutputGroupDialog();
 
+  // The group keeps the frequency in single precision, and so does the box.
+  const double third = static_cast<float>(1000.0 / 3);
   QTest::mouseClick(hz->findChild<QLineEdit*>(), Qt::LeftButton);
   QTest::keyClick(hz, Qt::Key_Down);
-  EXPECT_DOUBLE_EQ(dlg.Ctl("txtDitherHz").Value(), 1000.0 / 3);
+  EXPECT_EQ(dlg.Ctl("txtDitherHz").Value(), third);
   EXPECT_EQ(hz->text(), "333.33");
   Type(hz, "300");
   EXPECT_DOUBLE_EQ(dlg.Ctl("txtDitherHz").Value(), 250);
@@ -137,7 +140,7 @@ TEST_F(OutputGroupBoxes, DitherFrequencyTypedAfterAnArrowStep) {
   QTest::keyClick(hz, Qt::Key_Up);
   ASSERT_EQ(hz->text(), "333.33");
   QTest::keyClick(hz, Qt::Key_Tab);
-  EXPECT_DOUBLE_EQ(dlg.Ctl("txtDitherHz").Value(), 1000.0 / 3);
+  EXPECT_EQ(dlg.Ctl("txtDitherHz").Value(), third);
   Type(hz, "200");
 
   QTest::mouseClick(FormView::FindControl(window, "cmdAccept"), Qt::LeftButton);
@@ -260,6 +263,59 @@ TEST_F(OutputGroupBoxes, TypedValuesReachTheRecordAndTheFile) {
   EXPECT_EQ(Box(window, "txtCurrentI")->text(), "1000");
   EXPECT_EQ(Box(window, "txtProcessITime")->text(), "4000 ms");
   EXPECT_DOUBLE_EQ(Box(window, "txtRampADown")->value(), static_cast<double>(0.125f));
+}
+
+// Half a thousandth (or a tenth) typed into a box of three (or one)
+// decimals: the box shows the single the group keeps, on the side of the
+// half that single lies, and the next opening shows the same text. Dither
+// Hz stepped down from 100 Hz keeps the single of 1000/11.
+TEST_F(OutputGroupBoxes, BoxesShowTheSingleTheGroupKeeps) {
+  clsQMXOutGroup& rec = master->OutGroup(0);
+  rec.DitherEnabled = 1;
+  rec.ProcessSelection = 2;  // Enable Current Ramps: the ramp boxes on
+  struct Case {
+    const char* box;
+    const char* typed;  // "" for the down arrow
+    const char* shown;
+    float clsQMXOutGroup::*field;
+    float stored;
+  };
+  const Case cases[] = {
+      {"txtMinACur", "0.0125", "0.013 A", &clsQMXOutGroup::MinACur, 0.0125f},
+      {"txtMaxACur", "0.3625", "0.363 A", &clsQMXOutGroup::MaxACur, 0.3625f},
+      {"txtMinBCur", "1.2345", "1.235 A", &clsQMXOutGroup::MinBCur, 1.2345f},
+      {"txtMaxBCur", "2.0015", "2.001 A", &clsQMXOutGroup::MaxBCur, 2.0015f},
+      {"txtDitherAmp", "33.35", "33.3 %", &clsQMXOutGroup::DitherAmp, 33.35f},
+      {"txtDitherHz", "", "90.91", &clsQMXOutGroup::DitherHz, static_cast<float>(1000.0 / 11)},
+      {"txtRampADown", "1.15", "1.1 s", &clsQMXOutGroup::RampADown, 1.15f},
+      {"txtRampAUp", "3.45", "3.5 s", &clsQMXOutGroup::RampAUp, 3.45f},
+      {"txtRampBDown", "0.35", "0.3 s", &clsQMXOutGroup::RampBDown, 0.35f},
+      {"txtRampBUp", "1.45", "1.5 s", &clsQMXOutGroup::RampBUp, 1.45f},
+      {"txtCurrentP", "2.675", "2.675", &clsQMXOutGroup::CurrentP, 2.675f}};
+  QWidget* window = OpenGroup();
+  ASSERT_NE(window, nullptr);
+  for (const Case& c : cases) {
+    NumEditBox* box = Box(window, c.box);
+    ASSERT_NE(box, nullptr) << c.box;
+    ASSERT_TRUE(box->isEnabled()) << c.box;
+    if (*c.typed) {
+      Type(box, c.typed);
+    } else {
+      QTest::mouseClick(box->findChild<QLineEdit*>(), Qt::LeftButton);
+      QTest::keyClick(box, Qt::Key_Down);
+      QTest::keyClick(box, Qt::Key_Tab);
+    }
+    EXPECT_EQ(box->text().toStdString(), c.shown) << c.box;
+  }
+  QTest::mouseClick(FormView::FindControl(window, "cmdAccept"), Qt::LeftButton);
+  ASSERT_FALSE(window->isVisible());
+  for (const Case& c : cases) EXPECT_EQ(rec.*c.field, c.stored) << c.box;
+  EXPECT_EQ(Saved(".MaxACur"), "0.3625");
+  EXPECT_EQ(Saved(".RampAUp"), "3.45");
+
+  window = OpenGroup();
+  ASSERT_NE(window, nullptr);
+  for (const Case& c : cases) EXPECT_EQ(Box(window, c.box)->text().toStdString(), c.shown) << c.box << " reopened";
 }
 
 }  // namespace
