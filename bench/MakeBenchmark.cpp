@@ -4,7 +4,9 @@
 // memory), so that the time per thousand lines of code can be compared
 // between them (it should not grow with the project's size). The loader
 // alone on projects whose comments hold many dotted words, against the same
-// projects without them.
+// projects without them, and on the shapes a hand edit may leave: a screen
+// script keyed with gaps, many signature blocks, one sequence of many
+// bubbles.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -134,6 +136,42 @@ void BM_LoadWords(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// The loader alone on text, whose file lines are counted.
+void LoadText(benchmark::State& state, const std::string& text) {
+  Quiet();
+  for (auto _ : state) {
+    int16_t counter = 0;
+    qmx::LoadResult r = qmx::ProjectLoader::Load(text, false, counter);
+    if (r.Status != qmx::LoadStatus::Loaded) {
+      state.SkipWithError(r.Message.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(r.Doc.get());
+  }
+  state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The shapes a hand edit may leave, at three sizes each; the cost per file
+// line should stay flat. A screen script of n lines with dotted words keyed
+// with gaps (gapped 1) or from 1 to n (0).
+void BM_LoadScript(benchmark::State& state) {
+  LoadText(state, qmx::bench::GenerateScriptProject(static_cast<int>(state.range(0)), state.range(1) != 0));
+}
+
+// n signature blocks whose lines hold dotted words (dotted 1) or the same
+// words joined by "_" (0), beside Always code of 5n/3 lines.
+void BM_LoadSignatures(benchmark::State& state) {
+  LoadText(state, qmx::bench::GenerateSignatureProject(static_cast<int>(state.range(0)), state.range(1) != 0 ? '.' : '_'));
+}
+
+// One sequence of n bubbles and n transitions.
+void BM_LoadBubbles(benchmark::State& state) {
+  LoadText(state, qmx::bench::GenerateBubbleProject(static_cast<int>(state.range(0))));
+}
+
+BENCHMARK(BM_LoadScript)->ArgsProduct({{8000, 16000, 32000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSignatures)->ArgsProduct({{750, 1500, 3000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBubbles)->Arg(4500)->Arg(9000)->Arg(18000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWords)->ArgsProduct({{2000, 20000, 200000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);

@@ -306,4 +306,102 @@ std::string GenerateAlwaysProject(int n) {
   return project;
 }
 
+namespace {
+
+// The new project with text inserted before its Always section.
+std::string BeforeAlways(std::string project, const std::string& text) {
+  project.insert(project.find("Begin Always\r\n"), text);
+  return project;
+}
+
+}  // namespace
+
+std::string GenerateScriptProject(int n, bool gapped) {
+  std::string s =
+      "Begin GraphicalDisplay\r\n\r\n   .MyName  = Panel\r\n   .Node    = 64\r\n   .MyTop   = 1440\r\n"
+      "   .MyLeft  = 2880\r\n   .MyBus   = 1\r\n   .DisplayType   = 1\r\n\r\n   Begin Screen\r\n"
+      "      .Name      = Screen1\r\n      .Top       = 0\r\n      .Left      = 0\r\n      .Message\r\n";
+  for (int i = 0; i < n; ++i) {
+    const std::string k = std::to_string(i);
+    s += "         .Line" + std::to_string(gapped ? 2 * (i + 1) : i + 1) + "  = 1-Text,x/1/,y/1/ see Seq" +
+         std::to_string(i % 50) + ".Key" + k + " and Ana_1.K" + k + kCrLf;
+  }
+  for (int v = 1; v <= 24; ++v)
+    s += "      .Variable" + std::to_string(v) +
+         "\r\n         .Type   = 0\r\n         .X      = 1\r\n         .Y      = 1\r\n";
+  s += "   End Screen\r\n\r\nEnd GraphicalDisplay\r\n\r\n";
+  return BeforeAlways(frmProject::NewProjectTemplate(), s);
+}
+
+std::string GenerateSignatureProject(int n, char dot) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    const std::string k = std::to_string(i);
+    s += "Begin Signature\r\n   .CompileTS  = 12/11/2026 09:30:00 see Seq" + k + dot + "Key" + k +
+         "\r\n   .MemCS = 0 see Ana_1" + dot + "K" + k + "\r\n   .PgmCS = 0 see Dig_2" + dot + "Name" + k +
+         "\r\nEnd Signature\r\n \r\n";
+  }
+  return BeforeAlways(GenerateAlwaysProject(5 * n / 3), s);
+}
+
+std::string GenerateBubbleProject(int n) {
+  Writer w;
+  w.Line("Begin LogicSeq");
+  w.Line("");
+  w.Line("   .Name           = Ring");
+  w.Line("   .Group          = 0");
+  w.Line("   .Top            = 600");
+  w.Line("   .Left           = 600");
+  w.Line("   .LastBubble     = " + std::to_string(n));
+  w.Line("   .LastTransition = " + std::to_string(n));
+  w.Line("   .CurrentBubbleEnable = 0");
+  w.Line("   .CurrentBubbleStringType = 0");
+  w.Line("   .CurrentBubbleStringLength = 12");
+  w.Line("");
+  for (int b = 0; b < n; ++b) {
+    w.Line("   Begin Bubble");
+    w.Line("      .Key         = Key" + std::to_string(b));
+    w.Line(std::string("      .Start       = ") + (b == 0 ? "True" : "False"));
+    w.Line("      .Caption     = " + std::to_string(b + 1));
+    w.Line("      .Top         = " + std::to_string(120 + 600 * (b % 8)));
+    w.Line("      .Left        = " + std::to_string(120 + 900 * (b / 8)));
+    w.Line("      .ShowDesc    = 0");
+    w.Line("      Begin Description");
+    w.Line("         .Line      = ");
+    w.Line("      End Description");
+    w.Line("      Begin Entry Code");
+    w.Line("      End Entry Code");
+    w.Line("      Begin Repeat Code");
+    w.Code(b == 0 ? "Dim RingCount as Uint" : "RingCount = " + std::to_string(b));
+    w.Line("      End Repeat Code");
+    w.Line("   End Bubble");
+    w.Line("");
+  }
+  for (int b = 0; b < n; ++b) {
+    w.Line("   Begin Transition");
+    w.Line("      .Key          = Key" + std::to_string(b));
+    w.Line("      .X1           = 0");
+    w.Line("      .X2           = 0");
+    w.Line("      .Y1           = 0");
+    w.Line("      .Y2           = 0");
+    w.Line("      .ShowDesc     = 0");
+    w.Line("      Begin Description");
+    w.Line("         .Line      = ");
+    w.Line("      End Description");
+    w.Line("      .ShowACond    = 0");
+    w.Line("      .IsASideSet   = True");
+    w.Line("      .TranACond    = ");
+    w.Line("      .ASide        = Key" + std::to_string(b));
+    w.Line("      .ShowBCond    = 0");
+    w.Line("      .IsBSideSet   = True");
+    w.Line("      .TranBCond    = RingCount > " + std::to_string(b));
+    w.Line("      .BSide        = Key" + std::to_string((b + 1) % n));
+    w.Line("   End Transition");
+    w.Line("");
+  }
+  w.Line("End LogicSeq");
+  w.Line("");
+  return BeforeAlways(frmProject::NewProjectTemplate(), w.text);
+}
+
 }  // namespace qmx::bench

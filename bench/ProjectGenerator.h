@@ -47,4 +47,19 @@ std::string GenerateCodeLines(int n);
 // A new project whose Always code is GenerateCodeLines(n).
 std::string GenerateAlwaysProject(int n);
 
+// The shapes a hand edit may leave, for the loader alone; each is the new
+// project with one part grown to about n lines.
+// - A graphic display whose one screen's script has n lines, each holding
+//   dotted words ("Seq3.Key12"), keyed ".Line2", ".Line4", ... (gapped: as a
+//   hand edit that dropped every other line leaves them) or ".Line1" to
+//   ".Linen".
+std::string GenerateScriptProject(int n, bool gapped);
+// - n signature blocks of three lines, each line holding a dotted word
+//   (dot '.') or the same word joined by '_', beside Always code of about
+//   five lines for each three signature blocks.
+std::string GenerateSignatureProject(int n, char dot);
+// - One logic sequence of n bubbles in a ring, each with a line of code and
+//   a transition to the next.
+std::string GenerateBubbleProject(int n);
+
 }  // namespace qmx::bench

@@ -2,9 +2,11 @@
 # Builds the benchmarks in release mode, times the loader on projects of
 # 2,000, 20,000 and 200,000 lines of code whose comments and descriptions
 # hold many dotted words against the same projects without dots (time per
-# file line and their ratio), generates a project of 50,000 lines
-# of code and one ten times larger (the same statements padded with comments
-# and CONST declarations), runs load, save and make on both in-process and
+# file line and their ratio), and on the shapes a hand edit may leave (a
+# screen script keyed with gaps, thousands of signature blocks, one sequence
+# of thousands of bubbles) at three sizes each, per file line; generates a
+# project of 50,000 lines of code and one ten times larger (the same
+# statements padded with comments and CONST declarations), runs load, save and make on both in-process and
 # prints their times, the make's time per thousand lines and the ratio of
 # the two; then makes both with the headless make (qmxmake) as separate
 # processes and prints their peak memory against the project file's size.
@@ -46,7 +48,7 @@ for b in data["benchmarks"]:
     if "error_occurred" in b or b.get("run_type") == "aggregate":
         continue
     kind, size = b["name"].split("/")[:2]
-    if kind != "BM_LoadWords":
+    if kind in ("BM_Load", "BM_Save", "BM_Make"):
         figures.setdefault(kind, {})[int(size)] = b
 
 # Processor time (what the work itself costs) and wall time (which includes
@@ -76,6 +78,31 @@ for size in sorted(words):
         if dot in w:
             print(f"  {label}: {w[dot]['cpu_time']:.1f} ms, {per(w[dot]):.0f} ns per line,"
                   f" {per(w[dot]) / per(w[0]):.2f} x")
+# The loader on the shapes a hand edit may leave, at three sizes each:
+# processor time per file line (flat where the load is linear), and the
+# same lines as the tool writes them where there is such a file.
+shapes = {}
+for b in data["benchmarks"]:
+    if "error_occurred" in b or b.get("run_type") == "aggregate":
+        continue
+    parts = b["name"].split("/")
+    if parts[0] in ("BM_LoadScript", "BM_LoadSignatures", "BM_LoadBubbles"):
+        variant = int(parts[2]) if len(parts) > 2 and parts[2].isdigit() else 1
+        shapes.setdefault(parts[0], {}).setdefault(int(parts[1]), {})[variant] = b
+labels = {"BM_LoadScript": ("a screen script of {} lines holding dotted words", "keyed with gaps", "keyed 1 to n"),
+          "BM_LoadSignatures": ("{} signature blocks beside Always code", "with dotted words", "without"),
+          "BM_LoadBubbles": ("one sequence of {} bubbles", "", "")}
+per = lambda b: b["cpu_time"] * 1e6 / b["lines"]
+for kind, sizes in shapes.items():
+    what, edited, plain = labels[kind]
+    for n in sorted(sizes):
+        v = sizes[n]
+        if 1 in v:
+            print(f"load of {what.format(n)} ({int(v[1]['lines'])} file lines){', ' + edited if edited else ''}:"
+                  f" {v[1]['cpu_time']:.1f} ms, {per(v[1]):.0f} ns per line", end="")
+            if 0 in v:
+                print(f"; {plain}: {v[0]['cpu_time']:.1f} ms, {per(v[0]):.0f} ns per line", end="")
+            print()
 make = figures.get("BM_Make", {})
 if len(make) == 2:
     small, large = (make[k] for k in sorted(make))

@@ -94,13 +94,11 @@ long keyNumber(const std::string& what, const std::string& key) {
 
 }  // namespace
 
-void clsBubbleLogicSeq::detach(const clsBubbleTransition& t) {
-  for (const auto& [key, b] : BubbleList) {
-    std::vector<std::string> keys;
-    for (const auto& [k, attached] : b->TranList)
-      if (attached == &t) keys.push_back(k);
-    for (const std::string& k : keys) b->TranList.Remove(k);
-  }
+void clsBubbleLogicSeq::detach(clsBubbleTransition& t) {
+  // Only its own side lines list a transition being read, each where they
+  // name a bubble: those listings are all the lists hold of it.
+  for (const clsBubbleTransition::Listing& l : t.TakeListings())
+    if (l.Bubble->TranList.Item(l.Key) == &t) l.Bubble->TranList.Remove(l.Key);
 }
 
 void clsBubbleLogicSeq::attach(clsBubbleTransition& t) {

@@ -62,7 +62,9 @@ class clsBubbleLogicSeq {
   // Lists a transition just read in the transition lists of its end
   // bubbles, under its key, and in no other bubble's.
   void attach(clsBubbleTransition& t);
-  void detach(const clsBubbleTransition& t);
+  // Takes a transition just read out of the bubbles' lists that its side
+  // lines listed it in.
+  static void detach(clsBubbleTransition& t);
 
   Reading reading_ = Reading::None;
   bool ended_ = false;  // the "End LogicSeq" line was read

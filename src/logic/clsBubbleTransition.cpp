@@ -53,6 +53,10 @@ std::string clsBubbleTransition::Data_Save() const {
   return f.File();
 }
 
+void clsBubbleTransition::listIn(clsBubble& bubble) {
+  if (bubble.TranList.Add(Key, this)) listings_.push_back({&bubble, Key});
+}
+
 void clsBubbleTransition::Data_Load(clsLine& Line) {
   const std::string& key = Line.LeftStr();
   const std::string& value = Line.RightStr();
@@ -100,11 +104,11 @@ void clsBubbleTransition::Data_Load(clsLine& Line) {
   } else if (key == ".ASide") {
     clsBubble* b = side();
     aSide_ = b;
-    if (!b->TranList.Contains(Key)) b->TranList.Add(Key, this);
+    listIn(*b);
   } else if (key == ".BSide") {
     clsBubble* b = side();
     bSide_ = b;
-    if (!b->TranList.Contains(Key)) b->TranList.Add(Key, this);
+    listIn(*b);
   }
 }
 

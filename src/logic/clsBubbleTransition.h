@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "logic/LogicList.h"
 #include "base/text/clsFile.h"
@@ -45,6 +47,17 @@ class clsBubbleTransition {
   // Closes the transition's editor window when one is open.
   void UnloadForm();
 
+  // A bubble whose transition list a side line read listed the transition
+  // in, and the key it was listed under (the transition's key as read so
+  // far).
+  struct Listing {
+    clsBubble* Bubble;
+    std::string Key;
+  };
+  // The listings the side lines made since the last call, in their order:
+  // the sequence that reads the block sets them right once it is read.
+  std::vector<Listing> TakeListings() { return std::exchange(listings_, {}); }
+
   // The transition block, CR LF lines from "   Begin Transition" to
   // "   End Transition".
   std::string Data_Save() const;
@@ -57,6 +70,10 @@ class clsBubbleTransition {
   clsBubble* aSide_ = nullptr;
   clsBubble* bSide_ = nullptr;
   std::unique_ptr<clsFile> descFile_;
+  std::vector<Listing> listings_;
+  // Lists the transition in bubble's list under its key as read so far,
+  // where that key is free there.
+  void listIn(clsBubble& bubble);
 };
 
 }  // namespace qmx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "base/text/FileLine.h"
@@ -446,9 +447,61 @@ std::size_t holdsKey(std::string_view line, std::string_view key, bool alone) {
   return npos;
 }
 
+// Where a line holds one of the keys a block lacks, as holdsKey finds a key:
+// a key followed by "=" ends at the last word before an "=", one written
+// alone at the line's last word. So a line is looked through once for all
+// of them, however many the block lacks: at each such end, only the texts of
+// the keys' lengths that end there are looked up.
+class LackedKeys {
+ public:
+  // key, in the order of adding; alone: written alone on its line.
+  void Add(std::string_view key, bool alone) {
+    Set& set = alone ? alone_ : withValue_;
+    set.Keys.emplace(key, count_++);
+    if (std::find(set.Lengths.begin(), set.Lengths.end(), key.size()) == set.Lengths.end())
+      set.Lengths.push_back(key.size());
+  }
+  bool Empty() const { return count_ == 0; }
+  // The first key, in the order of adding, that line holds; -1 for none.
+  int FirstIn(std::string_view line) const {
+    int first = -1;
+    const std::size_t from = FileLine::Indent(line) + 1;
+    const auto endingAt = [&](const Set& set, std::size_t e) {
+      for (const std::size_t n : set.Lengths) {
+        if (e < from + n) continue;
+        const auto k = set.Keys.find(line.substr(e - n, n));
+        if (k != set.Keys.end() && (first < 0 || k->second < first)) first = k->second;
+      }
+    };
+    // The words before each "=".
+    if (!withValue_.Keys.empty())
+      for (std::size_t eq = line.find('='); eq != npos; eq = line.find('=', eq + 1)) {
+        std::size_t e = eq;
+        while (e > 0 && FileLine::IsBlank(line[e - 1])) --e;
+        endingAt(withValue_, e);
+      }
+    if (!alone_.Keys.empty()) {
+      std::size_t e = line.size();
+      while (e > 0 && FileLine::IsBlank(line[e - 1])) --e;
+      endingAt(alone_, e);
+    }
+    return first;
+  }
+
+ private:
+  struct Set {
+    std::unordered_map<std::string_view, int> Keys;  // by the order of adding
+    std::vector<std::size_t> Lengths;                // the keys' lengths, each once
+  };
+  Set withValue_, alone_;
+  int count_ = 0;
+};
+
+}  // namespace
+
 // A save's framing, read once, and its blocks by their path and by their
 // first key line within it.
-struct Save {
+struct ProjectFrame::Save {
   clsFile File;
   ProjectFrame Frame;
   std::vector<std::string> Paths;
@@ -479,18 +532,22 @@ struct Save {
       return id->second.second;
     return ordinal < static_cast<int>(p->second.size()) ? p->second[ordinal] : -1;
   }
-  // The key lines of a block Match gave.
-  KeyCounts Keys(int block) const {
-    std::string unused;
-    return keysOf(File, Frame.Blocks(), block, unused);
+  // The key lines of a block Match gave, counted once for every block of
+  // the file that it stands for.
+  const KeyCounts& Keys(int block) {
+    auto k = keys_.find(block);
+    if (k == keys_.end()) {
+      std::string unused;
+      k = keys_.emplace(block, keysOf(File, Frame.Blocks(), block, unused)).first;
+    }
+    return k->second;
   }
 
  private:
   std::map<std::string, std::vector<int>> byPath_;
   std::map<std::string, std::map<std::string, std::pair<int, int>>> byIdentity_;  // (how many, the last)
+  std::map<int, KeyCounts> keys_;
 };
-
-}  // namespace
 
 std::optional<ProjectFrame::Fault> ProjectFrame::swallowed(const clsFile& file, int block, const std::vector<int>& lines,
                                                           std::string_view key, bool alone, bool many) const {
@@ -528,7 +585,23 @@ std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& f
                                                                std::string written) const {
   if (candidates.empty()) return std::nullopt;
   Save save(std::move(written));
-  if (!save.Read) return std::nullopt;
+  return missingKeyLine(file, top, candidates, save);
+}
+
+std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& file,
+                                                               const std::map<int, std::vector<int>>& blocks,
+                                                               std::string written) const {
+  if (blocks.empty()) return std::nullopt;
+  Save save(std::move(written));
+  for (const auto& [top, candidates] : blocks)
+    if (std::optional<Fault> f = missingKeyLine(file, top, candidates, save)) return f;
+  return std::nullopt;
+}
+
+std::optional<ProjectFrame::Fault> ProjectFrame::missingKeyLine(const clsFile& file, int top,
+                                                               const std::vector<int>& candidates,
+                                                               Save& save) const {
+  if (candidates.empty() || !save.Read) return std::nullopt;
   const std::vector<Block>& wb = save.Frame.Blocks();
 
   // The blocks of the file inside top, and the innermost of them that holds
@@ -590,14 +663,25 @@ std::optional<ProjectFrame::Fault> ProjectFrame::MissingKeyLine(const clsFile& f
     const KeyCounts have = keysOf(file, blocks_, b, identity);
     const int match = save.Match(path, ordinal, identity);
     if (match < 0) continue;
-    const KeyCounts want = save.Keys(match);
+    const KeyCounts& want = save.Keys(match);
     // A key the save writes more of than the block holds: the first line
-    // that holds it as a key line of its own swallowed it.
+    // that holds it as a key line of its own swallowed it (of several such
+    // keys in that line, the first in their order).
+    std::vector<std::pair<std::string_view, const KeyCount*>> lacked;
+    LackedKeys finder;
     for (const auto& [key, count] : want) {
       const auto h = have.find(key);
       if (h != have.end() && h->second.Count >= count.Count) continue;
-      std::optional<Fault> here = swallowed(file, b, lines, key, count.Alone, count.Count > 1);
-      if (here && (!found || here->Line < found->Line)) found = here;
+      lacked.emplace_back(key, &count);
+      finder.Add(key, count.Alone);
+    }
+    for (const int line : lines) {
+      if (finder.Empty() || (found && found->Line <= line)) break;
+      const int k = finder.FirstIn(file.LineText(line - 1));
+      if (k < 0) continue;
+      const auto& [key, count] = lacked[static_cast<std::size_t>(k)];
+      if (std::optional<Fault> here = swallowed(file, b, {line}, key, count->Alone, count->Count > 1)) found = here;
+      break;
     }
     // A key the save writes alone on its line, with more words after it.
     for (const int line : lines) {

@@ -27,6 +27,7 @@
 // line) may run to the end of its section.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,12 @@ class ProjectFrame {
   // that written, the one save of it as read, writes and the file lacks.
   std::optional<Fault> MissingKeyLine(const clsFile& file, int top, const std::vector<int>& candidates,
                                       std::string written) const;
+  // The same for several sections or skipped blocks of file, each by its
+  // index with its candidates, that the one save written writes (the
+  // signature blocks, which the Always window's save writes): the first
+  // fault in their order. The save is read once for them all.
+  std::optional<Fault> MissingKeyLine(const clsFile& file, const std::map<int, std::vector<int>>& blocks,
+                                      std::string written) const;
 
   // The line that swallowed key, a key line that the reader of the record
   // of the block holding line n (its End line) found missing: a line of that
@@ -127,6 +134,9 @@ class ProjectFrame {
   // (many: the block is one such line short, else without its own).
   std::optional<Fault> swallowed(const clsFile& file, int block, const std::vector<int>& lines, std::string_view key,
                                  bool alone, bool many) const;
+  struct Save;
+  std::optional<Fault> missingKeyLine(const clsFile& file, int top, const std::vector<int>& candidates,
+                                      Save& save) const;
 
   std::vector<Block> blocks_;
 };

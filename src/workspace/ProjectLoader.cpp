@@ -619,10 +619,10 @@ class Loading {
   Stop finishSignatures() const {
     const ModuleWindow* always = doc_->SingleWindow(ModuleKind::Always).get();
     if (signatureLines_.empty() || always == nullptr) return std::nullopt;
-    const std::string written = const_cast<ModuleWindow*>(always)->Data_Save();
-    for (const auto& [block, lines] : signatureLines_)
-      if (const std::optional<ProjectFrame::Fault> f = frame_.MissingKeyLine(file_, block, lines, written))
-        return lineFailure(f->Line, f->What);
+    // The one save, read once for every block.
+    if (const std::optional<ProjectFrame::Fault> f =
+            frame_.MissingKeyLine(file_, signatureLines_, const_cast<ModuleWindow*>(always)->Data_Save()))
+      return lineFailure(f->Line, f->What);
     return std::nullopt;
   }
 
