@@ -65,6 +65,31 @@ inline QWidget* OpenInProjectWindow(ui::QtPlatform& platform, std::unique_ptr<fr
   return main;
 }
 
+// The project file opened in its project window (OpenInProjectWindow, with
+// home as home and program folder) and waited for until it is the active
+// window, or until it is shown when active is false; says what went wrong.
+inline ::testing::AssertionResult OpenShown(ui::QtPlatform& platform, std::unique_ptr<frmProject>& project,
+                                            QWidget*& main, const std::string& file, const std::string& home,
+                                            bool active = true) {
+  main = OpenInProjectWindow(platform, project, file, home, home);
+  if (!main) return ::testing::AssertionFailure() << "no project window";
+  if (project->ProjectFileName != file) return ::testing::AssertionFailure() << "not loaded";
+  if (active ? !QTest::qWaitForWindowActive(main) : !QTest::qWaitForWindowExposed(main))
+    return ::testing::AssertionFailure() << (active ? "not active" : "not shown");
+  return ::testing::AssertionSuccess();
+}
+
+// Unloads every module window still shown, then drops the project and its
+// window.
+inline void CloseShown(std::unique_ptr<frmProject>& project, QWidget*& main) {
+  if (project)
+    for (const auto& entry : project->colIcons)
+      if (entry.Window->Visible) entry.Window->Unload(1);
+  project.reset();
+  main = nullptr;
+  QApplication::processEvents();
+}
+
 // Clicks a top menu of the project window's menu bar, then its item (of
 // the given index, for a menu array) in the menu that opens.
 inline void ClickMenu(ui::frmProjectView* main, const std::string& top, const std::string& item,

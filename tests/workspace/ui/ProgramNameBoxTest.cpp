@@ -64,21 +64,10 @@ class ProgramNameBox : public ::testing::Test {
   ::testing::AssertionResult Open(const std::string& text) {
     Close();
     std::ofstream(FileName(), std::ios::binary) << text;
-    main = OpenInProjectWindow(platform, project, FileName(), home.path().toStdString(), home.path().toStdString());
-    if (!main) return ::testing::AssertionFailure() << "no project window";
-    if (project->ProjectFileName != FileName()) return ::testing::AssertionFailure() << "not loaded";
-    if (!QTest::qWaitForWindowExposed(main)) return ::testing::AssertionFailure() << "not shown";
-    return ::testing::AssertionSuccess();
+    return OpenShown(platform, project, main, FileName(), home.path().toStdString(), false);
   }
 
-  void Close() {
-    if (project)
-      for (const auto& entry : project->colIcons)
-        if (entry.Window->Visible) entry.Window->Unload(1);
-    project.reset();
-    main = nullptr;
-    QApplication::processEvents();
-  }
+  void Close() { CloseShown(project, main); }
 
   // The master window, opened with a double click on its icon.
   QWidget* OpenMaster() {

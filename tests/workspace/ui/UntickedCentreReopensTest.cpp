@@ -60,22 +60,10 @@ class UntickedCentre : public ::testing::TestWithParam<CentreCase> {
   std::string FileName() const { return (std::filesystem::path(home.path().toStdString()) / "ALL.QMX").string(); }
 
   ::testing::AssertionResult OpenFile() {
-    main = test::OpenInProjectWindow(platform, project, FileName(), home.path().toStdString(),
-                                     home.path().toStdString());
-    if (!main) return ::testing::AssertionFailure() << "no project window";
-    if (project->ProjectFileName != FileName()) return ::testing::AssertionFailure() << "not loaded";
-    if (!QTest::qWaitForWindowActive(main)) return ::testing::AssertionFailure() << "not active";
-    return ::testing::AssertionSuccess();
+    return test::OpenShown(platform, project, main, FileName(), home.path().toStdString());
   }
 
-  void Close() {
-    if (project)
-      for (const auto& entry : project->colIcons)
-        if (entry.Window->Visible) entry.Window->Unload(1);
-    project.reset();
-    main = nullptr;
-    QApplication::processEvents();
-  }
+  void Close() { test::CloseShown(project, main); }
 
   // Double-clicks the icon of the first module of a type; its window.
   QWidget* OpenModule(const std::string& type) {

@@ -168,7 +168,7 @@ TEST_F(AddMenuTest, PasteItemShowsOnlyForALogicRecord) {
   }
 }
 
-TEST_F(AddMenuTest, TypeSwitchChangesTypeChecksTitleAndMasterPictureOnly) {
+TEST_F(AddMenuTest, TypeSwitchChangesTypeChecksTitleMasterPictureAndA707sThirdGroup) {
   AddAt("mnuAddLogic", 240, 240);
   const std::string before = p->Build_Save_Text();
   const int master = IconOf("QMX710");
@@ -183,6 +183,7 @@ TEST_F(AddMenuTest, TypeSwitchChangesTypeChecksTitleAndMasterPictureOnly) {
       {"qmx7_Click", 7, true, false, "QMX707", "imgQMX7"},
       {"qmx710_Click", 101, false, true, "QMX710", "imgQMX710"},
   };
+  std::string after707;
   for (const auto& s : steps) {
     p->j1939 = 5;
     p->Raise(s.click);
@@ -194,8 +195,17 @@ TEST_F(AddMenuTest, TypeSwitchChangesTypeChecksTitleAndMasterPictureOnly) {
     EXPECT_EQ(p->Ctl("IconObj", master).Picture, s.picture);
     EXPECT_EQ(p->projectchanged, 0);
     EXPECT_EQ(Keys(), (std::vector<std::string>{"QMX710", "Always", "L0"}));
+    if (s.qmx == 7) after707 = p->Build_Save_Text();
   }
-  EXPECT_EQ(p->Build_Save_Text(), before);
+  // The switch to 707 gives the master's third output group its fixed
+  // high-side state (its lines are checked in the project's tests); the
+  // switch back keeps it and changes only the type line.
+  EXPECT_NE(after707, before);
+  std::string back = after707;
+  const std::string line707 = "   .Project   = 7\r\n";
+  ASSERT_NE(back.find(line707), std::string::npos);
+  back.replace(back.find(line707), line707.size(), "   .Project   = 101\r\n");
+  EXPECT_EQ(p->Build_Save_Text(), back);
   EXPECT_TRUE(fake.Messages.empty());
 
   // A file without a type line loads as type 0 and leaves the checks alone.
