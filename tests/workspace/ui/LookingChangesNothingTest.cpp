@@ -241,6 +241,8 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
   // icon shows it.
   void AddFromMenu(const std::vector<std::string>& entries) {
     const std::string link = AddedLinkName(project.Build_Save_Text());
+    std::set<std::string> earlier;  // the modules the project held before
+    for (const auto& entry : project.colIcons) earlier.insert(entry.Key);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const std::size_t before = project.colIcons.Count();
       ChooseFromMenu(work, QPoint(90 + 80 * static_cast<int>(i % 5), 120 + 60 * static_cast<int>(i / 5)),
@@ -249,7 +251,7 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
       ASSERT_EQ(project.colIcons.Count(), before + 1) << entries[i];
     }
     for (const auto& entry : project.colIcons) {
-      if (entry.Window->MyType() != "QMX to QMX") continue;
+      if (entry.Window->MyType() != "QMX to QMX" || earlier.count(entry.Key)) continue;
       EXPECT_EQ(entry.Window->MyName, link);
       for (const auto& [i, key] : project.IconTag)
         if (key == entry.Key) EXPECT_EQ(project.Ctl("IconLbl", i).Caption, link);
