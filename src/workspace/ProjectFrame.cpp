@@ -1,6 +1,7 @@
 #include "workspace/ProjectFrame.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -271,13 +272,11 @@ std::optional<ProjectFrame::Fault> ProjectFrame::alwaysCodeSwallowed(const clsFi
   return std::nullopt;
 }
 
-int ProjectFrame::trailingLine(const clsFile& file, int block, int n, std::string_view target, std::size_t& at) const {
+int ProjectFrame::findOwnLine(int block, int n, bool ownEndOnly, const std::function<bool(int)>& test) const {
   // The lines of the blocks inside it are theirs.
   std::vector<std::pair<int, int>> inner;
   for (std::size_t j = static_cast<std::size_t>(block) + 1; j < blocks_.size() && blocks_[j].Begin < n; ++j)
-    // A block without an End line of its own (an allocation) ends where
-    // the block around it ends: its last line may have swallowed that End.
-    if (blocks_[j].Parent == block && blocks_[j].OwnEnd)
+    if (blocks_[j].Parent == block && (!ownEndOnly || blocks_[j].OwnEnd))
       inner.emplace_back(blocks_[j].Begin, blocks_[j].LastHeld());
   for (int k = n - 1; k > blocks_[block].Begin; --k) {
     while (!inner.empty() && inner.back().first > k) inner.pop_back();
@@ -286,10 +285,18 @@ int ProjectFrame::trailingLine(const clsFile& file, int block, int n, std::strin
       inner.pop_back();
       continue;
     }
-    at = FileLine::FindTrailingLine(file.LineText(k - 1), target);
-    if (at != npos) return k;
+    if (test(k)) return k;
   }
   return 0;
+}
+
+int ProjectFrame::trailingLine(const clsFile& file, int block, int n, std::string_view target, std::size_t& at) const {
+  // A block without an End line of its own (an allocation) ends where the
+  // block around it ends: its last line may have swallowed that End.
+  return findOwnLine(block, n, true, [&](int k) {
+    at = FileLine::FindTrailingLine(file.LineText(k - 1), target);
+    return at != npos;
+  });
 }
 
 std::optional<ProjectFrame::Fault> ProjectFrame::lacksEnd(const clsFile& file, int block, int section,
@@ -340,24 +347,13 @@ std::optional<ProjectFrame::Fault> ProjectFrame::endsNothing(const clsFile& file
 }
 
 int ProjectFrame::damagedBegin(const clsFile& file, int block, int n, std::string_view name) const {
-  // The lines of the blocks inside it are theirs: the block that the slip
-  // left unopened may hold blocks of its own.
-  std::vector<std::pair<int, int>> inner;
-  for (std::size_t j = static_cast<std::size_t>(block) + 1; j < blocks_.size() && blocks_[j].Begin < n; ++j)
-    if (blocks_[j].Parent == block) inner.emplace_back(blocks_[j].Begin, blocks_[j].LastHeld());
-  for (int k = n - 1; k > blocks_[block].Begin; --k) {
-    while (!inner.empty() && inner.back().first > k) inner.pop_back();
-    if (!inner.empty() && k <= inner.back().second) {
-      k = inner.back().first;
-      inner.pop_back();
-      continue;
-    }
+  // Every block inside it keeps its own lines: the block that the slip left
+  // unopened may hold blocks of its own.
+  return findOwnLine(block, n, false, [&](int k) {
     const std::string_view t = FileLine::Trim(file.LineText(k - 1));
-    if (t.size() > name.size() && t.front() != '.' && t.find('=') == npos && t.ends_with(name) &&
-        FileLine::FirstWord(t) != "End")
-      return k;
-  }
-  return 0;
+    return t.size() > name.size() && t.front() != '.' && t.find('=') == npos && t.ends_with(name) &&
+           FileLine::FirstWord(t) != "End";
+  });
 }
 
 // ---- the key lines a writer writes ------------------------------------------------

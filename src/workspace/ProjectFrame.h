@@ -27,6 +27,7 @@
 // line) may run to the end of its section.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -121,6 +122,10 @@ class ProjectFrame {
   std::optional<Fault> lacksEnd(const clsFile& file, int block, int section, const std::string& where, int n) const;
   std::optional<Fault> endsNothing(const clsFile& file, int inner, std::string_view key, std::string_view name,
                                    int n) const;
+  // The last line before n that is block's own (the lines of the blocks
+  // inside it are theirs; with ownEndOnly, only of those with an End line of
+  // their own) for which test holds; 0 for none.
+  int findOwnLine(int block, int n, bool ownEndOnly, const std::function<bool(int)>& test) const;
   // The line of block (not of the blocks inside it) before line n that ends
   // in target, and where; 0 when there is none.
   int trailingLine(const clsFile& file, int block, int n, std::string_view target, std::size_t& at) const;
