@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "base/text/TextConv.h"
 #include "project/ModuleWindow.h"
@@ -169,6 +171,11 @@ std::string Project::buildSaveText(std::vector<SectionSpan>* spans) const {
     t += kCrLf;
   }
   if (spans) spans->clear();
+  // The kept texts grouped once by the window they follow, each group in
+  // the order read, so that every window finds its own at once.
+  std::unordered_map<const ModuleWindow*, std::vector<std::size_t>> keptAfter;
+  for (std::size_t i = 0; i < KeptAfter.size(); ++i)
+    if (const std::shared_ptr<ModuleWindow> after = KeptAfter[i].After.lock()) keptAfter[after.get()].push_back(i);
   std::vector<bool> written(KeptAfter.size(), false);
   std::size_t k = 0;
   for (const auto& entry : colIcons) {
@@ -177,13 +184,16 @@ std::string Project::buildSaveText(std::vector<SectionSpan>* spans) const {
     std::string().swap(sections[k++]);
     if (spans) spans->push_back({entry.Window, begin, t.size()});
     t += kCrLf;
-    for (std::size_t i = 0; i < KeptAfter.size(); ++i)
-      if (!written[i] && KeptAfter[i].After.lock() == entry.Window) {
-        appendEnsured(t, KeptAfter[i].Text);
-        t += kCrLf;
-        written[i] = true;
-      }
+    const auto kept = keptAfter.find(entry.Window.get());
+    if (kept == keptAfter.end()) continue;
+    for (const std::size_t i : kept->second) {
+      appendEnsured(t, KeptAfter[i].Text);
+      t += kCrLf;
+      written[i] = true;
+    }
+    keptAfter.erase(kept);
   }
+  // The texts of windows no longer in the project, after the last section.
   for (std::size_t i = 0; i < KeptAfter.size(); ++i)
     if (!written[i]) {
       appendEnsured(t, KeptAfter[i].Text);
