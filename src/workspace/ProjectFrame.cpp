@@ -105,6 +105,18 @@ std::string ProjectFrame::blockWord(int block) const {
 }
 
 std::optional<ProjectFrame::Fault> ProjectFrame::Walk(const clsFile& file, int first) {
+  std::optional<Fault> fault = walk(file, first);
+  // A block's Begin line comes after its parent's, so the blocks inside a
+  // block follow it in the list, up to the last of them; also where the walk
+  // stopped at a fault and left blocks open.
+  for (std::size_t j = 0; j < blocks_.size(); ++j) blocks_[j].After = static_cast<int>(j) + 1;
+  for (std::size_t j = blocks_.size(); j-- > 0;)
+    if (const int parent = blocks_[j].Parent; parent >= 0)
+      blocks_[parent].After = std::max(blocks_[parent].After, blocks_[j].After);
+  return fault;
+}
+
+std::optional<ProjectFrame::Fault> ProjectFrame::walk(const clsFile& file, int first) {
   blocks_.clear();
   Open open;
   std::string scratch;
@@ -360,19 +372,50 @@ int ProjectFrame::damagedBegin(const clsFile& file, int block, int n, std::strin
 
 namespace {
 
-// The path of every block from index from on to index to below the section
-// or skipped block at from ("Bubble/Description"; "" for a section itself,
-// "/Signature" for a skipped block), by their index less from.
-std::vector<std::string> pathsOf(const std::vector<ProjectFrame::Block>& blocks, int from, int to) {
-  std::vector<std::string> paths;
-  for (int j = from; j < to; ++j) {
-    const ProjectFrame::Block& b = blocks[j];
-    if (j == from || b.Parent < from) paths.push_back(b.Skipped ? "/" + b.Name : std::string());
-    else if (paths[b.Parent - from].empty()) paths.push_back(b.Name);
-    else paths.push_back(paths[b.Parent - from] + "/" + b.Name);
+// The paths of blocks below a section or skipped block ("Bubble/Description";
+// "" for a section itself, "/Signature" for a skipped block) as numbers: two
+// blocks have the same number where their paths are the same text, but no
+// path is written out, so that a block costs its own name however deep it
+// stands. A path is the chain of its parts between "/" (a name that holds a
+// "/" gives several), each part a node under the one before it.
+class PathIds {
+ public:
+  // The path "" (a section itself).
+  int Empty() { return part(kRoot, ""); }
+  // The path of the block or section at index from (whose path is ""; for a
+  // skipped block "/" and its name) and of every block after it up to index
+  // to, by their index less from.
+  std::vector<int> Of(const std::vector<ProjectFrame::Block>& blocks, int from, int to) {
+    const int empty = Empty();
+    std::vector<int> paths;
+    paths.reserve(static_cast<std::size_t>(std::max(0, to - from)));
+    for (int j = from; j < to; ++j) {
+      const ProjectFrame::Block& b = blocks[j];
+      if (j == from || b.Parent < from) paths.push_back(b.Skipped ? parts(empty, b.Name) : empty);
+      else if (paths[b.Parent - from] == empty) paths.push_back(parts(kRoot, b.Name));
+      else paths.push_back(parts(paths[b.Parent - from], b.Name));
+    }
+    return paths;
   }
-  return paths;
-}
+
+ private:
+  static constexpr int kRoot = 0;  // the chain of no part, which is no path
+  // The node of text's parts between "/" after the node at.
+  int parts(int at, std::string_view text) {
+    for (std::size_t from = 0;;) {
+      const std::size_t slash = text.find('/', from);
+      at = part(at, text.substr(from, slash == npos ? npos : slash - from));
+      if (slash == npos) return at;
+      from = slash + 1;
+    }
+  }
+  int part(int at, std::string_view text) {
+    std::string key = std::to_string(at) + "/";
+    key += text;
+    return nodes_.emplace(std::move(key), static_cast<int>(nodes_.size()) + 1).first->second;
+  }
+  std::unordered_map<std::string, int> nodes_;  // by the node before and the part
+};
 
 // Calls each(k) for the 1-based number k of every line of block b up to
 // line last, past its Begin line and the lines of the blocks inside it,
@@ -385,7 +428,9 @@ void forOwnLines(const std::vector<ProjectFrame::Block>& blocks, int b, int last
     while (child < blocks.size() && blocks[child].Parent != b && blocks[child].Begin <= last) ++child;
     if (child < blocks.size() && blocks[child].Parent == b && blocks[child].Begin == k) {
       k = blocks[child].LastHeld();
-      ++child;
+      // Past the blocks inside it at once: a block's lines cost their own
+      // number, however deep the blocks inside it go.
+      child = static_cast<std::size_t>(blocks[child].After);
       continue;
     }
     if (!each(k)) return;
@@ -500,19 +545,21 @@ class LackedKeys {
 struct ProjectFrame::Save {
   clsFile File;
   ProjectFrame Frame;
-  std::vector<std::string> Paths;
+  // The paths of its blocks and of the file's blocks, numbered alike.
+  PathIds Ids;
+  std::vector<int> Paths;
   bool Read = false;
   explicit Save(std::string text) {
     File.SetFile(std::move(text));
     if (Frame.Walk(File, 0)) return;  // a save the framing cannot read tells nothing
-    Paths = pathsOf(Frame.Blocks(), 0, static_cast<int>(Frame.Blocks().size()));
+    Paths = Ids.Of(Frame.Blocks(), 0, static_cast<int>(Frame.Blocks().size()));
     for (std::size_t j = 0; j < Paths.size(); ++j) byPath_[Paths[j]].push_back(static_cast<int>(j));
     Read = true;
   }
   // The block that stands for the ordinal-th block of path whose first key
   // line is identity: the one of its path with that first key line, where
   // one alone has it, else the one in its place among its path; -1.
-  int Match(const std::string& path, int ordinal, const std::string& identity) {
+  int Match(int path, int ordinal, const std::string& identity) {
     const auto p = byPath_.find(path);
     if (p == byPath_.end()) return -1;
     auto ids = byIdentity_.find(path);
@@ -540,8 +587,8 @@ struct ProjectFrame::Save {
   }
 
  private:
-  std::map<std::string, std::vector<int>> byPath_;
-  std::map<std::string, std::map<std::string, std::pair<int, int>>> byIdentity_;  // (how many, the last)
+  std::unordered_map<int, std::vector<int>> byPath_;
+  std::unordered_map<int, std::map<std::string, std::pair<int, int>>> byIdentity_;  // (how many, the last)
   std::map<int, KeyCounts> keys_;
 };
 
@@ -605,7 +652,7 @@ std::optional<ProjectFrame::Fault> ProjectFrame::missingKeyLine(const clsFile& f
   const int topLast = blocks_[top].LastHeld();
   int to = top + 1;
   while (to < static_cast<int>(blocks_.size()) && blocks_[to].Begin <= topLast) ++to;
-  const std::vector<std::string> paths = pathsOf(blocks_, top, to);
+  const std::vector<int> paths = save.Ids.Of(blocks_, top, to);
   std::map<int, std::vector<int>> byBlock;
   std::vector<int> inside{top};
   int next = top + 1;
@@ -627,8 +674,9 @@ std::optional<ProjectFrame::Fault> ProjectFrame::missingKeyLine(const clsFile& f
   // than the section holds: its Begin line swallowed by a line before it.
   if (blocks_[top].Kind != nullptr) {
     int section = -1;
+    const int sectionPath = save.Ids.Empty();
     for (std::size_t j = 0; j < wb.size() && section < 0; ++j)
-      if (save.Paths[j].empty()) section = static_cast<int>(j);
+      if (save.Paths[j] == sectionPath) section = static_cast<int>(j);
     std::map<std::string, int> holds, writes;
     for (int j = top + 1; j < to; ++j)
       if (blocks_[j].Parent == top && !blocks_[j].OwnEnd) ++holds[blocks_[j].Name];
@@ -648,10 +696,10 @@ std::optional<ProjectFrame::Fault> ProjectFrame::missingKeyLine(const clsFile& f
       }
     }
   }
-  std::map<std::string, int> seen;  // how many blocks of each path came before
-  int counted = top;                // the blocks before this one are counted in seen
+  std::unordered_map<int, int> seen;  // how many blocks of each path came before
+  int counted = top;                  // the blocks before this one are counted in seen
   for (const auto& [b, lines] : byBlock) {
-    const std::string& path = paths[b - top];
+    const int path = paths[b - top];
     for (; counted < b; ++counted) ++seen[paths[counted - top]];
     const int ordinal = seen[path]++;
     counted = b + 1;

@@ -52,6 +52,7 @@ class ProjectFrame {
     const ModuleKindInfo* Kind = nullptr;  // a section's module kind
     bool Skipped = false;                  // "Begin Signature", "Begin BubbleLogic"
     bool OwnEnd = true;                    // false for a data logger's allocation
+    int After = 0;  // the index past the blocks inside it (they follow it in the list)
     // The last line it holds; its Begin line for a block that the walk
     // left open where it stopped at a fault further on (Last not yet set).
     int LastHeld() const { return Last > Begin ? Last : Begin; }
@@ -117,6 +118,7 @@ class ProjectFrame {
 
  private:
   struct Open;
+  std::optional<Fault> walk(const clsFile& file, int first);
   std::optional<Fault> alwaysCodeSwallowed(const clsFile& file, const Open& open, int n) const;
   std::optional<Fault> closeSection(const clsFile& file, Open& open, const std::string& where, int n);
   std::optional<Fault> lacksEnd(const clsFile& file, int block, int section, const std::string& where, int n) const;
