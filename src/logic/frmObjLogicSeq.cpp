@@ -173,6 +173,19 @@ void frmObjLogicSeq::WriteCode(LogicStreams& streams) {
     streams.Collect_Private_Names(b->BubbleAlwaysCode, privateNames);
   }
 
+  // Each bubble's own transitions (those with both ends set, an end at the
+  // bubble), gathered in one walk of the sequence's list so that a bubble's
+  // tests follow the sequence's transition order: the code does not depend
+  // on the order in which the ends were attached to the bubble (which a save
+  // and reload changes).
+  std::unordered_map<const clsBubble*, std::vector<const clsBubbleTransition*>> ownTransitions;
+  for (const auto& [tkey, t] : seq.TranList) {
+    if (!t->IsASideSet || !t->IsBSideSet || !t->ASide() || !t->BSide()) continue;
+    ownTransitions[t->ASide()].push_back(t.get());
+    if (t->BSide() != t->ASide()) ownTransitions[t->BSide()].push_back(t.get());
+  }
+  const std::vector<const clsBubbleTransition*> none;
+
   Compiled.clear();
   const std::string& code = streams.CodeText();
   for (const auto& [key, b] : seq.BubbleList) {
@@ -204,18 +217,14 @@ void frmObjLogicSeq::WriteCode(LogicStreams& streams) {
     streams.Add_Code_To_Streams(b->BubbleAlwaysCode, 0, privateNames, P);
     testsAt = code.size();
 
-    // The tests follow the sequence's transition order, so that the code does
-    // not depend on the order in which the ends were attached to the bubble
-    // (which a save and reload changes).
     struct Test {
       std::vector<std::string> lines;
       CompiledTest made;
     };
     std::vector<Test> elseBlocks;
     std::vector<Test> otherBlocks;
-    for (const auto& [tkey, t] : seq.TranList) {
-      if (!t->IsASideSet || !t->IsBSideSet || !t->ASide() || !t->BSide()) continue;
-      if (t->ASide() != b.get() && t->BSide() != b.get()) continue;
+    const auto own = ownTransitions.find(b.get());
+    for (const clsBubbleTransition* t : own == ownTransitions.end() ? none : own->second) {
       std::string condition;
       const clsBubble* target = nullptr;
       int box = 0;
