@@ -1,7 +1,9 @@
 #include "compiler/SourceStreams.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "compiler/Tokenizer.h"
@@ -121,15 +123,54 @@ bool HasIncludeLine(std::string_view code) {
   return found;
 }
 
-// Whether a word of line might be one of the private names. A word is a
-// piece of the line except where a blank between ">", "<" and "=" or ">"
-// was dropped, so a name holding "<" or ">" is always looked for.
+// Whether a word of the code line, split as the line with operator spacing
+// splits it (a blank dropped between ">", "<" and "=" or ">"), is one of
+// the private names: only then may the line get a prefix. Each word is
+// looked up, so a line costs its words however many names there are.
 bool MayHoldName(std::string_view line, const clsStack& privateNames) {
-  for (int n = 0; n < privateNames.ListCount(); ++n) {
-    const std::string name = privateNames.List(n);
-    if (name.find_first_of("<>") != std::string::npos || WordSplit::ContainsNoCase(line, name)) return true;
+  if (privateNames.ListCount() == 0) return false;
+  bool found = false;
+  const int words = WordSplit::ForEach(line, WordSplit::ModeOf(line, true), [&](std::string_view w) {
+    found = !privateNames.PlacesOf(TextConv::UCase(w)).empty();
+    return !found;
+  });
+  // A line without words has the one word "".
+  return found || (words == 0 && !privateNames.PlacesOf("").empty());
+}
+
+// Replaces, name by name in the list's order, every word of line that is a
+// private name (its upper case the name) by prefix and the name; with
+// stopAtComment, no word from the first that begins with "'" on. Only the
+// names that a word of the line is are visited, in that order: a name that
+// no word is when its turn comes changes nothing, nor does a name whose
+// text was visited already with the line as it stands. So a line costs its
+// words and the names it holds, however long the list.
+void prefixNames(clsLine& line, const clsStack& names, const std::string& prefix, bool stopAtComment) {
+  std::set<int> due;  // the indexes of the names to visit
+  int done = -1;      // the last visited
+  const auto findDue = [&] {
+    for (const std::string& w : line.Words()) {
+      const std::vector<int>& places = names.PlacesOf(TextConv::UCase(w));
+      const auto next = std::upper_bound(places.begin(), places.end(), done);
+      if (next != places.end()) due.insert(*next);
+    }
+  };
+  findDue();
+  while (!due.empty()) {
+    done = *due.begin();
+    due.erase(due.begin());
+    const std::string name = names.List(done);
+    bool changed = false;
+    for (int i = 0; i < line.WordCount(); ++i) {
+      const std::string w = line.word(i);
+      if (stopAtComment && !w.empty() && w[0] == '\'') break;
+      if (TextConv::UCase(w) == name) {
+        line.SetWord(i, prefix + name);
+        changed = true;
+      }
+    }
+    if (changed) findDue();
   }
-  return false;
 }
 
 }  // namespace
@@ -322,14 +363,7 @@ void SourceStreams::Add_Code_To_Streams(const std::string& code, int16_t entryCo
       }
     }
 
-    for (int n = 0; n < privateNames.ListCount(); ++n) {
-      const std::string name = privateNames.List(n);
-      for (int i = 0; i < line.WordCount(); ++i) {
-        const std::string w = line.word(i);
-        if (!w.empty() && w[0] == '\'') break;
-        if (TextConv::UCase(w) == name) line.SetWord(i, prefix + name);
-      }
-    }
+    prefixNames(line, privateNames, prefix, true);
     out.assign(indent);
     out += line.Line();
     CodeStream.AddLineText(out);
@@ -339,11 +373,7 @@ std::string SourceStreams::Prefix_Private_Names(const std::string& text, const c
                                                 const std::string& prefix) {
   clsLine line;
   line.SetLine(text);
-  for (int n = 0; n < privateNames.ListCount(); ++n) {
-    const std::string name = privateNames.List(n);
-    for (int i = 0; i < line.WordCount(); ++i)
-      if (TextConv::UCase(line.word(i)) == name) line.SetWord(i, prefix + name);
-  }
+  prefixNames(line, privateNames, prefix, false);
   return line.Line();
 }
 
