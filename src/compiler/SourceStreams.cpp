@@ -139,8 +139,9 @@ bool MayHoldName(std::string_view line, const clsStack& privateNames) {
 }
 
 // Replaces, name by name in the list's order, every word of line that is a
-// private name (its upper case the name) by prefix and the name; with
-// stopAtComment, no word from the first that begins with "'" on. Only the
+// private name (its upper case the name) by prefix and the name, once: the
+// words that a replacement gives are not looked at again for that name;
+// with stopAtComment, no word from the first that begins with "'" on. Only the
 // names that a word of the line is are visited, in that order: a name that
 // no word is when its turn comes changes nothing, nor does a name whose
 // text was visited already with the line as it stands. So a line costs its
@@ -165,7 +166,12 @@ void prefixNames(clsLine& line, const clsStack& names, const std::string& prefix
       const std::string w = line.word(i);
       if (stopAtComment && !w.empty() && w[0] == '\'') break;
       if (TextConv::UCase(w) == name) {
+        const int words = line.WordCount();
         line.SetWord(i, prefix + name);
+        // On past the words the prefixed name became: a name holding an
+        // operator ("<") splits off from its prefix again, and is prefixed
+        // once, not without end.
+        i += std::max(0, line.WordCount() - words);
         changed = true;
       }
     }

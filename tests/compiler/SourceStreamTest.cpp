@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ReferenceText.h"
 #include "compiler/SourceStreams.h"
@@ -80,6 +84,15 @@ TEST_F(SourceStreamTest, TransitionConditions) {
   EXPECT_EQ(SourceStreams::Prefix_Private_Names("A  >  B", names, "Pump."), "A  >  B");
 }
 
+// A name that the line's operator spacing splits off from its prefix again
+// ("<" of "Pump.<") is prefixed once where it stands, and the code goes on.
+TEST_F(SourceStreamTest, APrivateNameOfAnOperatorIsPrefixedOnce) {
+  s.Collect_Private_Names("PRIVATE < AS UINT", names);
+  s.Add_Code_To_Streams("IF (x < 1) THEN\r\ny = 2", 0, names, "Pump.");
+  EXPECT_EQ(s.CodeStream.File(), "     IF ( x Pump.< 1 ) THEN\r\n    y = 2\r\n    \r\n    \r\n");
+  EXPECT_EQ(SourceStreams::Prefix_Private_Names("x < 1", names, "Pump."), " x Pump.< 1");
+}
+
 TEST_F(SourceStreamTest, IncludesExpandOneLevel) {
   s.Add_Code_To_Streams("#include \"include_main.txt\"\r\nX = 1", 0, names, "P.");
   EXPECT_EQ(s.CodeStream.File(),
@@ -125,7 +138,8 @@ TEST_F(SourceStreamTest, IncludedFilesMayEndLinesWithCrLfOrLf) {
 
 // The streams as the rules build them, line by line through line objects:
 // every line parsed with operator spacing, declarations sorted out, every
-// word compared with every private name.
+// word compared with every private name (the words a prefixed name becomes
+// not again).
 struct ReferenceStreams {
   clsFile code, declarations, eemem;
 
@@ -153,7 +167,12 @@ struct ReferenceStreams {
         for (int i = 0; i < line.WordCount(); ++i) {
           const std::string w = line.word(i);
           if (!w.empty() && w[0] == '\'') break;
-          if (TextConv::UCase(w) == names.List(n)) line.SetWord(i, prefix + names.List(n));
+          if (TextConv::UCase(w) == names.List(n)) {
+            // The words the prefixed name becomes are not looked at again.
+            const int words = line.WordCount();
+            line.SetWord(i, prefix + names.List(n));
+            i += std::max(0, line.WordCount() - words);
+          }
         }
       }
       code.AddLine((entryCode == -1 ? "        " : "    ") + line.Line());
@@ -207,6 +226,68 @@ TEST_F(SourceStreamTest, SameStreamsAsTheLineByLineRules) {
     ASSERT_EQ(fast.CodeStream.File(), expected.code.File()) << code;
     ASSERT_EQ(fast.DeclarationStream.File(), expected.declarations.File()) << code;
     ASSERT_EQ(fast.EEMEMStream.File(), expected.eemem.File()) << code;
+  }
+}
+
+// Private names are looked up by the words of a line, yet every list gives
+// what the rules give going through the whole list for each line: a name
+// repeated, a name that another's prefixing makes (in either order), a word
+// after a comment, an empty name, and a list changed between two blocks.
+TEST_F(SourceStreamTest, EveryListOfPrivateNamesPrefixesAsTheRules) {
+  const std::string code = "a = a + 1 ' a\r\nIF (Pump.a > B) THEN\r\nb=a*2\r\n\r\nx<y = 1";
+  struct Case {
+    std::string what;
+    std::vector<std::string> names;
+    std::function<void(clsStack&)> change;  // between the two blocks
+  } cases[] = {
+      {"repeated", {"A", "A", "B", "A"}, nullptr},
+      {"a prefixed name, later in the list", {"A", "PUMP.A"}, nullptr},
+      {"a prefixed name, earlier in the list", {"PUMP.A", "A"}, nullptr},
+      {"a chain of prefixed names", {"A", "PUMP.PUMP.A", "PUMP.A"}, nullptr},
+      {"an empty name", {"", "B"}, nullptr},
+      {"names of operators", {"X<Y", "<", "(", "<"}, nullptr},
+      {"a name put first", {"B"}, [](clsStack& n) { n.AddBottom("A"); }},
+      {"a name taken out", {"A", "B"}, [](clsStack& n) { n.RemoveItem(0); }},
+      {"the list emptied and refilled", {"A"}, [](clsStack& n) {
+         n.Clear();
+         n.AddItem("B");
+       }},
+  };
+  for (const Case& c : cases) {
+    SourceStreams fast;
+    fast.Init_Code_Streams();
+    SourceStreams plain;
+    plain.Init_Code_Streams();
+    clsStack fastNames, plainNames;
+    for (const std::string& n : c.names) {
+      fastNames.AddItem(n);
+      plainNames.AddItem(n);
+    }
+    ReferenceStreams expected;
+    fast.Add_Code_To_Streams(code, 0, fastNames, "Pump.");
+    expected.Add(plain, code, 0, plainNames, "Pump.");
+    if (c.change) {
+      c.change(fastNames);
+      c.change(plainNames);
+    }
+    fast.Add_Code_To_Streams(code, -1, fastNames, "Pump.");
+    expected.Add(plain, code, -1, plainNames, "Pump.");
+    EXPECT_EQ(fast.CodeStream.File(), expected.code.File()) << c.what;
+
+    // A transition's condition, split at blanks, every word looked at.
+    for (const std::string condition : {"a > 1 ' a", "pump.a <> b", "", "A  =  a"}) {
+      clsLine line;
+      line.SetLine(condition);
+      for (int n = 0; n < plainNames.ListCount(); ++n)
+        for (int i = 0; i < line.WordCount(); ++i)
+          if (TextConv::UCase(line.word(i)) == plainNames.List(n)) {
+            const int words = line.WordCount();
+            line.SetWord(i, "Pump." + plainNames.List(n));
+            i += std::max(0, line.WordCount() - words);
+          }
+      EXPECT_EQ(SourceStreams::Prefix_Private_Names(condition, fastNames, "Pump."), line.Line())
+          << c.what << ": " << condition;
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text/LoadProgress.h"
@@ -283,6 +285,27 @@ TEST(clsStack, AddsAtBothEndsAndReadsByPosition) {
   EXPECT_EQ(s.ListCount(), 0);
   s.AddBottom("only");
   EXPECT_EQ(s.List(0), "only");
+}
+
+// The places of an item follow every change of the list, asked for
+// between the changes.
+TEST(clsStack, PlacesOfAnItemFollowTheList) {
+  clsStack s;
+  using Places = std::vector<int>;
+  const std::pair<std::function<void()>, Places> steps[] = {
+      {[&] {}, {}},
+      {[&] { s.AddItem("a"); }, {0}},
+      {[&] { s.AddItem("b"); s.AddItem("a"); }, {0, 2}},
+      {[&] { s.AddBottom("a"); }, {0, 1, 3}},
+      {[&] { s.RemoveItem(1); }, {0, 2}},
+      {[&] { s.Clear(); s.AddItem("b"); }, {}},
+      {[&] { s.AddItem("a"); }, {1}},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].first();
+    EXPECT_EQ(s.PlacesOf("a"), steps[i].second) << "step " << i;
+  }
+  EXPECT_EQ(s.PlacesOf("A"), Places{});  // letter case counts
 }
 
 }  // namespace
