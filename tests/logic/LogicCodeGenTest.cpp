@@ -152,6 +152,52 @@ TEST(LogicCodeGen, TransitionTestsFollowTheSequenceOrderAndElseComesFirst) {
   EXPECT_EQ(second.Code, before.Code);
 }
 
+// Each bubble tests its own transitions, in the sequence's order whatever
+// the order of its own list, a transition that leaves and enters it once.
+TEST(LogicCodeGen, EachBubbleTestsItsOwnTransitionsOnce) {
+  auto w = sequence(5, "Loop");
+  auto& seq = *w->ClassPointer;
+  clsBubble& b0 = *seq.BubbleList.At(0);
+  clsBubble& b1 = *addBubble(seq, "Key1");
+  clsBubble& b2 = *addBubble(seq, "Key2");
+  struct Spec {
+    std::string key;
+    clsBubble* a;
+    clsBubble* b;
+    std::string toA, toB;
+  } specs[] = {{"Key0", &b1, &b0, "", "X = 0"},
+               {"Key1", &b1, &b1, "", "X = 1"},
+               {"Key2", &b2, &b1, "X = 2", "X = 9"},
+               {"Key3", &b0, &b2, "", "else"}};
+  std::vector<clsBubbleTransition*> made;
+  for (const Spec& x : specs) {
+    auto t = std::make_shared<clsBubbleTransition>();
+    t->Key = x.key;
+    t->SetASide(x.a);
+    t->SetBSide(x.b);
+    t->TranACond = x.toA;
+    t->TranBCond = x.toB;
+    seq.TranList.Add(x.key, t);
+    made.push_back(t.get());
+  }
+  // Key1's own list in the reverse order.
+  for (int i : {2, 1, 0}) b1.TranList.Add(made[i]->Key, made[i]);
+  for (int i : {2, 3}) b2.TranList.Add(made[i]->Key, made[i]);
+  for (int i : {0, 3}) b0.TranList.Add(made[i]->Key, made[i]);
+
+  RecordingStreams streams;
+  w->WriteCode(streams);
+  EXPECT_EQ(streams.Code,
+            lines({"Begin Seq5_Key0", "'?BUBBLE Seq5_Key0", "", "    ", "    ", "    If (1 = 1) Then",
+                   "        Transition (Seq5_Key2)", "    End If", "", "", "", "End", "",
+                   "Begin Seq5_Key1", "'?BUBBLE Seq5_Key1", "", "    ", "    ", "", "    If (X = 0) Then",
+                   "        Transition (Seq5_Key0)", "    End If", "", "    If (X = 1) Then",
+                   "        Transition (Seq5_Key1)", "    End If", "", "    If (X = 2) Then",
+                   "        Transition (Seq5_Key2)", "    End If", "", "", "End", "",
+                   "Begin Seq5_Key2", "'?BUBBLE Seq5_Key2", "", "    ", "    ", "", "    If (X = 9) Then",
+                   "        Transition (Seq5_Key1)", "    End If", "", "", "End", ""}));
+}
+
 TEST(LogicCodeGen, CurrentBubbleTexts) {
   auto w = sequence(1, "S");
   auto& seq = *w->ClassPointer;

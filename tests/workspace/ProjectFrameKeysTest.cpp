@@ -98,5 +98,62 @@ TEST(ProjectFrameKeys, TheFirstLineHoldingALackedKeyIsNamed) {
   }
 }
 
+// Blocks of a kind the tool does not know, nested thousands deep, keep
+// their lines to themselves: a key line of the section or of a block after
+// them that swallowed the next is named as where they are shallow, at its
+// line; around a dotted word alone they load.
+TEST(ProjectFrameKeys, DeepNestingKeepsTheLinesNamed) {
+  FakePlatform fake;
+  constexpr int kDepth = 3000;
+  std::string levels;
+  for (int i = 0; i < kDepth; ++i) levels += "   Begin Level\r\n";
+  const auto nested = [&levels](const std::string& inner) {
+    std::string ends;
+    for (int i = 0; i < kDepth; ++i) ends += "   End Level\r\n";
+    return levels + inner + ends;
+  };
+  const auto display = [](const std::string& body) {
+    return kHead + "Begin GraphicalDisplay\r\n" + body + "End GraphicalDisplay\r\n" + kAlways;
+  };
+  const int after = 6 + 2 * kDepth + 1;  // the last line of the nesting, which begins after line 6
+  const std::string swallowedNode =
+      "the line \".MyName  = Panel.A   .Node    = 64\" holds \".Node    = 64\" after its value \"Panel.A"
+      "\", which reads as a line of the file of its own: the line has lost its own line end and runs on into the "
+      "next, which leaves the section \"Begin GraphicalDisplay\" that begins at line 6 without its own \".Node\" line";
+  const std::string node = "   .MyName  = Panel.A   .Node    = 64\r\n";
+  struct Case {
+    std::string what;
+    std::string text;
+    std::string refusal;  // "" when it loads
+  } cases[] = {
+      {"a screen after the nesting",
+       display(nested("      .Note = see Seq1.Key2\r\n") + "   Begin Screen\r\n      .Message\r\n" +
+               "         .Line2  = a.b .Line3  = c\r\n         .Line4  = d.e .Line1  = f\r\n         .Line6  = g\r\n" +
+               "   End Screen\r\n"),
+       Refused(after + 3, "the line \".Line2  = a.b .Line3  = c\" holds \".Line3  = c\" after its value \"a.b" + kRunsOn +
+                              "Screen\" that begins at line " + std::to_string(after + 1) +
+                              " without its own \".Line3\" line")},
+      // The ".Node" line at the innermost is the innermost block's.
+      {"the section's own line after the nesting", display(nested("      .Node    = 5\r\n") + node),
+       Refused(after + 1, swallowedNode)},
+      {"a block beside the nesting",
+       display(nested("      .Note = see Seq1.Key2\r\n") + "   Begin Other\r\n      .Node    = 5\r\n   End Other\r\n" +
+               node),
+       Refused(after + 4, swallowedNode)},
+      {"a dotted word alone", display(nested("      .Note = see Seq1.Key2\r\n") + "   .MyName  = Panel.A\r\n"), ""},
+  };
+  for (const Case& c : cases) {
+    int16_t counter = 0;
+    LoadResult r = ProjectLoader::Load(c.text, false, counter);
+    if (c.refusal.empty()) {
+      ASSERT_EQ(r.Status, LoadStatus::Loaded) << c.what << ": " << r.Message;
+      EXPECT_NE(r.Doc->Build_Save_Text().find("   .MyName  = Panel.A\r\n"), std::string::npos) << c.what;
+      continue;
+    }
+    EXPECT_EQ(r.Status, LoadStatus::Failed) << c.what;
+    EXPECT_EQ(r.Message, c.refusal) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace qmx::test

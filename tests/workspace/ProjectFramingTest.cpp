@@ -204,6 +204,36 @@ TEST(ProjectFraming, TextOutsideTheKnownSectionsIsWrittenBackInPlace) {
   EXPECT_TRUE(fake.Messages.empty());
 }
 
+// Each window writes the texts kept after it, in the order read, wherever
+// the load puts the window (the master first); a window with several (a
+// signature block between them) keeps them all; the texts of windows taken
+// out of the project follow the last section in the order read.
+TEST(ProjectFraming, KeptTextFollowsItsWindowWhereverItStands) {
+  FakePlatform fake;
+  const std::string gadget1 = "Begin Gadget\r\n   .Size = 1\r\nEnd Gadget\r\n";
+  const std::string gadget2 = "Begin Gadget\r\n   .Size = 2\r\nEnd Gadget\r\n";
+  const std::string gizmo3 = "Begin Gizmo\r\n   .Size = 3\r\nEnd Gizmo\r\n";
+  const std::string loose = "   loose line\r\n";
+  const std::string gadget4 = "Begin Gadget\r\n   .Size = 4\r\nEnd Gadget\r\n";
+  const std::string text = kFormat + "Begin QMX-99\r\n   .MyTop   = 360\r\nEnd QMX-99\r\n\r\n" + gadget1 + "\r\n" +
+                           kMaster + gadget2 + "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\n" + gizmo3 +
+                           "\r\n" + kAlways + loose + "Begin QMX-65\r\nEnd QMX-65\r\n" + gadget4;
+  int16_t counter = 0;
+  LoadResult r = ProjectLoader::Load(text, false, counter);
+  ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+  ModuleCollection& modules = r.Doc->colIcons;
+  const auto section = [&](const std::string& key) { return modules.Item(key)->Data_Save() + "\r\n"; };
+  const std::string master = section("QMX710"), sim = section("QMX99"), always = section("Always"),
+                    qmx65 = section("QMX65");
+  EXPECT_EQ(r.Doc->Build_Save_Text(), "Save Format v.3.0\r\n\r\n" + master + gadget2 + "\r\n" + gizmo3 + "\r\n" +
+                                          sim + gadget1 + "\r\n" + always + loose + "\r\n" + qmx65 + gadget4 +
+                                          "\r\n");
+  modules.Remove("QMX65");
+  modules.Remove("QMX99");
+  EXPECT_EQ(r.Doc->Build_Save_Text(), "Save Format v.3.0\r\n\r\n" + master + gadget2 + "\r\n" + gizmo3 + "\r\n" +
+                                          always + loose + "\r\n" + gadget1 + "\r\n" + gadget4 + "\r\n");
+}
+
 TEST_F(ProjectTest, TheToolKeepsUnknownSectionsAndNamesTheSkippedOnes) {
   Start();
   const std::string text = kFormat + kMaster + "\r\nBegin BubbleLogic\r\n   .Old = 1\r\n" +
