@@ -6,7 +6,11 @@
 // alone on projects whose comments hold many dotted words, against the same
 // projects without them, and on the shapes a hand edit may leave: a screen
 // script keyed with gaps, many signature blocks, one sequence of many
-// bubbles.
+// bubbles; and on the shapes that cost more than their size before: many
+// windows each followed by a section the tool keeps as read (load and
+// save), blocks nested thousands deep around a dotted word (load), one
+// sequence of many bubbles (make, up to its refusal of a program too large)
+// and many sequences (load, save and make).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +27,8 @@
 #include "base/forms/HeadlessPlatform.h"
 #include "base/forms/Platform.h"
 #include "base/text/HeapTuning.h"
+#include "project/MakeObserver.h"
+#include "project/Project.h"
 #include "workspace/frmProject.h"
 
 namespace {
@@ -169,6 +175,89 @@ void BM_LoadBubbles(benchmark::State& state) {
   LoadText(state, qmx::bench::GenerateBubbleProject(static_cast<int>(state.range(0))));
 }
 
+// A shape written once per run into a folder of its own, for the make.
+std::string ShapeFile(const std::string& name, int n, const std::string& text) {
+  static std::map<std::pair<std::string, int>, std::string> made;
+  auto it = made.find({name, n});
+  if (it != made.end()) return it->second;
+  const fs::path dir = fs::temp_directory_path() / ("qmxbench_" + name + "_" + std::to_string(n));
+  fs::create_directories(dir);
+  const std::string file = (dir / "SHAPE.QMX").string();
+  std::ofstream(file, std::ios::binary) << text;
+  return made[{name, n}] = file;
+}
+
+double FileLines(const std::string& text) { return static_cast<double>(std::count(text.begin(), text.end(), '\n')); }
+
+// The project text as a save builds it, of a project loaded from text.
+void SaveText(benchmark::State& state, const std::string& text) {
+  Quiet();
+  int16_t counter = 0;
+  qmx::LoadResult r = qmx::ProjectLoader::Load(text, false, counter);
+  if (r.Status != qmx::LoadStatus::Loaded) {
+    state.SkipWithError(r.Message.c_str());
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(r.Doc->Build_Save_Text());
+  state.counters["lines"] = FileLines(text);
+}
+
+// The whole make of a project file, as the headless make runs it, whether
+// it succeeds or is refused (the label says how it ended).
+void MakeFile(benchmark::State& state, const std::string& file, double lines) {
+  Quiet();
+  qmx::Project project;
+  if (qmx::LoadResult r = qmx::ProjectLoader::Open(project, file); r.Status != qmx::LoadStatus::Loaded) {
+    state.SkipWithError(r.Message.c_str());
+    return;
+  }
+  qmx::MakeObserver quiet;
+  std::string ended;
+  for (auto _ : state) {
+    qmx::MakeDriver maker(project, quiet);
+    maker.SecondSaveFromFirst = true;
+    maker.DeferFirstSave = true;
+    const qmx::MakeResult m = maker.Run();
+    ended = m.Ok() ? "made" : m.Message.substr(0, m.Message.find('\r'));
+  }
+  state.SetLabel(ended);
+  state.counters["lines"] = lines;
+}
+
+// n logic sequences, each followed by a section the tool does not know
+// (kept 1) or not (kept 0): the loader alone, and the save text.
+void BM_LoadKept(benchmark::State& state) {
+  LoadText(state, qmx::bench::GenerateSequencesProject(static_cast<int>(state.range(0)), state.range(1) != 0));
+}
+void BM_SaveKept(benchmark::State& state) {
+  SaveText(state, qmx::bench::GenerateSequencesProject(static_cast<int>(state.range(0)), state.range(1) != 0));
+}
+
+// Blocks nested n deep around a line holding a dotted word (dotted 1) or
+// the same word without its dot (0).
+void BM_LoadNested(benchmark::State& state) {
+  LoadText(state, qmx::bench::GenerateNestedProject(static_cast<int>(state.range(0)), state.range(1) != 0 ? '.' : '_'));
+}
+
+// The make of one sequence of n bubbles, up to its refusal.
+void BM_MakeBubbles(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string text = qmx::bench::GenerateBubbleProject(n);
+  MakeFile(state, ShapeFile("bubbles", n, text), FileLines(text));
+}
+
+// The make of n sequences of one bubble each, up to its refusal.
+void BM_MakeSequences(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string text = qmx::bench::GenerateSequencesProject(n, false);
+  MakeFile(state, ShapeFile("sequences", n, text), FileLines(text));
+}
+
+BENCHMARK(BM_LoadKept)->ArgsProduct({{8000, 16000, 32000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveKept)->ArgsProduct({{8000, 16000, 32000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadNested)->ArgsProduct({{8000, 16000, 32000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeBubbles)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeSequences)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadScript)->ArgsProduct({{8000, 16000, 32000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSignatures)->ArgsProduct({{750, 1500, 3000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBubbles)->Arg(4500)->Arg(9000)->Arg(18000)->Unit(benchmark::kMillisecond);

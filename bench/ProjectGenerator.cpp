@@ -404,4 +404,49 @@ std::string GenerateBubbleProject(int n) {
   return BeforeAlways(frmProject::NewProjectTemplate(), w.text);
 }
 
+std::string GenerateSequencesProject(int n, bool kept) {
+  Writer w;
+  for (int i = 1; i <= n; ++i) {
+    const std::string k = std::to_string(i);
+    w.Line("Begin LogicSeq");
+    w.Line("   .Name           = Seq" + k);
+    w.Line("   .Group          = 0");
+    w.Line("   .Top            = " + std::to_string(600 + 480 * (i % 16)));
+    w.Line("   .Left           = " + std::to_string(600 + 960 * (i / 16 % 16)));
+    w.Line("   .LastBubble     = 1");
+    w.Line("   .LastTransition = 0");
+    w.Line("   Begin Bubble");
+    w.Line("      .Key         = Key0");
+    w.Line("      .Start       = True");
+    w.Line("      .Caption     = 1");
+    w.Line("      Begin Entry Code");
+    w.Line("      End Entry Code");
+    w.Line("      Begin Repeat Code");
+    w.Line("      End Repeat Code");
+    w.Line("   End Bubble");
+    w.Line("End LogicSeq");
+    w.Line("");
+    if (!kept) continue;
+    w.Line("Begin Gadget");
+    w.Line("   .Size  = " + k);
+    w.Line("   .Owner = Seq" + k);
+    w.Line("End Gadget");
+    w.Line("");
+  }
+  return frmProject::NewProjectTemplate() + kCrLf + w.text;
+}
+
+std::string GenerateNestedProject(int depth, char dot) {
+  Writer w;
+  w.Line("Begin QMX-99");
+  w.Line("   .MyTop   = 360");
+  w.Line("   .MyLeft  = 4800");
+  for (int i = 0; i < depth; ++i) w.Line("   Begin Level");
+  w.Line(std::string("      .Note = see Seq1") + dot + "Key2");
+  for (int i = 0; i < depth; ++i) w.Line("   End Level");
+  w.Line("End QMX-99");
+  w.Line("");
+  return frmProject::NewProjectTemplate() + kCrLf + w.text;
+}
+
 }  // namespace qmx::bench

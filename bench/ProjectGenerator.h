@@ -61,5 +61,14 @@ std::string GenerateSignatureProject(int n, char dot);
 // - One logic sequence of n bubbles in a ring, each with a line of code and
 //   a transition to the next.
 std::string GenerateBubbleProject(int n);
+// - n logic sequences of one bubble each, named "Seq1" to "Seqn"; with kept,
+//   each followed by a section of a kind this tool does not know ("Begin
+//   Gadget"), which the project keeps as read and writes back after it.
+std::string GenerateSequencesProject(int n, bool kept);
+// - The application simulator's section holding depth nested blocks of a
+//   kind the tool does not know ("Begin Level"), with a key line at the
+//   innermost that holds a dotted word (dot '.') or the same word joined by
+//   '_' (a line the loader must look at once the section is read, or not).
+std::string GenerateNestedProject(int depth, char dot);
 
 }  // namespace qmx::bench

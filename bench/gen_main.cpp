@@ -5,6 +5,12 @@
 // N instruction lines, and a PIC18 file of N equivalent lines for gpasm.
 // qmxgen --always N FILE.QMX: writes a new project whose Always code holds
 // N lines of code.
+// qmxgen --shape SHAPE N FILE.QMX: writes one of the shapes of the loader's
+// benchmarks at size N: "kept" (N sequences, each followed by a section the
+// tool does not know), "sequences" (the same without them), "nested" (N
+// nested blocks of an unknown kind around a line holding a dotted word),
+// "nested-plain" (the same word without its dot), "bubbles" (one sequence
+// of N bubbles in a ring).
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -17,7 +23,8 @@ namespace {
 int usage() {
   std::cerr << "usage: qmxgen [--scale K] LINES FILE.QMX\n"
                "       qmxgen --asm N FILE.QMX PEER.ASM\n"
-               "       qmxgen --always N FILE.QMX\n";
+               "       qmxgen --always N FILE.QMX\n"
+               "       qmxgen --shape kept|sequences|nested|nested-plain|bubbles N FILE.QMX\n";
   return 2;
 }
 
@@ -44,6 +51,18 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[0] == "--always") {
       if (!write(args[2], qmx::bench::GenerateAlwaysProject(std::stoi(args[1])))) return 1;
       std::cout << args[1] << " lines of Always code\n";
+      return 0;
+    }
+    if (args.size() == 4 && args[0] == "--shape") {
+      const int n = std::stoi(args[2]);
+      std::string text;
+      if (args[1] == "kept" || args[1] == "sequences") text = qmx::bench::GenerateSequencesProject(n, args[1] == "kept");
+      else if (args[1] == "nested" || args[1] == "nested-plain")
+        text = qmx::bench::GenerateNestedProject(n, args[1] == "nested" ? '.' : '_');
+      else if (args[1] == "bubbles") text = qmx::bench::GenerateBubbleProject(n);
+      else return usage();
+      if (!write(args[3], text)) return 1;
+      std::cout << args[1] << " " << n << "\n";
       return 0;
     }
     qmx::bench::GeneratorOptions o;

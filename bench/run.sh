@@ -10,7 +10,13 @@
 # prints their times, the make's time per thousand lines and the ratio of
 # the two; then makes both with the headless make (qmxmake) as separate
 # processes and prints their peak memory against the project file's size.
-# Last, the code editor's windows (offscreen): the Always window and a
+# The shapes that cost more than their size before (many windows each
+# followed by a section kept as read, blocks nested thousands deep, one
+# sequence of many bubbles, many sequences) at three sizes each: load, save
+# or make per file line, and the headless make's processor time and peak
+# memory per file line on the first two against the same files without
+# what they cost.
+# Then the code editor's windows (offscreen): the Always window and a
 # bubble editor opened on 2,000, 20,000 and 200,000 lines of code, typing,
 # undo, a find hit and a Replace All in the 200,000-line window, and 2,000,
 # 20,000 and 200,000 lines pasted into the Always window and into a bubble
@@ -103,6 +109,30 @@ for kind, sizes in shapes.items():
             if 0 in v:
                 print(f"; {plain}: {v[0]['cpu_time']:.1f} ms, {per(v[0]):.0f} ns per line", end="")
             print()
+# The shapes that cost more than their size before, at three sizes each:
+# processor time per file line (flat where the cost is linear).
+grown = {}
+for b in data["benchmarks"]:
+    if "error_occurred" in b or b.get("run_type") == "aggregate":
+        continue
+    parts = b["name"].split("/")
+    if parts[0] in ("BM_LoadKept", "BM_SaveKept", "BM_LoadNested", "BM_MakeBubbles", "BM_MakeSequences"):
+        variant = int(parts[2]) if len(parts) > 2 and parts[2].isdigit() else 1
+        grown.setdefault((parts[0], variant), {})[int(parts[1])] = b
+labels = {("BM_LoadKept", 1): "load of {} sequences, each followed by a section kept as read",
+          ("BM_LoadKept", 0): "load of {} sequences (nothing kept)",
+          ("BM_SaveKept", 1): "save text of {} sequences, each followed by a section kept as read",
+          ("BM_SaveKept", 0): "save text of {} sequences (nothing kept)",
+          ("BM_LoadNested", 1): "load of blocks nested {} deep around a dotted word",
+          ("BM_LoadNested", 0): "load of blocks nested {} deep around a word without a dot",
+          ("BM_MakeBubbles", 1): "make of one sequence of {} bubbles",
+          ("BM_MakeSequences", 1): "make of {} sequences"}
+for key in labels:
+    for n in sorted(grown.get(key, {})):
+        b = grown[key][n]
+        ended = f" ({b['label']})" if b.get("label") else ""
+        print(f"{labels[key].format(n)}, {int(b['lines'])} file lines: {b['cpu_time']:.1f} ms,"
+              f" {b['cpu_time'] * 1e6 / b['lines']:.0f} ns per line{ended}")
 make = figures.get("BM_Make", {})
 if len(make) == 2:
     small, large = (make[k] for k in sorted(make))
@@ -127,6 +157,32 @@ for folder, name in (("small", "SMALL.QMX"), ("large", "LARGE.QMX")):
     peak = usage.ru_maxrss * 1024
     print(f"qmxmake {name} ({size / 1e6:.1f} MB): {usage.ru_utime + usage.ru_stime:.2f} s processor,"
           f" peak memory {peak / 1e6:.1f} MB = {peak / size:.1f} times the file")
+
+# Peak memory of the headless make, as a process of its own, on the shapes
+# of many kept sections and of deep nesting at three sizes each, against
+# the same files without what they cost: processor time and peak memory,
+# each per file line.
+qmxgen = os.path.abspath("build/bench/bench/qmxgen")
+shapes = os.path.join(mem, "shapes")
+for shape, sizes in (("kept", (8000, 16000, 32000)), ("sequences", (8000, 16000, 32000)),
+                     ("nested", (8000, 16000, 32000)), ("nested-plain", (8000, 16000, 32000))):
+    for n in sizes:
+        cwd = os.path.join(shapes, f"{shape}-{n}")
+        os.makedirs(cwd, exist_ok=True)
+        subprocess.run([qmxgen, "--shape", shape, str(n), "SHAPE.QMX"], cwd=cwd, check=True,
+                       stdout=subprocess.DEVNULL)
+        lines = open(os.path.join(cwd, "SHAPE.QMX"), "rb").read().count(b"\n")
+        with open(os.path.join(cwd, "messages.txt"), "wb") as err:
+            p = subprocess.Popen([qmxmake, "--stamp", "01/1/2024 0:00:00", "SHAPE.QMX"], cwd=cwd,
+                                 stdout=subprocess.DEVNULL, stderr=err)
+            _, status, usage = os.wait4(p.pid, 0)
+        said = open(os.path.join(cwd, "messages.txt"), "rb").read().decode(errors="replace").strip().splitlines()
+        code = os.waitstatus_to_exitcode(status)
+        ended = "made" if code == 0 else (said[-1][:60] if said else f"exit {code}")
+        cpu = usage.ru_utime + usage.ru_stime
+        peak = usage.ru_maxrss * 1024
+        print(f"qmxmake {shape} {n} ({lines} lines): {cpu:.2f} s processor, {cpu * 1e6 / lines:.2f} us per line,"
+              f" peak memory {peak / 1e6:.1f} MB, {peak / lines:.0f} bytes per line ({ended})")
 PY
 
 editor=build/bench/editor.json

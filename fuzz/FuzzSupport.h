@@ -1,9 +1,13 @@
 // What the fuzz targets share: a headless platform that keeps quiet, the
-// file steps of a make kept in memory, and the check that a saved project
+// file steps of a make kept in memory, the check that a saved project
 // loads again and saves to the same text but for the normalisations the
-// readers state.
+// readers state, and the budget of a unit's processor time and heap.
 #pragma once
 
+#include <sanitizer/allocator_interface.h>
+#include <time.h>
+
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <algorithm>
@@ -145,5 +149,94 @@ inline void CheckReadsBack(const std::string& saved, const std::string& again, c
 inline void CheckSavedTextReopens(const std::string& saved) {
   CheckReadsBack(saved, LoadAndSave(saved), "The saved text loads as another text");
 }
+
+// ---- the budget of one unit --------------------------------------------------
+// A unit may take processor time and heap (the most it holds at once beyond
+// what was held when it began) in proportion to its size, over an allowance
+// for what every unit costs (the project read, a make's images): a reader,
+// writer or make whose cost grows faster than its input (a save that looks
+// through every kept section for each window, a text written out for every
+// block of a deep nesting) is a finding long before the run's own limits
+// (-timeout, -rss_limit_mb) would see it. A unit beyond its budget traps,
+// naming its size, what it took and what it was allowed.
+namespace budget {
+
+inline std::atomic<bool> counting{false};
+inline std::atomic<long long> held{0};  // bytes allocated less bytes freed since the unit began
+inline std::atomic<long long> most{0};  // the most held at once
+
+inline void OnMalloc(const volatile void*, std::size_t size) {
+  if (!counting.load(std::memory_order_relaxed)) return;
+  const long long now = held.fetch_add(static_cast<long long>(size), std::memory_order_relaxed) +
+                        static_cast<long long>(size);
+  long long was = most.load(std::memory_order_relaxed);
+  while (now > was && !most.compare_exchange_weak(was, now, std::memory_order_relaxed)) {
+  }
+}
+
+inline void OnFree(const volatile void* p) {
+  if (p == nullptr || !counting.load(std::memory_order_relaxed)) return;
+  held.fetch_sub(static_cast<long long>(__sanitizer_get_allocated_size(p)), std::memory_order_relaxed);
+}
+
+inline double ProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace budget
+
+// Counts the heap from the first unit on (call from LLVMFuzzerInitialize,
+// before the fuzzer starts its threads).
+inline void InstallBudget() {
+  static const bool installed = __sanitizer_install_malloc_and_free_hooks(budget::OnMalloc, budget::OnFree) != 0;
+  (void)installed;
+}
+
+class UnitBudget {
+ public:
+  // Every unit's allowance, and what each KB of input adds to it: a few
+  // times the most that the seeds and inputs of every shape take with the
+  // sanitizers (up to 0.3 s and 1.5 MB for the largest fixture, 15 ms and
+  // 45 KB a KB for a sequence of hundreds of bubbles each declaring a
+  // PRIVATE name, made twice), so that only a cost out of proportion to the
+  // input is a finding: blocks nested 3,900 deep held 45 MB when each path
+  // was written out.
+  static constexpr double kSeconds = 1.0;
+  static constexpr double kSecondsPerKB = 0.04;
+  static constexpr double kMB = 8.0;
+  static constexpr double kMBPerKB = 0.05;
+
+  UnitBudget(const char* target, std::size_t size)
+      : target_(target), size_(size), start_(budget::ProcessorSeconds()) {
+    budget::held.store(0, std::memory_order_relaxed);
+    budget::most.store(0, std::memory_order_relaxed);
+    budget::counting.store(true, std::memory_order_relaxed);
+  }
+  UnitBudget(const UnitBudget&) = delete;
+  UnitBudget& operator=(const UnitBudget&) = delete;
+
+  ~UnitBudget() {
+    budget::counting.store(false, std::memory_order_relaxed);
+    const double seconds = budget::ProcessorSeconds() - start_;
+    const double mb = static_cast<double>(budget::most.load(std::memory_order_relaxed)) / (1024.0 * 1024.0);
+    const double kb = static_cast<double>(size_) / 1024.0;
+    const double allowedSeconds = kSeconds + kSecondsPerKB * kb;
+    const double allowedMB = kMB + kMBPerKB * kb;
+    if (seconds <= allowedSeconds && mb <= allowedMB) return;
+    std::fprintf(stderr,
+                 "==%s: a unit of %zu bytes took %.2f s of processor time and held %.1f MB of heap at most; its "
+                 "budget is %.2f s and %.1f MB (%.1f s and %.0f MB, and %.2f s and %.2f MB a KB of input): a cost "
+                 "out of proportion to the input's size\n",
+                 target_, size_, seconds, mb, allowedSeconds, allowedMB, kSeconds, kMB, kSecondsPerKB, kMBPerKB);
+    __builtin_trap();
+  }
+
+ private:
+  const char* target_;
+  std::size_t size_;
+  double start_;
+};
 
 }  // namespace qmx::fuzz

@@ -11,8 +11,14 @@
 #include "base/text/TextConv.h"
 #include "workspace/ProjectLoader.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  qmx::fuzz::InstallBudget();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qmx::fuzz::QuietPlatform();
+  const qmx::fuzz::UnitBudget budget("loader", size);
   const std::string text(reinterpret_cast<const char*>(data), size);
   int16_t counter = 0;
   const bool fromTemplate = size > 0 && (data[0] & 1);

@@ -54,8 +54,14 @@ Made makeText(const std::string& text, qmx::fuzz::MemoryFiles& files, std::strin
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  qmx::fuzz::InstallBudget();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qmx::fuzz::QuietPlatform();
+  const qmx::fuzz::UnitBudget budget("make", size);
   const std::string text(reinterpret_cast<const char*>(data), size);
   qmx::fuzz::MemoryFiles files;
   std::string after;

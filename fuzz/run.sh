@@ -5,12 +5,17 @@
 # loader and make targets take fuzz/corpus/projects and the project files of
 # tests/fixtures/projects) with the format's dictionary, a time limit per
 # input (-timeout: a hang is a finding) and a memory limit (-rss_limit_mb: a
-# blow-up is a finding), for SECONDS seconds (600 by default). New inputs go
-# to fuzz/build/corpus/TARGET, findings to fuzz/build/findings/TARGET; the
+# blow-up is a finding), for SECONDS seconds (600 by default). The loader and
+# make targets also hold each input to a budget in proportion to its size
+# (fuzz/FuzzSupport.h, UnitBudget: a second of processor time and 8 MB of
+# heap, and 0.04 s and 0.05 MB more for each KB of input): an input far
+# slower or larger than its size warrants is a finding, reported as a crash
+# that names what it took and what it was allowed. New inputs go to
+# fuzz/build/corpus/TARGET, findings to fuzz/build/findings/TARGET; the
 # shipped seeds stay unchanged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?usage: fuzz/run.sh TARGET [SECONDS] [options]}
+target=${1:?usage: fuzz/run.sh TARGET [SECONDS] [options] (loader and make: each input within a time and heap budget in proportion to its size)}
 seconds=${2:-600}
 shift $(( $# >= 2 ? 2 : 1 ))
 mkdir -p "fuzz/build/corpus/$target" "fuzz/build/findings/$target"
