@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[0] == "--shape") {
       const int n = std::stoi(args[2]);
       std::string text;
-      if (args[1] == "kept" || args[1] == "sequences") text = qmx::bench::GenerateSequencesProject(n, args[1] == "kept");
+      if (args[1] == "kept" || args[1] == "sequences")
+        text = qmx::bench::GenerateSequencesProject(n, args[1] == "kept");
       else if (args[1] == "nested" || args[1] == "nested-plain")
         text = qmx::bench::GenerateNestedProject(n, args[1] == "nested" ? '.' : '_');
       else if (args[1] == "bubbles") text = qmx::bench::GenerateBubbleProject(n);

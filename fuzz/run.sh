@@ -15,7 +15,9 @@
 # shipped seeds stay unchanged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?usage: fuzz/run.sh TARGET [SECONDS] [options] (loader and make: each input within a time and heap budget in proportion to its size)}
+usage="usage: fuzz/run.sh TARGET [SECONDS] [options]; the loader and make targets hold each input to a
+time and heap budget in proportion to its size (a unit far beyond it is a finding)"
+target=${1:?$usage}
 seconds=${2:-600}
 shift $(( $# >= 2 ? 2 : 1 ))
 mkdir -p "fuzz/build/corpus/$target" "fuzz/build/findings/$target"

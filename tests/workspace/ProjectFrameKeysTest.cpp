@@ -130,8 +130,8 @@ TEST(ProjectFrameKeys, DeepNestingKeepsTheLinesNamed) {
        display(nested("      .Note = see Seq1.Key2\r\n") + "   Begin Screen\r\n      .Message\r\n" +
                "         .Line2  = a.b .Line3  = c\r\n         .Line4  = d.e .Line1  = f\r\n         .Line6  = g\r\n" +
                "   End Screen\r\n"),
-       Refused(after + 3, "the line \".Line2  = a.b .Line3  = c\" holds \".Line3  = c\" after its value \"a.b" + kRunsOn +
-                              "Screen\" that begins at line " + std::to_string(after + 1) +
+       Refused(after + 3, "the line \".Line2  = a.b .Line3  = c\" holds \".Line3  = c\" after its value \"a.b" +
+                              kRunsOn + "Screen\" that begins at line " + std::to_string(after + 1) +
                               " without its own \".Line3\" line")},
       // The ".Node" line at the innermost is the innermost block's.
       {"the section's own line after the nesting", display(nested("      .Node    = 5\r\n") + node),
