@@ -1,9 +1,10 @@
 // A project of many logic sequences opened in the shown tool (offscreen):
-// the project window on screen with a new project, then the file read as
-// File Open reads it, its icons made and the work area painted. The
-// processor time per sequence should stay flat from 2,000 to 16,000
-// sequences: placing an icon, finding a control and laying out a caption
-// cost the same whatever the project holds.
+// the project window on screen with a new project (or with the same
+// project already open, whose windows and icons the load then clears),
+// then the file read as File Open reads it, its icons made and the work
+// area painted. The processor time per sequence should stay flat from
+// 2,000 to 16,000 sequences: placing an icon, finding a control and laying
+// out a caption cost the same whatever the project holds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -73,6 +74,7 @@ std::string SequencesProject(int n) {
 
 void BM_OpenSequencesInTool(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  const bool reopen = state.range(1) != 0;
   QTemporaryDir home;
   const std::string file = home.path().toStdString() + "/SEQUENCES.QMX";
   std::ofstream(file, std::ios::binary) << SequencesProject(n);
@@ -90,6 +92,11 @@ void BM_OpenSequencesInTool(benchmark::State& state) {
       break;
     }
     main->resize(900, 600);
+    if (reopen) {
+      project->DialogFileName = file;
+      std::string mode = "All";
+      project->Load_Project_File(mode);
+    }
     QApplication::processEvents();
     state.ResumeTiming();
 
@@ -116,7 +123,10 @@ void BM_OpenSequencesInTool(benchmark::State& state) {
   state.counters["per_sequence"] = benchmark::Counter(
       n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_OpenSequencesInTool)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSequencesInTool)
+    ->ArgsProduct({{2000, 4000, 8000, 16000}, {0, 1}})
+    ->ArgNames({"sequences", "reopened"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
