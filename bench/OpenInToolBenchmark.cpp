@@ -1,5 +1,6 @@
-// A project of many logic sequences opened in the shown tool (offscreen):
-// the project window on screen with a new project (or with the same
+// A project of many logic sequences, in groups or not, opened in the shown
+// tool (offscreen): the project window on screen with a new project (or
+// with the same
 // project already open, whose windows and icons the load then clears),
 // then the file read as File Open reads it, its icons made and the work
 // area painted. The processor time per sequence should stay flat from
@@ -30,13 +31,13 @@ qmx::ui::QtPlatform* platform = nullptr;
 
 // The new project and n logic sequences of two bubbles each, spread over
 // the work area a grid cell apart (rows of 40, so that later rows lie over
-// earlier ones), three in four of them in one of the nine groups.
-std::string SequencesProject(int n) {
+// earlier ones), grouped: three in four of them in one of the nine groups.
+std::string SequencesProject(int n, bool grouped) {
   std::string text = qmx::frmProject::NewProjectTemplate();
   auto line = [&text](const std::string& s) { text += s + "\r\n"; };
   line("");
   for (int i = 0; i < n; ++i) {
-    const int group = i % 4 == 0 ? 0 : 1 + i % 9;
+    const int group = !grouped || i % 4 == 0 ? 0 : 1 + i % 9;
     line("Begin LogicSeq");
     line("   .Name           = Seq" + std::to_string(i + 1));
     line("   .Group          = " + std::to_string(group));
@@ -74,10 +75,11 @@ std::string SequencesProject(int n) {
 
 void BM_OpenSequencesInTool(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const bool reopen = state.range(1) != 0;
+  const bool grouped = state.range(1) != 0;
+  const bool reopen = state.range(2) != 0;
   QTemporaryDir home;
   const std::string file = home.path().toStdString() + "/SEQUENCES.QMX";
-  std::ofstream(file, std::ios::binary) << SequencesProject(n);
+  std::ofstream(file, std::ios::binary) << SequencesProject(n, grouped);
   for (auto _ : state) {
     state.PauseTiming();
     // A tool just started: its project window shown with a new project.
@@ -124,8 +126,8 @@ void BM_OpenSequencesInTool(benchmark::State& state) {
       n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OpenSequencesInTool)
-    ->ArgsProduct({{2000, 4000, 8000, 16000}, {0, 1}})
-    ->ArgNames({"sequences", "reopened"})
+    ->ArgsProduct({{2000, 4000, 8000, 16000}, {0, 1}, {0, 1}})
+    ->ArgNames({"sequences", "grouped", "reopened"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
