@@ -1,11 +1,10 @@
 // A project of many logic sequences, in groups or not, opened in the shown
 // tool (offscreen): the project window on screen with a new project (or
-// with the same
-// project already open, whose windows and icons the load then clears),
-// then the file read as File Open reads it, its icons made and the work
-// area painted. The processor time per sequence should stay flat from
-// 2,000 to 16,000 sequences: placing an icon, finding a control and laying
-// out a caption cost the same whatever the project holds.
+// with the same project already open, whose windows and icons the load
+// then clears), then the file read as File Open reads it, its icons made
+// and the work area painted. The processor time per sequence should stay
+// flat from 2,000 to 16,000 sequences: placing an icon, finding a control
+// and laying out a caption cost the same whatever the project holds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
