@@ -162,9 +162,9 @@ class Form {
  private:
   // A close was refused: the focus as the user had it; returns false.
   bool refused();
-  std::string name_;
   // Forgets a control about to be unloaded wherever the form points at it.
   void forget(const Control* control);
+  std::string name_;
   std::vector<std::unique_ptr<Control>> controls_;
   // The controls by name and index (an array's elements in index order), so
   // that finding one costs the same however many controls a form holds:
