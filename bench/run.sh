@@ -239,3 +239,5 @@ for line in open(sys.argv[1]):
           f" keystroke with the history full {r['past_full_max_ms']:.2f} ms at most;"
           f" undo {r['undo_ms']:.2f} ms, redo {r['redo_ms']:.2f} ms")
 PY
+# Last, 2,000 to 16,000 logic sequences opened in the shown tool (offscreen): processor time per sequence.
+cmake --build build/bench --target qmxopenbench -j"${JOBS:-3}" >/dev/null && QT_QPA_PLATFORM=offscreen build/bench/bench/qmxopenbench --benchmark_format=console

@@ -329,10 +329,7 @@ void frmProject::registerHandlers() {
 
 // ---- icons --------------------------------------------------------------
 
-int frmProject::NextIconIndex() const {
-  std::vector<int> idx = ArrayIndexes("IconObj");
-  return idx.empty() ? 0 : idx.back() + 1;
-}
+int frmProject::NextIconIndex() const { return HighestIndex("IconObj") + 1; }
 
 void frmProject::Centre_Icon_Label(Control& Label, Control& Icon) {
   Label.Width = static_cast<int>(Label.Caption.size()) * kLabelCharWidth;
@@ -388,12 +385,13 @@ void frmProject::makeIcons() {
     icon.Left = IconPlace(w.MyLeft);
     Centre_Icon_Label(label, icon);
     icon.Visible = label.Visible = true;
-    // A sequence saved in a group joins it again, in project order.
+    // A sequence saved in a group joins it again, in project order. Its
+    // icon is new, so it is in no group yet; the connector lines are drawn
+    // once all icons stand (the loader's next step).
     auto* sequence = dynamic_cast<LogicSequenceModule*>(&w);
     if (sequence && sequence->MyGroup() > 0) {
-      IconTag[h] = w.MyTag;
       MenuIconIndex = static_cast<int16_t>(h);
-      Add_Icon_To_Group(sequence->MyGroup());
+      joinGroup(sequence->MyGroup());
     }
   }
 }
@@ -605,6 +603,11 @@ const std::vector<LogicGroupSet::Member>& frmProject::get_group(int32_t Index) c
 
 void frmProject::Add_Icon_To_Group(int16_t Group) {
   Remove_Icon_From_Group();
+  joinGroup(Group);
+  Draw_Group_Lines();
+}
+
+void frmProject::joinGroup(int16_t Group) {
   const int i = MenuIconIndex;
   auto tag = IconTag.find(i);
   if (Group >= 1 && Group <= LogicGroupSet::MaxGroups && tag != IconTag.end() &&
@@ -621,7 +624,6 @@ void frmProject::Add_Icon_To_Group(int16_t Group) {
     if (auto* w = dynamic_cast<LogicSequenceModule*>(colIcons.Item(tag->second)))
       w->SetMyGroup(Group);
   }
-  Draw_Group_Lines();
 }
 
 void frmProject::Remove_Icon_From_Group() {
@@ -657,9 +659,11 @@ void frmProject::Draw_Group_Lines() {
 }
 
 void frmProject::Reset_Groups() {
+  std::vector<int> lines;
   for (int n = 1; n <= LogicGroupSet::MaxGroups; ++n)
     for (const auto& m : LogicGroups.Group(n))
-      if (m.Icon != 0 && Has("GroupLine", m.Icon)) Remove("GroupLine", m.Icon);
+      if (m.Icon != 0) lines.push_back(m.Icon);
+  Remove("GroupLine", lines);
   LogicGroups.Reset();
 }
 

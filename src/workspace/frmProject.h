@@ -263,6 +263,9 @@ class frmProject : public Form {
                    const std::string& shortcut = "");
   bool saveBox();
   void makeIcons();
+  // Joins icon MenuIconIndex, which is in no group, to the end of a group
+  // (1 to 9; nothing for another number) without drawing the lines.
+  void joinGroup(int16_t Group);
   void hideAllIcons();
   std::string masterPicture() const;
   void updateTypeChecks();

@@ -1,7 +1,9 @@
 #include "base/forms/Form.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "base/forms/Platform.h"
 
@@ -14,13 +16,13 @@ Form::~Form() { platform().FormDestroyed(*this); }
 Control& Form::Add(ControlKind kind, const std::string& name, int index) {
   if (Has(name, index)) throw std::logic_error("control " + name + " exists on " + name_);
   controls_.push_back(std::make_unique<Control>(this, kind, name, index));
+  named_.emplace(std::make_pair(name, index), controls_.back().get());
   return *controls_.back();
 }
 
 Control* Form::Find(const std::string& name, int index) {
-  for (auto& c : controls_)
-    if (c->Index() == index && c->Name() == name) return c.get();
-  return nullptr;
+  const auto it = named_.find(std::pair<std::string_view, int>(name, index));
+  return it == named_.end() ? nullptr : it->second;
 }
 
 bool Form::Has(const std::string& name, int index) const {
@@ -37,23 +39,45 @@ const Control& Form::Ctl(const std::string& name, int index) const {
   return const_cast<Form*>(this)->Ctl(name, index);
 }
 
+void Form::forget(const Control* control) {
+  if (focus_ == control) focus_ = nullptr;
+  if (focusBeforeButton_ == control) focusBeforeButton_ = nullptr;
+  if (pressing_ == control) pressing_ = nullptr;
+  const auto it = named_.find(std::pair<std::string_view, int>(control->Name(), control->Index()));
+  if (it != named_.end()) named_.erase(it);
+}
+
 void Form::Remove(const std::string& name, int index) {
-  auto it = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) {
-    return c->Name() == name && c->Index() == index;
-  });
-  if (it == controls_.end()) return;
-  if (focus_ == it->get()) focus_ = nullptr;
-  if (focusBeforeButton_ == it->get()) focusBeforeButton_ = nullptr;
-  if (pressing_ == it->get()) pressing_ = nullptr;
-  controls_.erase(it);
+  Control* control = Find(name, index);
+  if (!control) return;
+  forget(control);
+  controls_.erase(std::find_if(controls_.begin(), controls_.end(),
+                               [control](const auto& c) { return c.get() == control; }));
+}
+
+void Form::Remove(const std::string& name, const std::vector<int>& indexes) {
+  std::unordered_set<const Control*> going;
+  for (int index : indexes)
+    if (Control* control = Find(name, index); control && going.insert(control).second) forget(control);
+  if (going.empty()) return;
+  controls_.erase(std::remove_if(controls_.begin(), controls_.end(),
+                                 [&going](const auto& c) { return going.count(c.get()) != 0; }),
+                  controls_.end());
 }
 
 std::vector<int> Form::ArrayIndexes(const std::string& name) const {
   std::vector<int> out;
-  for (const auto& c : controls_)
-    if (c->Name() == name && c->Index() >= 0) out.push_back(c->Index());
-  std::sort(out.begin(), out.end());
+  for (auto it = named_.lower_bound(std::pair<std::string_view, int>(name, 0));
+       it != named_.end() && it->first.first == name; ++it)
+    out.push_back(it->first.second);
   return out;
+}
+
+int Form::HighestIndex(const std::string& name) const {
+  auto it = named_.upper_bound(std::pair<std::string_view, int>(name, INT_MAX));
+  if (it == named_.begin()) return -1;
+  --it;
+  return it->first.first == name && it->first.second >= 0 ? it->first.second : -1;
 }
 
 void Form::On(const std::string& handlerName, Handler handler) {

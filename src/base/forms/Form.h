@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/forms/Control.h"
@@ -82,8 +84,13 @@ class Form {
   bool Has(const std::string& name, int index = -1) const;
   // Unloads a control array element added at run time.
   void Remove(const std::string& name, int index);
+  // Unloads those elements of a control array, in one pass over the form's
+  // controls however many they are.
+  void Remove(const std::string& name, const std::vector<int>& indexes);
   // Indexes of a control array in ascending order.
   std::vector<int> ArrayIndexes(const std::string& name) const;
+  // The highest index of a control array, -1 when it has no element.
+  int HighestIndex(const std::string& name) const;
   // Every control in the order added.
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
 
@@ -155,8 +162,22 @@ class Form {
  private:
   // A close was refused: the focus as the user had it; returns false.
   bool refused();
+  // Forgets a control about to be unloaded wherever the form points at it.
+  void forget(const Control* control);
   std::string name_;
   std::vector<std::unique_ptr<Control>> controls_;
+  // The controls by name and index (an array's elements in index order), so
+  // that finding one costs the same however many controls a form holds:
+  // the project window holds two for every module of the project.
+  struct NameIndexLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const int c = std::string_view(a.first).compare(std::string_view(b.first));
+      return c != 0 ? c < 0 : a.second < b.second;
+    }
+  };
+  std::map<std::pair<std::string, int>, Control*, NameIndexLess> named_;
   std::map<std::string, Handler> handlers_;
   std::map<int, std::function<void()>> observers_;
   int nextObserver_ = 1;

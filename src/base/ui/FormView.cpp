@@ -61,7 +61,7 @@ struct FormView::Entry : ControlSite, std::enable_shared_from_this<FormView::Ent
 
 int FormView::Px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
-FormView::FormView(Form& form, QWidget* parent) : QWidget(parent), form_(&form) {
+FormView::FormView(Form& form, QWidget* parent, Shows shows) : QWidget(parent), form_(&form), shows_(shows) {
   setObjectName(QString::fromStdString(form.Name()));
   setFocusPolicy(Qt::NoFocus);
   allViews().push_back(this);
@@ -270,10 +270,12 @@ void FormView::Refresh() {
   if (!form_ || refreshing_) return;
   refreshing_ = true;
   ++serial_;
-  syncStructure();
-  for (auto& e : entries_) e->adapter->Refresh(*e->control);
+  if (shows_ == Shows::Everything) {
+    syncStructure();
+    for (auto& e : entries_) e->adapter->Refresh(*e->control);
+  }
   syncMenus();
-  syncTabOrder();
+  if (shows_ == Shows::Everything) syncTabOrder();
   refreshing_ = false;
   applyFocus();
 }

@@ -43,7 +43,11 @@ namespace qmx::ui {
 class FormView : public QWidget {
   Q_OBJECT
  public:
-  explicit FormView(Form& form, QWidget* parent = nullptr);
+  // What a view shows of its form: every control, or only its menus (for a
+  // window that draws the form's other controls itself, as the project
+  // window's work area draws its icons: no widget is made for them).
+  enum class Shows { Everything, MenusOnly };
+  explicit FormView(Form& form, QWidget* parent = nullptr, Shows shows = Shows::Everything);
   ~FormView() override;
 
   Form* form() const { return form_; }
@@ -120,6 +124,7 @@ class FormView : public QWidget {
   int subscription_ = 0;
   unsigned serial_ = 0;
   bool refreshing_ = false;
+  Shows shows_ = Shows::Everything;
   bool injecting_ = false;
   bool popping_ = false;
   std::vector<std::shared_ptr<Entry>> entries_;

@@ -8,11 +8,15 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontMetricsF>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QDialog>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
@@ -63,6 +67,87 @@ QtPlatform::~QtPlatform() {
 
 // ------------------------------------------------------------ message boxes
 
+namespace {
+
+// A message box that stays on its screen whatever its text: a text too
+// long for it (the names of thousands of sections a file holds) is shown
+// whole in a scrolled area, the box two thirds of the screen's height at
+// most, so that its buttons stay in reach of the mouse. Shorter messages
+// show as any message box.
+class FittedMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    // The box sizes itself to its text here, and its dialog places it.
+    QMessageBox::showEvent(event);
+    fit();
+  }
+  // A message box sizes itself to its text again whenever its layout asks
+  // for it, or its font or style changes; once the text scrolls, the box
+  // keeps the size it was fitted to.
+  bool event(QEvent* event) override {
+    if (scroll_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+    return QMessageBox::event(event);
+  }
+  void changeEvent(QEvent* event) override {
+    if (scroll_) QDialog::changeEvent(event);
+    else QMessageBox::changeEvent(event);
+  }
+
+ private:
+  void fit() {
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    const QRect room = shownOn->availableGeometry();
+    // The window manager's frame and title bar come on top of the box.
+    const int most = room.height() * 2 / 3;
+    if (!scroll_) {
+      if (height() <= most) return;
+      QLabel* label = nullptr;
+      for (QLabel* l : findChildren<QLabel*>())
+        if (l->text() == text()) label = l;
+      if (!label || !layout()) return;
+      scroll_ = new QScrollArea(this);
+      scroll_->setObjectName("MessageTextScroll");
+      scroll_->setFrameShape(QFrame::NoFrame);
+      scroll_->setWidgetResizable(true);
+      scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      scroll_->setFocusPolicy(Qt::NoFocus);
+      delete layout()->replaceWidget(label, scroll_);
+      label->setWordWrap(true);
+      scroll_->setWidget(label);
+      scroll_->viewport()->setAutoFillBackground(false);
+      label->setAutoFillBackground(false);
+      // The room the box leaves goes to the text.
+      if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(scroll_), &row, &column, &rows, &columns);
+        for (int r = 0; r < grid->rowCount(); ++r) grid->setRowStretch(r, r == row ? 1 : 0);
+      }
+      // Made while the box is being shown: shown now, not once the events
+      // queued for it run.
+      scroll_->show();
+    }
+    // As wide as the box made itself for the text, and the scroll bar.
+    const int wide = std::min(width() + scroll_->verticalScrollBar()->sizeHint().width(), room.width());
+    setFixedSize(wide, std::min(height(), most));
+    layout()->activate();
+    // Centred where the box was placed across, and on the parent window
+    // (else the screen) upwards, within the screen.
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const int middle = over && over->isVisible() ? over->frameGeometry().center().y() : room.center().y();
+    const int left = std::clamp(geometry().center().x() - wide / 2, room.left(), room.right() + 1 - wide);
+    const int top = std::clamp(middle - height() / 2, room.top(), room.bottom() + 1 - height());
+    move(left, top);
+  }
+
+  QScrollArea* scroll_ = nullptr;
+};
+
+}  // namespace
+
 QWidget* QtPlatform::dialogParent() const {
   if (QWidget* w = QApplication::activeModalWidget()) return w;
   if (QWidget* w = QApplication::activeWindow()) return w;
@@ -88,8 +173,8 @@ MsgResult QtPlatform::ShowMessage(const MessageBox& box) {
       break;
   }
   const std::string& title = box.Title.empty() ? ApplicationTitle : box.Title;
-  QMessageBox mb(icon, TextCodec::ToQt(title), TextCodec::ToWidgetText(box.Text), buttons,
-                 dialogParent());
+  FittedMessageBox mb(icon, TextCodec::ToQt(title), TextCodec::ToWidgetText(box.Text), buttons,
+                      dialogParent());
   mb.setTextFormat(Qt::PlainText);
   if (box.Buttons == MsgButtons::OK) mb.setEscapeButton(QMessageBox::Ok);
   const int answer = runDialog(mb);

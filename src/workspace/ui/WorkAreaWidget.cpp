@@ -90,7 +90,7 @@ QRect WorkAreaWidget::IconRect(int index) const {
   return QRect(px(c->Left), px(c->Top), px(c->Width), px(c->Height));
 }
 
-std::map<int, WorkAreaWidget::LabelPlace> WorkAreaWidget::labelPlaces() const {
+std::map<int, WorkAreaWidget::LabelPlace> WorkAreaWidget::labelPlaces(const QRect& area, int index) const {
   std::map<int, LabelPlace> out;
   if (!project_) return out;
   const QFontMetrics fm(labelFont());
@@ -99,49 +99,64 @@ std::map<int, WorkAreaWidget::LabelPlace> WorkAreaWidget::labelPlaces() const {
     int index;
     double centre;
     int top;
-    QString name;
+    const Control* label;
   };
   std::vector<Item> items;
+  // The captions of each line (by the top they stand at), in order of
+  // their centres, then of their indexes.
+  std::map<int, std::vector<std::pair<double, int>>> lines;
   for (int i : project_->ArrayIndexes("IconLbl")) {
     const Control& l = project_->Ctl("IconLbl", i);
     if (!l.Visible || l.Caption.empty()) continue;
-    items.push_back({i, (l.Left + l.Width / 2.0) / kTwipsPerPixel, static_cast<int>(l.Top / kTwipsPerPixel),
-                     TextCodec::ToQt(l.Caption)});
+    const Item item{i, (l.Left + l.Width / 2.0) / kTwipsPerPixel, static_cast<int>(l.Top / kTwipsPerPixel), &l};
+    items.push_back(item);
+    lines[item.top].emplace_back(item.centre, item.index);
   }
+  for (auto& [top, line] : lines) std::sort(line.begin(), line.end());
   for (const Item& a : items) {
+    // A caption is never wider than a grid cell and stays within half a
+    // neighbour's distance of its centre: one further away than that is
+    // no part of the area.
+    if (index >= 0 ? a.index != index
+                   : (a.top >= area.bottom() + 1 || a.top + height <= area.top() ||
+                      a.centre + kLabelCell + 1 < area.left() || a.centre - kLabelCell - 1 > area.right() + 1))
+      continue;
     // The room of a caption: the work area, cut half way to the centre of
-    // every caption on the same line.
+    // the nearest caption on either side among those on the same line
+    // (whose tops lie less than a caption's height apart); of two at the
+    // same centre, the lower index stands left.
     double left = 0, right = width();
-    for (const Item& b : items) {
-      if (b.index == a.index || b.top >= a.top + height || a.top >= b.top + height) continue;
-      const double middle = (a.centre + b.centre) / 2;
-      if (b.centre < a.centre || (b.centre == a.centre && b.index < a.index))
-        left = std::max(left, std::floor(middle) + 1);
-      else
-        right = std::min(right, std::ceil(middle) - 1);
+    for (auto line = lines.lower_bound(a.top - height + 1); line != lines.end() && line->first < a.top + height;
+         ++line) {
+      const auto& row = line->second;
+      auto next = std::lower_bound(row.begin(), row.end(), std::make_pair(a.centre, a.index));
+      if (next != row.begin()) left = std::max(left, std::floor((a.centre + std::prev(next)->first) / 2) + 1);
+      if (next != row.end() && next->second == a.index) ++next;
+      if (next != row.end()) right = std::min(right, std::ceil((a.centre + next->first) / 2) - 1);
     }
+    const QString name = TextCodec::ToQt(a.label->Caption);
     const int room = static_cast<int>(std::max(0.0, right - left));
-    const int full = fm.horizontalAdvance(a.name) + 6;
+    const int full = fm.horizontalAdvance(name) + 6;
     const int w = std::min({full, kLabelCell, room});
     int x = static_cast<int>(std::lround(a.centre - w / 2.0));
     x = std::clamp(x, static_cast<int>(left), std::max(static_cast<int>(left), static_cast<int>(right) - w));
     LabelPlace place;
     place.Box = QRect(x, a.top, w, height);
-    place.Name = a.name;
-    place.Text = w >= full ? a.name : fm.elidedText(a.name, Qt::ElideRight, std::max(0, w - 6));
+    place.Name = name;
+    place.Text = w >= full ? name : fm.elidedText(name, Qt::ElideRight, std::max(0, w - 6));
     out[a.index] = place;
   }
   return out;
 }
 
 QRect WorkAreaWidget::LabelRect(int index) const {
-  const auto places = labelPlaces();
+  const auto places = labelPlaces(QRect(), index);
   const auto it = places.find(index);
   return it == places.end() ? QRect() : it->second.Box;
 }
 
 QString WorkAreaWidget::LabelText(int index) const {
-  const auto places = labelPlaces();
+  const auto places = labelPlaces(QRect(), index);
   const auto it = places.find(index);
   return it == places.end() ? QString() : it->second.Text;
 }
@@ -150,7 +165,9 @@ bool WorkAreaWidget::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   auto* help = static_cast<QHelpEvent*>(event);
   const int icon = IconAt(help->pos());
-  for (const auto& [index, place] : labelPlaces()) {
+  auto places = labelPlaces(QRect(help->pos(), QSize(1, 1)));
+  if (icon >= 0) places.merge(labelPlaces(QRect(), icon));
+  for (const auto& [index, place] : places) {
     if (place.Text == place.Name) continue;
     if (index == icon || place.Box.contains(help->pos())) {
       QToolTip::showText(help->globalPos(), place.Name, this, place.Box);
@@ -202,6 +219,7 @@ void WorkAreaWidget::paintEvent(QPaintEvent* event) {
     const Control& c = project_->Ctl("IconObj", i);
     if (!c.Visible) continue;
     const QRect rect = IconRect(i);
+    if (!rect.intersects(r)) continue;
     const QPixmap pm = ModulePictures::Picture(c.Picture);
     if (!pm.isNull()) {
       p.drawPixmap(rect, pm);
@@ -215,7 +233,7 @@ void WorkAreaWidget::paintEvent(QPaintEvent* event) {
   // Captions under their icons on a light backing, so that a line passing
   // beneath stays readable.
   p.setFont(labelFont());
-  for (const auto& [index, place] : labelPlaces()) {
+  for (const auto& [index, place] : labelPlaces(r)) {
     if (place.Box.width() <= 0) continue;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 220));

@@ -68,7 +68,12 @@ class WorkAreaWidget : public QWidget {
     QString Text;
     QString Name;  // the whole caption
   };
-  std::map<int, LabelPlace> labelPlaces() const;
+  // The places of the shown captions near an area of the work area
+  // (pixels), or of one icon's caption (index >= 0): the room of each is cut
+  // by its neighbours alone, found among the captions by the line they
+  // stand on, so that the cost follows the captions asked for, not the
+  // square of all.
+  std::map<int, LabelPlace> labelPlaces(const QRect& area, int index = -1) const;
   void iconMouse(const char* event, int index, int buttons, const QPointF& pos);
   void applyFocus();
 

@@ -17,7 +17,7 @@
 namespace qmx::ui {
 
 frmProjectView::frmProjectView(frmProject& project, QWidget* parent)
-    : QMainWindow(parent), project_(&project), view_(new FormView(project)) {
+    : QMainWindow(parent), project_(&project), view_(new FormView(project, nullptr, FormView::Shows::MenusOnly)) {
   setObjectName("frmProject_window");
   // Menu keys: the project window names them by menu item.
   for (const auto& [name, keys] : project.Shortcuts) {
@@ -30,7 +30,7 @@ frmProjectView::frmProjectView(frmProject& project, QWidget* parent)
     bar->show();
   }
   // The work area with its icons is the window's client area; the generic
-  // view only serves the menus.
+  // view only serves the menus, and makes no widget for an icon or caption.
   view_->setParent(this);
   view_->hide();
   auto* work = new WorkAreaView(project, this);

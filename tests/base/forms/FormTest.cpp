@@ -182,3 +182,41 @@ TEST(Form, UnknownHandlersNamesHandlersThatCanNeverRun) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(f.UnknownHandlers(), expected);
 }
+
+TEST(Form, ControlArraysAreFoundAsTheirElementsComeAndGo) {
+  Form f("frmTest");
+  for (int i : {5, 0, 2}) f.Add(ControlKind::Image, "Icon", i);
+  f.Add(ControlKind::Label, "Icon");
+  f.Add(ControlKind::Label, "IconLbl", 1);
+  f.Add(ControlKind::Label, "Plain");
+  EXPECT_EQ(f.ArrayIndexes("Icon"), (std::vector<int>{0, 2, 5}));
+  EXPECT_EQ(f.ArrayIndexes("IconLbl"), std::vector<int>{1});
+  EXPECT_TRUE(f.ArrayIndexes("Ico").empty());
+  EXPECT_EQ(f.HighestIndex("Icon"), 5);
+  EXPECT_EQ(f.HighestIndex("IconLbl"), 1);
+  EXPECT_EQ(f.HighestIndex("Ico"), -1);
+  EXPECT_EQ(f.HighestIndex("Plain"), -1);
+  EXPECT_EQ(f.Find("Icon", 2)->Index(), 2);
+  EXPECT_EQ(f.Find("Icon")->Kind(), ControlKind::Label);
+  EXPECT_EQ(f.Find("Icon", 1), nullptr);
+
+  // The highest element unloaded: the next highest is the highest; the
+  // index can be loaded again.
+  f.SetFocusTo(f.Find("Icon", 5));
+  f.Remove("Icon", 5);
+  EXPECT_EQ(f.Focus(), nullptr);
+  EXPECT_EQ(f.Find("Icon", 5), nullptr);
+  EXPECT_EQ(f.HighestIndex("Icon"), 2);
+  f.Add(ControlKind::Image, "Icon", 5);
+  EXPECT_EQ(f.HighestIndex("Icon"), 5);
+
+  // Several at once, one named twice and one that is not loaded; the rest
+  // keep the order they were added in.
+  f.SetFocusTo(f.Find("Icon", 2));
+  f.Remove("Icon", std::vector<int>{0, 2, 7, 2});
+  EXPECT_EQ(f.Focus(), nullptr);
+  EXPECT_EQ(f.ArrayIndexes("Icon"), std::vector<int>{5});
+  std::vector<std::string> left;
+  for (const auto& c : f.Controls()) left.push_back(c->FullName());
+  EXPECT_EQ(left, (std::vector<std::string>{"Icon", "IconLbl(1)", "Plain", "Icon(5)"}));
+}

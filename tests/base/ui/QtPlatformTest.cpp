@@ -6,7 +6,11 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "PdfText.h"
@@ -68,6 +72,73 @@ TEST(QtPlatform, MessageBoxAnswersAndDefaultTitle) {
   });
   EXPECT_EQ(platform.MsgBox("Go on?", MsgButtons::OKCancel, "Save Project?"), MsgResult::Cancel);
   EXPECT_EQ(seenTitle, "Save Project?");
+}
+
+TEST(QtPlatform, AMessageTooLongForTheScreenScrollsInABoxThatStaysOnIt) {
+  // Three hundred lines of names; one paragraph of four hundred names; a
+  // short question, which shows as any message box.
+  std::string lines, words;
+  for (int i = 1; i <= 300; ++i) lines += "Section " + std::to_string(i) + "\r\n";
+  lines += "Keep them?";
+  for (int i = 1; i <= 400; ++i) words += "\"Begin Extra" + std::to_string(i) + "\" (line " + std::to_string(4 * i) + "), ";
+  words += "the end.";
+  struct Case {
+    std::string text;
+    MsgButtons buttons;
+    QMessageBox::StandardButton click;
+    MsgResult answer;
+    bool scrolled;
+  };
+  const Case cases[] = {
+      {lines, MsgButtons::YesNoCancel, QMessageBox::No, MsgResult::No, true},
+      {words, MsgButtons::OK, QMessageBox::Ok, MsgResult::OK, true},
+      {"Save changes?", MsgButtons::OKCancel, QMessageBox::Cancel, MsgResult::Cancel, false},
+  };
+  QtPlatform platform;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+      seen = true;
+      // The box holds the whole text, and stands on the screen.
+      EXPECT_EQ(box->text(), TextCodec::ToWidgetText(c.text));
+      const QRect screen = box->screen()->availableGeometry();
+      EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().height();
+      auto* scroll = box->findChild<QScrollArea*>();
+      EXPECT_EQ(scroll != nullptr, c.scrolled);
+      if (scroll) {
+        // Every line of the text can be scrolled to.
+        auto* label = qobject_cast<QLabel*>(scroll->widget());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), box->text());
+        QScrollBar* bar = scroll->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        EXPECT_EQ(bar->maximum() + scroll->viewport()->height(), label->height());
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+      }
+      // The button is where the mouse finds it on the screen; a click
+      // there closes the box with its answer.
+      QAbstractButton* button = box->button(c.click);
+      if (!button) {
+        ADD_FAILURE() << "no such button";
+        box->reject();
+        return;
+      }
+      const QPoint middle = button->mapToGlobal(button->rect().center());
+      EXPECT_TRUE(screen.contains(middle));
+      EXPECT_EQ(QApplication::widgetAt(middle), button);
+      QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, box->mapFromGlobal(middle));
+      if (box->isVisible()) {
+        ADD_FAILURE() << "the click did not close the box";
+        box->reject();
+      }
+    });
+    EXPECT_EQ(platform.MsgBox(c.text, c.buttons), c.answer);
+    EXPECT_TRUE(seen);
+  }
 }
 
 TEST(QtPlatform, SettingsRoundTrip) {

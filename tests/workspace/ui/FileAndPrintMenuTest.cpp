@@ -2,7 +2,8 @@
 // the rendered windows (offscreen): the print selection printing a whole
 // project into one PDF whose pages are read back, the printer selection box
 // whose choice serves the next print, Load Mem File reading an image into
-// the master, and the progress window following the load of a project file.
+// the master, the progress window following the load of a project file, and
+// the notice of a file's unknown sections standing on the screen.
 // With QMX_SCREENSHOT_DIR set, pictures of the windows and the PDFs are kept
 // there.
 #include <gtest/gtest.h>
@@ -20,10 +21,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -398,6 +401,69 @@ TEST_F(ProjectWindowTest, LoadMemFileReadsAnImageIntoTheMaster) {
   clickMenu(main, "mnuFile", "mnuFileLoadMemFile");
   QTest::qWait(100);
   EXPECT_EQ(Master().DigIn(0).MyName, "Mine");
+}
+
+TEST_F(ProjectWindowTest, TheNoticeOfAThousandUnknownSectionsStaysOnTheScreenAndItsOKClosesIt) {
+  // The new project and a thousand sections of a kind this tool does not
+  // know, as a newer tool writes them; the notice names every one with
+  // its line.
+  std::string text = frmProject::NewProjectTemplate();
+  int line = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  std::string named;
+  for (int i = 1; i <= 1000; ++i, line += 4) {
+    const std::string name = "Extra" + std::to_string(i);
+    text += "Begin " + name + "\r\n   .Size = " + std::to_string(i) + "\r\nEnd " + name + "\r\n\r\n";
+    named += (i == 1 ? "" : i == 1000 ? " and " : ", ") + ("\"Begin " + name + "\" (line " + std::to_string(line) + ")");
+  }
+  const std::string notice = "This version of the tool does not know the sections " + named +
+                             " of the project file; the project is made without them, and the next save keeps"
+                             " them as read.";
+  const std::string path = temp.path().toStdString() + "/EXTRAS.QMX";
+  writeFile(path, text);
+  // A project of the same folder open, where the Open box looks.
+  Open(Fixture());
+
+  // File Open, the file's name typed into its box.
+  WhenModal<QFileDialog>(&watches, [&](QFileDialog* d) {
+    auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    // In the file's folder (the box opens in the working folder).
+    d->setDirectory(temp.path());
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "EXTRAS.QMX");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_FALSE(d->isVisible());
+    if (d->isVisible()) d->reject();
+  });
+  // The notice: whole, on the screen, its OK button where the mouse finds
+  // it; a click there closes it.
+  bool noticed = false;
+  WhenModal<QMessageBox>(&watches, [&](QMessageBox* box) {
+    noticed = true;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+    EXPECT_EQ(box->text().toStdString(), notice);
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box->frameGeometry()))
+        << box->frameGeometry().height() << " on " << screen.height();
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (!ok) {
+      ADD_FAILURE() << "no OK button";
+      box->reject();
+      return;
+    }
+    const QPoint middle = ok->mapToGlobal(ok->rect().center());
+    EXPECT_TRUE(screen.contains(middle));
+    EXPECT_EQ(QApplication::widgetAt(middle), ok);
+    screenshot(box, "unknown_sections_notice");
+    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, box->mapFromGlobal(middle));
+    if (box->isVisible()) {
+      ADD_FAILURE() << "the click on OK did not close the notice";
+      box->reject();
+    }
+  });
+  clickMenu(main, "mnuFile", "mnuFileOpen");
+  ASSERT_TRUE(waitFor([&] { return noticed && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(project.ProjectFileName, path);
 }
 
 TEST_F(ProjectWindowTest, LoadingAFileMovesTheProgressWindow) {

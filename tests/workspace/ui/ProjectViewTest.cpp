@@ -13,6 +13,8 @@
 #include "workspace/frmProject.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
+#include "workspace/ui/WorkAreaView.h"
+#include "workspace/ui/WorkAreaWidget.h"
 #include "workspace/ui/frmProjectView.h"
 #include "ui/Screenshot.h"
 
@@ -38,6 +40,13 @@ TEST(ProjectView, MainWindowShowsTitleMenusAndAbout) {
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(about->text(), "&About");
   EXPECT_EQ(main->View()->MenuAction("mnuFileNew")->shortcut(), QKeySequence("Ctrl+N"));
+  // The work area draws the icons and captions: the window makes no widget
+  // for them, nor a second work area.
+  for (const char* name : {"IconObj", "IconLbl", "imgBubble", "GroupLine"})
+    EXPECT_TRUE(main->findChildren<QWidget*>(name).isEmpty()) << name;
+  auto* area = main->findChild<WorkAreaView*>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(main->findChildren<QWidget*>("WorkArea"), QList<QWidget*>{area->WorkArea()});
   qmx::test::Screenshot(main, "main_window");
 
   QString model, tool, bios;

@@ -259,3 +259,46 @@ TEST_F(WorkAreaWidgetTest, CaptionsStayInsideAndApartWithLongNamesCutShort) {
   }
   screenshot(view.get(), "work_area_captions");
 }
+
+TEST_F(WorkAreaWidgetTest, CaptionsShareALineOnlyWithinACaptionsHeight) {
+  // A QMX722 alone: its caption centred under it, whole.
+  const std::string a = AddAt("mnuAddQMX722", 1200, 1200);
+  const QRect alone = work->LabelRect(IconOf(a));
+  const int h = alone.height();
+  ASSERT_GT(h, 0);
+  const int centre = work->IconRect(IconOf(a)).center().x();
+  // A second one a caption's height lower at the same place: the two
+  // captions stand on lines of their own, both whole.
+  const std::string b = AddAt("mnuAddQMX722", 1200, 1200 + 15.0f * h);
+  EXPECT_EQ(work->LabelRect(IconOf(a)), alone);
+  EXPECT_EQ(work->LabelRect(IconOf(b)), alone.translated(0, h));
+  // A third one a pixel less than that below the first shares the lines of
+  // both: of captions at one centre, the one made first stands left, so
+  // the first two keep the left half and the third takes the right.
+  const std::string c = AddAt("mnuAddQMX722", 1200, 1200 + 15.0f * (h - 1));
+  const QRect ra = work->LabelRect(IconOf(a)), rb = work->LabelRect(IconOf(b)), rc = work->LabelRect(IconOf(c));
+  for (const QRect& r : {ra, rb, rc}) EXPECT_GT(r.width(), 0);
+  EXPECT_LT(ra.right(), centre);
+  EXPECT_LT(rb.right(), centre);
+  EXPECT_GT(rc.left(), centre);
+  EXPECT_EQ(ra.left(), rb.left());
+  EXPECT_EQ(ra.width(), rb.width());
+}
+
+TEST_F(WorkAreaWidgetTest, APartOfTheWorkAreaPaintedAloneShowsWhatTheWholePaintingShowsThere) {
+  // Icons close together on a line and over each other, captions cut short.
+  const std::string names[] = {"FillTankSequence", "Pump", "DrainTankSequence", "Valve"};
+  const float places[][2] = {{600, 1200}, {1080, 1200}, {1440, 1320}, {600, 1500}};
+  for (int k = 0; k < 4; ++k) {
+    const std::string key = AddAt("mnuAddLogic", places[k][0], places[k][1]);
+    p->colIcons.Item(key)->DescPointer->SetCaption(names[k]);
+  }
+  QApplication::processEvents();
+  const QImage whole = work->grab().toImage();
+  // Strips through the icons and captions, and their edges.
+  for (const QRect& part : {QRect(30, 60, 50, 80), QRect(70, 100, 20, 30), QRect(0, 110, 300, 9),
+                            QRect(95, 70, 3, 60), QRect(40, 125, 120, 40)}) {
+    const QImage alone = work->grab(part).toImage();
+    EXPECT_EQ(alone, whole.copy(part)) << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
+  }
+}
