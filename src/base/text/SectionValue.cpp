@@ -52,7 +52,11 @@ float Single(std::string_view key, std::string_view value) {
   float v = 0;
   if (!TextConv::TryTextToSingle(value, v) || !std::isfinite(v))
     throw Refusal(key, value, "a number of the single-precision range");
-  return v;
+  // A hand-edited text of more digits than the file writes is read as the
+  // single its own saved text gives back, so that the next save and
+  // opening show what this opening shows; a text of at most 7 significant
+  // digits reads as it always has.
+  return TextConv::StoredSingle(v);
 }
 
 int32_t Whole(std::string_view key, std::string_view value, int32_t min, int32_t max) {

@@ -2,6 +2,7 @@
 
 #include "channels/inputs/InputText.h"
 #include "base/forms/Platform.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 
@@ -69,7 +70,7 @@ frmQMX_UniInput::frmQMX_UniInput() : ScaledInputDialog("frmQMX_UniInput") {
     bool silent = s.silentWhileLoading;
     Handle(box + "_LostFocus", [this, box, field, silent] {
       if (!TmpClassPntr || (silent && LoadingFlag)) return;
-      (*TmpClassPntr).*field = static_cast<float>(Ctl(box).Value());
+      (*TmpClassPntr).*field = TextConv::StoredSingle(Ctl(box).Value());
     });
   }
   Handle("txtGain_LostFocus", [this] {
@@ -196,9 +197,10 @@ void frmQMX_UniInput::BuildControls() {
   // "65535").
   DefNum("txtPulseTimeOut", 8250, 2520, 1005, 285, "", 1, "s", 0.1, 0.01, 10).Single = true;
   Def(K::Label, "lblPulsesPerRev", 6960, 2910, 1275, 255, "Pulses Per Rev");
-  // Up to the most its memory word holds.
+  // Up to the most its memory word holds, in the whole numbers the word
+  // takes: a typed 1.5 shows and is kept as the 2 the controller gets (a
+  // half to the even neighbour, as the word is rounded).
   DefNum("txtPulsesPerRev", 8250, 2880, 1005, 285, "", 0, "", 1, 0, 65535).Single = true;
-  SetFormat("txtPulsesPerRev", NumberFormat{0, "", true, ""});
   Def(K::CheckBox, "chkActiveLow", 6660, 3240, 2430, 255, "Active Low Digital input");
 }
 
@@ -651,10 +653,10 @@ void frmQMX_UniInput::KeepSpanBoxesInRange() {
 void frmQMX_UniInput::ReadSpanBoxes() {
   if (!TmpClassPntr || LoadingFlag) return;
   clsQMXUniInput& t = *TmpClassPntr;
-  t.MinVolts = static_cast<float>(Ctl("txtMinVolts").Value());
-  t.MaxVolts = static_cast<float>(Ctl("txtMaxVolts").Value());
-  t.MinLimit = static_cast<float>(Ctl("txtMinLimit").Value());
-  t.MaxLimit = static_cast<float>(Ctl("txtMaxLimit").Value());
+  t.MinVolts = TextConv::StoredSingle(Ctl("txtMinVolts").Value());
+  t.MaxVolts = TextConv::StoredSingle(Ctl("txtMaxVolts").Value());
+  t.MinLimit = TextConv::StoredSingle(Ctl("txtMinLimit").Value());
+  t.MaxLimit = TextConv::StoredSingle(Ctl("txtMaxLimit").Value());
 }
 
 void frmQMX_UniInput::CenterReaction() {
@@ -754,7 +756,7 @@ void frmQMX_UniInput::NameChanged() {
 
 void frmQMX_UniInput::ReadControls() {
   clsQMXUniInput& t = *TmpClassPntr;
-  auto single = [&](const char* box) { return static_cast<float>(Ctl(box).Value()); };
+  auto single = [&](const char* box) { return TextConv::StoredSingle(Ctl(box).Value()); };
   Control& name = Ctl("txtName");
   name.SetText(InputText::RemoveSpaces(name.Text()));
   t.MyName = name.Text();

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 
 namespace qmx {
@@ -35,6 +36,26 @@ TEST(SectionValue, SinglesBeyondTheRangeAndNonNumbersAreRefusedWithKeyAndValue) 
     EXPECT_EQ(refusalOf([&] { SectionValue::Single(lineOf(".MyTop = " + value)); }),
               "\".MyTop\" needs a number of the single-precision range, not \"" + value + "\"")
         << bad;
+  }
+}
+
+// A hand-edited single of more digits than the file writes reads as the
+// single its saved text gives back, so that the next save and opening show
+// what this opening shows; a text of at most 7 significant digits reads as
+// the text's own single, as it always has.
+TEST(SectionValue, ASingleOfMoreThanSevenDigitsReadsAsItsSavedText) {
+  struct Case {
+    const char* value;
+    const char* reads;  // the single of this text
+  };
+  const Case cases[] = {
+      {"0.214999989", "0.215"}, {"12.3499995", "12.35"},     {"4.7049999", "4.705"},
+      {"0.215", "0.215"},       {"2.675", "2.675"},          {"1234567", "1234567"},
+      {"1.234567E-30", "1.234567E-30"},
+  };
+  for (const Case& c : cases) {
+    const float v = SectionValue::Single(lineOf(std::string(".Min = ") + c.value));
+    EXPECT_EQ(v, TextConv::TextToSingle(c.reads)) << c.value;
   }
 }
 
