@@ -399,6 +399,15 @@ bool FormView::raise(Entry& e, const std::string& event) {
   return raise(e, event, args);
 }
 
+namespace {
+
+// A box the user types into: a text box, a name box or a numeric box.
+bool TakesTyping(const Control& c) {
+  return c.Kind() == ControlKind::TextBox || c.Kind() == ControlKind::NameBox || c.Kind() == ControlKind::NumEdit;
+}
+
+}  // namespace
+
 void FormView::goRound(Entry& e) {
   QPointer<FormView> self(this);
   e.adapter->Commit();
@@ -415,13 +424,12 @@ void FormView::goRound(Entry& e) {
 }
 
 bool FormView::keyEvent(Entry& e, QObject* watched, QKeyEvent* ke) {
-  // Tab where no other control takes it would leave nothing: the control
-  // is left and reached again, so that Tab takes what was typed as it
-  // does in every other window.
-  if (MovesFocus(ke) && ke->type() == QEvent::KeyPress && OnlyTabStop(e.widget())) {
+  // Tab where no other control takes it would leave a box as it was: the
+  // box is left and reached again, so that Tab takes what was typed as it
+  // does in every other window. The key then goes on as Tab goes (a
+  // scrolled window brings the box into sight).
+  if (MovesFocus(ke) && ke->type() == QEvent::KeyPress && TakesTyping(*e.control) && OnlyTabStop(e.widget()))
     goRound(e);
-    return true;
-  }
   // Tab and Shift+Tab are the window's: Qt moves the focus, and neither the
   // control left nor the control reached (which receives the release)
   // raises a key event, for the Tab or for the Shift held with it. The
@@ -587,7 +595,7 @@ void FormView::keyPressEvent(QKeyEvent* event) {
   if (enter) {
     std::shared_ptr<Entry> e;
     for (QObject* o = QApplication::focusWidget(); o && !e; o = o->parent()) e = entryOfObject(o);
-    if (e && e->control && OnlyTabStop(e->widget())) {
+    if (e && e->control && TakesTyping(*e->control) && OnlyTabStop(e->widget())) {
       goRound(*e);
       event->accept();
       return;

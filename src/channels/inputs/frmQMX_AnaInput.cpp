@@ -2,7 +2,6 @@
 
 #include "channels/inputs/InputText.h"
 #include "base/forms/Platform.h"
-#include "base/text/TextConv.h"
 
 namespace qmx {
 
@@ -57,7 +56,7 @@ frmQMX_AnaInput::frmQMX_AnaInput() : ScaledInputDialog("frmQMX_AnaInput") {
     std::string box = s.box;
     auto field = s.field;
     Handle(box + "_LostFocus", [this, box, field] {
-      if (TmpClassPntr) (*TmpClassPntr).*field = TextConv::StoredSingle(Ctl(box).Value());
+      if (TmpClassPntr) (*TmpClassPntr).*field = static_cast<float>(Ctl(box).Value());
     });
   }
   Handle("txtGain_LostFocus", [this] {
@@ -354,7 +353,7 @@ void frmQMX_AnaInput::ActiveLowReaction() {
 
 void frmQMX_AnaInput::ReadControls() {
   clsQMXAnaIn& t = *TmpClassPntr;
-  auto single = [&](const char* box) { return TextConv::StoredSingle(Ctl(box).Value()); };
+  auto single = [&](const char* box) { return static_cast<float>(Ctl(box).Value()); };
   Control& name = Ctl("txtName");
   name.SetText(InputText::RemoveSpaces(name.Text()));
   t.MyName = name.Text();

@@ -2,7 +2,6 @@
 
 #include "channels/inputs/InputText.h"
 #include "base/forms/Platform.h"
-#include "base/text/TextConv.h"
 
 namespace qmx {
 
@@ -70,7 +69,7 @@ frmQMX_UniInput::frmQMX_UniInput() : ScaledInputDialog("frmQMX_UniInput") {
     bool silent = s.silentWhileLoading;
     Handle(box + "_LostFocus", [this, box, field, silent] {
       if (!TmpClassPntr || (silent && LoadingFlag)) return;
-      (*TmpClassPntr).*field = TextConv::StoredSingle(Ctl(box).Value());
+      (*TmpClassPntr).*field = static_cast<float>(Ctl(box).Value());
     });
   }
   Handle("txtGain_LostFocus", [this] {
@@ -653,10 +652,10 @@ void frmQMX_UniInput::KeepSpanBoxesInRange() {
 void frmQMX_UniInput::ReadSpanBoxes() {
   if (!TmpClassPntr || LoadingFlag) return;
   clsQMXUniInput& t = *TmpClassPntr;
-  t.MinVolts = TextConv::StoredSingle(Ctl("txtMinVolts").Value());
-  t.MaxVolts = TextConv::StoredSingle(Ctl("txtMaxVolts").Value());
-  t.MinLimit = TextConv::StoredSingle(Ctl("txtMinLimit").Value());
-  t.MaxLimit = TextConv::StoredSingle(Ctl("txtMaxLimit").Value());
+  t.MinVolts = static_cast<float>(Ctl("txtMinVolts").Value());
+  t.MaxVolts = static_cast<float>(Ctl("txtMaxVolts").Value());
+  t.MinLimit = static_cast<float>(Ctl("txtMinLimit").Value());
+  t.MaxLimit = static_cast<float>(Ctl("txtMaxLimit").Value());
 }
 
 void frmQMX_UniInput::CenterReaction() {
@@ -756,7 +755,7 @@ void frmQMX_UniInput::NameChanged() {
 
 void frmQMX_UniInput::ReadControls() {
   clsQMXUniInput& t = *TmpClassPntr;
-  auto single = [&](const char* box) { return TextConv::StoredSingle(Ctl(box).Value()); };
+  auto single = [&](const char* box) { return static_cast<float>(Ctl(box).Value()); };
   Control& name = Ctl("txtName");
   name.SetText(InputText::RemoveSpaces(name.Text()));
   t.MyName = name.Text();
