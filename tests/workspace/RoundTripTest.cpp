@@ -12,6 +12,7 @@
 
 #include "ProjectTestSupport.h"
 #include "base/text/TextConv.h"
+#include "modules/master/frmObjQMX10.h"
 #include "workspace/ProjectLoader.h"
 
 namespace qmx::test {
@@ -102,6 +103,53 @@ TEST(RoundTrip, EveryFixtureSavesTheSameBytesEachTime) {
     EXPECT_NE(edges.find(line), std::string::npos) << line;
   // Messages: only the all-kinds project's passwords may warn; none here.
   EXPECT_TRUE(fake.Messages.empty()) << fake.MessageTexts().front();
+}
+
+// A single hand-edited to more digits than the file writes opens as the
+// single its saved text reads back as: the first save writes that text,
+// and the project opened from it holds the same single, so that a box
+// shows the same value before and after (the single of 0.214999989 itself
+// shows "0.21" in hundredths, that of its text 0.215 "0.22").
+TEST(RoundTrip, HandEditedSinglesOfMoreDigitsOpenAsTheirSavedText) {
+  FakePlatform fake;
+  struct Edit {
+    const char* from;  // a line of projects/all_kinds.qmx
+    const char* to;
+    const char* saved;  // the line the first save writes
+  };
+  const Edit edits[] = {
+      {"        .MinVolts      = 0\r\n", "        .MinVolts      = 0.214999989\r\n", "        .MinVolts      = 0.215\r\n"},
+      {"        .DeadBand      = 5\r\n", "        .DeadBand      = 12.3499995\r\n", "        .DeadBand      = 12.35\r\n"},
+      {"        .MaxACur      = 0.5\r\n", "        .MaxACur      = 0.25050001\r\n", "        .MaxACur      = 0.2505\r\n"},
+      {"        .Y0    = 0\r\n", "        .Y0    = 60.9500001\r\n", "        .Y0    = 60.9\r\n"},
+      {"        .X0    = 0\r\n", "        .X0    = 12.3449999\r\n", "        .X0    = 12.345\r\n"},
+      {"   .MyTop       = 120\r\n", "   .MyTop       = 120.000004\r\n", "   .MyTop       = 120\r\n"},
+  };
+  std::string text = Read(fs::path(QMX_FIXTURES_DIR) / "projects" / "all_kinds.qmx");
+  for (const Edit& e : edits) {
+    const std::size_t at = text.find(e.from);
+    ASSERT_NE(at, std::string::npos) << e.from;
+    text.replace(at, std::string(e.from).size(), e.to);
+  }
+  // The fields the edits reach, as the master holds them after a load.
+  auto fields = [](const std::string& project) {
+    int16_t counter = 0;
+    LoadResult r = ProjectLoader::Load(project, false, counter);
+    EXPECT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
+    std::vector<float> v;
+    if (r.Status != LoadStatus::Loaded) return v;
+    for (const auto& entry : r.Doc->colIcons)
+      if (auto* m = dynamic_cast<frmObjQMX10*>(entry.Window.get()))
+        v = {m->AnaIn(0).MinVolts, m->AnaIn(0).DeadBand, m->OutGroup(0).MaxACur, m->IOFx(0).ypoint[0],
+             m->IOFx(0).xpoint[0], m->MyTop};
+    return v;
+  };
+  const std::string first = LoadAndSave(text, false, "hand-edited");
+  for (const Edit& e : edits) EXPECT_NE(first.find(e.saved), std::string::npos) << e.saved;
+  const std::vector<float> opened = fields(text), reopened = fields(first);
+  ASSERT_EQ(opened.size(), 6u);
+  EXPECT_EQ(opened, reopened);
+  EXPECT_EQ(LoadAndSave(first, false, "saved"), first);
 }
 
 TEST(RoundTrip, ValuesBeyondWhatAFieldHoldsAreRefusedWithTheirLine) {

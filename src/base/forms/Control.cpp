@@ -112,7 +112,7 @@ void Control::SetCaption(const std::string& caption) {
 double Control::held(double value) const {
   // A value that is no number stays so: it is no value for a record.
   if (!Single || std::isnan(value)) return value;
-  return static_cast<double>(TextConv::ToSingle(value));
+  return static_cast<double>(TextConv::StoredSingle(value));
 }
 
 void Control::SetValue(double value) {

@@ -139,10 +139,12 @@ class Control {
   int Digits = 0;
   static constexpr int PlainNumber = -1;
   // Numeric box over a single-precision field: every value it takes, typed,
-  // stepped or set, becomes the single its record will hold, so that the
+  // stepped or set, becomes the single its record will hold, the single its
+  // 7-digit file text reads back as (TextConv::StoredSingle), so that the
   // box shows once left what every later opening shows (2.675 is held as
   // the single 2.67499995 and shows "2.67" in hundredths, as it will when
-  // the record is opened again).
+  // the record is opened again; 0.214999989 is held as the single of
+  // "0.215", the text the file will hold, and shows "0.22").
   bool Single = false;
   std::string Suffix;      // numeric box: unit text shown after the value (" mA")
   bool Checked = false;    // menu item check mark

@@ -48,11 +48,37 @@ double Number(std::string_view key, std::string_view value) {
   return v;
 }
 
+namespace {
+
+// Whether a decimal number's text holds at most 7 significant digits (the
+// digits of its mantissa from the first that is not 0; trailing zeros
+// count). A text in another form ("&H" hexadecimal) says no.
+bool SevenDigitsAtMost(std::string_view text) {
+  int digits = 0;
+  bool exponent = false;
+  for (char c : text) {
+    if (c == 'e' || c == 'E' || c == 'd' || c == 'D') exponent = true;
+    else if (c >= '0' && c <= '9') {
+      if (!exponent && (digits > 0 || c != '0') && ++digits > 7) return false;
+    } else if (c != '.' && c != '+' && c != '-' && c != ' ' && c != '\t') {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 float Single(std::string_view key, std::string_view value) {
   float v = 0;
   if (!TextConv::TryTextToSingle(value, v) || !std::isfinite(v))
     throw Refusal(key, value, "a number of the single-precision range");
-  return v;
+  // A hand-edited text of more digits than the file writes is read as the
+  // single its own saved text gives back, so that the next save and
+  // opening show what this opening shows. A text of at most 7 significant
+  // digits reads as it always has: its single is the single its saved
+  // text reads back as already, which the conversion would only repeat.
+  return SevenDigitsAtMost(value) ? v : TextConv::StoredSingle(v);
 }
 
 int32_t Whole(std::string_view key, std::string_view value, int32_t min, int32_t max) {

@@ -54,7 +54,9 @@ SectionValueError Refusal(std::string_view key, std::string_view value, std::str
 // Any number whose text the tool writes back as it reads it (a double).
 double Number(std::string_view key, std::string_view value);
 // A single-precision value: finite and inside the single range, so that its
-// saved text reads back.
+// saved text reads back; held as the single its saved text reads back as
+// (TextConv::StoredSingle), which a text of at most 7 significant digits
+// already is.
 float Single(std::string_view key, std::string_view value);
 // A whole number from min to max; a fraction is rounded half to even first
 // ("2.5" gives 2), as the tool's whole-number fields have always read.

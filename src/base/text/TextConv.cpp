@@ -475,6 +475,12 @@ float ToSingle(double value) {
   return static_cast<float>(std::clamp(value, -most, most));
 }
 
+float StoredSingle(double value) {
+  const float single = ToSingle(value);
+  // SingleToText writes every finite single as a text its reader takes.
+  return TextToSingle(SingleToText(single), single);
+}
+
 int16_t RoundToInt16(double value) {
   if (std::isnan(value)) return 0;
   double r = RoundHalfEven(value);

@@ -191,6 +191,16 @@ int16_t RoundToInt16(double value);
 // range's end of its sign, NaN gives 0 (a box that takes any value hands
 // over doubles a single field cannot hold).
 float ToSingle(double value);
+// The single a stored text reads back as: value as a single (ToSingle),
+// written in the project file's 7 significant digits (SingleToText) and
+// read back as the file's reader reads it (TextToSingle). Every single
+// field holds such a value, so that what a box shows once left, what the
+// file says and what the next opening shows agree: 0.214999989 is held as
+// the single of "0.215" (0.215000004), not as 0.214999989, which a box of
+// hundredths would show as "0.21" now and "0.22" after a save and a reopen.
+// A single read from a text of at most 7 significant digits is left exactly
+// as it is: its own 7 digits are that text, which reads back as it.
+float StoredSingle(double value);
 // Rounds half to even into a memory word, 0 to 65535; false for a value outside that range or not a number.
 bool TryRoundToWord(double value, int32_t& out);
 // Rounds half to even and keeps the low 16 bits as 0..65535 (-1 gives 65535), as memory words are stored.

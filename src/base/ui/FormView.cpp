@@ -401,7 +401,37 @@ bool FormView::raise(Entry& e, const std::string& event) {
   return raise(e, event, args);
 }
 
+namespace {
+
+// A box the user types into: a text box, a name box or a numeric box.
+bool TakesTyping(const Control& c) {
+  return c.Kind() == ControlKind::TextBox || c.Kind() == ControlKind::NameBox || c.Kind() == ControlKind::NumEdit;
+}
+
+}  // namespace
+
+void FormView::goRound(Entry& e) {
+  QPointer<FormView> self(this);
+  e.adapter->Commit();
+  if (!self || !form_ || !e.control) return;
+  if (e.Handles("Validate")) {
+    EventArgs args;
+    raise(e, "Validate", args);
+    // A handler that cancels keeps the focus in the control, unreached.
+    if (args.Cancel || !self || !form_ || !e.control) return;
+  }
+  if (e.Handles("LostFocus")) raise(e, "LostFocus");
+  if (!self || !form_ || !e.control) return;
+  if (e.Handles("GotFocus")) raise(e, "GotFocus");
+}
+
 bool FormView::keyEvent(Entry& e, QObject* watched, QKeyEvent* ke) {
+  // Tab where no other control takes it would leave a box as it was: the
+  // box is left and reached again, so that Tab takes what was typed as it
+  // does in every other window. The key then goes on as Tab goes (a
+  // scrolled window brings the box into sight).
+  if (MovesFocus(ke) && ke->type() == QEvent::KeyPress && TakesTyping(*e.control) && OnlyTabStop(e.widget()))
+    goRound(e);
   // Tab and Shift+Tab are the window's: Qt moves the focus, and neither the
   // control left nor the control reached (which receives the release)
   // raises a key event, for the Tab or for the Shift held with it. The
@@ -561,6 +591,17 @@ void FormView::keyPressEvent(QKeyEvent* event) {
   if ((enter || escape) && PressKeyButton(escape)) {
     event->accept();
     return;
+  }
+  // Enter in the only control of a window that Tab reaches, with no
+  // button for it to press, takes what was typed as Tab does there.
+  if (enter) {
+    std::shared_ptr<Entry> e;
+    for (QObject* o = QApplication::focusWidget(); o && !e; o = o->parent()) e = entryOfObject(o);
+    if (e && e->control && TakesTyping(*e->control) && OnlyTabStop(e->widget())) {
+      goRound(*e);
+      event->accept();
+      return;
+    }
   }
   QWidget::keyPressEvent(event);
 }

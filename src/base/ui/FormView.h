@@ -118,6 +118,11 @@ class FormView : public QWidget {
   bool raise(Entry& e, const std::string& event, EventArgs& args);
   bool raise(Entry& e, const std::string& event);
   bool keyEvent(Entry& e, QObject* watched, QKeyEvent* ke);
+  // Tab or Enter in the only control of the window that Tab reaches
+  // (OnlyTabStop): the control is left and reached again, as the focus
+  // going round the window back to it (what was typed is taken, Validate,
+  // LostFocus and GotFocus run).
+  void goRound(Entry& e);
   bool mouseEvent(Entry& e, QEvent* ev);
 
   Form* form_;

@@ -1,6 +1,7 @@
 #include "base/ui/KeyCodes.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 #include <string>
 
 #include "base/ui/TextCodec.h"
@@ -71,6 +72,20 @@ bool MovesFocus(const QKeyEvent* ke) {
   if (ke->key() != Qt::Key_Tab && ke->key() != Qt::Key_Backtab) return false;
   // Ctrl+Tab and Alt+Tab are keys of their own, never a focus move.
   return (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+bool OnlyTabStop(const QWidget* w) {
+  if (!w || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) return false;
+  // The focus chain read as Tab reads it: a control of the same window
+  // that takes the focus by Tab, shown and enabled, and not a part of w
+  // (the edit field inside a numeric box).
+  const QWidget* window = w->window();
+  for (const QWidget* t = w->nextInFocusChain(); t && t != w; t = t->nextInFocusChain()) {
+    if (t->window() != window || w->isAncestorOf(t) || t->focusProxy()) continue;
+    if ((t->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && t->isVisibleTo(window) && t->isEnabled())
+      return false;
+  }
+  return true;
 }
 
 bool LeavesTabBox(const QKeyEvent* ke) {

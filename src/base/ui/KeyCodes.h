@@ -3,6 +3,7 @@
 #pragma once
 
 class QKeyEvent;
+class QWidget;
 
 namespace qmx::ui {
 
@@ -36,6 +37,13 @@ bool FocusBack(const QKeyEvent* event);
 // goes up after it: a form's key handlers see the key it modifies, with
 // the modifier in its Shift state, never the modifier by itself.
 bool ModifierAlone(const QKeyEvent* event);
+
+// Whether w is the only control of its window that Tab reaches (the text
+// display's Mac ID box, the graphical display's name box): Tab then finds
+// no other control to go to, and the focus stays where it is. Such a
+// control is left and reached again by Tab, and by Enter, so that what is
+// typed in it is taken as in any other window.
+bool OnlyTabStop(const QWidget* w);
 
 // Whether a key event is Enter (the main key or the keypad's) with no
 // modifier held.

@@ -1,5 +1,6 @@
 #include "base/ui/NumEditBox.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "base/forms/Control.h"
 #include "base/text/TextConv.h"
+#include "base/ui/KeyCodes.h"
 #include "base/ui/TextCodec.h"
 
 namespace qmx::ui {
@@ -120,8 +122,13 @@ void NumEditBox::fixup(QString& text) const {
   (void)text;
 }
 
-double NumEditBox::stepped(int steps) const {
-  const double held = value();
+double NumEditBox::typedOrHeld() const {
+  // valueFromText gives the value held back for text that reads as no
+  // number, and for the text the box shows for it.
+  return lineEdit() ? valueFromText(lineEdit()->text()) : value();
+}
+
+double NumEditBox::stepped(int steps, double held) const {
   double v = held + steps * singleStep();
   // A step leaves no binary remainder behind (0.1 + 0.2 is 0.3).
   v = QString::number(v, 'g', 12).toDouble();
@@ -130,20 +137,37 @@ double NumEditBox::stepped(int steps) const {
   return v;
 }
 
+void NumEditBox::keyPressEvent(QKeyEvent* event) {
+  // Tab reaches the box itself only where it found no other control to go
+  // to (a box alone in its window, as the text display's Mac ID): the box
+  // takes what is typed as leaving it would, and shows what it keeps.
+  if (MovesFocus(event) && OnlyTabStop(this)) {
+    Commit();
+    selectAll();
+    event->accept();
+    return;
+  }
+  QDoubleSpinBox::keyPressEvent(event);
+}
+
 void NumEditBox::stepBy(int steps) {
   if (isReadOnly()) return;
   // What was typed counts first, as the step starts from it.
   interpretText();
-  const double v = stepped(steps);
+  const double v = stepped(steps, value());
   if (v != value()) setValue(v);
   selectAll();
 }
 
 QAbstractSpinBox::StepEnabled NumEditBox::stepEnabled() const {
   if (isReadOnly() || !isEnabled()) return StepNone;
+  // Whether a step is offered follows the value typed, not the value held
+  // before it, which may sit at the end of the range the typed one is not
+  // at.
+  const double from = typedOrHeld();
   StepEnabled s = StepNone;
-  if (stepped(1) > value()) s |= StepUpEnabled;
-  if (stepped(-1) < value()) s |= StepDownEnabled;
+  if (stepped(1, from) > from) s |= StepUpEnabled;
+  if (stepped(-1, from) < from) s |= StepDownEnabled;
   return s;
 }
 

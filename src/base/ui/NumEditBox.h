@@ -9,8 +9,10 @@
 // box's LostFocus runs), or the window closing. Text that reads as no
 // number (an empty box, a lone "-") gives the value back unchanged. A box
 // that keeps its range brings a typed value outside it to the nearer end;
-// a box open to any value takes what is typed. The arrows step from the
-// value held and stop at the ends of the range; from a value outside the
+// a box open to any value takes what is typed. The arrows and the wheel
+// step from the value typed, left or not (a value typed into a box that
+// showed its lowest value steps down from the typed value), and stop at
+// the ends of the range; from a value outside the
 // range (read from a file) a kept box steps into the range and an open box
 // steps on freely.
 //
@@ -67,14 +69,18 @@ class NumEditBox : public QDoubleSpinBox {
   QValidator::State validate(QString& text, int& pos) const override;
   void fixup(QString& text) const override;
   void stepBy(int steps) override;
+  void keyPressEvent(QKeyEvent* event) override;
   StepEnabled stepEnabled() const override;
 
  private:
   // The number part of a text the box shows or the user typed: the unit
   // and the blanks around it taken off.
   QString numberPart(const QString& text) const;
-  // The value an arrow step of `steps` gives from the value held.
-  double stepped(int steps) const;
+  // The value an arrow step of `steps` gives from the value `held`.
+  double stepped(int steps, double held) const;
+  // The value the box's text gives as it stands, committed or not: the
+  // value an arrow step starts from.
+  double typedOrHeld() const;
 
   int digits_ = 0;
   double lowest_ = 0;

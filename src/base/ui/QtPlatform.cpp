@@ -479,7 +479,16 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
   if (!rec->form) return false;
   if (FormView* v = ViewOf(*rec->form)) v->CommitTyped();
   if (!rec->form) return false;
-  if (!rec->form->ControlBox || !rec->form->Unload(0)) {
+  // A form without a control box asks for no close box, yet a window
+  // manager may draw one on any window, and Alt+F4 closes any window: the
+  // close does what Escape does, pressing the form's cancel button (the
+  // About window's OK), and nothing where the form has none.
+  if (!rec->form->ControlBox) {
+    if (FormView* v = ViewOf(*rec->form)) v->PressKeyButton(true);
+    event->ignore();
+    return true;
+  }
+  if (!rec->form->Unload(0)) {
     event->ignore();
     return true;
   }

@@ -33,6 +33,13 @@ int16_t InputText::ToInt16(const std::string& text) {
   return v;
 }
 
+int16_t InputText::ToWholeInt16(const std::string& text) {
+  double v = 0;
+  if (!TextConv::TryParseNumber(text, v) || v != std::trunc(v) || v < -32768 || v > 32767)
+    throw InputConversionError("Overflow or type mismatch: \"" + text + "\"");
+  return static_cast<int16_t>(v);
+}
+
 double InputText::Val(const std::string& text) { return TextConv::Val(text); }
 
 std::string InputText::RemoveSpaces(const std::string& name) { return Remove_Spaces(name); }

@@ -30,6 +30,9 @@ class InputText {
   static double ToDouble(const std::string& text);
   // Rounded half to even; throws when outside -32768..32767.
   static int16_t ToInt16(const std::string& text);
+  // A whole number from -32768 to 32767, a fraction refused: throws when
+  // the text is no number, holds a fraction (4.5) or lies outside.
+  static int16_t ToWholeInt16(const std::string& text);
   // The leading part of the text that forms a number, "." as the point;
   // 0 when there is none.
   static double Val(const std::string& text);

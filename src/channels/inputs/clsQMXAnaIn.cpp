@@ -6,6 +6,7 @@
 #include "channels/inputs/InputText.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/SectionValue.h"
+#include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 
 namespace qmx {
@@ -144,7 +145,9 @@ void clsQMXAnaIn::UnCodeMem(const std::string& InMem) {
   if (at + 102 > InMem.size()) throw std::out_of_range("memory image ends before the record");
   auto text = [&](size_t off, size_t width) { return InputText::Trim(InMem.substr(at + off, width)); };
   auto w = [&](size_t off) -> double { return InputText::CharsToWord(InMem, at + off); };
-  auto volts = [&](size_t off) { return static_cast<float>((5.0 / 1023.0) * w(off)); };
+  // Every decoded value is held as the single its saved text reads back as,
+  // so that the import shows what the saved project opens with.
+  auto volts = [&](size_t off) { return TextConv::StoredSingle((5.0 / 1023.0) * w(off)); };
   MyName = text(0, 16);
   LowerName = text(16, 16);
   UpperName = text(32, 16);
@@ -158,11 +161,11 @@ void clsQMXAnaIn::UnCodeMem(const std::string& InMem) {
   Gain = InputText::ToDouble(text(68, 8));
   Units = text(76, 8);
   CenterVolts = volts(84);
-  DeadBand = static_cast<float>((100.0 / 1023.0) * w(86));
-  LowerRampUp = static_cast<float>(w(88) / 100);
-  LowerRampDown = static_cast<float>(w(90) / 100);
-  UpperRampUp = static_cast<float>(w(92) / 100);
-  UpperRampDown = static_cast<float>(w(94) / 100);
+  DeadBand = TextConv::StoredSingle((100.0 / 1023.0) * w(86));
+  LowerRampUp = TextConv::StoredSingle(w(88) / 100);
+  LowerRampDown = TextConv::StoredSingle(w(90) / 100);
+  UpperRampUp = TextConv::StoredSingle(w(92) / 100);
+  UpperRampDown = TextConv::StoredSingle(w(94) / 100);
   uint16_t config = static_cast<uint16_t>(w(100));
   InvertOutput = config & 1;
   RampsEnabled = (config >> 1) & 1;

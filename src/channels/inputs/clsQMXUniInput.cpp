@@ -6,6 +6,7 @@
 #include "channels/inputs/InputText.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/SectionValue.h"
+#include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 
 namespace qmx {
@@ -206,36 +207,38 @@ void clsQMXUniInput::UnCodeMem(const std::string& InMem) {
   MyName = text(0, 16);
   LowerName = text(8, 16);
   UpperName = text(16, 16);
+  // Every decoded value is held as the single its saved text reads back as,
+  // so that the import shows what the saved project opens with.
   auto span = [&](double c) -> float {
     switch (InputSelection) {
-      case 0: return Count_To_Value(c, VoltageRange);
+      case 0: return TextConv::StoredSingle(Count_To_Value(c, VoltageRange));
       case 6:
-      case 7: return static_cast<float>(c * 100 / 1023);
-      default: return static_cast<float>(c);
+      case 7: return TextConv::StoredSingle(c * 100 / 1023);
+      default: return TextConv::StoredSingle(c);
     }
   };
   MinVolts = span(w(24));
   MaxVolts = span(w(25));
   MinLimit = span(w(26));
   MaxLimit = span(w(27));
-  MinRefVolts = static_cast<float>(w(28) * 5 / 1023);
-  MaxRefVolts = static_cast<float>(w(29) * 5 / 1023);
+  MinRefVolts = TextConv::StoredSingle(w(28) * 5 / 1023);
+  MaxRefVolts = TextConv::StoredSingle(w(29) * 5 / 1023);
   Offset = InputText::ToDouble(text(30, 8));
   Gain = InputText::ToDouble(text(34, 8));
   Units = text(38, 8);
   if (InputSelection == 0)
-    CenterVolts = Count_To_Value(w(42), VoltageRange);
+    CenterVolts = TextConv::StoredSingle(Count_To_Value(w(42), VoltageRange));
   else if (InputSelection == 7)
-    CenterVolts = static_cast<float>(w(42) * 100 / 1023);
+    CenterVolts = TextConv::StoredSingle(w(42) * 100 / 1023);
   else
-    CenterVolts = static_cast<float>(w(42));
-  DeadBand = static_cast<float>(w(43) * 100 / 1023);
-  LowerRampUp = static_cast<float>(w(44) / 100);
-  LowerRampDown = static_cast<float>(w(45) / 100);
-  UpperRampUp = static_cast<float>(w(46) / 100);
-  UpperRampDown = static_cast<float>(w(47) / 100);
-  PulsesPerRev = static_cast<float>(w(48));
-  PulseTimeOut = static_cast<float>(w(49) / 100);
+    CenterVolts = TextConv::StoredSingle(w(42));
+  DeadBand = TextConv::StoredSingle(w(43) * 100 / 1023);
+  LowerRampUp = TextConv::StoredSingle(w(44) / 100);
+  LowerRampDown = TextConv::StoredSingle(w(45) / 100);
+  UpperRampUp = TextConv::StoredSingle(w(46) / 100);
+  UpperRampDown = TextConv::StoredSingle(w(47) / 100);
+  PulsesPerRev = TextConv::StoredSingle(w(48));
+  PulseTimeOut = TextConv::StoredSingle(w(49) / 100);
   InvertOutput = static_cast<int16_t>(bit(0));
   RampsEnabled = static_cast<int16_t>(bit(1));
   CenterEnabled = static_cast<int16_t>(bit(2));

@@ -190,9 +190,13 @@ void frmQMX_Calculate::cmdAccept_Click() {
                         {"txtHEIn", "High End input value"},
                         {"txtLEIn", "Low End input value"}};
   int16_t* targets[] = {&engHigh, &engLow, &inHigh, &inLow};
+  // The four values are whole numbers, as the input record keeps them and
+  // the next opening shows them: a fraction (4.5, which Calculate used as
+  // it stands) is refused as a value outside the range is, rather than
+  // kept as a whole number the gain was not calculated from.
   for (int i = 0; i < 4; ++i) {
     try {
-      *targets[i] = InputText::ToInt16(Ctl(items[i].box).Text());
+      *targets[i] = InputText::ToWholeInt16(Ctl(items[i].box).Text());
     } catch (const std::exception&) {
       platform().MsgBox(std::string(items[i].what) +
                             ": please enter a whole number from -32768 to 32767.",

@@ -196,9 +196,10 @@ void frmQMX_UniInput::BuildControls() {
   // "65535").
   DefNum("txtPulseTimeOut", 8250, 2520, 1005, 285, "", 1, "s", 0.1, 0.01, 10).Single = true;
   Def(K::Label, "lblPulsesPerRev", 6960, 2910, 1275, 255, "Pulses Per Rev");
-  // Up to the most its memory word holds.
+  // Up to the most its memory word holds, in the whole numbers the word
+  // takes: a typed 1.5 shows and is kept as the 2 the controller gets (a
+  // half to the even neighbour, as the word is rounded).
   DefNum("txtPulsesPerRev", 8250, 2880, 1005, 285, "", 0, "", 1, 0, 65535).Single = true;
-  SetFormat("txtPulsesPerRev", NumberFormat{0, "", true, ""});
   Def(K::CheckBox, "chkActiveLow", 6660, 3240, 2430, 255, "Active Low Digital input");
 }
 

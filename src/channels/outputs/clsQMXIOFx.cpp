@@ -6,6 +6,7 @@
 #include "channels/outputs/TransferGraph.h"
 #include "base/forms/PrinterSurface.h"
 #include "base/text/SectionValue.h"
+#include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 
 namespace qmx {
@@ -117,8 +118,10 @@ bool clsQMXIOFx::UnCodeMem(const std::string& InMem) {
   if (start < 0 || InMem.size() < static_cast<size_t>(2 * (start + 24))) return false;
   auto w = [&](int k) { return outtext::CharsToWord(2 * (start + k) + 1, InMem); };
   MyName = outtext::Trim(InMem.substr(2 * start, 16));
-  for (int k = 1; k <= 6; ++k) xpoint[k] = static_cast<float>(w(8 + k) / 10.23);
-  for (int k = 0; k < 8; ++k) ypoint[k] = static_cast<float>(w(16 + k) / 10.23);
+  // Every decoded value is held as the single its saved text reads back as,
+  // so that the import shows what the saved project opens with.
+  for (int k = 1; k <= 6; ++k) xpoint[k] = TextConv::StoredSingle(w(8 + k) / 10.23);
+  for (int k = 0; k < 8; ++k) ypoint[k] = TextConv::StoredSingle(w(16 + k) / 10.23);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "channels/outputs/AssignAddressConverter.h"
 #include "channels/outputs/OutputText.h"
 #include "base/text/SectionValue.h"
+#include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 
 namespace qmx {
@@ -116,24 +117,26 @@ bool clsQMXOutGroup::UnCodeMem(const std::string& InMem) {
   MyName = text(0);
   OutAName = text(8);
   OutBName = text(16);
-  MinACur = static_cast<float>(w(28) / 1000.0);
-  MaxACur = static_cast<float>(w(29) / 1000.0);
-  MinBCur = static_cast<float>(w(30) / 1000.0);
-  MaxBCur = static_cast<float>(w(31) / 1000.0);
-  DitherAmp = static_cast<float>(w(32) / 5.12);
+  // Every decoded value is held as the single its saved text reads back as,
+  // so that the import shows what the saved project opens with.
+  MinACur = TextConv::StoredSingle(w(28) / 1000.0);
+  MaxACur = TextConv::StoredSingle(w(29) / 1000.0);
+  MinBCur = TextConv::StoredSingle(w(30) / 1000.0);
+  MaxBCur = TextConv::StoredSingle(w(31) / 1000.0);
+  DitherAmp = TextConv::StoredSingle(w(32) / 5.12);
   // A period of 0 (made from 2000 Hz or more) has no finite frequency: keep
   // the frequency the group had.
-  if (w(33) != 0) DitherHz = static_cast<float>(1000.0 / w(33));
-  DitherFF = static_cast<float>(w(34));
-  CurrentP = static_cast<float>(w(35));
-  CurrentI = static_cast<float>(w(36));
-  ProcessP = static_cast<float>(w(37));
-  ProcessI = static_cast<float>(w(38));
-  ProcessITime = static_cast<float>(w(39) * 10.0);
-  RampAUp = static_cast<float>(w(40) / 100.0);
-  RampADown = static_cast<float>(w(41) / 100.0);
-  RampBUp = static_cast<float>(w(42) / 100.0);
-  RampBDown = static_cast<float>(w(43) / 100.0);
+  if (w(33) != 0) DitherHz = TextConv::StoredSingle(1000.0 / w(33));
+  DitherFF = TextConv::StoredSingle(w(34));
+  CurrentP = TextConv::StoredSingle(w(35));
+  CurrentI = TextConv::StoredSingle(w(36));
+  ProcessP = TextConv::StoredSingle(w(37));
+  ProcessI = TextConv::StoredSingle(w(38));
+  ProcessITime = TextConv::StoredSingle(w(39) * 10.0);
+  RampAUp = TextConv::StoredSingle(w(40) / 100.0);
+  RampADown = TextConv::StoredSingle(w(41) / 100.0);
+  RampBUp = TextConv::StoredSingle(w(42) / 100.0);
+  RampBDown = TextConv::StoredSingle(w(43) / 100.0);
   const int config = static_cast<int>(w(44));
   InputSelection = static_cast<int16_t>(config & 3);
   DitherEnabled = (config & 64) ? 1 : 0;

@@ -1,9 +1,11 @@
 #include "channels/outputs/frmQMX_IOFx.h"
 
+#include <cmath>
 #include <utility>
 
 #include "channels/outputs/OutputText.h"
 #include "base/forms/ControlHelpers.h"
+#include "base/text/TextConv.h"
 
 namespace qmx {
 
@@ -101,8 +103,21 @@ void frmQMX_IOFx::buildControls() {
 void frmQMX_IOFx::registerHandlers() {
   On("InSlide_ValueChanged", [this](EventArgs&) { slideChanged(); });
   On("OutSlide_ValueChanged", [this](EventArgs&) { slideChanged(); });
-  On("HX_ValueChanged", [this](EventArgs&) { boxChanged(); });
-  On("HY_ValueChanged", [this](EventArgs&) { boxChanged(); });
+  // A point box holds the point as the function keeps it, cut to tenths:
+  // what was typed (60.95) shows once the box is left as the point the
+  // working copy, the graph, the save and the image hold (60.9), and so
+  // does every later opening, which fills the boxes from the record.
+  auto cut = [](EventArgs& e) {
+    if (!std::isnan(e.Value)) e.Value = clsQMXIOFx::CutToTenth(TextConv::StoredSingle(e.Value));
+  };
+  On("HX_ValueChanged", [this, cut](EventArgs& e) {
+    cut(e);
+    boxChanged();
+  });
+  On("HY_ValueChanged", [this, cut](EventArgs& e) {
+    cut(e);
+    boxChanged();
+  });
   // The pointers go back into sorted order once the user lets go of the
   // mouse button or of a key that moved a pointer.
   auto resort = [this] {
@@ -228,8 +243,8 @@ void frmQMX_IOFx::Update_Slides() {
 void frmQMX_IOFx::Read_Boxes() {
   clsQMXIOFx& w = *TmpClassPntr;
   for (int k = 0; k < 8; ++k) {
-    w.xpoint[k] = static_cast<float>(Ctl("HX", k).Value());
-    w.ypoint[k] = static_cast<float>(Ctl("HY", k).Value());
+    w.xpoint[k] = TextConv::StoredSingle(Ctl("HX", k).Value());
+    w.ypoint[k] = TextConv::StoredSingle(Ctl("HY", k).Value());
   }
 }
 
@@ -237,8 +252,8 @@ void frmQMX_IOFx::Read_Slides() {
   clsQMXIOFx& w = *TmpClassPntr;
   const Control& in = Ctl("InSlide");
   for (int k = 0; k < 8; ++k) {
-    w.xpoint[k] = static_cast<float>(in.Pointer(k));
-    w.ypoint[k] = static_cast<float>(Ctl("OutSlide", k).Value());
+    w.xpoint[k] = TextConv::StoredSingle(in.Pointer(k));
+    w.ypoint[k] = TextConv::StoredSingle(Ctl("OutSlide", k).Value());
   }
 }
 

@@ -1,7 +1,10 @@
 // The transfer function dialog: edits the name and the eight points of one
 // transfer function through a working copy. Points are moved on slides or
 // typed into boxes; the dialog keeps them cut to one decimal and sorted by
-// input, keeps slides and boxes in step and plots the curve. Closing without
+// input, keeps slides and boxes in step and plots the curve. A point box
+// shows the point cut to tenths from the moment it is left, as the function
+// keeps it (the boxes keep the order they were typed in until a slide
+// moves). Closing without
 // Cancel copies the working copy back and asks the owner to refresh its
 // button captions.
 //

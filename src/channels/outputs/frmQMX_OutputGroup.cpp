@@ -506,7 +506,7 @@ void frmQMX_OutputGroup::setBox(const std::string& box, double value) {
 
 void frmQMX_OutputGroup::copyBox(const std::string& box) {
   if (quiet_ || !TmpClassPntr) return;
-  (*TmpClassPntr).*(spec(box).field) = TextConv::ToSingle(Ctl(box).Value());
+  (*TmpClassPntr).*(spec(box).field) = TextConv::StoredSingle(Ctl(box).Value());
 }
 
 void frmQMX_OutputGroup::nameChanged(const std::string& box) {

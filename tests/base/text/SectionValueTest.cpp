@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
 
 namespace qmx {
@@ -36,6 +37,39 @@ TEST(SectionValue, SinglesBeyondTheRangeAndNonNumbersAreRefusedWithKeyAndValue) 
               "\".MyTop\" needs a number of the single-precision range, not \"" + value + "\"")
         << bad;
   }
+}
+
+// A hand-edited single of more digits than the file writes reads as the
+// single its saved text gives back, so that the next save and opening show
+// what this opening shows; a text of at most 7 significant digits reads as
+// the text's own single, as it always has.
+TEST(SectionValue, ASingleOfMoreThanSevenDigitsReadsAsItsSavedText) {
+  struct Case {
+    const char* value;
+    const char* reads;  // the single of this text
+  };
+  const Case cases[] = {
+      {"0.214999989", "0.215"}, {"12.3499995", "12.35"},     {"4.7049999", "4.705"},
+      {"0.215", "0.215"},       {"2.675", "2.675"},          {"1234567", "1234567"},
+      {"1.234567E-30", "1.234567E-30"}, {"1.2000000000", "1.2"}, {"0012.34567891", "12.34568"},
+      {"&HFFFFFFF", "2.684355E+08"},  // 268435455 in hexadecimal
+  };
+  for (const Case& c : cases) {
+    const float v = SectionValue::Single(lineOf(std::string(".Min = ") + c.value));
+    EXPECT_EQ(v, TextConv::TextToSingle(c.reads)) << c.value;
+  }
+  // Every value reads as the single its saved text reads back as, texts of
+  // 7 digits and fewer as well, across the single range.
+  for (int exponent = -45; exponent <= 38; exponent += 3)
+    for (long mantissa = 1000000; mantissa <= 9999999; mantissa += 299993) {
+      const std::string text = std::to_string(mantissa) + "E" + std::to_string(exponent - 6);
+      float read = 0;
+      if (!TextConv::TryTextToSingle(text, read)) continue;  // beyond the range
+      EXPECT_EQ(SectionValue::Single(lineOf(".Min = " + text)), TextConv::StoredSingle(read)) << text;
+      const std::string longer = text.substr(0, 7) + "4" + text.substr(7);
+      ASSERT_TRUE(TextConv::TryTextToSingle(longer, read)) << longer;
+      EXPECT_EQ(SectionValue::Single(lineOf(".Min = " + longer)), TextConv::StoredSingle(read)) << longer;
+    }
 }
 
 TEST(SectionValue, WholeNumbersAndWordsKeepToTheirRange) {

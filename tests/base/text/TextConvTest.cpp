@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -140,6 +142,67 @@ TEST(TextConv, DigitsShownAsTheRecordRounds) {
   }
   EXPECT_EQ(RoundToDigits(100.5, 0), RoundToInt16(100.5));
   EXPECT_DOUBLE_EQ(RoundToDigits(0.125, 2) * 100, ScaleDecimalHalfEven(0.125, 2));
+}
+
+// A single field holds the single its 7-digit file text reads back as: a
+// value of 8 or 9 significant digits is held as the single of that text,
+// which a box shows the same now and after a save and a reopen (the single
+// of 0.214999989 itself would show "0.21", its text "0.215" "0.22").
+TEST(TextConv, StoredSingleIsTheSingleItsSavedTextReadsBackAs) {
+  struct Case {
+    const char* typed;
+    const char* saved;  // the file's text of the value
+    int digits;         // a box's decimals
+    const char* shown;  // what the box shows of the value held
+  };
+  const Case cases[] = {
+      {"0.214999989", "0.215", 2, "0.22"},  {"0.21499999", "0.215", 2, "0.22"},
+      {"0.20500001", "0.205", 2, "0.20"},   {"12.3499995", "12.35", 1, "12.4"},
+      {"1.2500001", "1.25", 1, "1.2"},      {"0.250500009", "0.2505", 3, "0.250"},
+      {"142.857143", "142.8571", 2, "142.86"}, {"33.37", "33.37", 1, "33.4"},
+      {"-4.78500003", "-4.785", 2, "-4.78"}, {"123456789", "1.234568E+08", 0, "123456800"},
+      {"1.4012984e-45", "1.401298E-45", 2, "0.00"},
+  };
+  for (const Case& c : cases) {
+    double typed = 0;
+    ASSERT_TRUE(TryParseNumber(c.typed, typed)) << c.typed;
+    const float held = StoredSingle(typed);
+    EXPECT_EQ(SingleToText(held), c.saved) << c.typed;
+    EXPECT_EQ(held, TextToSingle(c.saved)) << c.typed;
+    EXPECT_EQ(DigitsText(held, c.digits), c.shown) << c.typed;
+    EXPECT_EQ(StoredSingle(held), held) << c.typed << ": a second saving changes it";
+  }
+  // The largest single and a value no single holds: the range's end, as
+  // the file writes it; NaN 0.
+  EXPECT_EQ(SingleToText(StoredSingle(3.4028234e38)), "3.402823E+38");
+  EXPECT_EQ(StoredSingle(1e300), TextToSingle("3.402823E+38"));
+  EXPECT_EQ(StoredSingle(std::nan("")), 0.0f);
+}
+
+// Every single a text of at most 7 significant digits reads as is left
+// exactly as it is, so that every project file reads and saves as before:
+// across the whole single range, and for singles of every bit pattern the
+// conversion taken twice gives what it gave once (save, open and save
+// again give the same text).
+TEST(TextConv, StoredSingleKeepsEverySevenDigitSingle) {
+  for (int exponent = -45; exponent <= 38; ++exponent)
+    for (long mantissa = 1000000; mantissa <= 9999999; mantissa += 29989) {
+      const std::string text = std::to_string(mantissa) + "E" + std::to_string(exponent - 6);
+      float read = 0;
+      if (!TryTextToSingle(text, read) || read == 0) continue;  // beyond the range
+      ASSERT_EQ(StoredSingle(read), read) << text;
+      ASSERT_EQ(StoredSingle(-read), -read) << text;
+    }
+  uint32_t bits = 12345;
+  for (int i = 0; i < 60000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float f = 0;
+    std::memcpy(&f, &bits, sizeof f);
+    if (!std::isfinite(f)) continue;
+    const float once = StoredSingle(f);
+    ASSERT_EQ(StoredSingle(once), once) << SingleToText(f);
+    ASSERT_EQ(SingleToText(StoredSingle(once)), SingleToText(once)) << SingleToText(f);
+  }
 }
 
 TEST(TextConv, Hexadecimal) {

@@ -106,17 +106,55 @@ TEST(Calculator, OkHandsEverythingBackAndCancelNothing) {
   EXPECT_FALSE(t.carrier.CalculationAccepted);
   EXPECT_EQ(t.carrier.Gain, 0);
   t.open(1);
-  t.enter("4.5", "90", "0.5", "10");
+  t.enter("4", "90", "1", "10");
   t.window.Raise("cmdCalculate_Click");
   t.window.Raise("cmdAccept_Click");
   EXPECT_FALSE(t.window.IsLoaded());
   EXPECT_TRUE(t.carrier.CalculationAccepted);
-  EXPECT_NEAR(t.carrier.Gain, 80 / (4.0 / 0.00489), 1e-12);
-  EXPECT_NEAR(t.carrier.Offset, 90 - t.carrier.Gain * (4.5 / 0.00489), 1e-9);
-  EXPECT_EQ(t.carrier.InputHighValue, 4);  // 4.5 rounds to even
-  EXPECT_EQ(t.carrier.InputLowValue, 0);
+  EXPECT_NEAR(t.carrier.Gain, 80 / (3.0 / 0.00489), 1e-12);
+  EXPECT_NEAR(t.carrier.Offset, 90 - t.carrier.Gain * (4.0 / 0.00489), 1e-9);
+  EXPECT_EQ(t.carrier.InputHighValue, 4);
+  EXPECT_EQ(t.carrier.InputLowValue, 1);
   EXPECT_EQ(t.carrier.EngUnitHighValue, 90);
   EXPECT_EQ(t.carrier.EngUnitLowValue, 10);
+}
+
+// The four values are whole numbers, as the record keeps them and the next
+// opening shows them: a fraction, which Calculate uses as it stands, is
+// refused at OK as a value beyond the range is, naming the box and leaving
+// the focus in it; nothing reaches the carrier. A whole number written
+// with a point or an exponent is taken.
+TEST(Calculator, OkRefusesAFractionInEachOfTheFourBoxes) {
+  struct Case {
+    const char *hiIn, *hiEng, *loIn, *loEng;
+    const char* box;  // the box refused, "" when OK takes them
+    const char* what;
+  } cases[] = {
+      {"4.5", "90", "0", "10", "txtHEIn", "High End input value"},
+      {"5", "90", "0.5", "10", "txtLEIn", "Low End input value"},
+      {"5", "90.25", "0", "10", "txtHEEngUnits", "High End engineering value"},
+      {"5", "90", "0", "-0.5", "txtLEEngUnits", "Low End engineering value"},
+      {"5", "1e2", "0", "-10.0", "", ""},
+  };
+  for (const Case& c : cases) {
+    Calc t;
+    t.open(1);
+    t.enter(c.hiIn, c.hiEng, c.loIn, c.loEng);
+    t.window.Raise("cmdCalculate_Click");
+    t.window.Raise("cmdAccept_Click");
+    if (*c.box) {
+      EXPECT_TRUE(t.window.IsLoaded()) << c.box;
+      EXPECT_FALSE(t.carrier.CalculationAccepted) << c.box;
+      EXPECT_EQ(t.fake.MessageTexts(),
+                std::vector<std::string>{std::string(c.what) + ": please enter a whole number from -32768 to 32767."});
+      EXPECT_EQ(t.window.Focus(), &t.window.Ctl(c.box));
+    } else {
+      EXPECT_FALSE(t.window.IsLoaded());
+      EXPECT_TRUE(t.fake.Messages.empty());
+      EXPECT_EQ(t.carrier.EngUnitHighValue, 100);
+      EXPECT_EQ(t.carrier.EngUnitLowValue, -10);
+    }
+  }
 }
 
 TEST(Calculator, OkWithABadBoxSaysSoAndWritesNothing) {

@@ -141,7 +141,9 @@ TEST(IOFxDialog, OkWithoutEditsCutsAndSortsARecordItWasGiven) {
   rec.xpoint[5] = 10;
   frmQMX_IOFx dlg;
   Open(dlg, rec, owner, 0);
-  EXPECT_DOUBLE_EQ(dlg.Ctl("HX", 1).Value(), 20.0391f);  // boxes start with the stored values
+  // The boxes start with the points as the function keeps them, cut to
+  // tenths: what OK commits, the save writes and the image holds.
+  EXPECT_EQ(dlg.Ctl("HX", 1).Value(), 20.0f);
   dlg.Raise("cmdAccept_Click");
   EXPECT_EQ(Inputs(rec), (std::vector<float>{0, 10, 20, 30, 40, 50, 80, 100}));
   EXPECT_EQ(Outputs(rec), (std::vector<float>{0, 60, 20, 30, 40, 50, 80, 100}));

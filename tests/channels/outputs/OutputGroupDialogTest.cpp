@@ -2,6 +2,7 @@
 
 #include "FakePlatform.h"
 #include "OutputsTestSupport.h"
+#include "base/text/TextConv.h"
 #include "channels/outputs/frmQMX_OutputGroup.h"
 
 using namespace qmx;
@@ -302,10 +303,11 @@ TEST(OutputGroupDialog, DitherHzSnapsToWholePeriods) {
     rec.DitherHz = c.from;
     frmQMX_OutputGroup dlg;
     Open(dlg, rec, owner, 0);
-    EXPECT_DOUBLE_EQ(dlg.Ctl("txtDitherHz").Value(), static_cast<double>(c.from));  // loading does not snap
+    // Loading does not snap; the box holds the single of the frequency's
+    // saved text, as the group keeps it.
+    EXPECT_EQ(dlg.Ctl("txtDitherHz").Value(), TextConv::StoredSingle(c.from));
     dlg.Ctl("txtDitherHz").SetValue(c.typed);
-    // The box holds the single of the frequency, as the group keeps it.
-    EXPECT_EQ(dlg.Ctl("txtDitherHz").Value(), static_cast<float>(c.shown)) << c.from << " -> " << c.typed;
+    EXPECT_EQ(dlg.Ctl("txtDitherHz").Value(), TextConv::StoredSingle(c.shown)) << c.from << " -> " << c.typed;
   }
   // A group accepted without edits keeps its stored frequency.
   clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);

@@ -4,15 +4,24 @@
 // box, which indents with Tab, is left with Ctrl+Tab and Ctrl+Shift+Tab.
 // The keys are typed into the window that has the keyboard, as a user
 // types them.
+//
+// A box that is the only control of its window that Tab reaches takes what
+// is typed at Tab and at Enter, and a numeric box's arrows and wheel step
+// from the value typed into it, left or not.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <string>
 
 #include "WindowTable.h"
 #include "base/ui/FormView.h"
+#include "base/ui/NumEditBox.h"
+#include "modules/graphicdisplays/frmObjQMX64.h"
+#include "modules/textdisplays/frmObjTextDisplay.h"
 
 namespace qmx {
 namespace {
@@ -95,6 +104,129 @@ TEST_F(BoxTabKeys, CtrlTabLeavesACodeBoxWhereTabIndents) {
   EXPECT_EQ(entry->toPlainText(), "    " + entryCode);
   EXPECT_EQ(repeat->toPlainText(), repeatCode);
 }
+
+// A box that is the only control of its window that Tab reaches (the text
+// display's Mac ID, the graphical display's name): Tab found nowhere to go
+// and left the box as it was, 256 typed into the 0 to 255 Mac ID shown
+// until the focus went elsewhere. Tab and Enter now take what is typed as
+// leaving a box does in every other window, and the box shows what is
+// kept: the Mac ID its nearer end, the name without its blank (with the
+// name box's message); the module's save holds it.
+struct LoneBoxCase {
+  const char* name;
+  const char* window;  // its row in the window table
+  const char* module;  // the module's type
+  const char* box;
+  const char* typed;
+  Qt::Key key;
+  const char* shown;
+  const char* message;  // "" for none
+  const char* saved;    // the line of the module's section
+};
+
+void PrintTo(const LoneBoxCase& c, std::ostream* os) { *os << c.name; }
+
+class LoneBoxKeys : public BoxTabKeys, public ::testing::WithParamInterface<LoneBoxCase> {};
+
+TEST_P(LoneBoxKeys, TakeWhatIsTypedAndShowWhatIsKept) {
+  const LoneBoxCase& c = GetParam();
+  test::MessageBoxAnswers answers;
+  QWidget* window = OpenActive(Row(c.window));
+  ASSERT_NE(window, nullptr);
+  QWidget* box = ui::FormView::FindControl(window, c.box);
+  if (!box) box = window->findChild<QWidget*>(c.box);
+  ASSERT_NE(box, nullptr) << c.box;
+  QLineEdit* edit = qobject_cast<QLineEdit*>(box);
+  if (!edit) edit = box->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, c.typed);
+  QApplication::processEvents();
+  ASSERT_TRUE(TypeKey(c.key));
+  (void)QTest::qWaitFor([&] { return answers.Texts.size() >= (*c.message ? 1u : 0u); }, 1000);
+  EXPECT_EQ(edit->text().toStdString(), c.shown);
+  // The keyboard stays in the box, the window's only place for it.
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == box || box->isAncestorOf(focus)) << FocusName();
+  EXPECT_EQ(answers.Texts, *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+  EXPECT_NE(Module(c.module)->Data_Save().find(std::string(c.saved) + "\r\n"), std::string::npos) << c.saved;
+}
+
+const LoneBoxCase kLoneBoxes[] = {
+    {"MacIdTab", "TextDisplay60", "QMX60", "txtNode", "256", Qt::Key_Tab, "255", "", "   .Node     = 255"},
+    {"MacIdEnter", "TextDisplay60", "QMX60", "txtNode", "300", Qt::Key_Return, "255", "", "   .Node     = 255"},
+    {"MacIdShiftTab", "TextDisplay60", "QMX60", "txtNode", "77", Qt::Key_Backtab, "77", "", "   .Node     = 77"},
+    {"GraphicalNameTab", "GraphicalDisplay", "GraphicalDisplay", "txtName", "Graph Disp", Qt::Key_Tab, "GraphDisp",
+     "Space(s) are not allowed in names! I am removing them.", "   .MyName  = GraphDisp"},
+    {"GraphicalNameEnter", "GraphicalDisplay", "GraphicalDisplay", "txtName", "Graph Disp", Qt::Key_Return,
+     "GraphDisp", "Space(s) are not allowed in names! I am removing them.", "   .MyName  = GraphDisp"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, LoneBoxKeys, ::testing::ValuesIn(kLoneBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An arrow key or the wheel on a numeric box steps from the value typed in
+// it, left or not: typed into a limit that showed the lowest value of its
+// range (0.00 v), Down stepped nothing, as the value held had no step
+// below it, and the typed value was taken only when the box was left. The
+// step is what the box shows and what OK stores.
+struct StepCase {
+  const char* name;
+  const char* box;
+  const char* typed;
+  int steps;   // an arrow key, up (1) or down (-1)
+  int wheel;   // or a wheel turn, up (1) or down (-1)
+  const char* shown;
+  const char* saved;  // the line of the input's block after OK
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class StepFromTyped : public BoxTabKeys, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(StepFromTyped, ArrowsAndWheelStepFromTheValueTyped) {
+  const StepCase& c = GetParam();
+  QWidget* dialog = OpenActive(Row("AnalogInput"));
+  ASSERT_NE(dialog, nullptr);
+  auto* box = qobject_cast<ui::NumEditBox*>(ui::FormView::FindControl(dialog, c.box));
+  ASSERT_NE(box, nullptr);
+  QLineEdit* edit = box->findChild<QLineEdit*>();
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, c.typed);
+  if (c.steps != 0) {
+    ASSERT_TRUE(TypeKey(c.steps > 0 ? Qt::Key_Up : Qt::Key_Down));
+  } else {
+    const QPoint at = box->rect().center();
+    QWheelEvent turn(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * c.wheel), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &turn);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(box->text().toStdString(), c.shown) << "after the step";
+  ASSERT_TRUE(TypeKey(Qt::Key_Tab));
+  EXPECT_EQ(box->text().toStdString(), c.shown) << "once left";
+  ClickControl(dialog, "cmdAccept");
+  ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 1000));
+  const std::string block = Module<frmObjQMX10>("QMX710")->AnaIn(0).Data_Save();
+  EXPECT_NE(block.find(std::string(c.saved) + "\r\n"), std::string::npos) << c.saved << "\n" << block;
+}
+
+// The master's first analog input holds the limits 0 and 5 v, its box's
+// ends.
+const StepCase kSteps[] = {
+    {"DownFromATypedValueWhereTheBoxHeldItsLowest", "txtMinLimitVolts", "2.5", -1, 0, "2.49 v",
+     "        .MinLimitVolts = 2.49"},
+    {"UpFromATypedValueWhereTheBoxHeldItsHighest", "txtMaxLimitVolts", "4.5", 1, 0, "4.51 v",
+     "        .MaxLimitVolts = 4.51"},
+    {"WheelDownFromATypedValue", "txtMinLimitVolts", "2.5", 0, -1, "2.49 v", "        .MinLimitVolts = 2.49"},
+    {"WheelUpFromATypedValue", "txtMaxLimitVolts", "4.5", 0, 1, "4.51 v", "        .MaxLimitVolts = 4.51"},
+    {"DownFromATypedValueAboveTheRange", "txtMaxLimitVolts", "7", -1, 0, "4.99 v", "        .MaxLimitVolts = 4.99"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, StepFromTyped, ::testing::ValuesIn(kSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qmx

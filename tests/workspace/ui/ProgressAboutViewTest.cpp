@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "base/ui/ControlAdapter.h"
 #include "base/ui/FormView.h"
@@ -162,4 +164,39 @@ TEST(QtPlatform, AboutWindowShowsModallyAndClosesWithOk) {
   EXPECT_EQ(tool, "v5.44");
   EXPECT_EQ(bios, "v5.06");
   EXPECT_FALSE(about.Visible);
+}
+
+// The About window asks the window manager for no close box, yet a window
+// manager may draw one on any window, and Alt+F4 closes any window: its
+// close (the window asked to close, as the close box and Alt+F4 ask it)
+// closes it as OK and Escape do, ending the project window's wait. Before,
+// the close box and Alt+F4 did nothing.
+TEST(QtPlatform, AboutWindowClosesWithItsCloseBoxAsWithOkAndEscape) {
+  struct Case {
+    const char* how;
+    void (*close)(QWidget*);
+  };
+  const Case cases[] = {
+      {"close box", [](QWidget* w) { w->windowHandle()->close(); }},
+      {"Escape", [](QWidget* w) { QTest::keyClick(w->windowHandle(), Qt::Key_Escape); }},
+      {"OK", [](QWidget* w) { QTest::mouseClick(FormView::FindControl(w, "OK"), Qt::LeftButton); }},
+  };
+  for (const Case& c : cases) {
+    QtPlatform platform;
+    frmAbout about;
+    about.SetVersions(101, "v5.44", "v5.06");
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* w = platform.WindowOf(about);
+      ASSERT_NE(w, nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+      c.close(w);
+      closed = QTest::qWaitFor([w] { return !w->isVisible(); }, 1000);
+      // A window that stayed open is closed with OK, so that the wait ends.
+      if (!closed) QTest::mouseClick(FormView::FindControl(w, "OK"), Qt::LeftButton);
+    });
+    about.Show(true);
+    EXPECT_TRUE(closed) << c.how;
+    EXPECT_FALSE(about.Visible) << c.how;
+  }
 }

@@ -155,7 +155,9 @@ TEST(BoxesShowWhatIsKept, UniversalInputBoxesOverSingles) {
   CheckSingles<clsQMXUniInput>(
       platform, dlg, pulse, openPulse,
       {C{"txtPulseTimeOut", "0.85", "0.9 s", &clsQMXUniInput::PulseTimeOut, 0.85f},
-       C{"txtPulsesPerRev", "2.5", "2.5", &clsQMXUniInput::PulsesPerRev, 2.5f}});
+       // The whole number the memory word takes, a half to the even
+       // neighbour.
+       C{"txtPulsesPerRev", "2.5", "2", &clsQMXUniInput::PulsesPerRev, 2.0f}});
   CheckSingles<clsQMXUniInput>(
       platform, dlg, pulse, openPulse,
       {C{"txtPulseTimeOut", "1.15", "1.1 s", &clsQMXUniInput::PulseTimeOut, 1.15f}});

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/text/TextConv.h"
 #include "base/ui/FormView.h"
 #include "base/ui/NumEditBox.h"
 #include "base/ui/QtPlatform.h"
@@ -102,7 +103,7 @@ class OutputGroupBoxes : public ::testing::Test {
 };
 
 // After an arrow step to 333.33 Hz the box holds 1000/3 (as the single the
-// group keeps): typing 200 there
+// group keeps, that of its saved text 333.3333): typing 200 there
 // and leaving gives 200 Hz, and from 333.33 Hz typing 300 gives 250 Hz, as
 // the period snapping says. OK commits the frequency typed.
 TEST_F(OutputGroupBoxes, DitherFrequencyTypedAfterAnArrowStep) {
@@ -116,8 +117,9 @@ TEST_F(OutputGroupBoxes, DitherFrequencyTypedAfterAnArrowStep) {
   ASSERT_TRUE(hz->isEnabled());
   frmQMX_OutputGroup& dlg = master->OutputGroupDialog();
 
-  // The group keeps the frequency in single precision, and so does the box.
-  const double third = static_cast<float>(1000.0 / 3);
+  // The group keeps the frequency as the single its saved text reads back
+  // as, and so does the box.
+  const double third = TextConv::TextToSingle("333.3333");
   QTest::mouseClick(hz->findChild<QLineEdit*>(), Qt::LeftButton);
   QTest::keyClick(hz, Qt::Key_Down);
   EXPECT_EQ(dlg.Ctl("txtDitherHz").Value(), third);
