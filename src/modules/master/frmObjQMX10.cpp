@@ -228,8 +228,11 @@ void frmObjQMX10::registerHandlers() {
   On("txtSendPass_Change", [this](EventArgs&) { setPassword("txtSendPass", SendPass); });
   On("txtAppPass_Change", [this](EventArgs&) { setPassword("txtAppPass", AppPass); });
   On("txtBiosPass_Change", [this](EventArgs&) { setPassword("txtBiosPass", BiosPass); });
-  for (const char* box : {"txtSendPass", "txtAppPass", "txtBiosPass"})
+  for (const char* box : {"txtSendPass", "txtAppPass", "txtBiosPass"}) {
     On(std::string(box) + "_KeyPress", [this, box](EventArgs& e) { passwordKeyPress(box, e); });
+    // The next opening reads a password without the blanks at its ends.
+    TrimWhenLeft(*this, box);
+  }
   On("chkShowPasswords_Click", [this](EventArgs&) {
     const bool show = Ctl("chkShowPasswords").Value() == 1;
     for (const char* box : {"txtSendPass", "txtAppPass", "txtBiosPass"})

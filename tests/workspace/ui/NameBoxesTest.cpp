@@ -310,9 +310,9 @@ TEST_F(SavedNames, NamesTakenAsTypedKeepTheirSpaces) {
 namespace qmx {
 namespace {
 
-// A name whose box keeps the spaces typed in it, where the record's reader
-// takes the saved line without the blanks at its ends: leaving the box with
-// Tab drops them, so that the box, the save and the next opening of the
+// A name (or a master's password) whose box keeps the spaces typed in it,
+// where the record's reader takes the saved line without the blanks at its
+// ends: leaving the box with Tab drops them, so that the box, the save and the next opening of the
 // saved project show one name. Before, the box kept " Pump Line " shown
 // and saved, and the next run of the tool showed "Pump Line". Names whose
 // reader keeps them as written (the J1939 byte names, the logger's variable
@@ -330,6 +330,9 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
     const char* ok;     // the button that commits, "" where closing does
   } cases[] = {
       {"Master", "txtName", -1, " Pump Line ", "Pump Line", "   .MyName      = Pump Line", ""},
+      // The master's passwords, whose image field holds a leading blank.
+      {"Master", "txtAppPass", -1, " pw 1 ", "pw 1", "   .AppPass     = pw 1", ""},
+      {"Master", "txtSendPass", -1, "pw 2  ", "pw 2", "   .SendPass    = pw 2", ""},
       {"QmxToQmx", "txtSendDataName", 0, "Send A ", "Send A", "   .SendName0 = Send A", ""},
       {"QmxToQmx", "txtReceiveDataName", 1, "Recv B  ", "Recv B", "   .ReceiveName1 = Recv B", ""},
       {"Output741", "txtValveName", 0, "Valve A ", "Valve A", "        .Name      = Valve A", ""},
