@@ -7,6 +7,7 @@
 #include "logic/LogicLoadError.h"
 #include "logic/LogicText.h"
 #include "logic/ScreenSize.h"
+#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
@@ -197,7 +198,8 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
   const std::string& key = Line.LeftStr();
   const std::string& value = Line.RightStr();
   if (key == ".Name") {
-    MyName = value;
+    // The name as the sequence window's name box shows it.
+    MyName = SectionValue::CutName(value, ctlTextInput::kNameLength);
   } else if (key == ".Group") {
     // A group from 1 to 9, or 0 for none.
     MyGroup = static_cast<int16_t>(SectionValue::Whole(key, value, 0, 9));

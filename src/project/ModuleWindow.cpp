@@ -23,7 +23,7 @@ ProjectType ModuleWindow::Type() const { return Doc().Type; }
 bool ModuleWindow::ReadNameAndPlace(const clsLine& Line) {
   const std::string& key = Line.LeftStr();
   if (key == ".MyName")
-    MyName = SectionValue::Name(Line);
+    MyName = NameBoxLength() > 0 ? SectionValue::BoxName(Line, NameBoxLength()) : SectionValue::Name(Line);
   else if (key == ".MyTop")
     MyTop = SectionValue::Single(Line);
   else if (key == ".MyLeft")

@@ -110,8 +110,13 @@ class ModuleWindow : public Form {
 
   // Takes a section's ".MyName", ".MyTop" or ".MyLeft" line into MyName,
   // MyTop or MyLeft through the section value reader (a place that no single
-  // can hold is refused with its key); false for any other line.
+  // can hold is refused with its key); false for any other line. The name
+  // is read as the window's name box shows it (NameBoxLength).
   bool ReadNameAndPlace(const clsLine& Line);
+  // The length of the name box in which the module's name is typed, 0
+  // where no name box shows it. A longer name is read cut to it, as the box
+  // shows it, so that opening the window to look at it changes nothing.
+  virtual std::size_t NameBoxLength() const { return 0; }
 
   // The icon's place on the work area, twips.
   float MyTop = 0;

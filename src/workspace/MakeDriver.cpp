@@ -13,6 +13,7 @@
 #include "assembler/OperandLiteral.h"
 #include "assembler/ProgramImage.h"
 #include "base/forms/Platform.h"
+#include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/mDupeNameCheck.h"
 #include "base/text/mTimer.h"
@@ -226,6 +227,11 @@ MemResult MakeDriver::Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr, SourceS
   auto compile = [&](ModuleWindow& w) -> MemResult {
     try {
       w.CompileData(ctx);
+    } catch (const SectionValueError& e) {
+      // A field of one of the module's records that its memory record
+      // cannot hold: the refusal names the module, as two modules may hold
+      // records of the same name.
+      return MemResult{false, e.InModule(ModuleInText(w))};
     } catch (const std::exception& e) {
       return MemResult{false, e.what()};
     }

@@ -83,9 +83,12 @@ inline std::vector<std::size_t> ProjectOf(const std::vector<std::string>& lines,
   return picked;
 }
 
-inline MakeResult MakeInMemory(LoadResult& loaded, const std::string& file, MemoryFiles& files) {
+// listings: the make also writes its listings (the declarations among them).
+inline MakeResult MakeInMemory(LoadResult& loaded, const std::string& file, MemoryFiles& files,
+                               bool listings = false) {
   Project project;
   project.AdoptLoaded(*loaded.Doc);
+  project.ListingsOn = listings;
   project.DialogFileName = project.ProjectFileName = file;
   project.Files = &files;
   MakeObserver quiet;

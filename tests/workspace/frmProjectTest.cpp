@@ -161,9 +161,10 @@ TEST_F(ProjectTest, KeysKeepCountingAcrossLoads) {
 }
 
 // The switch to 707 changes the type, the title and the master's picture,
-// and gives the master's third output group the fixed high-side state of a
-// 707 (the state its dialog commits there); the switch back to 710 changes
-// the type line alone.
+// gives the master's third output group the fixed high-side state of a 707
+// (the state its dialog commits there) and universal inputs 1 and 2 the
+// range 0 to 5 V (the new project's -1 to 1 V is no 707 range; input 3
+// keeps it); the switch back to 710 changes the type line alone.
 TEST_F(ProjectTest, SwitchingTheTypeChangesTypeTitleMasterPictureAndA707sThirdGroup) {
   Start();
   const std::string before = p->Build_Save_Text();
@@ -183,6 +184,8 @@ TEST_F(ProjectTest, SwitchingTheTypeChangesTypeTitleMasterPictureAndA707sThirdGr
     if (a[i] != b[i]) changed.push_back(a[i] + " -> " + b[i]);
   const std::vector<std::string> expected{
       "   .Project   = 101 ->    .Project   = 7",
+      "        .VoltageRange  = 0 ->         .VoltageRange  = 1",
+      "        .VoltageRange  = 0 ->         .VoltageRange  = 1",
       "        .Name         = PWM_3 ->         .Name         = ",
       "        .MaxACur      = 0.5 ->         .MaxACur      = 0",
       "        .MaxBCur      = 0.5 ->         .MaxBCur      = 0",

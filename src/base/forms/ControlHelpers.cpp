@@ -1,6 +1,7 @@
 #include "base/forms/ControlHelpers.h"
 
 #include "base/forms/Form.h"
+#include "base/text/FileLine.h"
 
 namespace qmx {
 
@@ -21,6 +22,15 @@ void HighLightText(Control& box) {
   box.SetFocus();
   box.SelStart = 0;
   box.SelLength = static_cast<int>(box.Text().size());
+}
+
+void TrimWhenLeft(Form& form, const std::string& box) {
+  form.On(box + "_Validate", [&form, box](EventArgs& e) {
+    Control* c = form.Find(box, e.Index);
+    if (!c) return;
+    const std::string_view trimmed = FileLine::Trim(c->Text());
+    if (trimmed.size() != c->Text().size()) c->SetText(std::string(trimmed));
+  });
 }
 
 void HighLightBox(Form& form, const std::string& box, int index) {

@@ -22,4 +22,11 @@ void HighLightText(Control& box);
 // it, and tells form's views that it changed.
 void HighLightBox(Form& form, const std::string& box, int index = -1);
 
+// A box (every element of a box array) whose text keeps the spaces typed in
+// it, where the record's reader takes the saved line trimmed of its blanks:
+// leaving the box (its Validate, before any LostFocus reads it) drops the
+// blanks at the ends of its text, so that the box shows what the next
+// reading of the saved line gives.
+void TrimWhenLeft(Form& form, const std::string& box);
+
 }  // namespace qmx

@@ -23,6 +23,19 @@ SectionValueError::SectionValueError(const std::string& message, std::string key
 SectionValueError::SectionValueError(const std::string& message, std::string key, std::string lacks)
     : std::runtime_error(TextConv::ShownMessage(message)), key_(std::move(key)), lacks_(std::move(lacks)) {}
 
+SectionValueError SectionValueError::OfRecord(std::string record, std::string detail, std::string key) {
+  SectionValueError e(record + ": " + detail, std::move(key));
+  e.record_ = std::move(record);
+  e.detail_ = std::move(detail);
+  return e;
+}
+
+std::string SectionValueError::InModule(std::string_view module) const {
+  if (record_.empty()) return what();
+  return TextConv::ShownMessage(record_ + " of " + std::string(module) + ": " + detail_ +
+                                ": change it, then make the project again.");
+}
+
 namespace SectionValue {
 
 namespace {
@@ -125,6 +138,20 @@ bool Flag(const clsLine& line) { return Flag(line.LeftStr(), line.RightStr()); }
 bool Truth(const clsLine& line) { return Truth(line.LeftStr(), line.RightStr()); }
 const std::string& Name(const clsLine& line) { return line.RightStr(); }
 
+std::string CutName(std::string_view name, std::size_t length) {
+  if (name.size() <= length) return std::string(name);
+  std::string_view kept = name.substr(0, length);
+  while (!kept.empty() && FileLine::IsBlank(kept.back())) kept.remove_suffix(1);
+  return std::string(kept);
+}
+
+std::string BoxName(const clsLine& line, std::size_t length) { return CutName(line.RightStr(), length); }
+
+std::string BoxNameAsWritten(const clsLine& line, std::size_t length) {
+  const std::string& text = line.RightLine();
+  return text.substr(0, std::min(length, text.size()));
+}
+
 std::string_view TextLine(const clsLine& line, LineEnds ends, std::string& scratch) {
   line.TakeText();
   const std::string_view text = FileLine::Text(line.Line());
@@ -172,13 +199,22 @@ bool TryStoredWord(double value, uint16_t& out) {
   return true;
 }
 
+namespace {
+
+// What a refused memory word says after its record.
+std::string wordDetail(double value, std::string_view field) {
+  return std::string(field) + " gives the memory word " + TextConv::DoubleToText(TextConv::RoundHalfEven(value)) +
+         ", which lies outside -32768 to 65535";
+}
+
+}  // namespace
+
 std::string WordRefusal(double value, std::string_view record, std::string_view field) {
-  return std::string(record) + ": " + std::string(field) + " gives the memory word " +
-         TextConv::DoubleToText(TextConv::RoundHalfEven(value)) + ", which lies outside -32768 to 65535";
+  return std::string(record) + ": " + wordDetail(value, field);
 }
 
 SectionValueError WordError(double value, std::string_view record, std::string_view field) {
-  return SectionValueError(WordRefusal(value, record, field), std::string(field));
+  return SectionValueError::OfRecord(std::string(record), wordDetail(value, field), std::string(field));
 }
 
 std::string StoredWord(double value, std::string_view record, std::string_view field) {
@@ -260,10 +296,11 @@ std::string StoredText(double value, std::string_view usual, int width, std::str
     }
   }
   if (!fits(text) || !readsBack(text, value)) {
-    throw SectionValueError(std::string(record) + ": " + std::string(field) + " " +
-                                  quoted(TextConv::DoubleToText(value)) + " cannot be written in " +
-                                  std::to_string(width) + " characters that read back within 0.1 %",
-                              std::string(field));
+    throw SectionValueError::OfRecord(std::string(record),
+                                      std::string(field) + " " + quoted(TextConv::DoubleToText(value)) +
+                                          " cannot be written in " + std::to_string(width) +
+                                          " characters that read back within 0.1 %",
+                                      std::string(field));
   }
   return Pad_String(text, width);
 }

@@ -36,14 +36,26 @@ class SectionValueError : public std::runtime_error {
   // loader names the line of its block that swallowed that line, if one
   // did.
   SectionValueError(const std::string& message, std::string key, std::string lacks);
+  // A field of a record that its memory record cannot hold: "<record>:
+  // <detail>", the record as messages name it ("Output group 2 (Boom)"),
+  // key the field.
+  static SectionValueError OfRecord(std::string record, std::string detail, std::string key);
   // The key whose value was refused, when it is not the line being read.
   const std::string& Key() const { return key_; }
   // The key line the record lacks; "" for a value refused.
   const std::string& Lacks() const { return lacks_; }
+  // The record whose field was refused, "" where the refusal names none.
+  const std::string& Record() const { return record_; }
+  // The refusal as the make states it, naming the module the record
+  // belongs to ("the master module") and saying what to do: "<record> of
+  // <module>: <detail>: change it, then make the project again.".
+  std::string InModule(std::string_view module) const;
 
  private:
   std::string key_;
   std::string lacks_;
+  std::string record_;
+  std::string detail_;
 };
 
 namespace SectionValue {
@@ -86,6 +98,21 @@ bool Truth(const clsLine& line);
 // A name: the line's value as it stands. Whether a name can be declared is
 // the make's check of declared names, not the loader's.
 const std::string& Name(const clsLine& line);
+
+// A name that a box of length characters shows (a name box, the program
+// name's box) is read as the box shows it, so that opening its window to
+// look at it changes nothing that is saved or declared: a longer name keeps
+// its first length characters. The blanks the cut leaves at the end go (a
+// tab is a blank), as the next reading of the saved line would drop them.
+std::string CutName(std::string_view name, std::size_t length);
+// The line's name (its trimmed value) as a box of length characters shows
+// it: CutName.
+std::string BoxName(const clsLine& line, std::size_t length);
+// A name that its reader keeps as written, blanks included (the J1939 byte
+// names, the logger's variable names: the line's text), cut as a name box
+// of length characters cuts it: a longer name keeps its first length
+// characters, blanks and all.
+std::string BoxNameAsWritten(const clsLine& line, std::size_t length);
 // How a text keeps a line end of its own (a lone CR or LF inside one of its
 // lines): a screen's line and a graphical screen's script line keep it as it
 // stands (their text is saved back as it was read); a line of code or of a

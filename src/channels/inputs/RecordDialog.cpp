@@ -29,6 +29,13 @@ void RecordDialog::SetCaption(const std::string& caption) {
   NotifyChanged();
 }
 
+void RecordDialog::Reload() {
+  if (!loaded_) return;
+  AcceptFlag = true;
+  Form_Load();
+  NotifyChanged();
+}
+
 bool RecordDialog::Close() {
   if (!loaded_) return true;
   return Unload(1);

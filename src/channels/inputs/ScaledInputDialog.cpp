@@ -1,10 +1,15 @@
 #include "channels/inputs/ScaledInputDialog.h"
 
+#include "base/forms/ControlHelpers.h"
 #include "channels/inputs/InputText.h"
 
 namespace qmx {
 
-ScaledInputDialog::ScaledInputDialog(std::string name) : RecordDialog(std::move(name)) {}
+ScaledInputDialog::ScaledInputDialog(std::string name) : RecordDialog(std::move(name)) {
+  // The units keep the spaces typed inside them; the record reads them back
+  // without the blanks at their ends.
+  TrimWhenLeft(*this, "txtUnits");
+}
 
 ScaledInputDialog::~ScaledInputDialog() = default;
 

@@ -5,6 +5,7 @@
 
 #include "channels/inputs/InputText.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
@@ -242,10 +243,12 @@ void clsQMXAnaIn::Data_Load(const std::string& key, const std::string& v) {
       {".EngUnitLowValue", &clsQMXAnaIn::engLow_},
       {".InputHighValue", &clsQMXAnaIn::inputHigh_},
       {".InputLowValue", &clsQMXAnaIn::inputLow_}};
-  if (key == ".Name") { MyName = v; return; }
-  if (key == ".LowerName") { LowerName = v; return; }
-  if (key == ".UpperName") { UpperName = v; return; }
-  if (key == ".Units") { Units = v; return; }
+  // The names and units as the dialog's name boxes show them.
+  const auto boxed = [&v] { return SectionValue::CutName(v, ctlTextInput::kNameLength); };
+  if (key == ".Name") { MyName = boxed(); return; }
+  if (key == ".LowerName") { LowerName = boxed(); return; }
+  if (key == ".UpperName") { UpperName = boxed(); return; }
+  if (key == ".Units") { Units = boxed(); return; }
   if (key == ".Gain") { Gain = SectionValue::Number(key, v); return; }
   if (key == ".Offset") { Offset = SectionValue::Number(key, v); return; }
   for (const auto& k : kSingles)

@@ -4,6 +4,7 @@
 
 #include "channels/inputs/InputText.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/clsLine.h"
 
@@ -99,8 +100,9 @@ std::string clsQMXDigIn::Data_Save() const {
 }
 
 void clsQMXDigIn::Data_Load(const std::string& key, const std::string& value) {
+  // The name as its dialog's name box shows it.
   if (key == ".Name") {
-    MyName = value;
+    MyName = SectionValue::CutName(value, ctlTextInput::kNameLength);
     return;
   }
   int16_t* field = nullptr;

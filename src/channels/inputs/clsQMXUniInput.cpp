@@ -5,6 +5,7 @@
 
 #include "channels/inputs/InputText.h"
 #include "base/forms/PrinterSurface.h"
+#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
@@ -57,9 +58,10 @@ uint16_t clsQMXUniInput::ConfigWord() const {
 std::string clsQMXUniInput::Mem() {
   const std::string record = InputText::RecordName("Universal input", Index, MyName);
   if (VoltageRange < 0 || VoltageRange > 3)
-    throw SectionValueError(record + ": the input range code " + std::to_string(VoltageRange) +
-                                " of .VoltageRange cannot be stored",
-                            ".VoltageRange");
+    throw SectionValueError::OfRecord(record,
+                                      "the input range code " + std::to_string(VoltageRange) +
+                                          " of .VoltageRange cannot be stored",
+                                      ".VoltageRange");
   bool master = Owner != OwnerKind::MixedIO;
   auto word = [&record](double count, const char* field) {
     return InputText::StoredWord(count, record, field);
@@ -325,10 +327,12 @@ void clsQMXUniInput::Data_Load(const std::string& key, const std::string& v) {
       {".EngUnitLowValue", &clsQMXUniInput::engLow_},
       {".InputHighValue", &clsQMXUniInput::inputHigh_},
       {".InputLowValue", &clsQMXUniInput::inputLow_}};
-  if (key == ".Name") { MyName = v; return; }
-  if (key == ".LowerName") { LowerName = v; return; }
-  if (key == ".UpperName") { UpperName = v; return; }
-  if (key == ".Units") { Units = v; return; }
+  // The names and units as the dialog's name boxes show them.
+  const auto boxed = [&v] { return SectionValue::CutName(v, ctlTextInput::kNameLength); };
+  if (key == ".Name") { MyName = boxed(); return; }
+  if (key == ".LowerName") { LowerName = boxed(); return; }
+  if (key == ".UpperName") { UpperName = boxed(); return; }
+  if (key == ".Units") { Units = boxed(); return; }
   if (key == ".Gain") { Gain = SectionValue::Number(key, v); return; }
   if (key == ".Offset") { Offset = SectionValue::Number(key, v); return; }
   if (key == ".EnableMaxCurrent") {

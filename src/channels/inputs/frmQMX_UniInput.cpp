@@ -353,9 +353,11 @@ void frmQMX_UniInput::Form_Load() {
   Ctl("maxCurrentFrame").Enabled = r.EnableMaxCurrent;
 
   LoadingFlag = true;
-  // A type or range the lists do not offer (an edited file, or a project
-  // type that lacks the range) falls back to an offered one, so the dialog
-  // never stores "nothing selected".
+  // A type the list does not offer (an edited file, or a project type that
+  // lacks it) falls back to an offered one, so the dialog never stores
+  // "nothing selected". A master's range the list does not offer (0 or 2
+  // in a type-707 project) selects nothing and is kept: the boxes take its
+  // bounds, and only a range the user picks replaces it.
   int16_t type = Offers("lstInputSelection", t.InputSelection) ? t.InputSelection : 0;
   if (expansion) {
     Select_List_Item("lstInputSelection", type);
@@ -363,8 +365,7 @@ void frmQMX_UniInput::Form_Load() {
     for (const char* n : {"txtLowerName", "txtUpperName", "lblLowerName", "lblUpperName"})
       Ctl(n).Visible = false;
   } else if (master) {
-    int16_t range = Offers("lstVoltageRange", t.VoltageRange) ? t.VoltageRange : 1;
-    Select_List_Item("lstVoltageRange", range);
+    Select_List_Item("lstVoltageRange", t.VoltageRange);
     Select_List_Item("lstInputSelection", type);
   }
   CenterReaction();
@@ -577,10 +578,11 @@ void frmQMX_UniInput::TypeReaction() {
 void frmQMX_UniInput::RangeReaction() {
   if (!TmpClassPntr) return;
   clsQMXUniInput& t = *TmpClassPntr;
-  int16_t range = GetHighLitedValue("lstVoltageRange");
-  // A cleared selection keeps the last offered range: the record never
-  // holds "no range".
-  if (range >= 0) t.VoltageRange = range;
+  // The range picked; with none picked (a stored range the list does not
+  // offer, or a cleared selection) the working copy keeps its range, and the
+  // boxes take that range's bounds: the record never holds "no range".
+  if (const int16_t picked = GetHighLitedValue("lstVoltageRange"); picked >= 0) t.VoltageRange = picked;
+  const int16_t range = t.VoltageRange;
   auto setRange = [&](const char* n, double lo, double hi) {
     Ctl(n).Min = lo;
     Ctl(n).Max = hi;

@@ -2,6 +2,7 @@
 
 #include "channels/outputs/AssignAddressConverter.h"
 #include "channels/outputs/OutputText.h"
+#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
@@ -339,16 +340,17 @@ void clsQMXOutGroup::Data_Load(const clsLine& Line) {
       {".RampAUp", &clsQMXOutGroup::RampAUp},       {".RampBDown", &clsQMXOutGroup::RampBDown},
       {".RampBUp", &clsQMXOutGroup::RampBUp},
   };
+  // The names as the dialog's name boxes show them.
   if (key == ".Name") {
-    MyName = value;
+    MyName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
     return;
   }
   if (key == ".OutAName") {
-    OutAName = value;
+    OutAName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
     return;
   }
   if (key == ".OutBName") {
-    OutBName = value;
+    OutBName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
     return;
   }
   for (const auto& k : ints)

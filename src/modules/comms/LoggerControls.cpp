@@ -34,6 +34,10 @@ void BindNameBox(Form& form, Control& box, Spaces spaces) {
     c.SelLength = static_cast<int>(c.Text().size());
   });
   if (spaces == Spaces::Kept) return;
+  if (spaces == Spaces::KeptInside) {
+    TrimWhenLeft(form, name);
+    return;
+  }
   form.On(handler(box, "LostFocus"), [&form, name](EventArgs& e) {
     Control& c = form.Ctl(name, e.Index);
     c.SetText(Remove_Spaces(c.Text()));

@@ -31,8 +31,10 @@ Control& Place(Form& form, ControlKind kind, const std::string& name, int index,
 
 // What leaving a name box does with the spaces of its name.
 enum class Spaces {
-  Removed,  // Remove_Spaces, with its message
-  Kept,     // the name stays as typed
+  Removed,     // Remove_Spaces, with its message
+  Kept,        // the name stays as typed: its reader keeps it as written
+  KeptInside,  // the spaces inside the name stay as typed; the blanks at its
+               // ends go, as the reader of the saved line drops them
 };
 
 // Gives the name box of form its length, its select-all on entry and, with

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
@@ -122,7 +123,8 @@ void clsQMX80::Data_Load(const clsLine& Line) {
   // The record's numbers are 16-bit fields.
   auto number = [&Line] { return SectionValue::Int16(Line); };
   if (key == ".Name") {
-    MyName = SectionValue::Name(Line);
+    // The names as the setup window's name boxes show them.
+    MyName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
   } else if (key == ".Top") {
     Top = SectionValue::Single(Line);
   } else if (key == ".Left") {
@@ -150,7 +152,7 @@ void clsQMX80::Data_Load(const clsLine& Line) {
              key[9] <= '7') {
     // The byte's name as written, blanks at its end included, so that a
     // block this record wrote reads back unchanged.
-    DataName[key[9] - '0'] = Line.RightLine();
+    DataName[key[9] - '0'] = SectionValue::BoxNameAsWritten(Line, ctlTextInput::kNameLength);
   } else if (key.size() == 13 && key.compare(0, 12, ".DataDefault") == 0 && key[12] >= '0' &&
              key[12] <= '7') {
     DataDefault[key[12] - '0'] = number();

@@ -6,6 +6,7 @@
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
+#include "modules/comms/LoggerControls.h"
 
 namespace qmx {
 
@@ -35,8 +36,9 @@ struct FieldLine {
 
 using R = clsQMXLogIn;
 const FieldLine kFields[] = {
+    // The name as the allocation window's name box shows it.
     {"      .Name     = ", ".Name", [](const R& r) { return r.MyName; },
-     [](R& r, const std::string&, const std::string& v) { r.MyName = v; }},
+     [](R& r, const std::string&, const std::string& v) { r.MyName = SectionValue::CutName(v, LoggerControls::kNameLength); }},
     {"      .Description = ", ".Description", [](const R& r) { return r.Description; },
      [](R& r, const std::string&, const std::string& v) { r.Description = v; }},
     {"      .LEvent  = ", ".LEvent", [](const R& r) { return flagText(r.LEvent); },
@@ -112,11 +114,11 @@ void clsQMXLogIn::Data_Load(const clsLine& Line) {
   }
   // The variable names and scale types are the text after "= " as it
   // stands, blanks at its end included, so that a block this record wrote
-  // reads back unchanged. A scale type the info file does not know (only a
-  // hand-edited file gives one) is kept: that variable gets no scaling
-  // line there.
+  // reads back unchanged; a variable name as its name box shows it. A scale
+  // type the info file does not know (only a hand-edited file gives one) is
+  // kept: that variable gets no scaling line there.
   if (int i = variableOf(key, kVariableKey); i >= 0) {
-    Var1[i] = Line.RightLine();
+    Var1[i] = SectionValue::BoxNameAsWritten(Line, LoggerControls::kNameLength);
   } else if (int j = variableOf(key, kScaleKey); j >= 0) {
     ScaleFactor[j] = Line.RightLine();
   }

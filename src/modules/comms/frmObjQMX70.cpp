@@ -232,6 +232,8 @@ std::string frmObjQMX70::Data_Save() {
   return s + "End QMX-70" + kCrLf;
 }
 
+std::size_t frmObjQMX70::NameBoxLength() const { return LoggerControls::kNameLength; }
+
 void frmObjQMX70::Data_Load(clsLine& Line) {
   if (dialog_ && dialog_->Visible) dialog_->Hide();
   const std::string& key = Line.LeftStr();

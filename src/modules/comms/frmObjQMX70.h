@@ -51,6 +51,7 @@ class frmObjQMX70 : public ModuleWindow, public InputOwner, public LoggerInfoSou
   // Throws std::runtime_error for a value that cannot be read or an
   // allocation index outside 0 to 4, so that the load names the line.
   void Data_Load(clsLine& Line) override;
+  std::size_t NameBoxLength() const override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
   void DeclaredNames(DeclaredNameList& names) override;

@@ -117,9 +117,9 @@ void frmObjQMX90::buildControls() {
       const int top = 1920 + 420 * r;
       Control& label = place(K::Label, side->Label, r, left, top + 45, 615, 255);
       label.Align = Alignment::Right;
-      // The byte names are taken as typed.
+      // The byte names keep the spaces typed inside them.
       LoggerControls::BindNameBox(*this, place(K::NameBox, side->Box, r, left + 720, top, 2655, 300),
-                                  LoggerControls::Spaces::Kept);
+                                  LoggerControls::Spaces::KeptInside);
     }
   }
 }
@@ -328,6 +328,8 @@ std::string frmObjQMX90::Data_Save() {
   return f.File();
 }
 
+std::size_t frmObjQMX90::NameBoxLength() const { return LoggerControls::kNameLength; }
+
 void frmObjQMX90::Data_Load(clsLine& Line) {
   const std::string& key = Line.LeftStr();
   // The tail of a name's key is its slot, 0 to 128.
@@ -349,10 +351,11 @@ void frmObjQMX90::Data_Load(clsLine& Line) {
     mXmitBytes = SectionValue::Whole(Line, 0, kMaxBytes);
   else if (key == ".RecvBytes")
     mRecvBytes = SectionValue::Whole(Line, 0, kMaxBytes);
+  // The byte names as their name boxes show them.
   else if (key.compare(0, 8, ".Consume") == 0)
-    mConsumeName[slot("consume")] = SectionValue::Name(Line);
+    mConsumeName[slot("consume")] = SectionValue::BoxName(Line, LoggerControls::kNameLength);
   else if (key.compare(0, 8, ".Produce") == 0)
-    mProduceName[slot("produce")] = SectionValue::Name(Line);
+    mProduceName[slot("produce")] = SectionValue::BoxName(Line, LoggerControls::kNameLength);
 }
 
 // ---- block and declarations ------------------------------------------------------------

@@ -58,6 +58,7 @@ class frmObjQMX90 : public ModuleWindow {
   // its field's range, and for a name slot that is not 0 to 128, so that the
   // loader refuses the file at that line.
   void Data_Load(clsLine& Line) override;
+  std::size_t NameBoxLength() const override;
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
   void DeclaredNames(DeclaredNameList& names) override;

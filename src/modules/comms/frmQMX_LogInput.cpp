@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
 #include "base/text/mPublicFunctions.h"
@@ -130,6 +131,9 @@ void frmQMX_LogInput::registerHandlers() {
   };
   simple("txtNameLog_Change", [this] { nameChanged(); });
   simple("txtDescription_Change", [this] { TempClassPointer->Description = Ctl("txtDescription").Text(); });
+  // The description keeps the spaces typed inside it; the record reads it
+  // back without the blanks at its ends.
+  TrimWhenLeft(*this, "txtDescription");
   simple("optEvent_Click", [this] { typeSelected("Events: ", "Event "); });
   simple("optFault_Click", [this] { typeSelected("Faults: ", "Fault "); });
   simple("optTrend_Click", [this] {

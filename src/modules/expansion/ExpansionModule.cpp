@@ -55,7 +55,10 @@ void ExpansionModule::NameBox(const std::string& box, int index, Spaces spaces) 
     c.SelStart = 0;
     c.SelLength = static_cast<int>(c.Text().size());
   });
-  if (spaces == Spaces::Kept) return;
+  if (spaces == Spaces::KeptInside) {
+    TrimWhenLeft(*this, box);
+    return;
+  }
   auto validate = [this, box](EventArgs& e) { CleanNameBox(box, e.Index); };
   On(box + "_Validate", validate);
   On(box + "_LostFocus", validate);

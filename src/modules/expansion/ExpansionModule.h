@@ -29,6 +29,8 @@ class ExpansionModule : public ModuleWindow {
 
   explicit ExpansionModule(ModuleKind kind);
 
+  std::size_t NameBoxLength() const override { return kNameLength; }
+
   // The master's program name, which the data sheets (all but the mixed I/O
   // module's) and the forty-input and twelve-output pinout sheets show. The
   // module factory points it at the master of the window's project.
@@ -61,13 +63,14 @@ class ExpansionModule : public ModuleWindow {
 
   // What leaving a name box does with the spaces of its name.
   enum class Spaces {
-    Removed,  // Remove_Spaces, with its message
-    Kept,     // the name stays as typed
+    Removed,     // Remove_Spaces, with its message
+    KeptInside,  // the spaces inside the name stay as typed; the blanks at
+                 // its ends go, as the reader of the saved line drops them
   };
   // Gives the name box box (or element index of the box array) its rules
   // in this window: at most kNameLength characters; gaining the focus
-  // selects the text; with Spaces::Removed, leaving it removes spaces (with
-  // the shared message).
+  // selects the text; leaving it removes spaces (with the shared message)
+  // or, with Spaces::KeptInside, the blanks at the ends of the name.
   void NameBox(const std::string& box, int index = -1, Spaces spaces = Spaces::Removed);
   // Removes the spaces of a name box's text, as leaving the box does; its
   // change handler then stores the clean name.

@@ -1,5 +1,6 @@
 #include "modules/expansion/frmAssign50.h"
 
+#include "base/forms/ControlHelpers.h"
 #include "base/text/mPublicFunctions.h"
 #include "channels/outputs/AssignAddressConverter.h"
 #include "modules/expansion/ExpansionModule.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kRowTop = 360;
 constexpr int kRowStep = 480;
-constexpr int kLeftNameLength = 32;  // the row captions hold qualified names
 constexpr unsigned kCaptionBack = 0x00EFEFEF;  // a row caption: the dialog's face
 constexpr unsigned kNameBack = 0x00FFFFFF;     // a mail name the user types: white
 
@@ -64,7 +64,7 @@ void frmAssign50::buildControls() {
     const int top = kRowTop + kRowStep * i;
     Control& name = PlaceControl(*this, K::NameBox, "txtName", i, 240, top, 3135, 300);
     name.Container = "Frame1";
-    name.MaxLength = kLeftNameLength;
+    name.MaxLength = kMailInputLength;
     name.Enabled = false;
     Control& check = PlaceControl(*this, K::CheckBox, "Check1", i, 3540, top + 30, 495, 255);
     check.Container = "Frame1";
@@ -77,7 +77,7 @@ void frmAssign50::buildControls() {
     Control& name = PlaceControl(*this, K::NameBox, "txtName", i, 4200, kRowTop + kRowStep * (i - 8),
                           2655, 300);
     name.Container = "Frame1";
-    name.MaxLength = 16;
+    name.MaxLength = kMailOutputLength;
     name.Enabled = false;
     name.Visible = false;
   }
@@ -113,6 +113,9 @@ void frmAssign50::registerHandlers() {
   // Opening a row's list or typing into it ticks the row's box.
   On("Combo1_MouseDown", [this](EventArgs& e) { tick(e.Index); });
   On("Combo1_KeyDown", [this](EventArgs& e) { tick(e.Index); });
+  // The mail names keep the spaces typed inside them; the module reads them
+  // back without the blanks at their ends.
+  TrimWhenLeft(*this, "txtName");
   On("txtName_GotFocus", [this](EventArgs& e) {
     Control& c = Ctl("txtName", e.Index);
     c.SelStart = 0;

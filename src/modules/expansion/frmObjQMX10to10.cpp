@@ -59,10 +59,11 @@ void frmObjQMX10to10::registerHandlers() {
   On("txtNode_ValueChanged", [this](EventArgs& e) {
     if (!filling_) MyAddress = TextConv::RoundToInt32(e.Value);
   });
-  // The word names are name boxes too; they are taken as typed.
+  // The word names are name boxes too; they keep the spaces typed inside
+  // them.
   for (int i = 0; i < kWords; ++i) {
-    NameBox("txtSendDataName", i, Spaces::Kept);
-    NameBox("txtReceiveDataName", i, Spaces::Kept);
+    NameBox("txtSendDataName", i, Spaces::KeptInside);
+    NameBox("txtReceiveDataName", i, Spaces::KeptInside);
   }
   On("txtSendDataName_Change", [this](EventArgs& e) {
     if (e.Index >= 0 && e.Index < kWords) SendName[e.Index] = Ctl("txtSendDataName", e.Index).Text();
@@ -110,7 +111,6 @@ std::string frmObjQMX10to10::Data_Save() {
 void frmObjQMX10to10::Data_Load(clsLine& Line) {
   if (closed_) return;
   const std::string& key = Line.LeftStr();
-  const std::string& value = Line.RightStr();
   // The tail of a word name's key is the word's number, 0 to 3.
   auto wordIndex = [&key](std::size_t head, const char* what) {
     const std::string digits = key.substr(head);
@@ -127,9 +127,10 @@ void frmObjQMX10to10::Data_Load(clsLine& Line) {
     // The block carries the address as one word.
     MyAddress = SectionValue::Word(Line);
   } else if (key.rfind(kSendKey, 0) == 0) {
-    SendName[wordIndex(std::string(kSendKey).size(), "send")] = value;
+    // The word names as their name boxes show them.
+    SendName[wordIndex(std::string(kSendKey).size(), "send")] = SectionValue::BoxName(Line, kNameLength);
   } else if (key.rfind(kReceiveKey, 0) == 0) {
-    ReceiveName[wordIndex(std::string(kReceiveKey).size(), "receive")] = value;
+    ReceiveName[wordIndex(std::string(kReceiveKey).size(), "receive")] = SectionValue::BoxName(Line, kNameLength);
   } else if (Line.word(0) == "End") {
     closed_ = true;
   }

@@ -79,7 +79,7 @@ void frmObjQMX41::registerHandlers() {
     ShowNameOnIcon();
   });
   // The output names are taken as typed.
-  for (int i = 0; i < kOutputs; ++i) NameBox("txtValveName", i, Spaces::Kept);
+  for (int i = 0; i < kOutputs; ++i) NameBox("txtValveName", i, Spaces::KeptInside);
   On("txtValveName_Change", [this](EventArgs& e) {
     if (e.Index >= 0 && e.Index < kOutputs) OutputName[e.Index] = Ctl("txtValveName", e.Index).Text();
   });
@@ -188,7 +188,7 @@ void frmObjQMX41::Data_Load(clsLine& Line) {
     if (Line.word(1) == KindInfo(Kind).Section) closed_ = true;
   } else if (LoadBlock == "HS") {
     if (key == ".Name")
-      OutputName[LoadIndex] = Line.RightStr();
+      OutputName[LoadIndex] = SectionValue::BoxName(Line, kNameLength);
     else if (key == ".LEDOutput")
       LEDOutput[LoadIndex] = SectionValue::Flag(Line) ? 1 : 0;
   } else if (Line.word(0) == "Begin" && Line.word(1) == "Highside") {

@@ -56,7 +56,7 @@ Control& PendantDisplayWindow::AddAt(ControlKind kind, const std::string& name, 
 
 void PendantDisplayWindow::AddNameBox(int left, int top) {
   AddAt(ControlKind::Label, "lblName", left, top + 30, 555, 255, "Name:");
-  AddAt(ControlKind::NameBox, "txtName", left + 600, top, 1935, 285).MaxLength = 16;
+  AddAt(ControlKind::NameBox, "txtName", left + 600, top, 1935, 285).MaxLength = kNameLength;
   NameBoxHandlers(*this, "txtName");
   On("txtName_Change", [this](EventArgs&) { txtName_Change(); });
 }

@@ -51,6 +51,10 @@ class PendantDisplayWindow : public ModuleWindow, public ScreenIconWorkspace<cls
   // when the screen is not one of this window's.
   frmScreenSetup* OpenEditorFor(clsQMX60& screen);
 
+  // The length of the module's name box.
+  static constexpr int kNameLength = 16;
+  std::size_t NameBoxLength() const override { return kNameLength; }
+
   // ---- the window ------------------------------------------------------------
   // Showing loads the window first when it is not loaded.
   void Show(bool modal = false) override;

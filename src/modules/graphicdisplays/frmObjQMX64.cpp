@@ -23,7 +23,6 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 constexpr int32_t kTypeWord = 64;
-constexpr int kNameLength = 16;
 constexpr const char* kGraphicalCaption = "RS232 Connected Graphical Display";
 constexpr const char* kPendantCaption = "RS232 Connected Pendant";
 

@@ -49,6 +49,9 @@ class frmObjQMX64 : public ModuleWindow, public ScreenIconWorkspace<clsQMX64> {
   // A value that is not a number, or does not fit its field, throws
   // std::runtime_error naming the line's key and value.
   void Data_Load(clsLine& Line) override;
+  // The length of the module's name box.
+  static constexpr int kNameLength = 16;
+  std::size_t NameBoxLength() const override { return kNameLength; }
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
   void DeclaredNames(DeclaredNameList& names) override;

@@ -210,6 +210,9 @@ void frmObjQMX10::registerHandlers() {
         box.SelLength == 0)
       e.KeyAscii = 0;
   });
+  // The program name keeps the spaces typed inside it; the next opening
+  // reads it without the blanks at its ends.
+  TrimWhenLeft(*this, "txtName");
   On("txtName_Change", [this](EventArgs&) {
     if (filling_) return;
     Control& box = Ctl("txtName");
@@ -225,8 +228,11 @@ void frmObjQMX10::registerHandlers() {
   On("txtSendPass_Change", [this](EventArgs&) { setPassword("txtSendPass", SendPass); });
   On("txtAppPass_Change", [this](EventArgs&) { setPassword("txtAppPass", AppPass); });
   On("txtBiosPass_Change", [this](EventArgs&) { setPassword("txtBiosPass", BiosPass); });
-  for (const char* box : {"txtSendPass", "txtAppPass", "txtBiosPass"})
+  for (const char* box : {"txtSendPass", "txtAppPass", "txtBiosPass"}) {
     On(std::string(box) + "_KeyPress", [this, box](EventArgs& e) { passwordKeyPress(box, e); });
+    // The next opening reads a password without the blanks at its ends.
+    TrimWhenLeft(*this, box);
+  }
   On("chkShowPasswords_Click", [this](EventArgs&) {
     const bool show = Ctl("chkShowPasswords").Value() == 1;
     for (const char* box : {"txtSendPass", "txtAppPass", "txtBiosPass"})
@@ -375,13 +381,20 @@ void frmObjQMX10::Update_Captions() {
 void frmObjQMX10::Switched_To_707() {
   bindRecords();
   OutGroup(2).TakeFixedHighSidePair();
+  Update_Voltage_Range();
   // An open dialog of the group shows the group afresh, as a 707's third
   // group, so that its close commits the fixed pair and not what it showed
-  // before the switch.
+  // before the switch; so does an open dialog of universal input 1 or 2,
+  // which commits its range.
   if (ogDialog_ && ogDialog_->IsLoaded() && ogDialog_->ClassPointer == &OutGroup(2)) {
     ogDialog_->SetCaption(TypePrefix() + "Output Group 3");
     ogDialog_->Form_Load();
   }
+  for (int i = 0; i < 2; ++i)
+    if (uniDialog_ && uniDialog_->IsLoaded() && uniDialog_->ClassPointer == &UniIn(i)) {
+      uniDialog_->SetCaption(TypePrefix() + "Universal Input " + std::to_string(i + 1));
+      uniDialog_->Reload();
+    }
   if (loaded_) Update_Captions();
 }
 
@@ -669,13 +682,10 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
     return;
   }
   if (key == ".MyName") {
-    // The load puts the name through the name box, which keeps its first
-    // 16 characters: a longer name opens, saves and makes cut to them. A
-    // blank the cut leaves at the end goes too, as the next reading of the
-    // saved line would drop it.
-    std::string name = withoutHyphens(value);
-    if (static_cast<int>(name.size()) > kMaxText) name = TextConv::Trim(name.substr(0, kMaxText));
-    ProgramName = std::move(name);
+    // The name as its box shows it: a longer name opens, saves and makes
+    // cut to the box's first 16 characters, without a blank or tab the cut
+    // leaves at the end.
+    ProgramName = SectionValue::CutName(withoutHyphens(value), kMaxText);
     return;
   }
   if (key == ".MyTop" || key == ".MyLeft") {
@@ -810,7 +820,7 @@ bool frmObjQMX10::passwordsStorable(MemImage& Mem) {
   for (const auto& [which, text] : passwords) {
     const std::size_t at = MasterPasswords::FirstUnstorable(*text);
     if (at == std::string::npos) continue;
-    Mem.Fail(std::string("The ") + which + " password holds a character (code " +
+    Mem.Fail(std::string("The ") + which + " password of " + ModuleInText(*this) + " holds a character (code " +
              std::to_string(static_cast<unsigned char>((*text)[at])) +
              ") that the controller cannot store. Change the password and make again.");
     return false;

@@ -127,9 +127,10 @@ class frmObjQMX10 : public ModuleWindow,
 
   // The project was just switched to type 707 from the Project menu: output
   // group 3, a fixed high-side pair on a 707, takes at once the state its
-  // dialog commits there, so that looking at the window or the dialog
-  // later changes nothing a make declares. A project read from a file
-  // keeps its group as read.
+  // dialog commits there, and universal inputs 1 and 2 the 0-5 V range
+  // (Update_Voltage_Range), so that looking at the window or a dialog later
+  // changes nothing a make declares or the image holds. A project read from
+  // a file keeps its group and its ranges as read.
   void Switched_To_707();
 
   // Universal inputs 1 and 2 back to the 0-5 V range (project type switch).

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
@@ -101,7 +102,8 @@ void clsScreen::Data_Load(clsLine& Line) {
   const std::string& key = Line.LeftStr();
   const std::string& value = Line.RightStr();
   if (key == ".Name") {
-    MyName = value;
+    // The name as the screen editor's name box shows it.
+    MyName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
     return;
   }
   if (key == ".Top" || key == ".Left") {

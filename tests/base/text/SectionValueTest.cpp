@@ -182,6 +182,58 @@ TEST(SectionValue, StoredTextsReadBackWithinATenthOfAPercent) {
   }
 }
 
+// A name that a box of n characters shows is read as the box shows it, so
+// that opening its window changes nothing: a longer name keeps its first n
+// characters, and a reader that trims its values drops the blanks and tabs
+// the cut leaves at the end, as its next reading of the saved line would.
+// A reader that keeps a name as written keeps them. A name inside its box's
+// length is read as its reader reads it, a tab inside it included.
+TEST(SectionValue, NamesAreReadAsTheirBoxesShowThem) {
+  struct Case {
+    const char* text;  // the line's text after "= "
+    std::size_t box;
+    const char* trimmed;  // BoxName
+    const char* written;  // BoxNameAsWritten
+  } cases[] = {
+      {"Pump_Line_Station_7", 16, "Pump_Line_Statio", "Pump_Line_Statio"},
+      {"SixteenLetterNam", 16, "SixteenLetterNam", "SixteenLetterNam"},
+      {"Pump Station 12  Extra", 16, "Pump Station 12", "Pump Station 12 "},
+      {"Pump_Station_12\tExtra", 16, "Pump_Station_12", "Pump_Station_12\t"},
+      {"Pump_Station \t \tExtra", 16, "Pump_Station", "Pump_Station \t \t"},
+      {"Short name \t", 16, "Short name", "Short name \t"},
+      {"A\tB", 16, "A\tB", "A\tB"},
+      {"", 16, "", ""},
+      {"Mail_Input1_with_a_long_qualified_tail", 32, "Mail_Input1_with_a_long_qualifie",
+       "Mail_Input1_with_a_long_qualifie"},
+  };
+  for (const Case& c : cases) {
+    const clsLine l = lineOf(std::string("   .Name = ") + c.text);
+    EXPECT_EQ(SectionValue::BoxName(l, c.box), c.trimmed) << c.text;
+    EXPECT_EQ(SectionValue::BoxNameAsWritten(l, c.box), c.written) << c.text;
+    // What the trimmed reader gives is saved and read back as it is.
+    EXPECT_EQ(SectionValue::BoxName(lineOf(std::string("   .Name = ") + c.trimmed), c.box), c.trimmed) << c.text;
+  }
+}
+
+// A field of a record that its memory record cannot hold: the load names it
+// with its record; the make names the record's module too and says what to
+// do, the record's control characters shown as their codes.
+TEST(SectionValue, ARecordsRefusalNamesItsModuleInTheMake) {
+  const SectionValueError e = SectionValue::WordError(70000, "Output group 2 (Boom)", ".CurrentP");
+  EXPECT_STREQ(e.what(), "Output group 2 (Boom): .CurrentP gives the memory word 70000, which lies outside -32768 to 65535");
+  EXPECT_EQ(e.Key(), ".CurrentP");
+  EXPECT_EQ(e.Record(), "Output group 2 (Boom)");
+  EXPECT_EQ(e.InModule("the QMX750 module \"Hyd\""),
+            "Output group 2 (Boom) of the QMX750 module \"Hyd\": .CurrentP gives the memory word 70000, which lies "
+            "outside -32768 to 65535: change it, then make the project again.");
+  const SectionValueError shown = SectionValueError::OfRecord("Output group 1 (A\x01)", "the detail", ".Name");
+  EXPECT_EQ(shown.InModule("the master module"),
+            "Output group 1 (A[0x01]) of the master module: the detail: change it, then make the project again.");
+  // A refusal that names no record stands as it is.
+  const SectionValueError plain("\".Node\" needs a word");
+  EXPECT_EQ(plain.InModule("the master module"), "\".Node\" needs a word");
+}
+
 // A value's control characters are shown as their codes: a NUL cannot cut
 // the message, a line end cannot break it.
 TEST(SectionValue, RefusalsShowControlCharactersAsTheirCodes) {

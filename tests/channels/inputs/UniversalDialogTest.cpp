@@ -219,15 +219,50 @@ TEST(UniversalDialog, OpenEditOkCancelReopen) {
   EXPECT_EQ(r.MaxVolts, 9);
 }
 
-TEST(UniversalDialog, RangeNotOfferedInType707FallsBackToAnOfferedOne) {
+// A range a type-707 master's list does not offer (-1 to 1 V, 0 to 10 V:
+// a project switched from 710, or a stored 707 file) selects nothing, as
+// the list's rule says, and is kept: the boxes take its bounds, OK and the
+// close box commit it, and a range the user picks replaces it. A type the
+// list does not offer still falls back to an offered one.
+TEST(UniversalDialog, ARangeThe707ListDoesNotOfferIsKeptUntilOneIsPicked) {
+  struct Case {
+    int16_t stored;
+    int16_t shown;        // the selected entry's code, -1 for none
+    double lowest, highest;  // the calibration boxes' bounds
+  } cases[] = {{0, -1, -1, 1}, {2, -1, 0, 10}, {1, 1, 0, 5}, {3, 3, 0, 22}};
+  for (const Case& c : cases) {
+    for (const bool byOk : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.stored) + (byOk ? " OK" : " close box"));
+      UniFixture f(ProjectType::Qmx707, OwnerKind::Master);
+      clsQMXUniInput& r = f.owner.universal[2];
+      r.VoltageRange = c.stored;
+      r.MinVolts = 0.5f;
+      r.MaxVolts = 0.75f;
+      f.open(2);
+      EXPECT_EQ(f.dlg.GetHighLitedValue("lstVoltageRange"), c.shown);
+      EXPECT_EQ(f.dlg.Ctl("txtMinVolts").Min, c.lowest);
+      EXPECT_EQ(f.dlg.Ctl("txtMaxVolts").Max, c.highest);
+      EXPECT_EQ(f.dlg.Ctl("VoltCal").Caption, c.stored == 3 ? "Current Calibration" : "Voltage Calibration");
+      if (byOk)
+        f.dlg.Raise("cmdAccept_Click");
+      else
+        f.dlg.Unload(0);
+      EXPECT_FALSE(f.dlg.IsLoaded());
+      EXPECT_EQ(r.VoltageRange, c.stored);
+      EXPECT_EQ(r.MinVolts, 0.5f);
+      EXPECT_EQ(r.MaxVolts, 0.75f);
+    }
+  }
   UniFixture f(ProjectType::Qmx707, OwnerKind::Master);
   f.owner.universal[0].VoltageRange = 2;
   f.owner.universal[0].InputSelection = 7;  // duty cycle is not offered in type 707
   f.open(0);
-  EXPECT_EQ(f.dlg.GetHighLitedValue("lstVoltageRange"), 1);
+  EXPECT_EQ(f.dlg.GetHighLitedValue("lstVoltageRange"), -1);
   EXPECT_EQ(f.dlg.GetHighLitedValue("lstInputSelection"), 0);
+  f.range(3);
+  EXPECT_EQ(f.dlg.Ctl("txtMaxVolts").Max, 22);
   f.dlg.Raise("cmdAccept_Click");
-  EXPECT_EQ(f.owner.universal[0].VoltageRange, 1);
+  EXPECT_EQ(f.owner.universal[0].VoltageRange, 3);
   EXPECT_EQ(f.owner.universal[0].InputSelection, 0);
   EXPECT_NO_THROW(f.owner.universal[0].Mem());
 }

@@ -73,8 +73,8 @@ TEST_F(MasterBlocks, PasswordWithoutAScrambledFormStopsTheMake) {
   MemImage mem = FirstPass(*m, hdr);
   EXPECT_TRUE(mem.Failed());
   EXPECT_EQ(mem.Error(),
-            "The send password holds a character (code 240) that the controller cannot store. "
-            "Change the password and make again.");
+            "The send password of the master module holds a character (code 240) that the controller cannot "
+            "store. Change the password and make again.");
   EXPECT_EQ(mem.NextWord(), 878);  // the block keeps its layout
 }
 

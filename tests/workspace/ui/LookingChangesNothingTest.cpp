@@ -48,6 +48,9 @@ struct LookedProject {
   // is open, before it is looked at; a link's name is used by the Always
   // code.
   std::vector<std::string> Added = {};
+  // Switched to type 707 from the Project menu once open, before it is
+  // looked at.
+  bool Switched707 = false;
 };
 
 // The changes that opening and closing a window makes as its own rules say:
@@ -68,10 +71,6 @@ const StatedChange kStated[] = {
     // Every close of the universal input dialog stores the digital input
     // direction 0 (active low).
     {"> btnUniAnalogIn(", ".DigInpDir", "0"},
-    // A range that the project type's range list does not offer (0 or 2 in
-    // a type-707 project switched from 710) opens as 0 to 5 V: the list's
-    // own rule would leave no range at all.
-    {"> btnUniAnalogIn(", ".VoltageRange", "1"},
     // A trend allocation without data protection has its time stamp ticked.
     {"> LogIn(", ".TimeStmp", "1"},
     // The text displays and the J1939 module take their kind's name each
@@ -118,7 +117,7 @@ const StatedChange kStated[] = {
 
 std::string LookedName(const LookedProject& p) {
   return ParamName(std::string(p.File) + (p.Type10 ? "_type10" : "") + (p.Added.size() == 1 ? "_link_added" : "") +
-                   (p.Added.size() > 1 ? "_every_module_added" : ""));
+                   (p.Added.size() > 1 ? "_every_module_added" : "") + (p.Switched707 ? "_switched_to_707" : ""));
 }
 
 const char* const kAddLink = "Add QMXMaster to QMXMaster";
@@ -150,6 +149,16 @@ const LookedProject kProjects[] = {
     {"projects", "print_selection.qmx"}, {"projects", "sections.qmx"},
     {"expansion", "all_modules.qmx"},   {"logger", "PUMP.QMX"},
     {"j1939", "engine_707.qmx"},
+    // Names longer than their boxes (a link named by an older tool's menu,
+    // hand-edited module and record names, a cut that leaves a blank or a
+    // tab at the end), which the code uses as the boxes show them.
+    {"projects", "long_names.qmx"},
+    // Type-707 projects whose universal inputs hold ranges that a 707's
+    // range list does not offer: switched from the Project menu (inputs 1
+    // and 2 then take 0 to 5 V at once, input 3 keeps -1 to 1 V), and
+    // stored so (new707.qmx above, every input at -1 to 1 V).
+    {"", "new_project", false, {}, true},
+    {"expansion", "all_modules.qmx", false, {}, true},
     // A link just added from the menu, whose name the Always code uses: it
     // makes as added, and after its window was looked at.
     {"", "new_project", false, {kAddLink}},
@@ -163,20 +172,21 @@ const LookedProject kProjects[] = {
       "Add QMX62"}},
 };
 
-// The images a project's saved text makes (or the message its make stops
-// with, and what it said in message boxes), every file kept in memory.
+// The declarations and images a project's saved text makes (or the message
+// its make stops with, and what it said in message boxes), every file kept
+// in memory.
 std::string MadeImages(const std::string& text, const std::string& folder) {
   LoadResult loaded = LoadText(text);
   if (loaded.Status != LoadStatus::Loaded) return "refused: " + loaded.Message;
   MemoryFiles files;
   MessageBoxAnswers answers;  // what the make asks or says, answered with Return
-  const MakeResult made = MakeInMemory(loaded, folder + "/LOOKED.QMX", files);
+  const MakeResult made = MakeInMemory(loaded, folder + "/LOOKED.QMX", files, true);
   std::string said;
   for (const std::string& t : answers.Texts) said += " [" + t + "]";
   if (!made.Ok()) return "stopped: " + made.Message + said;
   std::string images;
   for (const auto& [name, bytes] : files.Files)
-    if (name.ends_with(".MEM") || name.ends_with(".PGM")) images += name + ":" + bytes + "\n";
+    if (name.ends_with(".HDR") || name.ends_with(".MEM") || name.ends_with(".PGM")) images += name + ":" + bytes + "\n";
   return images;
 }
 
@@ -284,14 +294,20 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
     // A window may be deleted when it closes.
     QPointer<QWidget> opened;
     bool done = false;
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    // A message that comes up is answered, also one that the close of the
+    // window brings up while the timer that closes it waits on the close.
+    QTimer answering;
+    answering.setInterval(20);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
         Problems.push_back(step + ": a message came up: " + box->text().toStdString());
         QTest::keyClick(box, Qt::Key_Return);
-        return;
       }
+    });
+    answering.start();
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
       if (opened || done) return;
       for (QWidget* w : ShownWindows())
         if (!before.count(w) && w != main) opened = w;
@@ -310,7 +326,6 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
       }
       QApplication::processEvents();
       done = true;
-      timer.start();  // a message the close brings up is answered too
     });
     timer.start();
     action();
@@ -321,6 +336,7 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
     }
     timer.stop();
     QApplication::processEvents();
+    answering.stop();
     Check(step + (byOk ? " (OK)" : ""));
     return done;
   }
@@ -435,6 +451,11 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
 TEST_P(LookingWalk, EveryWindowOpenedAndClosedLeavesTheProjectAsItWas) {
   const std::string folder = temp.path().toStdString();
   AddFromMenu(GetParam().Added);
+  if (GetParam().Switched707) {
+    Choose("project", "qmx7");
+    QApplication::processEvents();
+    ASSERT_NE(project.Build_Save_Text().find("   .Project   = 7\r\n"), std::string::npos);
+  }
   Saved = project.Build_Save_Text();
   const std::string madeBefore = MadeImages(Saved, folder);
   const bool madeBeforeOk = Made(madeBefore);

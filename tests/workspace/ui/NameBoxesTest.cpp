@@ -306,3 +306,104 @@ TEST_F(SavedNames, NamesTakenAsTypedKeepTheirSpaces) {
 
 }  // namespace
 }  // namespace qmx
+
+namespace qmx {
+namespace {
+
+// A name (or a master's password) whose box keeps the spaces typed in it,
+// where the record's reader takes the saved line without the blanks at its
+// ends: leaving the box with Tab drops them, so that the box, the save and the next opening of the
+// saved project show one name. Before, the box kept " Pump Line " shown
+// and saved, and the next run of the tool showed "Pump Line". Names whose
+// reader keeps them as written (the J1939 byte names, the logger's variable
+// names) keep their blanks. A row per box: what is typed, the text after
+// Tab (and after the window is opened again), the saved line, and the text
+// after the saved project is opened again.
+TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
+  struct Case {
+    const char* window;
+    const char* box;
+    int index;
+    const char* typed;
+    const char* shown;  // after Tab, after OK, after the project is opened again
+    const char* saved;  // the save's line
+    const char* ok;     // the button that commits, "" where closing does
+  } cases[] = {
+      {"Master", "txtName", -1, " Pump Line ", "Pump Line", "   .MyName      = Pump Line", ""},
+      // The master's passwords, whose image field holds a leading blank.
+      {"Master", "txtAppPass", -1, " pw 1 ", "pw 1", "   .AppPass     = pw 1", ""},
+      {"Master", "txtSendPass", -1, "pw 2  ", "pw 2", "   .SendPass    = pw 2", ""},
+      {"QmxToQmx", "txtSendDataName", 0, "Send A ", "Send A", "   .SendName0 = Send A", ""},
+      {"QmxToQmx", "txtReceiveDataName", 1, "Recv B  ", "Recv B", "   .ReceiveName1 = Recv B", ""},
+      {"Output741", "txtValveName", 0, "Valve A ", "Valve A", "        .Name      = Valve A", ""},
+      {"Output745", "txtValveName", 2, "Valve C ", "Valve C", "        .Name      = Valve C", ""},
+      {"DeviceNet", "txtConsume", 0, "Cons A ", "Cons A", "   .Consume0 = Cons A", ""},
+      {"DeviceNet", "txtProduce", 1, "Prod B ", "Prod B", "   .Produce1 = Prod B", ""},
+      {"MixedAssignments", "txtName", 0, "Mail A ", "Mail A", "   .MailInput0 = Mail A", "cmdAccept"},
+      {"MixedAssignments", "txtName", 8, "Mail B ", "Mail B", "   .MailOutput0  = Mail B", "cmdAccept"},
+      {"AnalogInput", "txtUnits", -1, "bar g ", "bar g", "        .Units         = bar g", "cmdAccept"},
+      {"UniversalInput", "txtUnits", -1, "l min ", "l min", "        .Units         = l min", "cmdAccept"},
+      {"LoggerAllocation", "txtDescription", -1, " Oil temps ", "Oil temps", "      .Description = Oil temps",
+       "cmdAccept"},
+      // Read as written: the blanks stay.
+      {"J1939MessageSetup", "txtDataName", 0, "Oil T ", "Oil T ", "      .DataName0    = Oil T ", ""},
+      {"LoggerAllocation", "txtVar1", 0, "Var A  ", "Var A  ", "      .VariableName0   = Var A  ", "cmdAccept"},
+  };
+  // The text a box of a window shows.
+  auto shown = [](QWidget* w, const Case& c) -> std::string {
+    auto* box = qobject_cast<QLineEdit*>(ui::FormView::FindControl(w, c.box, c.index));
+    return box ? box->text().toStdString() : "(no box)";
+  };
+  // Opens the window of a case, ready for its box.
+  auto open = [this](const Case& c) -> QWidget* {
+    QWidget* w = OpenActive(test::Row(c.window));
+    if (!w) return nullptr;
+    prepare(c.window, w);
+    if (std::string(c.box) == "txtVar1") {
+      // One variable at least, so that its name box takes keys.
+      auto* count = qobject_cast<QDoubleSpinBox*>(ui::FormView::FindControl(w, "txtVarNum"));
+      if (count && count->value() < 1) {
+        QTest::mouseClick(count->findChild<QLineEdit*>(), Qt::LeftButton);
+        QTest::keyClick(count->findChild<QLineEdit*>(), Qt::Key_Up);
+      }
+    }
+    return w;
+  };
+  auto commit = [this](QWidget* w, const Case& c) {
+    if (*c.ok)
+      ClickOk(w, c.ok);
+    else
+      Close(w);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.box + "(" + std::to_string(c.index) + ")");
+    Messages messages;
+    QWidget* w = open(c);
+    ASSERT_NE(w, nullptr);
+    Retype(w, c.box, c.index, c.typed);
+    ASSERT_TRUE(test::TypeKey(Qt::Key_Tab));
+    EXPECT_EQ(shown(w, c), c.shown) << "after Tab";
+    commit(w, c);
+    w = open(c);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(shown(w, c), c.shown) << "opened again";
+    commit(w, c);
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find("\r\n" + std::string(c.saved) + "\r\n"), std::string::npos) << "saved";
+
+    // The saved project opened again, as File > Open opens it.
+    const std::string path = project.ProjectFileName;
+    project.DialogFileName = path;
+    std::string mode = "All";
+    ASSERT_NE(project.Load_Project_File(mode), -1);
+    project.Show(false);
+    w = open(c);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(shown(w, c), c.shown) << "the saved project opened again";
+    commit(w, c);
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace qmx

@@ -1,7 +1,8 @@
 // A program name longer than the master's name box opens cut to the box's
 // 16 characters, as the box cuts it: the box and the window caption show
-// the 16, the save writes them, the file opened again shows them, and the
-// make gives the images of a file that holds the 16. Typed with keys, a
+// the 16 (without a blank or tab the cut leaves at the end), the save
+// writes them, the file opened again shows them, and the make gives the
+// images of a file that holds them. Typed with keys, a
 // name stops at 16 characters. Before, a file whose name was longer was
 // refused at its ".MyName" line.
 #include <gtest/gtest.h>
@@ -116,7 +117,7 @@ TEST_F(ProgramNameBox, ALongerNameOpensSavesAndMakesCutToTheBoxsSixteenCharacter
   struct Row {
     const char* Value;  // the file's program name, or what is typed
     const char* Kept;   // what the box shows once read, the save, the reopening
-    const char* Typed;  // what the box shows after the value was typed with keys
+    const char* Typed;  // what the box shows after the value was typed with keys (none: not typed)
   } rows[] = {
       {"Sections", "Sections", "Sections"},
       {"SixteenLetterNam", "SixteenLetterNam", "SixteenLetterNam"},
@@ -129,6 +130,11 @@ TEST_F(ProgramNameBox, ALongerNameOpensSavesAndMakesCutToTheBoxsSixteenCharacter
       {"Pump Station 12  Extra", "Pump Station 12", "Pump Station 12 "},
       // A project-type line run on into the name reads as a name.
       {"Crane   .Project   = 7", "Crane   .Project", "Crane   .Project"},
+      // A tab the cut leaves at the end goes as a blank does: the make
+      // refused the name kept with it ("holds a tab"), and the save wrote it
+      // for the next reading to drop. A tab is not typed into the box.
+      {"Pump_Station_12\tExtra", "Pump_Station_12", nullptr},
+      {"Pump_Station \t \tTail", "Pump_Station", nullptr},
   };
   const std::string folder = home.path().toStdString();
   for (const Row& row : rows) {
@@ -151,6 +157,7 @@ TEST_F(ProgramNameBox, ALongerNameOpensSavesAndMakesCutToTheBoxsSixteenCharacter
     EXPECT_EQ(project->Build_Save_Text(), saved);
 
     // Typed with keys into the box of the new project.
+    if (!row.Typed) continue;
     ASSERT_TRUE(Open(frmProject::NewProjectTemplate()));
     QWidget* master = OpenMaster();
     ASSERT_NE(master, nullptr);

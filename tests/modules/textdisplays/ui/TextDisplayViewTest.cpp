@@ -483,6 +483,7 @@ TEST_F(TextDisplayViewTest, OpeningAnEditorOnScreenShowsOneTestValueEverywhere) 
   clsQMX60 s, expected;
   fill(s, 100, -5);
   fill(expected, 100, -5);  // opening the editor changes nothing
+  expected.MyName = "A_name_of_twenty";  // the name is read as its box shows it
   Open("Begin QMX-60\r\n\r\n   .MyName  = QMX 60\r\n   .Node     = 5\r\n   .MyTop   = 1200\r\n"
        "   .MyLeft  = 2400\r\n\r\n" +
        s.Data_Save() + "\r\nEnd QMX-60\r\n\r\n");
