@@ -459,7 +459,6 @@ void frmObjQMX750::Data_Load(clsLine& Line) {
   bindRecords();
   if (closed_) return;
   const std::string& key = Line.LeftStr();
-  const std::string& value = Line.RightStr();
 
   if (key == ".Index") {
     // The record a second ".Index" line of the block leaves is whole: its

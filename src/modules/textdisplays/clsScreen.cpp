@@ -100,7 +100,6 @@ std::string clsScreen::Data_Save() const {
 void clsScreen::Data_Load(clsLine& Line) {
   const DisplayFamily& f = *family_;
   const std::string& key = Line.LeftStr();
-  const std::string& value = Line.RightStr();
   if (key == ".Name") {
     // The name as the screen editor's name box shows it.
     MyName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
