@@ -6,7 +6,8 @@
 // alone on projects whose comments hold many dotted words, against the same
 // projects without them, and on the shapes a hand edit may leave: a screen
 // script keyed with gaps, many signature blocks, one sequence of many
-// bubbles; and on the shapes that cost more than their size before: many
+// bubbles, the same with its places written with 9 significant digits;
+// and on the shapes that cost more than their size before: many
 // windows each followed by a section the tool keeps as read (load and
 // save), blocks nested thousands deep around a dotted word (load), one
 // sequence of many bubbles (make, up to its refusal of a program too large)
@@ -175,6 +176,13 @@ void BM_LoadBubbles(benchmark::State& state) {
   LoadText(state, qmx::bench::GenerateBubbleProject(static_cast<int>(state.range(0))));
 }
 
+// The same sequence with every place (six singles a bubble) written with 9
+// significant digits (nine 1), each read as the single its saved text
+// reads back as, or whole (0).
+void BM_LoadSingles(benchmark::State& state) {
+  LoadText(state, qmx::bench::GenerateBubbleProject(static_cast<int>(state.range(0)), state.range(1) != 0));
+}
+
 // A shape written once per run into a folder of its own, for the make.
 std::string ShapeFile(const std::string& name, int n, const std::string& text) {
   static std::map<std::pair<std::string, int>, std::string> made;
@@ -261,6 +269,7 @@ BENCHMARK(BM_MakeSequences)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kM
 BENCHMARK(BM_LoadScript)->ArgsProduct({{8000, 16000, 32000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSignatures)->ArgsProduct({{750, 1500, 3000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBubbles)->Arg(4500)->Arg(9000)->Arg(18000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSingles)->ArgsProduct({{4500, 9000, 18000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWords)->ArgsProduct({{2000, 20000, 200000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);

@@ -344,7 +344,14 @@ std::string GenerateSignatureProject(int n, char dot) {
   return BeforeAlways(GenerateAlwaysProject(5 * n / 3), s);
 }
 
-std::string GenerateBubbleProject(int n) {
+std::string GenerateBubbleProject(int n, bool nineDigits) {
+  // A place as written: whole, or with a fraction that makes 9 significant
+  // digits of a place of 3 or 4 whole digits.
+  const auto place = [nineDigits](int whole) {
+    if (!nineDigits) return std::to_string(whole);
+    std::string text = std::to_string(whole) + ".123456789";
+    return text.substr(0, text.find('.') + 1 + (9 - text.find('.')));
+  };
   Writer w;
   w.Line("Begin LogicSeq");
   w.Line("");
@@ -363,8 +370,8 @@ std::string GenerateBubbleProject(int n) {
     w.Line("      .Key         = Key" + std::to_string(b));
     w.Line(std::string("      .Start       = ") + (b == 0 ? "True" : "False"));
     w.Line("      .Caption     = " + std::to_string(b + 1));
-    w.Line("      .Top         = " + std::to_string(120 + 600 * (b % 8)));
-    w.Line("      .Left        = " + std::to_string(120 + 900 * (b / 8)));
+    w.Line("      .Top         = " + place(120 + 600 * (b % 8)));
+    w.Line("      .Left        = " + place(120 + 900 * (b / 8)));
     w.Line("      .ShowDesc    = 0");
     w.Line("      Begin Description");
     w.Line("         .Line      = ");
@@ -380,10 +387,10 @@ std::string GenerateBubbleProject(int n) {
   for (int b = 0; b < n; ++b) {
     w.Line("   Begin Transition");
     w.Line("      .Key          = Key" + std::to_string(b));
-    w.Line("      .X1           = 0");
-    w.Line("      .X2           = 0");
-    w.Line("      .Y1           = 0");
-    w.Line("      .Y2           = 0");
+    w.Line("      .X1           = " + place(nineDigits ? 120 + 600 * (b % 8) : 0));
+    w.Line("      .X2           = " + place(nineDigits ? 720 + 600 * (b % 8) : 0));
+    w.Line("      .Y1           = " + place(nineDigits ? 120 + 900 * (b / 8) : 0));
+    w.Line("      .Y2           = " + place(nineDigits ? 1020 + 900 * (b / 8) : 0));
     w.Line("      .ShowDesc     = 0");
     w.Line("      Begin Description");
     w.Line("         .Line      = ");

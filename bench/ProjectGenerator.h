@@ -59,8 +59,10 @@ std::string GenerateScriptProject(int n, bool gapped);
 //   five lines for each three signature blocks.
 std::string GenerateSignatureProject(int n, char dot);
 // - One logic sequence of n bubbles in a ring, each with a line of code and
-//   a transition to the next.
-std::string GenerateBubbleProject(int n);
+//   a transition to the next. With nineDigits, every place (a bubble's Top
+//   and Left, a transition's ends) is written with 9 significant digits, as
+//   a hand edit may leave it, where the tool writes at most 7.
+std::string GenerateBubbleProject(int n, bool nineDigits = false);
 // - n logic sequences of one bubble each, named "Seq1" to "Seqn"; with kept,
 //   each followed by a section of a kind this tool does not know ("Begin
 //   Gadget"), which the project keeps as read and writes back after it.

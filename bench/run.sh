@@ -4,7 +4,8 @@
 # hold many dotted words against the same projects without dots (time per
 # file line and their ratio), and on the shapes a hand edit may leave (a
 # screen script keyed with gaps, thousands of signature blocks, one sequence
-# of thousands of bubbles) at three sizes each, per file line; generates a
+# of thousands of bubbles, the same with every place written with 9
+# significant digits) at three sizes each, per file line; generates a
 # project of 50,000 lines of code and one ten times larger (the same
 # statements padded with comments and CONST declarations), runs load, save and make on both in-process and
 # prints their times, the make's time per thousand lines and the ratio of
