@@ -26,61 +26,7 @@
 namespace qmx::test {
 namespace {
 
-// text with the value of the first line keyed key after the line
-// "Begin <section>" (the occurrence-th such line, counting from 0) set to
-// value; fails the test when there is no such line.
-std::string WithValue(const std::string& text, const std::string& section, const std::string& key,
-                      const std::string& value, int occurrence = 0) {
-  std::size_t at = text.find("\r\nBegin " + section + "\r\n");
-  EXPECT_NE(at, std::string::npos) << section;
-  if (at == std::string::npos) return text;
-  for (;;) {
-    const std::size_t begin = text.find("\r\n", at) + 2;
-    const std::size_t end = text.find("\r\n", begin);
-    if (end == std::string::npos) break;
-    const std::string line = text.substr(begin, end - begin);
-    const std::size_t first = line.find_first_not_of(' ');
-    if (line.rfind("End " + section, 0) == 0) break;
-    if (first != std::string::npos && line.compare(first, key.size(), key) == 0 &&
-        (line[first + key.size()] == ' ' || line[first + key.size()] == '=') && occurrence-- == 0) {
-      const std::size_t eq = line.find('=');
-      std::string changed = line.substr(0, eq + 1) + (value.empty() ? "" : " " + value);
-      return text.substr(0, begin) + changed + text.substr(end);
-    }
-    at = end;
-  }
-  ADD_FAILURE() << "no line " << key << " in " << section;
-  return text;
-}
-
-class DeclaredNames : public FolderTest {
- protected:
-  struct Made {
-    MakeResult Result;
-    std::map<std::string, std::string> Files;  // the folder afterwards
-  };
-  // Writes text as P.QMX in a folder of its own, loads it, applies change
-  // to the loaded project (when given) and makes it (with the listings when
-  // listings).
-  Made Make(const std::string& text, bool listings = false, const std::function<void(Project&)>& change = {}) {
-    const std::filesystem::path where = dir / ("case" + std::to_string(++cases_));
-    std::filesystem::create_directories(where);
-    WriteBytes(where / "P.QMX", text);
-    Project doc;
-    const LoadResult loaded = ProjectLoader::Open(doc, (where / "P.QMX").string());
-    EXPECT_EQ(loaded.Status, LoadStatus::Loaded) << loaded.Message;
-    doc.ListingsOn = listings;
-    if (change) change(doc);
-    MakeObserver quiet;
-    MakeDriver maker(doc, quiet);
-    maker.Now = [] { return StampTime(); };
-    Made m{maker.Run(), {}};
-    m.Files = Files(where);
-    return m;
-  }
-  int cases_ = 0;
-  const std::string project = Fixture("all_kinds.qmx");
-};
+using DeclaredNames = ProjectFolderTest;
 
 TEST_F(DeclaredNames, EveryKindOfNameIsCheckedBeforeAnythingIsWritten) {
   // The project as it stands makes.

@@ -21,24 +21,6 @@
 namespace qmx::test {
 namespace {
 
-// text with the value of the occurrence-th line keyed key (counting from 0)
-// inside the section "Begin <section>" set to value.
-std::string Set(const std::string& text, const std::string& section, const std::string& key, int occurrence,
-                const std::string& value) {
-  const std::size_t from = text.find("\r\nBegin " + section + "\r\n");
-  const std::size_t to = text.find("\r\nEnd " + section + "\r\n", from);
-  std::size_t at = from;
-  for (int n = 0; at != std::string::npos && at < to; ++n) {
-    at = text.find(" " + key + " ", at + 1);
-    if (at == std::string::npos || at > to) break;
-    if (n < occurrence) continue;
-    const std::size_t eq = text.find('=', at), end = text.find("\r\n", at);
-    return text.substr(0, eq + 1) + " " + value + text.substr(end);
-  }
-  ADD_FAILURE() << "no line " << key << " in " << section;
-  return text;
-}
-
 frmObjQMX10& Master(Project& doc) { return *dynamic_cast<frmObjQMX10*>(doc.Master()); }
 
 frmObjQMX750& Mixed(Project& doc) {
@@ -47,34 +29,10 @@ frmObjQMX750& Mixed(Project& doc) {
   throw std::runtime_error("the project holds no QMX750 module");
 }
 
-class RecordRefusals : public FolderTest {
- protected:
-  struct Made {
-    MakeResult Result;
-    std::map<std::string, std::string> Files;
-  };
-  // Writes text as P.QMX in a folder of its own, opens it, applies change
-  // to the project as the tool would, and makes it.
-  Made Make(const std::string& text, const std::function<void(Project&)>& change) {
-    const std::filesystem::path where = dir / ("case" + std::to_string(++cases_));
-    std::filesystem::create_directories(where);
-    WriteBytes(where / "P.QMX", text);
-    Project doc;
-    const LoadResult loaded = ProjectLoader::Open(doc, (where / "P.QMX").string());
-    EXPECT_EQ(loaded.Status, LoadStatus::Loaded) << loaded.Message;
-    if (change) change(doc);
-    MakeObserver quiet;
-    MakeDriver maker(doc, quiet);
-    maker.Now = [] { return StampTime(); };
-    Made m{maker.Run(), Files(where)};
-    return m;
-  }
-  int cases_ = 0;
-  const std::string project = Fixture("all_kinds.qmx");
-};
+using RecordRefusals = ProjectFolderTest;
 
 TEST_F(RecordRefusals, EveryRefusalOfARecordFieldNamesItsModuleAndSaysWhatToDo) {
-  ASSERT_TRUE(Make(project, {}).Result.Ok());
+  ASSERT_TRUE(Make(project).Result.Ok());
   const std::string outside = ", which lies outside -32768 to 65535: change it, then make the project again.";
   const std::string mixed = " of the QMX750 module \"Mixed750\": ";
   struct Case {
@@ -83,14 +41,14 @@ TEST_F(RecordRefusals, EveryRefusalOfARecordFieldNamesItsModuleAndSaysWhatToDo) 
     std::string says;
   } cases[] = {
       // The master's group 1 is named "Boom", its group 2 has no name.
-      {Set(project, "QMX-710", ".CurrentP", 0, "70000"), {},
+      {WithValue(project, "QMX-710", ".CurrentP", "70000", 0), {},
        "Output group 1 (Boom) of the master module: .CurrentP gives the memory word 70000" + outside},
-      {Set(project, "QMX-710", ".ProcessITime", 1, "700000"), {},
+      {WithValue(project, "QMX-710", ".ProcessITime", "700000", 1), {},
        "Output group 2 of the master module: .ProcessITime gives the memory word 70000" + outside},
       // The mixed I/O module's group 2, with and without a name.
-      {Set(project, "QMX-750", ".CurrentP", 1, "70000"), {},
+      {WithValue(project, "QMX-750", ".CurrentP", "70000", 1), {},
        "Output group 2" + mixed + ".CurrentP gives the memory word 70000" + outside},
-      {Set(Set(project, "QMX-750", ".Name", 15, "Valve"), "QMX-750", ".CurrentI", 1, "-40000"), {},
+      {WithValue(WithValue(project, "QMX-750", ".Name", "Valve", 15), "QMX-750", ".CurrentI", "-40000", 1), {},
        "Output group 2 (Valve)" + mixed + ".CurrentI gives the memory word -40000" + outside},
       // Fields set in the tool: a transfer function's point, an input's
       // range code and gain.
@@ -110,7 +68,7 @@ TEST_F(RecordRefusals, EveryRefusalOfARecordFieldNamesItsModuleAndSaysWhatToDo) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
-    const Made m = Make(c.text, c.change);
+    const Made m = Make(c.text, false, c.change);
     EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
     EXPECT_EQ(m.Result.Message, c.says);
     // No image is written.
