@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "PdfText.h"
+#include "ui/GuiEvents.h"
 #include "base/forms/PrinterSurface.h"
 #include "workspace/frmAbout.h"
 #include "workspace/frmProgress.h"
@@ -121,20 +122,7 @@ TEST(QtPlatform, AMessageTooLongForTheScreenScrollsInABoxThatStaysOnIt) {
       }
       // The button is where the mouse finds it on the screen; a click
       // there closes the box with its answer.
-      QAbstractButton* button = box->button(c.click);
-      if (!button) {
-        ADD_FAILURE() << "no such button";
-        box->reject();
-        return;
-      }
-      const QPoint middle = button->mapToGlobal(button->rect().center());
-      EXPECT_TRUE(screen.contains(middle));
-      EXPECT_EQ(QApplication::widgetAt(middle), button);
-      QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, box->mapFromGlobal(middle));
-      if (box->isVisible()) {
-        ADD_FAILURE() << "the click did not close the box";
-        box->reject();
-      }
+      test::ClickButtonOnScreen(box, c.click);
     });
     EXPECT_EQ(platform.MsgBox(c.text, c.buttons), c.answer);
     EXPECT_TRUE(seen);

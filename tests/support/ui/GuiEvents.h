@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QVariant>
@@ -94,6 +95,28 @@ inline void TypeText(QWidget* w, const QString& text) {
   for (QChar ch : text) {
     if (ch == '\n') Key(w, Qt::Key_Return, "\r");
     else Key(w, ch.toUpper().unicode(), QString(ch));
+  }
+}
+
+// Clicks a shown message box's button where the mouse finds it on the
+// screen, once sure that the button lies within the screen and that nothing
+// covers it; the click must close the box. A box without that button fails
+// the test and is rejected.
+inline void ClickButtonOnScreen(QMessageBox* box, QMessageBox::StandardButton which) {
+  QAbstractButton* button = box->button(which);
+  if (!button) {
+    ADD_FAILURE() << "no such button";
+    box->reject();
+    return;
+  }
+  const QRect screen = box->screen()->availableGeometry();
+  const QPoint middle = button->mapToGlobal(button->rect().center());
+  EXPECT_TRUE(screen.contains(middle));
+  EXPECT_EQ(QApplication::widgetAt(middle), button);
+  QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, box->mapFromGlobal(middle));
+  if (box->isVisible()) {
+    ADD_FAILURE() << "the click did not close the box";
+    box->reject();
   }
 }
 

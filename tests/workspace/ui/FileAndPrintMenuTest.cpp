@@ -445,21 +445,8 @@ TEST_F(ProjectWindowTest, TheNoticeOfAThousandUnknownSectionsStaysOnTheScreenAnd
     const QRect screen = box->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(box->frameGeometry()))
         << box->frameGeometry().height() << " on " << screen.height();
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    if (!ok) {
-      ADD_FAILURE() << "no OK button";
-      box->reject();
-      return;
-    }
-    const QPoint middle = ok->mapToGlobal(ok->rect().center());
-    EXPECT_TRUE(screen.contains(middle));
-    EXPECT_EQ(QApplication::widgetAt(middle), ok);
     screenshot(box, "unknown_sections_notice");
-    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, box->mapFromGlobal(middle));
-    if (box->isVisible()) {
-      ADD_FAILURE() << "the click on OK did not close the notice";
-      box->reject();
-    }
+    test::ClickButtonOnScreen(box, QMessageBox::Ok);
   });
   clickMenu(main, "mnuFile", "mnuFileOpen");
   ASSERT_TRUE(waitFor([&] { return noticed && !QApplication::activeModalWidget(); }));

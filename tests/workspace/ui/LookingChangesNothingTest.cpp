@@ -264,7 +264,9 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
       if (entry.Window->MyType() != "QMX to QMX" || earlier.count(entry.Key)) continue;
       EXPECT_EQ(entry.Window->MyName, link);
       for (const auto& [i, key] : project.IconTag)
-        if (key == entry.Key) EXPECT_EQ(project.Ctl("IconLbl", i).Caption, link);
+        if (key == entry.Key) {
+          EXPECT_EQ(project.Ctl("IconLbl", i).Caption, link);
+        }
     }
   }
 
@@ -460,7 +462,9 @@ TEST_P(LookingWalk, EveryWindowOpenedAndClosedLeavesTheProjectAsItWas) {
   const std::string madeBefore = MadeImages(Saved, folder);
   const bool madeBeforeOk = Made(madeBefore);
   // A project with modules just added makes, its code using the link's name.
-  if (!GetParam().Added.empty()) EXPECT_TRUE(madeBeforeOk) << madeBefore.substr(0, 300);
+  if (!GetParam().Added.empty()) {
+    EXPECT_TRUE(madeBeforeOk) << madeBefore.substr(0, 300);
+  }
   LastMade = madeBefore;
   int modules = 0;
 
