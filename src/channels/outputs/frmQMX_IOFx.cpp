@@ -106,9 +106,10 @@ void frmQMX_IOFx::registerHandlers() {
   // A point box holds the point as the function keeps it, cut to tenths:
   // what was typed (60.95) shows once the box is left as the point the
   // working copy, the graph, the save and the image hold (60.9), and so
-  // does every later opening, which fills the boxes from the record.
+  // does every later opening, which fills the boxes from the record. The
+  // value a point box hands over is already the single it holds.
   auto cut = [](EventArgs& e) {
-    if (!std::isnan(e.Value)) e.Value = clsQMXIOFx::CutToTenth(TextConv::StoredSingle(e.Value));
+    if (!std::isnan(e.Value)) e.Value = clsQMXIOFx::CutToTenth(static_cast<float>(e.Value));
   };
   On("HX_ValueChanged", [this, cut](EventArgs& e) {
     cut(e);
@@ -242,9 +243,11 @@ void frmQMX_IOFx::Update_Slides() {
 
 void frmQMX_IOFx::Read_Boxes() {
   clsQMXIOFx& w = *TmpClassPntr;
+  // The point boxes hold the singles the record keeps (Control::Single);
+  // a box that holds no number gives 0.
   for (int k = 0; k < 8; ++k) {
-    w.xpoint[k] = TextConv::StoredSingle(Ctl("HX", k).Value());
-    w.ypoint[k] = TextConv::StoredSingle(Ctl("HY", k).Value());
+    w.xpoint[k] = TextConv::ToSingle(Ctl("HX", k).Value());
+    w.ypoint[k] = TextConv::ToSingle(Ctl("HY", k).Value());
   }
 }
 

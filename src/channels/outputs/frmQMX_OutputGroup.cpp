@@ -506,7 +506,9 @@ void frmQMX_OutputGroup::setBox(const std::string& box, double value) {
 
 void frmQMX_OutputGroup::copyBox(const std::string& box) {
   if (quiet_ || !TmpClassPntr) return;
-  (*TmpClassPntr).*(spec(box).field) = TextConv::StoredSingle(Ctl(box).Value());
+  // The box holds the single the group keeps (Control::Single); a box that
+  // holds no number gives 0.
+  (*TmpClassPntr).*(spec(box).field) = TextConv::ToSingle(Ctl(box).Value());
 }
 
 void frmQMX_OutputGroup::nameChanged(const std::string& box) {
