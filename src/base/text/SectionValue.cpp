@@ -199,22 +199,12 @@ bool TryStoredWord(double value, uint16_t& out) {
   return true;
 }
 
-namespace {
-
-// What a refused memory word says after its record.
-std::string wordDetail(double value, std::string_view field) {
-  return std::string(field) + " gives the memory word " + TextConv::DoubleToText(TextConv::RoundHalfEven(value)) +
-         ", which lies outside -32768 to 65535";
-}
-
-}  // namespace
-
-std::string WordRefusal(double value, std::string_view record, std::string_view field) {
-  return std::string(record) + ": " + wordDetail(value, field);
-}
-
 SectionValueError WordError(double value, std::string_view record, std::string_view field) {
-  return SectionValueError::OfRecord(std::string(record), wordDetail(value, field), std::string(field));
+  return SectionValueError::OfRecord(std::string(record),
+                                     std::string(field) + " gives the memory word " +
+                                         TextConv::DoubleToText(TextConv::RoundHalfEven(value)) +
+                                         ", which lies outside -32768 to 65535",
+                                     std::string(field));
 }
 
 std::string StoredWord(double value, std::string_view record, std::string_view field) {

@@ -151,10 +151,9 @@ std::string UnreadControl(const clsLine& line);
 // value in two's complement). False for anything else (NaN included): a
 // wrapped word would give the controller another value.
 bool TryStoredWord(double value, uint16_t& out);
-// The message for a value that fails TryStoredWord: "<record>: <field> gives
-// the memory word <n>, which lies outside -32768 to 65535".
-std::string WordRefusal(double value, std::string_view record, std::string_view field);
-// The same refusal as an error that names field as its key.
+// The refusal of a value that fails TryStoredWord, as an error of record
+// that names field as its key: "<record>: <field> gives the memory word <n>,
+// which lies outside -32768 to 65535".
 SectionValueError WordError(double value, std::string_view record, std::string_view field);
 // The memory word of value by the word rule, as two characters, low byte
 // first; a value the rule refuses throws WordError naming record and field.

@@ -145,9 +145,9 @@ TEST(SectionValue, StoredWordsTakeTheLow16BitsOfMinus32768To65535) {
   EXPECT_FALSE(SectionValue::TryStoredWord(65535.6, w));
   EXPECT_FALSE(SectionValue::TryStoredWord(-32768.6, w));
   EXPECT_FALSE(SectionValue::TryStoredWord(std::nan(""), w));
-  EXPECT_EQ(SectionValue::WordRefusal(-32769, "Analog input 1", "MinLimitVolts"),
-            "Analog input 1: MinLimitVolts gives the memory word -32769, which lies outside -32768 to "
-            "65535");
+  EXPECT_STREQ(SectionValue::WordError(-32769, "Analog input 1", "MinLimitVolts").what(),
+               "Analog input 1: MinLimitVolts gives the memory word -32769, which lies outside -32768 to "
+               "65535");
 }
 
 // A number the image holds as a text of 8 characters reads back as the
