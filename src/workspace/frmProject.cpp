@@ -743,11 +743,12 @@ void frmProject::Switch_Project_Type(int16_t Type) {
   if (std::optional<qmx::ProjectType> type = ProjectTypeFromCode(Type)) doc_.Type = *type;
   // A project switched to 707 gives the master's third output group the
   // fixed high-side state of a 707 now, and not when its window or dialog
-  // is first looked at. The loader takes a file's type line itself and
-  // never comes here, so a file keeps its groups as read; switching back
-  // to 710 keeps the group, which is a valid 710 group.
-  if (Type == 7 && before != 7)
-    if (auto* master = dynamic_cast<qmx::frmObjQMX10*>(doc_.Master())) master->Switched_To_707();
+  // is first looked at; the way back gives back what that replaced. The
+  // loader takes a file's type line itself and never comes here, so a file
+  // keeps its groups as read.
+  if (Type != before)
+    if (auto* master = dynamic_cast<qmx::frmObjQMX10*>(doc_.Master()))
+      if (std::optional<qmx::ProjectType> was = ProjectTypeFromCode(before)) master->TypeSwitched(*was);
   j1939 = 0;
   updateTypeChecks();
   projectchanged = -1;

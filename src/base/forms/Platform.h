@@ -59,6 +59,10 @@ class Platform {
   virtual void HideForm(Form& form) = 0;
   // A form's state changed from code: refresh any view of it.
   virtual void FormChanged(Form& form) { (void)form; }
+  // What the user typed into the box of a shown form that has its focus,
+  // and not yet left, reaches the box's control (a number box takes the
+  // value typed), as it does when the box is left; no event is raised.
+  virtual void TakeTyped(Form& form) { (void)form; }
   // A form object is about to be destroyed: drop any view of it.
   virtual void FormDestroyed(Form& form) { (void)form; }
   // Moves a shown form's window, where the tool's other windows (those

@@ -419,6 +419,10 @@ void QtPlatform::KeepInSight(Form& form) {
   w->raise();
 }
 
+void QtPlatform::TakeTyped(Form& form) {
+  if (FormView* v = ViewOf(form)) v->CommitTyped();
+}
+
 void QtPlatform::FormChanged(Form& form) {
   auto rec = recordOf(form);
   if (!rec || !rec->window) return;

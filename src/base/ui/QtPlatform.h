@@ -71,6 +71,7 @@ class QtPlatform : public QObject, public Platform {
   void ShowForm(Form& form, bool modal) override;
   void HideForm(Form& form) override;
   void FormChanged(Form& form) override;
+  void TakeTyped(Form& form) override;
   void KeepInSight(Form& form) override;
   void FormDestroyed(Form& form) override;
   void PopupMenu(Form& form, const std::string& menuName) override;

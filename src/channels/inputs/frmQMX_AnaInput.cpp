@@ -187,6 +187,17 @@ bool frmQMX_AnaInput::Open(clsQMXAnaIn& record, InputOwner& owner, ReferenceCurr
   return true;
 }
 
+void frmQMX_AnaInput::FollowTypeSwitch(const std::string& caption) {
+  if (!IsLoaded() || !ClassPointer) return;
+  Caption = caption;
+  const bool hadCurrent = typeWithCurrent();
+  const ProjectType before = qmx_;
+  qmx_ = ClassPointer->Type;
+  // Type 10 shows other panels: a dialog opened there keeps what it shows.
+  if (typeWithCurrent() != hadCurrent) qmx_ = before;
+  NotifyChanged();
+}
+
 bool frmQMX_AnaInput::typeWithCurrent() const {
   return qmx_ == ProjectType::Qmx710 || qmx_ == ProjectType::Qmx707;
 }

@@ -14,6 +14,12 @@ namespace qmx {
 
 class frmQMX_AnaInput : public ScaledInputDialog {
  public:
+  // The project type changed while the dialog is open (the owner has bound
+  // its record to the new type): the caption follows, and the reference
+  // current check of the close follows a switch between 710 and 707, whose
+  // panels are the same; every value the user typed stays.
+  void FollowTypeSwitch(const std::string& caption);
+
   frmQMX_AnaInput();
 
   clsQMXAnaIn* ClassPointer = nullptr;

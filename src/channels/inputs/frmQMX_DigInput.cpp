@@ -122,9 +122,7 @@ bool frmQMX_DigInput::Open(clsQMXDigIn& record, InputOwner& owner, const std::st
   return true;
 }
 
-void frmQMX_DigInput::Form_Load() {
-  BuildControls();
-  TmpClassPntr = std::make_unique<clsQMXDigIn>();
+void frmQMX_DigInput::ShowRightPart() {
   const bool type707 = ClassPointer && ClassPointer->Type == ProjectType::Qmx707;
   const bool master = FormPointer && FormPointer->OwnerModule() == ModuleKind::Master;
   const bool wide = type707 && master;
@@ -134,6 +132,19 @@ void frmQMX_DigInput::Form_Load() {
   for (const char* n : {"lblInputType", "lstInputSelection", "lblPulsesPerRev", "txtPulsesPerRev", "RPMCal",
                         "rpmLimits", "lblPulseTimeOut", "txtPulseTimeOut"})
     Ctl(n).Visible = wide;
+}
+
+void frmQMX_DigInput::FollowTypeSwitch(const std::string& caption) {
+  if (!IsLoaded()) return;
+  Caption = caption;
+  ShowRightPart();
+  NotifyChanged();
+}
+
+void frmQMX_DigInput::Form_Load() {
+  BuildControls();
+  TmpClassPntr = std::make_unique<clsQMXDigIn>();
+  ShowRightPart();
   if (!ClassPointer) return;
   clsQMXDigIn& t = *TmpClassPntr;
   const clsQMXDigIn& r = *ClassPointer;

@@ -30,12 +30,20 @@ class frmQMX_DigInput : public RecordDialog {
   static constexpr int kWideWidth = 7800;
   static constexpr int kNarrowWidth = 2940;
 
+  // The project type changed while the dialog is open (the owner has bound
+  // its record to the new type): the caption follows, and so does the right
+  // part, shown for a type-707 master's input only; every value the user
+  // typed stays.
+  void FollowTypeSwitch(const std::string& caption);
+
  protected:
   void Form_Load() override;
   bool CloseStep() override;
 
  private:
   void BuildControls();
+  // The dialog's width and its right part by the record's project type.
+  void ShowRightPart();
   void InputTypeReaction();
   void ToggleReaction();
   void ReadEditableControls();

@@ -82,10 +82,12 @@ frmQMX_UniInput::frmQMX_UniInput() : ScaledInputDialog("frmQMX_UniInput") {
     if (TmpClassPntr && !LoadingFlag) TmpClassPntr->Units = Ctl("txtUnits").Text();
   });
   Handle("lstInputSelection_Click", [this] {
+    if (refilling_) return;
     TypeReaction();
     KeepSpanBoxesInRange();
   });
   Handle("lstVoltageRange_Click", [this] {
+    if (refilling_) return;
     RangeReaction();
     KeepSpanBoxesInRange();
   });
@@ -282,6 +284,14 @@ void frmQMX_UniInput::AddMasterTypes() {
   if (Index == 0 || Index == 2) Remove_List_Item("lstInputSelection", 3);
 }
 
+void frmQMX_UniInput::AddMasterRanges() {
+  const bool is707 = qmx_ == ProjectType::Qmx707;
+  if (!is707) Add_List_Item("lstVoltageRange", "-1 Volt to 1 Volt", 0);
+  Add_List_Item("lstVoltageRange", "0 Volts to 5 Volts", 1);
+  if (!is707) Add_List_Item("lstVoltageRange", "0 Volts to 10 Volts", 2);
+  Add_List_Item("lstVoltageRange", "4 mAmps to 20 mAmps", 3);
+}
+
 // ---- load ------------------------------------------------------------------
 
 void frmQMX_UniInput::Form_Load() {
@@ -291,18 +301,15 @@ void frmQMX_UniInput::Form_Load() {
   maxCurrentBad_ = false;
   currentFilled_ = false;
   LoadingFlag = false;
+  rangeBeforeSwitch_.reset();
   ownerKind_ = ClassPointer ? ClassPointer->Owner : OwnerKind::Master;
   qmx_ = ClassPointer ? ClassPointer->Type : ProjectType::Qmx710;
   TmpClassPntr = std::make_unique<clsQMXUniInput>();
   if (Calculator()) Calculator()->CalculationAccepted = false;
-  bool is707 = qmx_ == ProjectType::Qmx707;
   bool master = ownerKind_ == OwnerKind::Master, expansion = ownerKind_ == OwnerKind::MixedIO;
   if (master) {
     AddMasterTypes();
-    if (!is707) Add_List_Item("lstVoltageRange", "-1 Volt to 1 Volt", 0);
-    Add_List_Item("lstVoltageRange", "0 Volts to 5 Volts", 1);
-    if (!is707) Add_List_Item("lstVoltageRange", "0 Volts to 10 Volts", 2);
-    Add_List_Item("lstVoltageRange", "4 mAmps to 20 mAmps", 3);
+    AddMasterRanges();
   } else if (expansion) {
     Add_List_Item("lstInputSelection", "Analog Input", 0);
     Add_List_Item("lstInputSelection", "RPM Pulse Input", 1);
@@ -353,12 +360,11 @@ void frmQMX_UniInput::Form_Load() {
   Ctl("maxCurrentFrame").Enabled = r.EnableMaxCurrent;
 
   LoadingFlag = true;
-  // A type the list does not offer (an edited file, or a project type that
-  // lacks it) falls back to an offered one, so the dialog never stores
-  // "nothing selected". A master's range the list does not offer (0 or 2
-  // in a type-707 project) selects nothing and is kept: the boxes take its
-  // bounds, and only a range the user picks replaces it.
-  int16_t type = Offers("lstInputSelection", t.InputSelection) ? t.InputSelection : 0;
+  // A type or range the list does not offer (a duty-cycle input of a
+  // project switched to 707, quadrature on an input without it, an edited
+  // file) selects nothing and is kept: the boxes show what that type and
+  // range show, and only an entry the user picks replaces it.
+  const int16_t type = t.InputSelection;
   if (expansion) {
     Select_List_Item("lstInputSelection", type);
     Select_List_Item("lstVoltageRange", 1);
@@ -406,15 +412,71 @@ void frmQMX_UniInput::Form_Load() {
     Show_Max_Current(false, false);
     Ctl("chkActiveLow").Visible = false;
   } else if (master && typeWithCurrent()) {
-    Set_Panel_Mode(2);
-    Ctl("txtMaxCurrent").SetText(std::to_string(t.MilliAmpsUsedFromReference));
-    if (t.UsingRefVoltage == 1) Ctl("chkUseRefVoltage").SetValue(1);
-    Show_Max_Current(true, r.EnableMaxCurrent);
-    currentFilled_ = true;
+    FillReferenceCurrent();
   }
   // The mixed I/O module's inputs have no digital use (the box is hidden and
   // every commit clears the flag), so only a master input opens in it.
   if (t.DigitalInputEnabled == 1 && !expansion) Ctl("chkActiveLow").SetValue(1);
+}
+
+void frmQMX_UniInput::FillReferenceCurrent() {
+  const clsQMXUniInput& t = *TmpClassPntr;
+  Set_Panel_Mode(2);
+  Ctl("txtMaxCurrent").SetText(std::to_string(t.MilliAmpsUsedFromReference));
+  Ctl("chkUseRefVoltage").SetValue(t.UsingRefVoltage == 1 ? 1 : 0);
+  Show_Max_Current(true, ClassPointer->EnableMaxCurrent);
+  currentFilled_ = true;
+}
+
+// ---- the project type switched while the dialog is open ---------------------
+
+void frmQMX_UniInput::FollowTypeSwitch(const std::string& caption, SwitchRange range,
+                                       int16_t recordRangeBefore) {
+  if (!IsLoaded() || !TmpClassPntr || !ClassPointer) return;
+  clsQMXUniInput& t = *TmpClassPntr;
+  Caption = caption;
+  const bool hadCurrent = typeWithCurrent();
+  qmx_ = ClassPointer->Type;
+  const bool master = ownerKind_ == OwnerKind::Master;
+  if (master) {
+    // The lists offer what the new type offers; the working copy's type and
+    // range stay selected where offered and are kept unselected where not.
+    // Nothing here is a pick, so no reaction runs.
+    refilling_ = true;
+    Ctl("lstInputSelection").Clear();
+    Ctl("lstVoltageRange").Clear();
+    AddMasterTypes();
+    if (Ctl("chkActiveLow").Value() != 0)
+      for (int code : {1, 2, 3}) Remove_List_Item("lstInputSelection", code);
+    AddMasterRanges();
+    Select_List_Item("lstInputSelection", t.InputSelection);
+    Select_List_Item("lstVoltageRange", t.VoltageRange);
+    refilling_ = false;
+    if (typeWithCurrent() != hadCurrent) {
+      // Between type 10 and the other two the panel below the limits
+      // changes: the reference-current controls show the working copy's
+      // values, or hand them to it before they are hidden.
+      if (typeWithCurrent()) {
+        FillReferenceCurrent();
+      } else {
+        t.UsingRefVoltage = Ctl("chkUseRefVoltage").Value() != 0 ? 1 : 0;
+        int16_t mA = 0;
+        if (ParseMaxCurrent(Ctl("txtMaxCurrent").Text(), mA)) t.MilliAmpsUsedFromReference = mA;
+        currentFilled_ = false;
+      }
+      TypeReaction();
+    }
+  }
+  // The range the switch gives, picked as the user picks it.
+  auto pick = [this](int16_t code) { Select_List_Item("lstVoltageRange", code); };
+  if (range == SwitchRange::To5V) {
+    rangeBeforeSwitch_ = t.VoltageRange;
+    pick(1);
+  } else if (range == SwitchRange::GiveBack) {
+    if (t.VoltageRange == 1) pick(rangeBeforeSwitch_.value_or(recordRangeBefore));
+    rangeBeforeSwitch_.reset();
+  }
+  NotifyChanged();
 }
 
 // ---- panels ----------------------------------------------------------------
@@ -477,10 +539,14 @@ void frmQMX_UniInput::Set_Panel_Mode(int mode) {
 void frmQMX_UniInput::TypeReaction() {
   if (!TmpClassPntr) return;
   clsQMXUniInput& t = *TmpClassPntr;
-  int16_t code = GetHighLitedValue("lstInputSelection");
+  // The type picked; with none picked (a stored type the list does not
+  // offer) the working copy keeps its type and the boxes show that type.
+  const int16_t picked = GetHighLitedValue("lstInputSelection");
+  const int16_t code = picked >= 0 ? picked : t.InputSelection;
   bool changed = t.InputSelection != code;
   t.InputSelection = code;
-  int range = GetHighLitedValue("lstVoltageRange");
+  const int16_t pickedRange = GetHighLitedValue("lstVoltageRange");
+  const int range = pickedRange >= 0 ? pickedRange : t.VoltageRange;
   bool analog = code == 0, rpm = code == 1, count = code == 2 || code == 3,
        duty = code == 6 || code == 7;
   bool scaled = analog || duty;
@@ -731,7 +797,9 @@ void frmQMX_UniInput::ActiveLowFocusRule() {
 }
 
 void frmQMX_UniInput::AutoSetLimits() {
-  int16_t type = GetHighLitedValue("lstInputSelection");
+  // The type the dialog shows: the one picked, or the stored one the list
+  // does not offer.
+  const int16_t type = TmpClassPntr ? TmpClassPntr->InputSelection : GetHighLitedValue("lstInputSelection");
   double lo, hi;
   if (type == 6 || type == 7) {
     lo = 0, hi = 100;

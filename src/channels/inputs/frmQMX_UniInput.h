@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "channels/inputs/ScaledInputDialog.h"
@@ -32,6 +33,18 @@ class frmQMX_UniInput : public ScaledInputDialog {
   // The codes of a list's entries, in order.
   std::vector<int> Codes(const std::string& list) const;
 
+  // The project type changed while the dialog is open (the owner has bound
+  // its record to the new type): the caption and the lists follow the new
+  // type and every value the user typed stays. The working copy's type and
+  // range stay selected where the new lists offer them and are kept,
+  // unselected, where not. With To5V the 0-5 V range is picked as a user
+  // picks it, its reaction included (a switch to 707 gives inputs 1 and 2
+  // that range); with GiveBack, while the input still holds 0-5 V, the
+  // range that pick replaced is picked again (the dialog's own, else
+  // recordRangeBefore, the record's before the switch).
+  enum class SwitchRange { Keep, To5V, GiveBack };
+  void FollowTypeSwitch(const std::string& caption, SwitchRange range, int16_t recordRangeBefore = 1);
+
  protected:
   void Form_Load() override;
   bool CloseStep() override;
@@ -43,6 +56,9 @@ class frmQMX_UniInput : public ScaledInputDialog {
   void Remove_List_Item(const std::string& list, int code);
   bool Offers(const std::string& list, int code) const;
   void AddMasterTypes();
+  void AddMasterRanges();
+  // The reference-current panel shows the working copy (types 710 and 707).
+  void FillReferenceCurrent();
   void Set_Panel_Mode(int mode);
   void Show_Max_Current(bool visible, bool enabled);
   void Show_Ref_Limits(bool visible, bool enabled);
@@ -62,6 +78,8 @@ class frmQMX_UniInput : public ScaledInputDialog {
   bool Validate();
   void NameChanged();
   bool typeWithCurrent() const;
+  bool refilling_ = false;      // the lists are being refilled: no reaction runs
+  std::optional<int16_t> rangeBeforeSwitch_;  // the range a switch to 707 replaced
   bool currentFilled_ = false;  // the reference-current controls show the record's values
   bool maxCurrentBad_ = false;
 };

@@ -29,15 +29,34 @@ int paramWord(int index, int recordWord) { return 506 + 45 * index + recordWord;
 
 }  // namespace
 
+namespace {
+
+// The fields the fixed pair of a 707's third group sets, and their values.
+float clsQMXOutGroup::*const kFixedSingles[] = {
+    &clsQMXOutGroup::MinACur,   &clsQMXOutGroup::MaxACur,   &clsQMXOutGroup::MinBCur,
+    &clsQMXOutGroup::MaxBCur,   &clsQMXOutGroup::DitherHz,  &clsQMXOutGroup::CurrentP,
+    &clsQMXOutGroup::CurrentI,  &clsQMXOutGroup::ProcessP,  &clsQMXOutGroup::ProcessI,
+    &clsQMXOutGroup::ProcessITime, &clsQMXOutGroup::RampADown, &clsQMXOutGroup::RampAUp,
+    &clsQMXOutGroup::RampBDown, &clsQMXOutGroup::RampBUp};
+constexpr int16_t kFixedInput = 3;
+constexpr int16_t kFixedProcess = -1;
+
+}  // namespace
+
 void clsQMXOutGroup::TakeFixedHighSidePair() {
   MyName.clear();
-  MinACur = MaxACur = MinBCur = MaxBCur = 0;
-  InputSelection = 3;
-  DitherHz = 0;
-  CurrentP = CurrentI = 0;
-  ProcessSelection = -1;
-  ProcessP = ProcessI = ProcessITime = 0;
-  RampADown = RampAUp = RampBDown = RampBUp = 0;
+  for (auto field : kFixedSingles) this->*field = 0;
+  InputSelection = kFixedInput;
+  ProcessSelection = kFixedProcess;
+}
+
+void clsQMXOutGroup::GiveBackFixedHighSidePair(const clsQMXOutGroup& before) {
+  // Field by field: a field edited since the pair was taken keeps its edit.
+  if (MyName.empty()) MyName = before.MyName;
+  for (auto field : kFixedSingles)
+    if (this->*field == 0) this->*field = before.*field;
+  if (InputSelection == kFixedInput) InputSelection = before.InputSelection;
+  if (ProcessSelection == kFixedProcess) ProcessSelection = before.ProcessSelection;
 }
 
 int clsQMXOutGroup::ConfigWord() const {

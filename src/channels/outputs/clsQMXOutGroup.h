@@ -65,6 +65,11 @@ class clsQMXOutGroup {
   // fields. The output names, the dither tick and the dither amplitude are
   // kept; the fields the dialog never edits are left alone.
   void TakeFixedHighSidePair();
+  // The way back, once the project is no longer a 707: every field that
+  // still holds what TakeFixedHighSidePair set takes before's value again,
+  // and a field edited since keeps its edit. A project switched to 707 and
+  // back with nothing edited between holds its group as before.
+  void GiveBackFixedHighSidePair(const clsQMXOutGroup& before);
 
   // The group's block of the owner's data sheet.
   std::string Data_Print() const;

@@ -422,23 +422,14 @@ void frmQMX_OutputGroup::Form_Load() {
   Control& in = Ctl("lstInputSelection");
   Control& pr = Ctl("lstProcessSelection");
 
-  const bool fixedPair = qmx == ProjectType::Qmx707 && FormPointer && FormPointer->OwnerModule() == ModuleKind::Master && Index == 2;
-  if (fixedPair) {
+  switchedFrom_.reset();
+  if (fixedPair(qmx)) {
     // The third group of a 707 master is a fixed pair of high-side outputs.
-    Ctl("txtName").SetText("");
     Ctl("txtOutAName").SetText(w.OutAName);
     Ctl("txtOutBName").SetText(w.OutBName);
-    for (const char* b : {"txtMinACur", "txtMaxACur", "txtMinBCur", "txtMaxBCur"}) setBox(b, 0);
-    in.SetListIndex(3);
-    in.Enabled = false;
     Ctl("chkDitherEnabled").SetValue(w.DitherEnabled);
     setBox("txtDitherAmp", w.DitherAmp);
-    for (const char* b : {"txtDitherHz", "txtCurrentP", "txtCurrentI"}) setBox(b, 0);
-    pr.SetListIndex(-1);
-    pr.Enabled = false;
-    for (const char* b : {"txtProcessP", "txtProcessI", "txtProcessITime", "txtRampADown",
-                          "txtRampAUp", "txtRampBDown", "txtRampBUp"})
-      setBox(b, 0);
+    showFixedPair();
   } else {
     Ctl("txtName").SetText(w.MyName);
     in.Enabled = true;
@@ -487,6 +478,80 @@ void frmQMX_OutputGroup::Form_Load() {
   Update_Pin_Labels();
   Ctl("Timer1").Enabled = true;
   loading_ = false;
+  NotifyChanged();
+}
+
+bool frmQMX_OutputGroup::fixedPair(ProjectType type) const {
+  return type == ProjectType::Qmx707 && FormPointer && FormPointer->OwnerModule() == ModuleKind::Master &&
+         Index == 2;
+}
+
+void frmQMX_OutputGroup::showFixedPair() {
+  // The controls of the fields the fixed pair sets; the output names, the
+  // dither tick and amplitude show what they hold.
+  Control& in = Ctl("lstInputSelection");
+  Control& pr = Ctl("lstProcessSelection");
+  Ctl("txtName").SetText("");
+  for (const char* b : {"txtMinACur", "txtMaxACur", "txtMinBCur", "txtMaxBCur"}) setBox(b, 0);
+  in.SetListIndex(3);
+  in.Enabled = false;
+  for (const char* b : {"txtDitherHz", "txtCurrentP", "txtCurrentI"}) setBox(b, 0);
+  pr.SetListIndex(-1);
+  pr.Enabled = false;
+  for (const char* b : {"txtProcessP", "txtProcessI", "txtProcessITime", "txtRampADown", "txtRampAUp",
+                        "txtRampBDown", "txtRampBUp"})
+    setBox(b, 0);
+}
+
+void frmQMX_OutputGroup::FollowTypeSwitch(const std::string& caption, const clsQMXOutGroup* recordBefore) {
+  if (!loaded_ || !TmpClassPntr) return;
+  clsQMXOutGroup& w = *TmpClassPntr;
+  Caption = caption;
+  const ProjectType before = qmx_;
+  qmx_ = ClassPointer ? ClassPointer->Type : qmx_;
+  const bool wasFixed = fixedPair(before), isFixed = fixedPair(qmx_);
+  // The boxes are set as the opening sets them: the dither frequency shows
+  // its value unsnapped.
+  loading_ = true;
+  if (wasFixed != isFixed) {
+    // What the user typed in the boxes the switch sets reaches the working
+    // copy first, so that the way back gives it back.
+    for (const char* box : kNumericBoxes) copyBox(box);
+    for (const char* box : {"txtName", "txtOutAName", "txtOutBName"}) nameChanged(box);
+  }
+  if (!wasFixed && isFixed) {
+    // The group becomes a 707's fixed high-side pair, as if picked.
+    switchedFrom_ = w;
+    w.TakeFixedHighSidePair();
+    showFixedPair();
+  } else if (wasFixed && !isFixed) {
+    // The way back: the fields that still hold the fixed pair's values take
+    // what they held before the switch (this dialog's own values, else the
+    // group's before the switch); a field edited since keeps its edit.
+    if (switchedFrom_)
+      w.GiveBackFixedHighSidePair(*switchedFrom_);
+    else if (recordBefore)
+      w.GiveBackFixedHighSidePair(*recordBefore);
+    switchedFrom_.reset();
+    Control& in = Ctl("lstInputSelection");
+    Control& pr = Ctl("lstProcessSelection");
+    in.Enabled = true;
+    pr.Enabled = true;
+    Ctl("txtName").SetText(w.MyName);
+    for (const auto& s : kBoxes) setBox(s.box, w.*(s.field));
+    const int16_t process = w.ProcessSelection;
+    in.SetListIndex(w.InputSelection);
+    pr.SetListIndex(process);
+    w.ProcessSelection = process;
+  }
+  if (wasFixed != isFixed) {
+    lstInputSelection_Click();
+    chkDitherEnabled_Click();
+    lstProcessSelection_Click();
+    lstInputSelection_Click();
+  }
+  loading_ = false;
+  Update_Pin_Labels();
   NotifyChanged();
 }
 
@@ -546,11 +611,14 @@ void frmQMX_OutputGroup::lstInputSelection_Click() {
   if (quiet_ || !TmpClassPntr) return;
   clsQMXOutGroup& w = *TmpClassPntr;
   int code = Ctl("lstInputSelection").ListIndex();
-  if (code >= 0)
-    w.InputSelection = static_cast<int16_t>(code);
-  else if (w.InputSelection < 0 || w.InputSelection > 3)
-    w.InputSelection = 0;  // never commit a selection that was not made
-  if (code < 0) return;
+  if (code < 0) {
+    // A stored arrangement the list does not offer (an edited file, a newer
+    // version's code) selects nothing and is kept: no coil diagram stands
+    // for it, and only an arrangement the user picks replaces it.
+    for (const char* pic : kPictures) Ctl(pic).Visible = false;
+    return;
+  }
+  w.InputSelection = static_cast<int16_t>(code);
 
   for (int p = 0; p < 4; ++p) {
     Control& pic = Ctl(kPictures[p]);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/ProjectType.h"
@@ -35,6 +36,15 @@ class frmQMX_OutputGroup : public Form {
 
   // Builds the working copy and fills the controls.
   void Form_Load();
+
+  // The project type changed while the dialog is open (the owner has bound
+  // its record to the new type): the caption and pin labels follow, and
+  // every value the user typed stays. A group that becomes a 707 master's
+  // fixed high-side pair takes the pair's state as if it were picked; on
+  // the way back the fields that still hold the pair's values take again
+  // what they held before (this dialog's own values where the switch found
+  // it open, else recordBefore, the group's before the switch).
+  void FollowTypeSwitch(const std::string& caption, const clsQMXOutGroup* recordBefore);
 
   // The field rules, run by the controls' events and by loading and closing.
   void lstInputSelection_Click();
@@ -64,6 +74,10 @@ class frmQMX_OutputGroup : public Form {
   void ditherHzChanged(EventArgs& e);
   void formUnload(EventArgs& e);
   void highSideOnlyFields();
+  // The dialog edits a 707 master's third group, a fixed high-side pair,
+  // in a project of the given type.
+  bool fixedPair(ProjectType type) const;
+  void showFixedPair();
 
   bool loaded_ = false;
   bool accept_ = true;
@@ -71,6 +85,8 @@ class frmQMX_OutputGroup : public Form {
   bool loading_ = false;   // Form_Load running: no Dither Hz snapping
   bool snapping_ = false;  // the snapping sets the box itself
   ProjectType qmx_ = ProjectType::Qmx710;  // the edited record's project type
+  // The working copy as a switch to 707 found it, before the fixed pair.
+  std::optional<clsQMXOutGroup> switchedFrom_;
 };
 
 }  // namespace qmx

@@ -1,6 +1,7 @@
 #include "modules/master/frmObjQMX10.h"
 
 #include <array>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "channels/inputs/frmQMX_AnaInput.h"
@@ -378,24 +379,65 @@ void frmObjQMX10::Update_Captions() {
   NotifyChanged();
 }
 
-void frmObjQMX10::Switched_To_707() {
+void frmObjQMX10::TypeSwitched(ProjectType before) {
+  const ProjectType now = Type();
+  if (now == before) return;
   bindRecords();
-  OutGroup(2).TakeFixedHighSidePair();
-  Update_Voltage_Range();
-  // An open dialog of the group shows the group afresh, as a 707's third
-  // group, so that its close commits the fixed pair and not what it showed
-  // before the switch; so does an open dialog of universal input 1 or 2,
-  // which commits its range.
-  if (ogDialog_ && ogDialog_->IsLoaded() && ogDialog_->ClassPointer == &OutGroup(2)) {
-    ogDialog_->SetCaption(TypePrefix() + "Output Group 3");
-    ogDialog_->Form_Load();
+  // What the user typed in an open dialog and has not left yet counts as
+  // typed: the switch sets some of its boxes and keeps the others.
+  for (Form* dialog : std::initializer_list<Form*>{digDialog_.get(), anaDialog_.get(), uniDialog_.get(),
+                                                   ogDialog_.get(), fxDialog_.get()})
+    if (dialog) platform().TakeTyped(*dialog);
+  using Range = frmQMX_UniInput::SwitchRange;
+  Range range = Range::Keep;
+  if (now == ProjectType::Qmx707) {
+    // What the switch replaces is kept for the way back (a second switch to
+    // 707 on the way finds it kept already).
+    if (!replaced707_) replaced707_ = Replaced707{OutGroup(2), {UniIn(0).VoltageRange, UniIn(1).VoltageRange}};
+    OutGroup(2).TakeFixedHighSidePair();
+    Update_Voltage_Range();
+    range = Range::To5V;
+  } else if (before == ProjectType::Qmx707 && replaced707_) {
+    // The way back gives back what the switch to 707 replaced, wherever the
+    // record still holds what the switch set: a project switched to 707 and
+    // back with nothing edited between is the project it was, and an edit
+    // made meanwhile stays.
+    OutGroup(2).GiveBackFixedHighSidePair(replaced707_->Group3);
+    for (int i = 0; i < 2; ++i)
+      if (UniIn(i).VoltageRange == 1) UniIn(i).VoltageRange = replaced707_->Ranges[static_cast<std::size_t>(i)];
+    range = Range::GiveBack;
   }
-  for (int i = 0; i < 2; ++i)
-    if (uniDialog_ && uniDialog_->IsLoaded() && uniDialog_->ClassPointer == &UniIn(i)) {
-      uniDialog_->SetCaption(TypePrefix() + "Universal Input " + std::to_string(i + 1));
-      uniDialog_->Reload();
+  const std::optional<Replaced707> replaced = replaced707_;
+  if (now != ProjectType::Qmx707) replaced707_.reset();
+
+  // An open dialog follows the switch: its caption and lists, and the
+  // fields the switch sets, as a pick of theirs would set them; whatever
+  // else the user typed there stays until the dialog closes.
+  const std::string prefix = TypePrefix();
+  auto number = [](int i) { return std::to_string(i + 1); };
+  for (int i = 0; i < kDigitalCount; ++i)
+    if (digDialog_ && digDialog_->IsLoaded() && digDialog_->ClassPointer == &DigIn(i))
+      digDialog_->FollowTypeSwitch(prefix + "Digital Input " + number(i));
+  for (int i = 0; i < kAnalogCount; ++i)
+    if (anaDialog_ && anaDialog_->IsLoaded() && anaDialog_->ClassPointer == &AnaIn(i))
+      anaDialog_->FollowTypeSwitch(prefix + "Analog Input " + number(i));
+  for (int i = 0; i < kUniversalCount; ++i)
+    if (uniDialog_ && uniDialog_->IsLoaded() && uniDialog_->ClassPointer == &UniIn(i))
+      uniDialog_->FollowTypeSwitch(prefix + "Universal Input " + number(i), i < 2 ? range : Range::Keep,
+                                   replaced && i < 2 ? replaced->Ranges[static_cast<std::size_t>(i)] : int16_t{1});
+  for (int i = 0; i < kOutGroupCount; ++i)
+    if (ogDialog_ && ogDialog_->IsLoaded() && ogDialog_->ClassPointer == &OutGroup(i))
+      ogDialog_->FollowTypeSwitch(prefix + "Output Group " + number(i),
+                                  replaced && i == 2 ? &replaced->Group3 : nullptr);
+  for (int i = 0; i < kIOFxCount; ++i)
+    if (fxDialog_ && fxDialog_->IsLoaded() && fxDialog_->ClassPointer == &IOFx(i)) {
+      fxDialog_->Caption = prefix + "Input/Output Function " + number(i);
+      fxDialog_->NotifyChanged();
     }
-  if (loaded_) Update_Captions();
+  if (loaded_) {
+    showProjectType();
+    Update_Captions();
+  }
 }
 
 void frmObjQMX10::Update_Voltage_Range() {
@@ -421,28 +463,44 @@ void frmObjQMX10::Form_Load() {
   bindRecords();
   Layout();
   Update_Captions();
-  Control& reverse = Ctl("chkLEDDirection");
-  reverse.Visible = false;
-  const ProjectType type = Type();
-  for (int i = 0; i < kDigitalCount; ++i) Ctl("btnDigIn", i).Visible = type != ProjectType::Qmx707 || i < 3;
-  for (int i = 0; i < kAnalogCount; ++i) Ctl("btnAnalogIn", i).Visible = type != ProjectType::Qmx707 || i < 2;
+  // The LED settings are filled afresh each time the window loads.
+  Ctl("chkLEDDirection").Visible = false;
+  showProjectType();
 
   // The controls show the settings; filling them writes nothing back, so
   // opening the window never changes a setting.
   filling_ = true;
-  if (type == ProjectType::Qmx710 || type == ProjectType::Qmx707) {
-    reverse.Visible = true;
-    reverse.SetValue(LEDDirection == 1 ? 1 : 0);
-    Ctl("txtPowerLEDTime").SetValue(PowerLEDTime);
-  }
   Ctl("txtName").SetText(ProgramName);
   Ctl("txtAppPass").SetText(AppPass);
   Ctl("txtSendPass").SetText(SendPass);
   Ctl("txtBiosPass").SetText(BiosPass);
   Ctl("txtProcessTime").SetValue(ProcessTime / 10.0);
   filling_ = false;
-  Caption = (type == ProjectType::Qmx707 ? "QMX707:" : type == ProjectType::Qmx710 ? "QMX710: " : "QMX10: ") + ProgramName;
   NotifyChanged();
+}
+
+void frmObjQMX10::showProjectType() {
+  // What the window shows by the project type: the buttons of the inputs
+  // the type has, the LED settings of types 710 and 707 (shown with the
+  // settings, writing nothing back) and the caption.
+  const ProjectType type = Type();
+  for (int i = 0; i < kDigitalCount; ++i) Ctl("btnDigIn", i).Visible = type != ProjectType::Qmx707 || i < 3;
+  for (int i = 0; i < kAnalogCount; ++i) Ctl("btnAnalogIn", i).Visible = type != ProjectType::Qmx707 || i < 2;
+  Control& reverse = Ctl("chkLEDDirection");
+  const bool led = type == ProjectType::Qmx710 || type == ProjectType::Qmx707;
+  if (led && !reverse.Visible) {
+    const bool filling = filling_;
+    filling_ = true;
+    reverse.SetValue(LEDDirection == 1 ? 1 : 0);
+    Ctl("txtPowerLEDTime").SetValue(PowerLEDTime);
+    filling_ = filling;
+  }
+  reverse.Visible = led;
+  const bool led707 = type == ProjectType::Qmx707;
+  Ctl("frameLED").Visible = led707;
+  Ctl("lblPowerSeqTime").Visible = led707;
+  Ctl("txtPowerLEDTime").Visible = led707;
+  Caption = (type == ProjectType::Qmx707 ? "QMX707:" : type == ProjectType::Qmx710 ? "QMX710: " : "QMX10: ") + ProgramName;
 }
 
 void frmObjQMX10::Form_Activate() {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -125,13 +126,17 @@ class frmObjQMX10 : public ModuleWindow,
   void Compile_Front_Block(MemImage& Mem, std::string& Hdr);
   void Compile_Runtime_Block(MemImage& Mem, std::string& Hdr, bool j1939InProject = false);
 
-  // The project was just switched to type 707 from the Project menu: output
-  // group 3, a fixed high-side pair on a 707, takes at once the state its
-  // dialog commits there, and universal inputs 1 and 2 the 0-5 V range
-  // (Update_Voltage_Range), so that looking at the window or a dialog later
-  // changes nothing a make declares or the image holds. A project read from
-  // a file keeps its group and its ranges as read.
-  void Switched_To_707();
+  // The project type was just switched from the Project menu (before is
+  // the type it had). Switched to 707, output group 3, a fixed high-side
+  // pair on a 707, takes at once the state its dialog commits there, and
+  // universal inputs 1 and 2 the 0-5 V range (Update_Voltage_Range), so
+  // that looking at the window or a dialog later changes nothing a make
+  // declares or the image holds; what they held is kept, and the switch
+  // back from 707 gives it back wherever they still hold what the switch
+  // set. Open dialogs and the window follow the new type, keeping what the
+  // user typed. A project read from a file keeps its group and its ranges
+  // as read.
+  void TypeSwitched(ProjectType before);
 
   // Universal inputs 1 and 2 back to the 0-5 V range (project type switch).
   void Update_Voltage_Range();
@@ -234,6 +239,16 @@ class frmObjQMX10 : public ModuleWindow,
   std::array<clsQMXUniInput, kUniversalCount> uniIn_;
   std::array<clsQMXOutGroup, kOutGroupCount> outGroup_;
   std::array<clsQMXIOFx, kIOFxCount> ioFx_;
+
+  // The window's looks that depend on the project type.
+  void showProjectType();
+
+  // What a switch to 707 replaced, until the project leaves 707 again.
+  struct Replaced707 {
+    clsQMXOutGroup Group3;
+    std::array<int16_t, 2> Ranges;  // universal inputs 1 and 2
+  };
+  std::optional<Replaced707> replaced707_;
 
   std::unique_ptr<frmQMX_DigInput> digDialog_;
   std::unique_ptr<frmQMX_AnaInput> anaDialog_;

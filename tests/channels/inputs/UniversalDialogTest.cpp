@@ -222,8 +222,7 @@ TEST(UniversalDialog, OpenEditOkCancelReopen) {
 // A range a type-707 master's list does not offer (-1 to 1 V, 0 to 10 V:
 // a project switched from 710, or a stored 707 file) selects nothing, as
 // the list's rule says, and is kept: the boxes take its bounds, OK and the
-// close box commit it, and a range the user picks replaces it. A type the
-// list does not offer still falls back to an offered one.
+// close box commit it, and a range the user picks replaces it.
 TEST(UniversalDialog, ARangeThe707ListDoesNotOfferIsKeptUntilOneIsPicked) {
   struct Case {
     int16_t stored;
@@ -258,14 +257,74 @@ TEST(UniversalDialog, ARangeThe707ListDoesNotOfferIsKeptUntilOneIsPicked) {
   f.owner.universal[0].InputSelection = 7;  // duty cycle is not offered in type 707
   f.open(0);
   EXPECT_EQ(f.dlg.GetHighLitedValue("lstVoltageRange"), -1);
-  EXPECT_EQ(f.dlg.GetHighLitedValue("lstInputSelection"), 0);
+  EXPECT_EQ(f.dlg.GetHighLitedValue("lstInputSelection"), -1);
   f.range(3);
-  EXPECT_EQ(f.dlg.Ctl("txtMaxVolts").Max, 22);
+  EXPECT_EQ(f.dlg.Ctl("txtMaxVolts").Max, 100);  // a duty cycle's boxes
   f.dlg.Raise("cmdAccept_Click");
   EXPECT_EQ(f.owner.universal[0].VoltageRange, 3);
-  EXPECT_EQ(f.owner.universal[0].InputSelection, 0);
-  EXPECT_NO_THROW(f.owner.universal[0].Mem());
+  EXPECT_EQ(f.owner.universal[0].InputSelection, 7);
 }
+
+// A type the list does not offer (a duty-cycle input of a type-707 master,
+// quadrature on a master's input 1 or 3, quadrature or a duty cycle on the
+// mixed I/O module's inputs) selects nothing and is kept: the boxes show
+// that type, and neither OK nor the close box replaces it; a type the user
+// picks does.
+TEST(UniversalDialog, ATypeTheListDoesNotOfferIsKeptUntilOneIsPicked) {
+  struct Case {
+    ProjectType type;
+    OwnerKind owner;
+    int input;
+    int16_t stored;
+    const char* calibration;  // the calibration frame's caption
+    double highest;           // the calibration maximum's bound
+  } cases[] = {
+      {ProjectType::Qmx707, OwnerKind::Master, 0, 7, "Duty Cycle Calibration", 100},
+      {ProjectType::Qmx707, OwnerKind::Master, 1, 6, "Duty Cycle Calibration", 100},
+      {ProjectType::Qmx707, OwnerKind::Master, 2, 3, "Count Limits", 65535},
+      {ProjectType::Qmx710, OwnerKind::Master, 0, 3, "Count Limits", 65535},
+      {ProjectType::Qmx710, OwnerKind::Master, 2, 3, "Count Limits", 65535},
+      {ProjectType::Qmx10, OwnerKind::Master, 2, 3, "Count Limits", 65535},
+      {ProjectType::Qmx710, OwnerKind::MixedIO, 0, 3, "Count Limits", 65535},
+      {ProjectType::Qmx710, OwnerKind::MixedIO, 1, 7, "Duty Cycle Calibration", 100},
+      {ProjectType::Qmx710, OwnerKind::Master, 1, 9, "Voltage Calibration", 5},  // no type at all
+  };
+  for (const Case& c : cases) {
+    for (const char* way : {"OK", "close box", "Cancel"}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(c.owner)) + " input " + std::to_string(c.input + 1) +
+                   " type " + std::to_string(c.stored) + " " + way);
+      UniFixture f(c.type, c.owner);
+      clsQMXUniInput& r = f.owner.universal[c.input];
+      r.InputSelection = c.stored;
+      r.MinVolts = 10;
+      r.MaxVolts = 40;
+      const clsQMXUniInput before = r;
+      f.open(c.input, c.owner == OwnerKind::Master);
+      EXPECT_EQ(f.dlg.GetHighLitedValue("lstInputSelection"), -1);
+      EXPECT_EQ(f.dlg.Ctl("VoltCal").Caption, c.calibration);
+      EXPECT_EQ(f.dlg.Ctl("txtMaxVolts").Max, c.highest);
+      if (std::string(way) == "OK")
+        f.dlg.Raise("cmdAccept_Click");
+      else if (std::string(way) == "Cancel")
+        f.dlg.Raise("cmdCancel_Click");
+      else
+        f.dlg.Unload(0);
+      EXPECT_FALSE(f.dlg.IsLoaded());
+      EXPECT_EQ(r.InputSelection, c.stored);
+      EXPECT_EQ(r.MinVolts, before.MinVolts);
+      EXPECT_EQ(r.MaxVolts, before.MaxVolts);
+      EXPECT_EQ(r.VoltageRange, before.VoltageRange);
+    }
+  }
+  // A pick replaces the kept type.
+  UniFixture f(ProjectType::Qmx707, OwnerKind::Master);
+  f.owner.universal[0].InputSelection = 7;
+  f.open(0);
+  f.type(1);
+  f.dlg.Raise("cmdAccept_Click");
+  EXPECT_EQ(f.owner.universal[0].InputSelection, 1);
+}
+
 
 TEST(UniversalDialog, ReferenceCurrentOnlyWhereTheDialogShowsIt) {
   {

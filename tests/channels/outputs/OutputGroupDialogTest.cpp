@@ -435,3 +435,75 @@ TEST(OutputGroupDialog, PinLabelsOfTheProportionalOutputInType710) {
     EXPECT_EQ(dlg.Ctl("lblPinLS", 2).Caption, std::string(ls[index]) + "Valve") << index;
   }
 }
+
+// An output arrangement the list does not offer (an edited file, a newer
+// version's code) selects nothing, shows no coil diagram and is kept by OK,
+// the close box and Cancel alike; an arrangement the user picks replaces it.
+TEST(OutputGroupDialog, AnArrangementTheListDoesNotOfferIsKept) {
+  for (const int16_t stored : {int16_t{-1}, int16_t{4}, int16_t{7}}) {
+    for (const char* way : {"OK", "close box", "Cancel"}) {
+      SCOPED_TRACE(std::to_string(stored) + " " + way);
+      test::FakePlatform fake;
+      FakeOwner owner;
+      clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);
+      rec.InputSelection = stored;
+      frmQMX_OutputGroup dlg;
+      Open(dlg, rec, owner, 0);
+      EXPECT_EQ(dlg.Ctl("lstInputSelection").ListIndex(), -1);
+      for (const char* pic : {"picDual", "picSingleHi", "picAll3", "picbang"}) EXPECT_FALSE(dlg.Ctl(pic).Visible) << pic;
+      if (std::string(way) == "OK")
+        dlg.Raise("cmdAccept_Click");
+      else if (std::string(way) == "Cancel")
+        dlg.Raise("cmdCancel_Click");
+      else
+        dlg.Unload(0);
+      EXPECT_FALSE(dlg.IsLoaded());
+      EXPECT_EQ(rec.InputSelection, stored);
+      EXPECT_EQ(rec.MyName, "PWM_1");
+    }
+  }
+  test::FakePlatform fake;
+  FakeOwner owner;
+  clsQMXOutGroup rec = NamedGroup(0, ProjectType::Qmx710);
+  rec.InputSelection = 7;
+  frmQMX_OutputGroup dlg;
+  Open(dlg, rec, owner, 0);
+  dlg.Ctl("lstInputSelection").SetListIndex(1);
+  EXPECT_TRUE(dlg.Ctl("picSingleHi").Visible);
+  dlg.Raise("cmdAccept_Click");
+  EXPECT_EQ(rec.InputSelection, 1);
+}
+
+// The fixed pair a switch to 707 gives the third group is given back on the
+// way back wherever the group still holds it; a field edited meanwhile
+// keeps its edit.
+TEST(OutGroupRecord, TheFixedPairIsGivenBackWhereItStillStands) {
+  clsQMXOutGroup before = NamedGroup(2, ProjectType::Qmx710);
+  before.InputSelection = 1;
+  before.ProcessSelection = 2;
+  before.MaxACur = 1.25f;
+  before.RampAUp = 3;
+  before.DitherHz = 50;
+  clsQMXOutGroup g = before;
+  g.TakeFixedHighSidePair();
+  EXPECT_EQ(g.MyName, "");
+  EXPECT_EQ(g.InputSelection, 3);
+  EXPECT_EQ(g.ProcessSelection, -1);
+  clsQMXOutGroup back = g;
+  back.GiveBackFixedHighSidePair(before);
+  EXPECT_EQ(back.MyName, "PWM_3");
+  EXPECT_EQ(back.InputSelection, 1);
+  EXPECT_EQ(back.ProcessSelection, 2);
+  EXPECT_FLOAT_EQ(back.MaxACur, 1.25f);
+  EXPECT_FLOAT_EQ(back.RampAUp, 3);
+  EXPECT_FLOAT_EQ(back.DitherHz, 50);
+  EXPECT_FLOAT_EQ(back.CurrentP, before.CurrentP);
+  g.MyName = "Boom";
+  g.MaxACur = 0.5f;
+  g.InputSelection = 0;
+  g.GiveBackFixedHighSidePair(before);
+  EXPECT_EQ(g.MyName, "Boom");
+  EXPECT_FLOAT_EQ(g.MaxACur, 0.5f);
+  EXPECT_EQ(g.InputSelection, 0);
+  EXPECT_EQ(g.ProcessSelection, 2);
+}

@@ -51,7 +51,26 @@ struct LookedProject {
   // Switched to type 707 from the Project menu once open, before it is
   // looked at.
   bool Switched707 = false;
+  // The input types (".InputSel") the file's universal inputs are given,
+  // in the order of their blocks in the file; -1 leaves one as it is.
+  std::vector<int> UniversalTypes = {};
 };
+
+// The text with the universal inputs' types given, block by block.
+std::string WithUniversalTypes(const std::string& text, const std::vector<int>& types) {
+  std::string out = text;
+  std::size_t at = 0;
+  for (int type : types) {
+    at = out.find("Begin Universal Input\r\n", at);
+    if (at == std::string::npos) break;
+    const std::size_t key = out.find(".InputSel      = ", at);
+    const std::size_t end = out.find("\r\n", key);
+    if (key == std::string::npos || end == std::string::npos) break;
+    if (type >= 0) out.replace(key, end - key, ".InputSel      = " + std::to_string(type));
+    at = key;
+  }
+  return out;
+}
 
 // The changes that opening and closing a window makes as its own rules say:
 // the window (a part of the step's name), the key of the line it changes,
@@ -117,7 +136,9 @@ const StatedChange kStated[] = {
 
 std::string LookedName(const LookedProject& p) {
   return ParamName(std::string(p.File) + (p.Type10 ? "_type10" : "") + (p.Added.size() == 1 ? "_link_added" : "") +
-                   (p.Added.size() > 1 ? "_every_module_added" : "") + (p.Switched707 ? "_switched_to_707" : ""));
+                   (p.Added.size() > 1 ? "_every_module_added" : "") +
+                   (p.UniversalTypes.empty() ? "" : "_universal_types_not_offered") +
+                   (p.Switched707 ? "_switched_to_707" : ""));
 }
 
 const char* const kAddLink = "Add QMXMaster to QMXMaster";
@@ -159,6 +180,12 @@ const LookedProject kProjects[] = {
     // stored so (new707.qmx above, every input at -1 to 1 V).
     {"", "new_project", false, {}, true},
     {"expansion", "all_modules.qmx", false, {}, true},
+    // Types the lists do not offer, kept by every look: a new (710)
+    // project's universal input 1 a duty cycle and input 3 in quadrature
+    // mode (offered on input 2 only), switched to 707, which offers no duty
+    // cycle; a mixed I/O module's input stored in quadrature mode.
+    {"", "new_project", false, {}, true, {7, -1, 3}},
+    {"expansion", "all_modules.qmx", false, {}, false, {-1, -1, -1, 3}},
     // A link just added from the menu, whose name the Always code uses: it
     // makes as added, and after its window was looked at.
     {"", "new_project", false, {kAddLink}},
@@ -240,6 +267,8 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
   std::string ProjectText() const override {
     std::string text = *GetParam().Folder ? FixtureText(GetParam().Folder, GetParam().File)
                                           : frmProject::NewProjectTemplate();
+    if (!GetParam().UniversalTypes.empty())
+      text = WithUniversalTypes(TextConv::ToCrLf(text), GetParam().UniversalTypes);
     if (std::ranges::count(GetParam().Added, std::string(kAddLink)))
       text = WithLinkCode(TextConv::ToCrLf(text), AddedLinkName(TextConv::ToCrLf(text)));
     if (!GetParam().Type10) return text;

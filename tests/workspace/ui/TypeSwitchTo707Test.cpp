@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <string>
 
@@ -147,14 +148,152 @@ TEST_F(TypeSwitchTo707, TheThirdGroupTakesItsFixedStateAtTheSwitchSoLookingChang
   EXPECT_EQ(second.Declarations, first.Declarations);
   EXPECT_TRUE(second.Images == first.Images);
 
-  // Back to 710: only the type line changes.
+  // Back to 710: the project as it was before the switch, for the
+  // switch gave group 3 its fixed state and nothing edited it since.
   Choose("project", "qmx710");
   ASSERT_EQ(project.ProjectType(), 101);
-  std::string back = project.Build_Save_Text();
-  const std::size_t typeLine = back.find(".Project   = 101");
-  ASSERT_NE(typeLine, std::string::npos);
-  back.replace(typeLine, 16, ".Project   = 7");
-  EXPECT_EQ(back, switched);
+  EXPECT_EQ(project.Build_Save_Text(), asNew);
+}
+
+// Project > QMX707, then Project > QMX710 with nothing edited between gives
+// the project back: group 3's PWM settings and the ranges of universal
+// inputs 1 and 2 (which the switch to 707 set to 0-5 V), the same save and
+// the same images; an edit made while the project is a 707 stays.
+TEST_F(TypeSwitchTo707, SevenOhSevenAndBackGivesTheProjectBack) {
+  const std::string folder = temp.path().toStdString();
+  frmObjQMX10& m = Master();
+  const int16_t ranges[] = {0, 2, 3};
+  for (int i = 0; i < 3; ++i) m.UniIn(i).VoltageRange = ranges[i];
+  m.UniIn(0).InputSelection = 7;  // a duty cycle, which a 707 does not offer
+  m.OutGroup(2).ProcessSelection = 2;
+  m.OutGroup(2).RampAUp = 1.5f;
+  const std::string before = project.Build_Save_Text();
+  const Made made = MakeWithListings(before, folder);
+  ASSERT_EQ(made.Exit, "made");
+
+  Choose("project", "qmx7");
+  EXPECT_EQ(m.UniIn(0).VoltageRange, 1);
+  EXPECT_EQ(m.UniIn(1).VoltageRange, 1);
+  EXPECT_EQ(m.UniIn(2).VoltageRange, 3);
+  EXPECT_EQ(m.OutGroup(2).InputSelection, 3);
+  Choose("project", "qmx710");
+  const std::string back = project.Build_Save_Text();
+  EXPECT_EQ(back, before);
+  const Made again = MakeWithListings(back, folder);
+  EXPECT_EQ(again.Exit, made.Exit);
+  EXPECT_EQ(again.Declarations, made.Declarations);
+  EXPECT_TRUE(again.Images == made.Images);
+
+  // An edit made meanwhile stays; what was not edited comes back.
+  Choose("project", "qmx7");
+  m.UniIn(1).VoltageRange = 3;
+  m.OutGroup(2).OutAName = "Lamp";
+  m.OutGroup(2).MaxACur = 0.75f;
+  Choose("project", "qmx710");
+  EXPECT_EQ(m.UniIn(0).VoltageRange, 0);
+  EXPECT_EQ(m.UniIn(1).VoltageRange, 3);
+  EXPECT_EQ(m.OutGroup(2).MyName, "PWM_3");
+  EXPECT_EQ(m.OutGroup(2).OutAName, "Lamp");
+  EXPECT_FLOAT_EQ(m.OutGroup(2).MaxACur, 0.75f);
+  EXPECT_EQ(m.OutGroup(2).ProcessSelection, 2);
+  EXPECT_FLOAT_EQ(m.OutGroup(2).RampAUp, 1.5f);
+}
+
+// Clicks into a box of a window, selects what it holds and types text.
+void TypeInto(QWidget* window, const char* box, const QString& text) {
+  QWidget* w = ui::FormView::FindControl(window, box);
+  ASSERT_NE(w, nullptr) << box;
+  auto* edit = qobject_cast<QLineEdit*>(w);
+  if (!edit) edit = w->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr) << box;
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, text);
+  QApplication::processEvents();
+}
+
+// The switch made while universal input 1's dialog is open sets the range
+// in the dialog as a pick of 0-5 V would and leaves what the user typed
+// there (a name, a gain still in its box): OK commits both. The way back
+// picks the range it replaced.
+TEST_F(TypeSwitchTo707, AnOpenUniversalDialogKeepsWhatWasTypedAcrossTheSwitch) {
+  frmObjQMX10& m = Master();
+  m.UniIn(0).VoltageRange = 2;
+  QWidget* master = OpenModule("QMX710");
+  ASSERT_NE(master, nullptr);
+  ClickControl(master, "btnUniAnalogIn", 0);
+  frmQMX_UniInput& dlg = m.UniInputDialog();
+  QWidget* window = platform.WindowOf(dlg);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(dlg.GetHighLitedValue("lstVoltageRange"), 2);
+  TypeInto(window, "txtName", "Tank");
+  TypeInto(window, "txtGain", "2.5");
+  Choose("project", "qmx7");
+  EXPECT_EQ(dlg.Caption, "QMX707: Universal Input 1");
+  EXPECT_EQ(dlg.Codes("lstVoltageRange"), (std::vector<int>{1, 3}));
+  EXPECT_EQ(dlg.Codes("lstInputSelection"), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(dlg.GetHighLitedValue("lstVoltageRange"), 1);
+  EXPECT_EQ(dlg.Ctl("txtName").Text(), "Tank");
+  EXPECT_EQ(m.UniIn(0).MyName, "Uni_1");
+  ClickControl(window, "cmdAccept");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(m.UniIn(0).MyName, "Tank");
+  EXPECT_EQ(m.UniIn(0).Gain, 2.5);
+  EXPECT_EQ(m.UniIn(0).VoltageRange, 1);
+
+  // Open again, type, and go back to 710: the range the switch replaced is
+  // picked again, the typed name stays.
+  ClickControl(master, "btnUniAnalogIn", 0);
+  window = platform.WindowOf(dlg);
+  ASSERT_NE(window, nullptr);
+  TypeInto(window, "txtName", "Well");
+  Choose("project", "qmx710");
+  EXPECT_EQ(dlg.Caption, "QMX710: Universal Input 1");
+  EXPECT_EQ(dlg.Codes("lstVoltageRange"), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(dlg.GetHighLitedValue("lstVoltageRange"), 2);
+  EXPECT_EQ(m.UniIn(0).VoltageRange, 2);
+  ClickControl(window, "cmdAccept");
+  EXPECT_EQ(m.UniIn(0).MyName, "Well");
+  EXPECT_EQ(m.UniIn(0).VoltageRange, 2);
+}
+
+// The switch made while group 3's dialog is open gives the dialog the fixed
+// pair as a pick would and keeps the output names typed there; on the way
+// back the dialog gets back what it showed before the switch, the group
+// name typed there included.
+TEST_F(TypeSwitchTo707, AnOpenDialogOfTheGroupKeepsWhatWasTypedAcrossTheSwitch) {
+  frmObjQMX10& m = Master();
+  QWidget* master = OpenModule("QMX710");
+  ASSERT_NE(master, nullptr);
+  ClickControl(master, "btnOutGroup", 2);
+  frmQMX_OutputGroup& dlg = m.OutputGroupDialog();
+  QWidget* window = platform.WindowOf(dlg);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  TypeInto(window, "txtName", "Boom");
+  TypeInto(window, "txtOutAName", "Lamp");
+  TypeInto(window, "txtMaxACur", "1.5");
+  Choose("project", "qmx7");
+  EXPECT_EQ(dlg.Caption, "QMX707: Output Group 3");
+  EXPECT_EQ(dlg.Ctl("txtName").Text(), "");
+  EXPECT_EQ(dlg.Ctl("txtOutAName").Text(), "Lamp");
+  EXPECT_EQ(dlg.Ctl("lstInputSelection").ListIndex(), 3);
+  EXPECT_FALSE(dlg.Ctl("lstInputSelection").Enabled);
+  Choose("project", "qmx710");
+  EXPECT_EQ(dlg.Caption, "QMX710: Output Group 3");
+  EXPECT_EQ(dlg.Ctl("txtName").Text(), "Boom");
+  EXPECT_EQ(dlg.Ctl("lstInputSelection").ListIndex(), 0);
+  EXPECT_TRUE(dlg.Ctl("lstInputSelection").Enabled);
+  EXPECT_DOUBLE_EQ(dlg.Ctl("txtMaxACur").Value(), 1.5);
+  Choose("project", "qmx7");
+  ClickControl(window, "cmdAccept");
+  EXPECT_FALSE(window->isVisible());
+  const clsQMXOutGroup& g = m.OutGroup(2);
+  EXPECT_EQ(g.MyName, "");
+  EXPECT_EQ(g.OutAName, "Lamp");
+  EXPECT_EQ(g.InputSelection, 3);
+  EXPECT_FLOAT_EQ(g.MaxACur, 0);
 }
 
 // The switch made while the group's dialog is open shows the group afresh
