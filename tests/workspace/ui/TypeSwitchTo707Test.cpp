@@ -72,6 +72,14 @@ Made MakeWithListings(const std::string& text, const std::string& folder) {
   return made;
 }
 
+// Two makes ended alike, with the same declarations and images (the images
+// compared without printing them).
+void ExpectSameMake(const Made& made, const Made& expected) {
+  EXPECT_EQ(made.Exit, expected.Exit);
+  EXPECT_EQ(made.Declarations, expected.Declarations);
+  EXPECT_TRUE(made.Images == expected.Images);
+}
+
 // The lines of the third "Begin Output Group" block of a save, from its
 // ".Index" line to its last field.
 std::vector<std::string> ThirdGroupBlock(const std::string& save) {
@@ -143,10 +151,7 @@ TEST_F(TypeSwitchTo707, TheThirdGroupTakesItsFixedStateAtTheSwitchSoLookingChang
   Close(master);
   const std::string looked = project.Build_Save_Text();
   EXPECT_EQ(looked, switched);
-  const Made second = MakeWithListings(looked, folder);
-  EXPECT_EQ(second.Exit, first.Exit);
-  EXPECT_EQ(second.Declarations, first.Declarations);
-  EXPECT_TRUE(second.Images == first.Images);
+  ExpectSameMake(MakeWithListings(looked, folder), first);
 
   // Back to 710: the project as it was before the switch, for the
   // switch gave group 3 its fixed state and nothing edited it since.
@@ -179,10 +184,7 @@ TEST_F(TypeSwitchTo707, SevenOhSevenAndBackGivesTheProjectBack) {
   Choose("project", "qmx710");
   const std::string back = project.Build_Save_Text();
   EXPECT_EQ(back, before);
-  const Made again = MakeWithListings(back, folder);
-  EXPECT_EQ(again.Exit, made.Exit);
-  EXPECT_EQ(again.Declarations, made.Declarations);
-  EXPECT_TRUE(again.Images == made.Images);
+  ExpectSameMake(MakeWithListings(back, folder), made);
 
   // An edit made meanwhile stays; what was not edited comes back.
   Choose("project", "qmx7");
