@@ -164,7 +164,7 @@ TEST_F(ProjectTest, KeysKeepCountingAcrossLoads) {
 // gives the master's third output group the fixed high-side state of a 707
 // (the state its dialog commits there) and universal inputs 1 and 2 the
 // range 0 to 5 V (the new project's -1 to 1 V is no 707 range; input 3
-// keeps it); the switch back to 710 changes the type line alone.
+// keeps it); the switch back to 710 gives back what the switch replaced.
 TEST_F(ProjectTest, SwitchingTheTypeChangesTypeTitleMasterPictureAndA707sThirdGroup) {
   Start();
   const std::string before = p->Build_Save_Text();
@@ -198,11 +198,9 @@ TEST_F(ProjectTest, SwitchingTheTypeChangesTypeTitleMasterPictureAndA707sThirdGr
       "        .ProcessI     = 20 ->         .ProcessI     = 0",
       "        .ProcessITime = 10 ->         .ProcessITime = 0"};
   EXPECT_EQ(changed, expected);
+  // The way back gives back what the switch replaced.
   p->Raise("qmx710_Click");
-  std::string back = p->Build_Save_Text();
-  const std::size_t type = back.find(".Project   = 101");
-  ASSERT_NE(type, std::string::npos);
-  EXPECT_EQ(back.replace(type, 16, ".Project   = 7"), as707);
+  EXPECT_EQ(p->Build_Save_Text(), before);
 }
 
 // A module stored at the edge of what a single holds shows its icon at the
