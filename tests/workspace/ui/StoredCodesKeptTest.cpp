@@ -196,6 +196,14 @@ std::vector<BlockLine> Allocation(std::vector<BlockLine> lines) {
   return lines;
 }
 
+// A row for another list is its lines, its opener and its list, e.g. the
+// universal input's type list of a type-707 master holding a duty-cycle
+// input:
+//   {"UniversalType_Master707_Input1_DutyCycleHigh",
+//    {{"QMX-710", "Universal Input", 0, ".InputSel", "6"}, {"QMX-710", "", 0, ".Project", "7"}},
+//    master, click("btnUniAnalogIn", 0), "lstInputSelection"},
+// and a 710 switched to 707 from the menu names the switch in Before:
+//   ..., -1, -1, true, [](StoredCodesKept& t) { t.Choose("project", "qmx7"); }},
 const StoredCodeRow kRows[] = {
     // The digital input dialog: "SysDisable" (2) is offered on the first
     // input of the master and of a 40-input module only, and no owner
