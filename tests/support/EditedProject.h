@@ -58,6 +58,39 @@ inline EditedProject WithValue(const std::string& text, const std::string& secti
   return {JoinCrLf(lines), i + 1};
 }
 
+// A line of a record's block: the line of key in the block-th (0-based)
+// "Begin <block>" block of a section, or in the section itself when block
+// is empty; value is what the line holds after "= ".
+struct BlockLine {
+  const char* Section;
+  const char* Block;
+  int BlockNo;
+  const char* Key;
+  const char* Value;
+};
+
+// text with the value of that line replaced.
+inline EditedProject WithBlockValue(const std::string& text, const BlockLine& at) {
+  std::vector<std::string> lines = CrLfLines(text);
+  const std::string block = at.Block;
+  bool inSection = false, inBlock = false;
+  int blocks = 0;  // the blocks of the section begun so far
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string trimmed = TextConv::Trim(lines[i]);
+    if (lines[i] == std::string("Begin ") + at.Section) inSection = true;
+    else if (lines[i] == std::string("End ") + at.Section) inSection = false;
+    else if (!inSection) continue;
+    else if (!block.empty() && trimmed == "Begin " + block) inBlock = ++blocks == at.BlockNo + 1;
+    else if (!block.empty() && trimmed == "End " + block) inBlock = false;
+    else if ((block.empty() || inBlock) &&
+             TextConv::Trim(lines[i].substr(0, lines[i].find('='))) == at.Key) {
+      lines[i] = lines[i].substr(0, lines[i].find('=')) + "= " + at.Value;
+      return {JoinCrLf(lines), static_cast<int>(i) + 1};
+    }
+  }
+  return {text, -1};
+}
+
 // text with added put in after that line.
 inline EditedProject WithLinesAfter(const std::string& text, const std::string& section,
                                     const std::string& key, const std::vector<std::string>& added) {

@@ -135,8 +135,9 @@ void frmQMX80Setup::registerHandlers() {
   On("cmboControl_Click", [this](EventArgs&) {
     if (!ClassPointer) return;
     updateSpecSrcBox();
+    // A list that shows no entry leaves the record's code as it is.
     const int entry = Ctl("cmboControl").ListIndex();
-    ClassPointer->Control = static_cast<int16_t>(entry < 0 ? 0 : entry);
+    if (entry >= 0) ClassPointer->Control = static_cast<int16_t>(entry);
     showSendControls();
   });
   On("txtMaxTime_ValueChanged", [this](EventArgs& e) {
@@ -247,8 +248,11 @@ void frmQMX80Setup::Form_Load() {
   Ctl("chkOnCAN2").SetValue(selOnCAN2 != 0 ? 1 : 0);
   Ctl("txtDataLength").SetValue(dataLength < 0 ? 0 : dataLength > 8 ? 8 : dataLength);
   r.DataLength = dataLength;
+  // A code the list does not offer (only an edited file holds one) selects
+  // nothing and stays in the record; the send controls follow the list.
   Ctl("cmboControl").SetListIndex(-1);
-  Ctl("cmboControl").SetListIndex(control == 1 ? 1 : 0);
+  Ctl("cmboControl").SetListIndex(control == 0 || control == 1 ? control : -1);
+  showSendControls();
   r.Control = control;
 
   Control& spec = Ctl("cwneSpecSrc");

@@ -95,6 +95,30 @@ TEST_F(J1939Setup, SendControlsFollowTheControlEntry) {
   EXPECT_EQ(r.DataDefault[0], 10);
 }
 
+// A control code the list does not offer (an edited file's) selects no
+// entry, the send controls follow the list and stay hidden, and the code
+// stays in the record when the window closes; an entry picked replaces it.
+TEST_F(J1939Setup, AControlCodeTheListDoesNotOfferSelectsNothingAndIsKept) {
+  for (int16_t code : {int16_t{2}, int16_t{-1}, int16_t{300}}) {
+    clsQMX80 r;
+    MakeSpeed(r);
+    r.Control = code;
+    frmQMX80Setup& s = Open(r, project);
+    EXPECT_EQ(s.Ctl("cmboControl").ListIndex(), -1) << code;
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(s.Ctl("txtByteDefault", i).Visible) << code << " " << i;
+    EXPECT_FALSE(s.Ctl("txtByteDefaultData").Visible) << code;
+    EXPECT_FALSE(s.Ctl("btnSetDefaultWord").Visible) << code;
+    s.Unload(1);
+    EXPECT_EQ(r.Control, code);
+
+    frmQMX80Setup& again = Open(r, project);
+    again.Ctl("cmboControl").SetListIndex(1);
+    EXPECT_EQ(r.Control, 1) << code;
+    EXPECT_TRUE(again.Ctl("btnSetDefaultWord").Visible) << code;
+    again.Unload(1);
+  }
+}
+
 TEST_F(J1939Setup, SpecificSourceIsWrittenWhenTheWindowCloses) {
   project.window->SrcAddr = 17;
   clsQMX80 r;

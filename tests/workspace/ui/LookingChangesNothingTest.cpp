@@ -299,22 +299,6 @@ class LookingWalk : public WindowOpening, public ::testing::WithParamInterface<L
     }
   }
 
-  // The shown windows, the message boxes aside.
-  static std::set<QWidget*> ShownWindows() {
-    std::set<QWidget*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->isWindow() && !qobject_cast<QMessageBox*>(w) &&
-          !(w->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window))
-        shown.insert(w);
-    return shown;
-  }
-
-  static QAbstractButton* OkButton(QWidget* window) {
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-      if (b->isVisible() && b->isEnabled() && b->text().remove('&') == "OK") return b;
-    return nullptr;
-  }
-
   // Runs action, which opens a window as a user does; the window that
   // opens is looked at (inside, with its own openers) and closed with its
   // close box, or with OK. A window that opens modally is closed from its

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +99,24 @@ class WindowOpening : public test::AllKindsWindows {
     QApplication::setCursorFlashTime(1000);
     frmProgress::Instance().Hide();
     AllKindsWindows::TearDown();
+  }
+
+  // The shown windows, the message boxes aside.
+  static std::set<QWidget*> ShownWindows() {
+    std::set<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->isWindow() && !qobject_cast<QMessageBox*>(w) &&
+          !(w->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window))
+        shown.insert(w);
+    return shown;
+  }
+
+  // The OK button of a window, not of a window within it (null when it has
+  // none shown and enabled).
+  static QAbstractButton* OkButton(QWidget* window) {
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->isEnabled() && b->text().remove('&') == "OK" && b->window() == window) return b;
+    return nullptr;
   }
 
   // Clicks a control of a window (the element of a control array given).
