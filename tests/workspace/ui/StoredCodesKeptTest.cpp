@@ -189,6 +189,16 @@ std::vector<BlockLine> DigitalInput(const char* section, int block, const char* 
           {section, "Digital Input", block, ".RPMLimitMax", "5"}};
 }
 
+// A universal input's block with the line given, its digital input
+// direction 0 (every close of its dialog stores 0 there), and the lines
+// more given.
+std::vector<BlockLine> Universal(const char* section, int block, const char* key, const char* value,
+                                 std::vector<BlockLine> more = {}) {
+  more.insert(more.begin(), {{section, "Universal Input", block, key, value},
+                             {section, "Universal Input", block, ".DigInpDir", "0"}});
+  return more;
+}
+
 // The first allocation of the logger, a trend whose time stamp is ticked
 // (a trend without data protection ticks it on a close), with lines added.
 std::vector<BlockLine> Allocation(std::vector<BlockLine> lines) {
@@ -196,14 +206,6 @@ std::vector<BlockLine> Allocation(std::vector<BlockLine> lines) {
   return lines;
 }
 
-// A row for another list is its lines, its opener and its list, e.g. the
-// universal input's type list of a type-707 master holding a duty-cycle
-// input:
-//   {"UniversalType_Master707_Input1_DutyCycleHigh",
-//    {{"QMX-710", "Universal Input", 0, ".InputSel", "6"}, {"QMX-710", "", 0, ".Project", "7"}},
-//    master, click("btnUniAnalogIn", 0), "lstInputSelection"},
-// and a 710 switched to 707 from the menu names the switch in Before:
-//   ..., -1, -1, true, [](StoredCodesKept& t) { t.Choose("project", "qmx7"); }},
 const StoredCodeRow kRows[] = {
     // The digital input dialog: "SysDisable" (2) is offered on the first
     // input of the master and of a 40-input module only, and no owner
@@ -258,6 +260,31 @@ const StoredCodeRow kRows[] = {
      click("AssignIO"), "Combo1", 0},
     {"MixedAssignmentAnalog_26", {{"QMX-750", "Output Group", 0, ".AsnCommand", "26"}}, owner("QMX50"),
      click("AssignIO"), "Combo1", 4},
+    // The universal input's type list: a type-707 master offers no duty
+    // cycle, quadrature stands on the master's input 2 alone, the mixed I/O
+    // module offers the types 0 to 2; a 707's range list offers 0 to 5 V
+    // and 4 to 20 mA.
+    {"UniversalType_Master707_Input1_DutyCycleHigh",
+     Universal("QMX-710", 0, ".InputSel", "7", {{"QMX-710", "", 0, ".Project", "7"}}), master,
+     click("btnUniAnalogIn", 0), "lstInputSelection"},
+    {"UniversalType_Master707_Input2_DutyCycleLow",
+     Universal("QMX-710", 1, ".InputSel", "6", {{"QMX-710", "", 0, ".Project", "7"}}), master,
+     click("btnUniAnalogIn", 1), "lstInputSelection"},
+    {"UniversalType_Master710_Input3_Quadrature", Universal("QMX-710", 2, ".InputSel", "3"), master,
+     click("btnUniAnalogIn", 2), "lstInputSelection"},
+    {"UniversalType_Master710SwitchedTo707_Input1_DutyCycleHigh",
+     Universal("QMX-710", 0, ".InputSel", "7"), master, click("btnUniAnalogIn", 0),
+     "lstInputSelection", -1, -1, true, [](StoredCodesKept& t) { t.Choose("project", "qmx7"); }},
+    {"UniversalType_Mixed750_Input1_Quadrature", Universal("QMX-750", 0, ".InputSel", "3"),
+     owner("QMX50"), click("btnUniAnalogIn", 0), "lstInputSelection"},
+    {"UniversalRange_Master707_Input3_0To10V",
+     Universal("QMX-710", 2, ".VoltageRange", "2", {{"QMX-710", "", 0, ".Project", "7"}}), master,
+     click("btnUniAnalogIn", 2), "lstVoltageRange"},
+    // The output group's arrangements 0 to 3.
+    {"OutputSelection_Master710_Group1_7", {{"QMX-710", "Output Group", 0, ".InputSel", "7"}}, master,
+     click("btnOutGroup", 0), "lstInputSelection"},
+    {"OutputSelection_Mixed750_Group2_4", {{"QMX-750", "Output Group", 1, ".InputSel", "4"}}, owner("QMX50"),
+     click("btnOutGroup", 1), "lstInputSelection"},
     // The logic window's current-bubble text types 0 to 7.
     {"LogicCurrentBubbleType_8",
      {{"LogicSeq", "", 0, ".CurrentBubbleEnable", "1"}, {"LogicSeq", "", 0, ".CurrentBubbleStringType", "8"}},
