@@ -117,7 +117,7 @@ void ctlTextInput::ReadProperties(const std::vector<std::pair<std::string, std::
     } else if (key == "BackColor") {
       BackColor = static_cast<uint32_t>(static_cast<int64_t>(TextConv::Val(value)));
     } else if (key == "MaxLength") {
-      MaxLength = TextConv::TextToInt16(value, 16);
+      MaxLength = TextConv::TextToInt16(value, kDefaultMaxLength);
     } else if (key == "Enabled") {
       enabled_ = TextConv::TextToBool(value, true);
     }
