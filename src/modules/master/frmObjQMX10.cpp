@@ -44,7 +44,11 @@ std::vector<std::string> j1939Names(const frmObjQMX10& master) {
 }
 
 const std::string kCrLf = "\r\n";
-constexpr int kBackspace = 8;
+// Whether a key types a character. Ctrl with a letter arrives as its control
+// code (Ctrl+A 1, Ctrl+Z 26) and is the edit field's command (select all,
+// undo, copy, paste, cut), which a full box still takes: the length rules
+// refuse characters only.
+bool typesCharacter(int KeyAscii) { return KeyAscii >= 32; }
 
 // Button tops of the analog, universal and output group columns.
 constexpr int kAnalogTops[3] = {705, 1425, 2145};
@@ -205,7 +209,7 @@ void frmObjQMX10::registerHandlers() {
       e.KeyAscii = 0;
       return;
     }
-    if (e.KeyAscii != kBackspace && static_cast<int>(box.Text().size()) >= kNameLength &&
+    if (typesCharacter(e.KeyAscii) && static_cast<int>(box.Text().size()) >= kNameLength &&
         box.SelLength == 0)
       e.KeyAscii = 0;
   });
@@ -506,13 +510,12 @@ void frmObjQMX10::setPassword(const char* box, std::string& setting) {
 
 void frmObjQMX10::passwordKeyPress(const char* box, EventArgs& e) {
   const Control& c = Ctl(box);
-  if (e.KeyAscii == kBackspace) return;
+  if (!typesCharacter(e.KeyAscii)) return;  // Backspace and the Ctrl commands
   if (static_cast<int>(c.Text().size()) >= kPasswordLength) {
     e.KeyAscii = 0;
     return;
   }
-  if (e.KeyAscii >= 32 && e.KeyAscii <= 255 &&
-      !MasterPasswords::Storable(static_cast<unsigned char>(e.KeyAscii)))
+  if (e.KeyAscii <= 255 && !MasterPasswords::Storable(static_cast<unsigned char>(e.KeyAscii)))
     e.KeyAscii = 0;
 }
 
