@@ -14,7 +14,6 @@
 #include "logic/frmBubbleTransition.h"
 #include "logic/frmObjLogicSeq.h"
 #include "base/controls/clsCodeBoxQueue.h"
-#include "base/controls/ctlTextInput.h"
 #include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
@@ -108,7 +107,7 @@ LogicDiagram::LogicDiagram(frmObjLogicSeq& window)
   window_.Caption = "Logic Sequence";
   window_.Width = 9285;
   window_.Height = 6270;
-  txtName.MaxLength = ctlTextInput::kNameLength;
+  txtName.MaxLength = clsBubbleLogicSeq::kNameLength;
   txtName.Left = 840, txtName.Top = 120, txtName.Width = 2175, txtName.Height = 285;
   chkCurrentBubbleEnable.Caption = "Enable \".CurrentBubble\"";
   chkCurrentBubbleEnable.Left = 120, chkCurrentBubbleEnable.Top = 480;

@@ -7,7 +7,6 @@
 #include "logic/LogicLoadError.h"
 #include "logic/LogicText.h"
 #include "logic/ScreenSize.h"
-#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
@@ -199,7 +198,7 @@ void clsBubbleLogicSeq::Data_Load(clsLine& Line) {
   const std::string& value = Line.RightStr();
   if (key == ".Name") {
     // The name as the sequence window's name box shows it.
-    MyName = SectionValue::CutName(value, ctlTextInput::kNameLength);
+    MyName = SectionValue::CutName(value, clsBubbleLogicSeq::kNameLength);
   } else if (key == ".Group") {
     // A group from 1 to 9, or 0 for none.
     MyGroup = static_cast<int16_t>(SectionValue::Whole(key, value, 0, 9));

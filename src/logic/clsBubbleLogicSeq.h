@@ -17,6 +17,10 @@ class clsLine;
 
 class clsBubbleLogicSeq {
  public:
+  // The longest sequence name kept: the logic window's name box takes no
+  // more, and a longer stored name is read cut to it.
+  static constexpr int kNameLength = 16;
+
   // A sequence with its start bubble "Key0".
   clsBubbleLogicSeq();
 

@@ -46,8 +46,10 @@ void ctlTextInput::HighLight() {
 }
 
 void ctlTextInput::Text1_KeyPress(int16_t& KeyAscii) {
+  // A full box refuses characters; Backspace and the control codes of Ctrl
+  // with a letter (copy, paste, cut: the edit field's commands) go on.
   const auto len = static_cast<int32_t>(text_.size());
-  if (len >= MaxLength && !((len == MaxLength && SelLength > 0) || KeyAscii == 8)) KeyAscii = 0;
+  if (KeyAscii >= 32 && len >= MaxLength && !(len == MaxLength && SelLength > 0)) KeyAscii = 0;
   const int k = KeyAscii;
   const bool pass = (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z') || (k >= '0' && k <= '9') ||
                     k == '_' || k == ' ' || k == 3 || k == 8 || k == 22 || k == 24;
@@ -117,7 +119,7 @@ void ctlTextInput::ReadProperties(const std::vector<std::pair<std::string, std::
     } else if (key == "BackColor") {
       BackColor = static_cast<uint32_t>(static_cast<int64_t>(TextConv::Val(value)));
     } else if (key == "MaxLength") {
-      MaxLength = TextConv::TextToInt16(value, 16);
+      MaxLength = TextConv::TextToInt16(value, kDefaultMaxLength);
     } else if (key == "Enabled") {
       enabled_ = TextConv::TextToBool(value, true);
     }

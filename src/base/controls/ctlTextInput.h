@@ -36,10 +36,11 @@ class ctlTextInput {
   // change is raised, the text is cut to MaxLength).
   void SetText(const std::string& value);
   uint32_t BackColor = 0x80000005;  // the system's window background
-  // The length of a name box unless its window sets another.
-  static constexpr int16_t kNameLength = 16;
+  // The box's length on a new design; a window sets the length of the name
+  // its record keeps.
+  static constexpr int16_t kDefaultMaxLength = 16;
   // The limit applies from the next key or change.
-  int16_t MaxLength = kNameLength;
+  int16_t MaxLength = kDefaultMaxLength;
   bool Enabled() const { return enabled_; }
   // Also enables or disables the inner box.
   void SetEnabled(bool value) {

@@ -5,7 +5,6 @@
 
 #include "channels/inputs/InputText.h"
 #include "base/forms/PrinterSurface.h"
-#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
@@ -244,7 +243,7 @@ void clsQMXAnaIn::Data_Load(const std::string& key, const std::string& v) {
       {".InputHighValue", &clsQMXAnaIn::inputHigh_},
       {".InputLowValue", &clsQMXAnaIn::inputLow_}};
   // The names and units as the dialog's name boxes show them.
-  const auto boxed = [&v] { return SectionValue::CutName(v, ctlTextInput::kNameLength); };
+  const auto boxed = [&v] { return SectionValue::CutName(v, clsQMXAnaIn::kNameLength); };
   if (key == ".Name") { MyName = boxed(); return; }
   if (key == ".LowerName") { LowerName = boxed(); return; }
   if (key == ".UpperName") { UpperName = boxed(); return; }

@@ -18,6 +18,10 @@ class clsLine;
 
 class clsQMXAnaIn {
  public:
+  // The longest name, lower and upper name and units the record keeps: the
+  // dialog's boxes take no more, and a longer stored text is read cut to it.
+  static constexpr int kNameLength = 16;
+
   // The project type and the kind of module the record belongs to; its
   // owner sets them, and they decide the layout of its memory record and
   // declarations and what its dialog offers.

@@ -4,7 +4,6 @@
 
 #include "channels/inputs/InputText.h"
 #include "base/forms/PrinterSurface.h"
-#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/clsLine.h"
 
@@ -102,7 +101,7 @@ std::string clsQMXDigIn::Data_Save() const {
 void clsQMXDigIn::Data_Load(const std::string& key, const std::string& value) {
   // The name as its dialog's name box shows it.
   if (key == ".Name") {
-    MyName = SectionValue::CutName(value, ctlTextInput::kNameLength);
+    MyName = SectionValue::CutName(value, clsQMXDigIn::kNameLength);
     return;
   }
   int16_t* field = nullptr;

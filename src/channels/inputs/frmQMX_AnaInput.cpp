@@ -112,7 +112,7 @@ frmQMX_AnaInput::frmQMX_AnaInput() : ScaledInputDialog("frmQMX_AnaInput") {
 void frmQMX_AnaInput::BuildControls() {
   using K = ControlKind;
   Def(K::Label, "lblName", 120, 270, 555, 255, "Name");
-  Def(K::NameBox, "txtName", 720, 240, 1695, 285).MaxLength = 16;
+  Def(K::NameBox, "txtName", 720, 240, 1695, 285).MaxLength = clsQMXAnaIn::kNameLength;
   // The numeric boxes over the record's single-precision fields hold the
   // single the record will keep (Control::Single); gain and offset are
   // double-precision fields.
@@ -124,7 +124,7 @@ void frmQMX_AnaInput::BuildControls() {
                      lower ? "Min Volts to Center Volts" : "Center Volts to Max Volts");
     f.Visible = false;
     Def(K::Label, "lbl" + h + "Name", 120, 300, 495, 255, "Name", half);
-    Def(K::NameBox, "txt" + h + "Name", 720, 270, 1455, 285, "", half).MaxLength = 16;
+    Def(K::NameBox, "txt" + h + "Name", 720, 270, 1455, 285, "", half).MaxLength = clsQMXAnaIn::kNameLength;
     Def(K::Label, "lbl" + h + "RampDown", 120, 660, 975, 255, "Ramp Down", half);
     DefNum("txt" + h + "RampDown", 1200, 630, 975, 285, half, 1, "s", 0.1, 0, 100).Single = true;
     Def(K::Label, "lbl" + h + "RampUp", 120, 1020, 975, 255, "Ramp Up", half);
@@ -165,7 +165,7 @@ void frmQMX_AnaInput::BuildControls() {
   Def(K::Label, "lblOffset", 120, 600, 615, 255, "Offset", "Scaling");
   DefNum("txtOffset", 840, 570, 1215, 285, "Scaling", 4, "", 0.01, -1e300, 1e300);
   Def(K::Label, "lblUnits", 120, 900, 615, 255, "Units", "Scaling");
-  Def(K::NameBox, "txtUnits", 840, 870, 1215, 285, "", "Scaling").MaxLength = 16;
+  Def(K::NameBox, "txtUnits", 840, 870, 1215, 285, "", "Scaling").MaxLength = clsQMXAnaIn::kNameLength;
   Def(K::CommandButton, "cmdCalculator", 4800, 3120, 2055, 375, "Gain/Offset Calculator");
   Def(K::CheckBox, "chkActiveLow", 6960, 360, 2400, 255, "Active Low Digital Input");
   Def(K::CommandButton, "cmdAccept", 7080, 3120, 1035, 375, "OK").Default = true;

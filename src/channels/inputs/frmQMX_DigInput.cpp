@@ -60,7 +60,7 @@ void frmQMX_DigInput::BuildControls() {
   using K = ControlKind;
   // Name, debounce, polarity, toggle and the buttons: the left 2940 twips.
   Def(K::Label, "lblName", 120, 120, 555, 255, "Name");
-  Def(K::NameBox, "txtName", 720, 90, 2055, 285).MaxLength = 16;
+  Def(K::NameBox, "txtName", 720, 90, 2055, 285).MaxLength = clsQMXDigIn::kNameLength;
   Def(K::Label, "lblDebounceTime", 120, 510, 1335, 255, "Debounce Time");
   DefNum("DebounceTime", 1500, 480, 1275, 285, "", 0, "ms", 10, 0, 9990);
   Def(K::Label, "lblInputPolarity", 120, 870, 1335, 255, "Input Polarity");

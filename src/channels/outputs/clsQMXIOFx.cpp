@@ -5,7 +5,6 @@
 #include "channels/outputs/OutputText.h"
 #include "channels/outputs/TransferGraph.h"
 #include "base/forms/PrinterSurface.h"
-#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
@@ -69,7 +68,7 @@ void clsQMXIOFx::Data_Load(const clsLine& Line) {
   const std::string key = Line.LeftStr();
   if (key == ".Name") {
     // The name as the dialog's name box shows it.
-    MyName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
+    MyName = SectionValue::BoxName(Line, clsQMXIOFx::kNameLength);
   } else if (key.size() == 3 && (key[1] == 'X' || key[1] == 'Y') && key[0] == '.' &&
              key[2] >= '0' && key[2] <= '7') {
     const float v = SectionValue::Single(Line);

@@ -2,7 +2,6 @@
 
 #include "channels/outputs/AssignAddressConverter.h"
 #include "channels/outputs/OutputText.h"
-#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
@@ -361,15 +360,15 @@ void clsQMXOutGroup::Data_Load(const clsLine& Line) {
   };
   // The names as the dialog's name boxes show them.
   if (key == ".Name") {
-    MyName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
+    MyName = SectionValue::BoxName(Line, clsQMXOutGroup::kNameLength);
     return;
   }
   if (key == ".OutAName") {
-    OutAName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
+    OutAName = SectionValue::BoxName(Line, clsQMXOutGroup::kNameLength);
     return;
   }
   if (key == ".OutBName") {
-    OutBName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
+    OutBName = SectionValue::BoxName(Line, clsQMXOutGroup::kNameLength);
     return;
   }
   for (const auto& k : ints)

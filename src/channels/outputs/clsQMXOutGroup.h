@@ -19,6 +19,10 @@ class clsLine;
 
 class clsQMXOutGroup {
  public:
+  // The longest group and output name the record keeps: the dialog's name
+  // boxes take no more, and a longer stored name is read cut to it.
+  static constexpr int kNameLength = 16;
+
   // The project type and the kind of module the record belongs to; its
   // owner sets them, and they decide the layout of its memory record and
   // declarations and what its dialog offers.

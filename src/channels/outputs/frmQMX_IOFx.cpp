@@ -33,7 +33,7 @@ void frmQMX_IOFx::buildControls() {
   lbl.Left = 120, lbl.Top = 150, lbl.Width = 600, lbl.Height = 255;
   Control& name = Add(ControlKind::NameBox, "txtName");
   name.Left = 720, name.Top = 120, name.Width = 2160, name.Height = 315;
-  name.MaxLength = 16;
+  name.MaxLength = clsQMXIOFx::kNameLength;
   name.TabIndex = 0;
 
   Control& fin = Add(ControlKind::Frame, "fraInputAxis");

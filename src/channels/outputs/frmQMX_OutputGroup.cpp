@@ -152,7 +152,7 @@ void frmQMX_OutputGroup::buildControls() {
   auto name = [&](const std::string& box, int l, int t, const std::string& container = "") {
     Control& c = Add(ControlKind::NameBox, box);
     c.Left = l, c.Top = t, c.Width = 2160, c.Height = 315;
-    c.MaxLength = 16;
+    c.MaxLength = clsQMXOutGroup::kNameLength;
     c.Container = container;
     c.TabIndex = tab++;
   };

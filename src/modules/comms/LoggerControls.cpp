@@ -25,8 +25,8 @@ Control& Place(Form& form, ControlKind kind, const std::string& name, int index,
                       captioned ? caption : std::string(), container);
 }
 
-void BindNameBox(Form& form, Control& box, Spaces spaces) {
-  box.MaxLength = kNameLength;
+void BindNameBox(Form& form, Control& box, int length, Spaces spaces) {
+  box.MaxLength = length;
   const std::string name = box.Name();
   form.On(handler(box, "GotFocus"), [&form, name](EventArgs& e) {
     Control& c = form.Ctl(name, e.Index);

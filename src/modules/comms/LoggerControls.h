@@ -3,7 +3,8 @@
 // its variable names).
 //
 // A name box (ControlKind::NameBox) lets only the characters of a name
-// through the keyboard, up to 16 characters; entering it selects its text;
+// through the keyboard, up to the length of the name its record keeps;
+// entering it selects its text;
 // leaving it removes spaces with the shared message, except in the boxes
 // whose names are taken as typed (the data logger's variable names, the
 // J1939 byte names, the DeviceNet consume and produce names).
@@ -20,8 +21,6 @@ struct EventArgs;
 
 namespace LoggerControls {
 
-inline constexpr int kNameLength = 16;
-
 // Adds a control (an element of a control array when index >= 0) at its
 // place in twips, with its caption (labels, buttons, frames, check and
 // option boxes) and the container it lies in.
@@ -37,10 +36,10 @@ enum class Spaces {
                // ends go, as the reader of the saved line drops them
 };
 
-// Gives the name box of form its length, its select-all on entry and, with
-// Spaces::Removed, its space removal on leaving. More handlers of the box
-// may follow.
-void BindNameBox(Form& form, Control& box, Spaces spaces = Spaces::Removed);
+// Gives the name box of form its length (that of the name its record keeps),
+// its select-all on entry and, with Spaces::Removed, its space removal on
+// leaving. More handlers of the box may follow.
+void BindNameBox(Form& form, Control& box, int length, Spaces spaces = Spaces::Removed);
 // Gives the box the focus and selects its whole text.
 void HighLight(Control& box);
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
@@ -124,7 +123,7 @@ void clsQMX80::Data_Load(const clsLine& Line) {
   auto number = [&Line] { return SectionValue::Int16(Line); };
   if (key == ".Name") {
     // The names as the setup window's name boxes show them.
-    MyName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
+    MyName = SectionValue::BoxName(Line, clsQMX80::kNameLength);
   } else if (key == ".Top") {
     Top = SectionValue::Single(Line);
   } else if (key == ".Left") {
@@ -152,7 +151,7 @@ void clsQMX80::Data_Load(const clsLine& Line) {
              key[9] <= '7') {
     // The byte's name as written, blanks at its end included, so that a
     // block this record wrote reads back unchanged.
-    DataName[key[9] - '0'] = SectionValue::BoxNameAsWritten(Line, ctlTextInput::kNameLength);
+    DataName[key[9] - '0'] = SectionValue::BoxNameAsWritten(Line, clsQMX80::kNameLength);
   } else if (key.size() == 13 && key.compare(0, 12, ".DataDefault") == 0 && key[12] >= '0' &&
              key[12] <= '7') {
     DataDefault[key[12] - '0'] = number();

@@ -24,6 +24,9 @@ class clsQMX80 {
  public:
   static constexpr int kBytes = 8;
   static constexpr int32_t kWords = 15;
+  // The longest message name and byte name kept: the setup dialog's name
+  // boxes take no more, and a longer stored name is read cut to it.
+  static constexpr int kNameLength = 16;
 
   clsQMX80() = default;
   ~clsQMX80();

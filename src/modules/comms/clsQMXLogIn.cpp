@@ -6,7 +6,6 @@
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
 #include "base/text/clsLine.h"
-#include "modules/comms/LoggerControls.h"
 
 namespace qmx {
 
@@ -38,7 +37,7 @@ using R = clsQMXLogIn;
 const FieldLine kFields[] = {
     // The name as the allocation window's name box shows it.
     {"      .Name     = ", ".Name", [](const R& r) { return r.MyName; },
-     [](R& r, const std::string&, const std::string& v) { r.MyName = SectionValue::CutName(v, LoggerControls::kNameLength); }},
+     [](R& r, const std::string&, const std::string& v) { r.MyName = SectionValue::CutName(v, clsQMXLogIn::kNameLength); }},
     {"      .Description = ", ".Description", [](const R& r) { return r.Description; },
      [](R& r, const std::string&, const std::string& v) { r.Description = v; }},
     {"      .LEvent  = ", ".LEvent", [](const R& r) { return flagText(r.LEvent); },
@@ -118,7 +117,7 @@ void clsQMXLogIn::Data_Load(const clsLine& Line) {
   // type the info file does not know (only a hand-edited file gives one) is
   // kept: that variable gets no scaling line there.
   if (int i = variableOf(key, kVariableKey); i >= 0) {
-    Var1[i] = SectionValue::BoxNameAsWritten(Line, LoggerControls::kNameLength);
+    Var1[i] = SectionValue::BoxNameAsWritten(Line, clsQMXLogIn::kNameLength);
   } else if (int j = variableOf(key, kScaleKey); j >= 0) {
     ScaleFactor[j] = Line.RightLine();
   }

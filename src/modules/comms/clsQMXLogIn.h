@@ -18,6 +18,11 @@ class clsLine;
 
 class clsQMXLogIn {
  public:
+  // The longest allocation name and variable name kept: the allocation
+  // dialog's name boxes take no more, and a longer stored name is read cut
+  // to it.
+  static constexpr int kNameLength = 16;
+
   std::string MyName;
   std::string Description;
   // The log type: the dialog keeps exactly one of the three true.

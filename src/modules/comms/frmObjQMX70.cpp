@@ -63,7 +63,8 @@ void frmObjQMX70::buildControls() {
     return LoggerControls::Place(*this, kind, name, index, left, top, width, height, caption);
   };
   place(K::Label, "lblName", -1, 120, 165, 555, 255, "Name");
-  LoggerControls::BindNameBox(*this, place(K::NameBox, "txtNameLog1", -1, 720, 120, 2055, 300));
+  LoggerControls::BindNameBox(*this, place(K::NameBox, "txtNameLog1", -1, 720, 120, 2055, 300),
+                              kNameLength);
   place(K::Label, "lblNode", -1, 2940, 165, 735, 255, "Mac ID");
   Control& node = place(K::NumEdit, "txtNodeAddress", -1, 3720, 120, 915, 300);
   node.Min = 0;
@@ -232,7 +233,6 @@ std::string frmObjQMX70::Data_Save() {
   return s + "End QMX-70" + kCrLf;
 }
 
-std::size_t frmObjQMX70::NameBoxLength() const { return LoggerControls::kNameLength; }
 
 void frmObjQMX70::Data_Load(clsLine& Line) {
   if (dialog_ && dialog_->Visible) dialog_->Hide();

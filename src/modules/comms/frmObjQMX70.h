@@ -51,7 +51,10 @@ class frmObjQMX70 : public ModuleWindow, public InputOwner, public LoggerInfoSou
   // Throws std::runtime_error for a value that cannot be read or an
   // allocation index outside 0 to 4, so that the load names the line.
   void Data_Load(clsLine& Line) override;
-  std::size_t NameBoxLength() const override;
+  // The longest logger name kept: its name box takes no more, and a longer
+  // stored name is read cut to it.
+  static constexpr int kNameLength = 16;
+  std::size_t NameBoxLength() const override { return kNameLength; }
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
   void DeclaredNames(DeclaredNameList& names) override;

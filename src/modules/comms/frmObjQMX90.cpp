@@ -99,7 +99,7 @@ void frmObjQMX90::buildControls() {
   }
 
   place(K::Label, "lblName", -1, 120, 165, 735, 255, "Name:");
-  LoggerControls::BindNameBox(*this, place(K::NameBox, "txtName", -1, 900, 120, 2295, 300));
+  LoggerControls::BindNameBox(*this, place(K::NameBox, "txtName", -1, 900, 120, 2295, 300), kNameLength);
   place(K::Label, "lblNode", -1, 3960, 165, 2280, 255, "Mac ID:");
   numBox("txtNode", 6360, 120, 0, kMaxMacID, 1);
   place(K::Label, "lblPollRate", -1, 120, 585, 2700, 255, "Poll Update Rate (ms)");
@@ -118,7 +118,7 @@ void frmObjQMX90::buildControls() {
       Control& label = place(K::Label, side->Label, r, left, top + 45, 615, 255);
       label.Align = Alignment::Right;
       // The byte names keep the spaces typed inside them.
-      LoggerControls::BindNameBox(*this, place(K::NameBox, side->Box, r, left + 720, top, 2655, 300),
+      LoggerControls::BindNameBox(*this, place(K::NameBox, side->Box, r, left + 720, top, 2655, 300), kNameLength,
                                   LoggerControls::Spaces::KeptInside);
     }
   }
@@ -328,7 +328,6 @@ std::string frmObjQMX90::Data_Save() {
   return f.File();
 }
 
-std::size_t frmObjQMX90::NameBoxLength() const { return LoggerControls::kNameLength; }
 
 void frmObjQMX90::Data_Load(clsLine& Line) {
   const std::string& key = Line.LeftStr();
@@ -353,9 +352,9 @@ void frmObjQMX90::Data_Load(clsLine& Line) {
     mRecvBytes = SectionValue::Whole(Line, 0, kMaxBytes);
   // The byte names as their name boxes show them.
   else if (key.compare(0, 8, ".Consume") == 0)
-    mConsumeName[slot("consume")] = SectionValue::BoxName(Line, LoggerControls::kNameLength);
+    mConsumeName[slot("consume")] = SectionValue::BoxName(Line, kNameLength);
   else if (key.compare(0, 8, ".Produce") == 0)
-    mProduceName[slot("produce")] = SectionValue::BoxName(Line, LoggerControls::kNameLength);
+    mProduceName[slot("produce")] = SectionValue::BoxName(Line, kNameLength);
 }
 
 // ---- block and declarations ------------------------------------------------------------

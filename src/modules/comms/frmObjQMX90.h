@@ -58,7 +58,10 @@ class frmObjQMX90 : public ModuleWindow {
   // its field's range, and for a name slot that is not 0 to 128, so that the
   // loader refuses the file at that line.
   void Data_Load(clsLine& Line) override;
-  std::size_t NameBoxLength() const override;
+  // The longest module name and consume or produce name kept: their name
+  // boxes take no more, and a longer stored name is read cut to it.
+  static constexpr int kNameLength = 16;
+  std::size_t NameBoxLength() const override { return kNameLength; }
   void CompileData(MakeContext& ctx) override;
   bool DupeNameCheck() override;
   void DeclaredNames(DeclaredNameList& names) override;

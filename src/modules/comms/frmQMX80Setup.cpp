@@ -67,7 +67,7 @@ void frmQMX80Setup::buildControls() {
   label("lblName", 0, "Command Name:");
   Control& name = place(K::NameBox, "txtName", -1, 1620, row(0), 2175, 300);
   name.TabIndex = 0;
-  LoggerControls::BindNameBox(*this, name);
+  LoggerControls::BindNameBox(*this, name, clsQMX80::kNameLength);
   place(K::CheckBox, "chkDisable", -1, 4080, row(0), 1335, 300, "Disable").TabIndex = 8;
 
   label("lblControl", 1, "Control:   ");
@@ -116,7 +116,7 @@ void frmQMX80Setup::buildControls() {
     Control& box = place(K::NameBox, "txtDataName", i, 1620, top, 2175, 300);
     box.TabIndex = 20 + 2 * i;
     // The byte names are taken as typed.
-    LoggerControls::BindNameBox(*this, box, LoggerControls::Spaces::Kept);
+    LoggerControls::BindNameBox(*this, box, clsQMX80::kNameLength, LoggerControls::Spaces::Kept);
     numBox("txtByteDefault", i, 4080, top, 1095, 0, 255).TabIndex = 21 + 2 * i;
   }
 }

@@ -59,7 +59,8 @@ void frmQMX_LogInput::buildControls() {
     return c;
   };
   place(K::Label, "Label1", -1, 120, 165, 615, 255, "Name:");
-  LoggerControls::BindNameBox(*this, place(K::NameBox, "txtNameLog", -1, 780, 120, 2775, 300));
+  LoggerControls::BindNameBox(*this, place(K::NameBox, "txtNameLog", -1, 780, 120, 2775, 300),
+                              clsQMXLogIn::kNameLength);
   place(K::Label, "Label6", -1, 120, 555, 615, 255, "Desc:");
   place(K::TextBox, "txtDescription", -1, 780, 510, 2775, 300);
 
@@ -103,6 +104,7 @@ void frmQMX_LogInput::buildControls() {
           "Variable " + std::to_string(i + 1) + " Name:", "Frame1");
     // The variable names are taken as typed.
     LoggerControls::BindNameBox(*this, place(K::NameBox, "txtVar1", i, 1920, top, 1455, 300, "", "Frame1"),
+                                clsQMXLogIn::kNameLength,
                                 LoggerControls::Spaces::Kept);
     Control& scale = place(K::ComboBox, "cmbScaleFactor", i, 3420, top, 2235, 315, "", "Frame1");
     scale.Style = 2;

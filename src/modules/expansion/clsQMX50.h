@@ -24,6 +24,12 @@ class clsQMX50 {
   static constexpr int kUserChoices = 8;  // elements 4-7 are kept, never used
   static constexpr int kGroups = 3;
   static constexpr int kFunctions = 6;
+  // The longest mail input and mail output name kept: the assignment
+  // dialog's name boxes take no more (the mail inputs share the left column,
+  // whose row captions hold qualified names), and a longer stored name is
+  // read cut to it.
+  static constexpr int kMailInputLength = 32;
+  static constexpr int kMailOutputLength = 16;
 
   clsQMX50();
 

@@ -64,7 +64,7 @@ void frmAssign50::buildControls() {
     const int top = kRowTop + kRowStep * i;
     Control& name = PlaceControl(*this, K::NameBox, "txtName", i, 240, top, 3135, 300);
     name.Container = "Frame1";
-    name.MaxLength = kMailInputLength;
+    name.MaxLength = clsQMX50::kMailInputLength;
     name.Enabled = false;
     Control& check = PlaceControl(*this, K::CheckBox, "Check1", i, 3540, top + 30, 495, 255);
     check.Container = "Frame1";
@@ -77,7 +77,7 @@ void frmAssign50::buildControls() {
     Control& name = PlaceControl(*this, K::NameBox, "txtName", i, 4200, kRowTop + kRowStep * (i - 8),
                           2655, 300);
     name.Container = "Frame1";
-    name.MaxLength = kMailOutputLength;
+    name.MaxLength = clsQMX50::kMailOutputLength;
     name.Enabled = false;
     name.Visible = false;
   }

@@ -33,10 +33,6 @@ class frmAssign50 : public Form {
   static constexpr int kNames = 41;      // entries of List1
   static constexpr int kDigitalChoices = 20;
   static constexpr int kAnalogChoices = 25;
-  // The lengths of the mail names' boxes: the mail inputs share the left
-  // column, whose row captions hold qualified names.
-  static constexpr int kMailInputLength = 32;
-  static constexpr int kMailOutputLength = 16;
 
   frmAssign50();
 

@@ -494,12 +494,12 @@ void frmObjQMX750::Data_Load(clsLine& Line) {
   // The mail names as the assignment dialog's name boxes show them.
   for (int k = 0; k < clsQMX50::kMailOutputs; ++k)
     if (key == ".MailOutput" + num(k)) {
-      asn_.MailOutput[k] = SectionValue::BoxName(Line, frmAssign50::kMailOutputLength);
+      asn_.MailOutput[k] = SectionValue::BoxName(Line, clsQMX50::kMailOutputLength);
       return;
     }
   for (int k = 0; k < clsQMX50::kMailInputs; ++k)
     if (key == ".MailInput" + num(k)) {
-      asn_.MailInput[k] = SectionValue::BoxName(Line, frmAssign50::kMailInputLength);
+      asn_.MailInput[k] = SectionValue::BoxName(Line, clsQMX50::kMailInputLength);
       return;
     }
   for (int k = 0; k < clsQMX50::kFunctions; ++k)

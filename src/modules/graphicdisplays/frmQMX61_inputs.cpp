@@ -64,7 +64,7 @@ void frmQMX61_inputs::buildControls() {
     at(K::Frame, frame, -1, 120, top, 4200, 1680, "Input " + s, "TabStrip1");
     at(K::CheckBox, "Input" + s + "_on", -1, 120, 240, 3840, 255, "", frame);
     at(K::Label, "lblName" + s, -1, 120, 630, 1275, 255, "Name:", frame);
-    at(K::NameBox, "txtName" + s, -1, 1440, 600, 2640, 285, "", frame).MaxLength = 16;
+    at(K::NameBox, "txtName" + s, -1, 1440, 600, 2640, 285, "", frame).MaxLength = clsQMXDigIn::kNameLength;
     at(K::Label, "lblDebounce" + s, -1, 120, 990, 1275, 255, "Debounce Time:", frame);
     Control& debounce = at(K::NumEdit, "debounce_" + s, -1, 1440, 960, 1215, 285, "", frame);
     debounce.Min = 0;

@@ -45,8 +45,11 @@ std::vector<std::string> j1939Names(const frmObjQMX10& master) {
 }
 
 const std::string kCrLf = "\r\n";
-constexpr int kBackspace = 8;
-constexpr int kMaxText = 16;
+// Whether a key types a character. Ctrl with a letter arrives as its control
+// code (Ctrl+A 1, Ctrl+Z 26) and is the edit field's command (select all,
+// undo, copy, paste, cut), which a full box still takes: the length rules
+// refuse characters only.
+bool typesCharacter(int KeyAscii) { return KeyAscii >= 32; }
 
 // Button tops of the analog, universal and output group columns.
 constexpr int kAnalogTops[3] = {705, 1425, 2145};
@@ -207,7 +210,7 @@ void frmObjQMX10::registerHandlers() {
       e.KeyAscii = 0;
       return;
     }
-    if (e.KeyAscii != kBackspace && static_cast<int>(box.Text().size()) >= kMaxText &&
+    if (typesCharacter(e.KeyAscii) && static_cast<int>(box.Text().size()) >= kNameLength &&
         box.SelLength == 0)
       e.KeyAscii = 0;
   });
@@ -218,8 +221,8 @@ void frmObjQMX10::registerHandlers() {
     if (filling_) return;
     Control& box = Ctl("txtName");
     ProgramName = box.Text();
-    if (static_cast<int>(ProgramName.size()) > kMaxText) {
-      box.SetText(ProgramName.substr(0, kMaxText));  // runs this rule again
+    if (static_cast<int>(ProgramName.size()) > kNameLength) {
+      box.SetText(ProgramName.substr(0, kNameLength));  // runs this rule again
       return;
     }
     const ProjectType type = Type();
@@ -560,18 +563,17 @@ void frmObjQMX10::setPassword(const char* box, std::string& setting) {
     return;
   }
   setting = text;
-  if (static_cast<int>(text.size()) > kMaxText) c.SetText(text.substr(0, kMaxText));
+  if (static_cast<int>(text.size()) > kPasswordLength) c.SetText(text.substr(0, kPasswordLength));
 }
 
 void frmObjQMX10::passwordKeyPress(const char* box, EventArgs& e) {
   const Control& c = Ctl(box);
-  if (e.KeyAscii == kBackspace) return;
-  if (static_cast<int>(c.Text().size()) >= kMaxText) {
+  if (!typesCharacter(e.KeyAscii)) return;  // Backspace and the Ctrl commands
+  if (static_cast<int>(c.Text().size()) >= kPasswordLength) {
     e.KeyAscii = 0;
     return;
   }
-  if (e.KeyAscii >= 32 && e.KeyAscii <= 255 &&
-      !MasterPasswords::Storable(static_cast<unsigned char>(e.KeyAscii)))
+  if (e.KeyAscii <= 255 && !MasterPasswords::Storable(static_cast<unsigned char>(e.KeyAscii)))
     e.KeyAscii = 0;
 }
 
@@ -743,7 +745,7 @@ void frmObjQMX10::Data_Load(clsLine& Line) {
     // The name as its box shows it: a longer name opens, saves and makes
     // cut to the box's first 16 characters, without a blank or tab the cut
     // leaves at the end.
-    ProgramName = SectionValue::CutName(withoutHyphens(value), kMaxText);
+    ProgramName = SectionValue::CutName(withoutHyphens(value), kNameLength);
     return;
   }
   if (key == ".MyTop" || key == ".MyLeft") {

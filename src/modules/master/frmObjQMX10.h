@@ -29,6 +29,7 @@
 #include "channels/inputs/clsQMXUniInput.h"
 #include "channels/outputs/OutputDialogOwner.h"
 #include "channels/outputs/clsQMXIOFx.h"
+#include "modules/master/MasterPasswords.h"
 #include "channels/outputs/clsQMXOutGroup.h"
 #include "image/MemImport.h"
 #include "project/ModuleWindow.h"
@@ -57,6 +58,12 @@ class frmObjQMX10 : public ModuleWindow,
   static constexpr int kIOFxCount = 8;
   // The reference supply's limit, inclusive.
   static constexpr int kMaxReferenceMilliAmps = 250;
+  // The longest program name kept: its box takes no more, and a longer
+  // stored name is read cut to it.
+  static constexpr int kNameLength = 16;
+  // The longest password kept: the width of its field in the memory image,
+  // which its box takes no more than.
+  static constexpr int kPasswordLength = MasterPasswords::kFieldWidth;
 
   frmObjQMX10();
   ~frmObjQMX10() override;

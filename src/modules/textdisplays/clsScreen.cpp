@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "base/controls/ctlTextInput.h"
 #include "base/text/SectionValue.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsLine.h"
@@ -102,7 +101,7 @@ void clsScreen::Data_Load(clsLine& Line) {
   const std::string& key = Line.LeftStr();
   if (key == ".Name") {
     // The name as the screen editor's name box shows it.
-    MyName = SectionValue::BoxName(Line, ctlTextInput::kNameLength);
+    MyName = SectionValue::BoxName(Line, clsScreen::kNameLength);
     return;
   }
   if (key == ".Top" || key == ".Left") {

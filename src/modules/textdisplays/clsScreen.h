@@ -26,6 +26,10 @@ class frmScreenSetup;
 
 class clsScreen {
  public:
+  // The longest screen name kept: the screen editor's name box takes no
+  // more, and a longer stored name is read cut to it.
+  static constexpr int kNameLength = 16;
+
   explicit clsScreen(DisplayKind kind);
   virtual ~clsScreen();
   clsScreen(const clsScreen&) = delete;

@@ -16,7 +16,6 @@ namespace qmx {
 
 namespace {
 
-constexpr int kNameLength = 16;
 constexpr unsigned kTestBackColor = 0x00C0C0;  // red 192, green 192, blue 0
 constexpr int kTwipsBorderWidth = 120;         // the form's frame around its client area
 constexpr int kTwipsBorderHeight = 450;        // frame and title bar
@@ -125,7 +124,7 @@ void frmScreenSetup::buildControls() {
 
   Control& label = place(Add(K::Label, "Label1"), L.Label1);
   label.Caption = "Name:";
-  place(Add(K::NameBox, "txtName"), L.Name).MaxLength = kNameLength;
+  place(Add(K::NameBox, "txtName"), L.Name).MaxLength = clsScreen::kNameLength;
 
   place(Add(K::Frame, "fMessage"), L.MessageFrame).Caption = "Message";
   Control& msg = place(Add(family_->MessageControl ? K::Custom : K::TextBox, "txtMessage"), L.Message);

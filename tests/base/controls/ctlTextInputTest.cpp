@@ -83,6 +83,27 @@ TEST(ctlTextInput, LengthLimit) {
   EXPECT_EQ(o.c.Text(), "ABCDE");
 }
 
+// A full box with nothing selected refuses characters only: Backspace and
+// the copy, paste and cut codes of Ctrl with a letter reach the host as
+// they came, the edit field's commands.
+TEST(ctlTextInput, AFullBoxRefusesCharactersNotCommands) {
+  struct Case {
+    int key;
+    int host;  // what the host's KeyPress sees
+  } cases[] = {{'a', 0}, {' ', 0}, {'_', 0}, {8, 8}, {3, 3}, {22, 22}, {24, 24}, {1, 0}, {26, 0}};
+  for (auto c : cases) {
+    ctlTextInput box;
+    box.SetText("ABCDEFGHIJKLMNOP");
+    box.SelStart = 16;
+    int seen = -1;
+    box.KeyPress = [&](int16_t& k) { seen = k; };
+    int16_t k = static_cast<int16_t>(c.key);
+    box.Text1_KeyPress(k);
+    EXPECT_EQ(seen, c.host) << c.key;
+    EXPECT_EQ(k, c.host) << c.key;
+  }
+}
+
 TEST(ctlTextInput, LeadingSpacesGo) {
   Box b;
   b.c.TypeKey(' ');

@@ -2,7 +2,8 @@
 // project that holds every module kind: each box that its window's Part
 // names a name box is one (and no other box is), and each takes only the
 // characters of a name up to its length, drops a blank typed first at once,
-// edits with Delete, Home, End and their Shift forms when full, and takes a
+// edits with Delete, Home, End, their Shift forms, Ctrl+A and Ctrl+Z when
+// full, and takes a
 // paste without its leading blanks and control characters, cut to its
 // length. What is typed is saved as the box holds it: a leading blank
 // never, a name that its window takes as typed with its spaces.
@@ -109,6 +110,15 @@ void prepare(const std::string& window, QWidget* w) {
   QApplication::processEvents();
 }
 
+// One variable more in the logger's allocation window (the up arrow in
+// its count box), so that the first variable's name box takes keys.
+void addVariable(QWidget* allocation) {
+  auto* count = qobject_cast<QDoubleSpinBox*>(ui::FormView::FindControl(allocation, "txtVarNum"));
+  ASSERT_NE(count, nullptr);
+  QTest::mouseClick(count->findChild<QLineEdit*>(), Qt::LeftButton);
+  QTest::keyClick(count->findChild<QLineEdit*>(), Qt::Key_Up);
+}
+
 // Selects a box's whole text with End and Shift+Home.
 void selectAll(QWidget* box) {
   QTest::keyClick(box, Qt::Key_End);
@@ -152,6 +162,15 @@ TEST_P(NameBoxes, EveryNameBoxOfTheWindowRunsTheNameBoxRules) {
     // Full, it takes no more; Delete still deletes.
     QTest::keyClicks(box, QString(40, 'x'));
     EXPECT_EQ(model->Text().size(), length) << name;
+    // Full, it still takes the edit field's commands: Ctrl+A selects the
+    // whole text, a letter typed replaces it, Ctrl+Z gives it back.
+    const std::string full = model->Text();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "Q");
+    EXPECT_EQ(model->Text(), "Q") << name;
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model->Text(), full) << name;
+    EXPECT_EQ(box->text().toStdString(), full) << name;
     QTest::keyClick(box, Qt::Key_Home);
     test::PressDelete(box);
     EXPECT_EQ(model->Text(), ("bcd" + std::string(length - 4, 'x'))) << name;
@@ -275,13 +294,7 @@ TEST_F(SavedNames, NamesTakenAsTypedKeepTheirSpaces) {
     QWidget* w = OpenActive(test::Row(c.window));
     ASSERT_NE(w, nullptr);
     prepare(c.window, w);
-    if (std::string(c.window) == "LoggerAllocation") {
-      // One variable, so that its name box takes keys.
-      auto* count = qobject_cast<QDoubleSpinBox*>(ui::FormView::FindControl(w, "txtVarNum"));
-      ASSERT_NE(count, nullptr);
-      QTest::mouseClick(count->findChild<QLineEdit*>(), Qt::LeftButton);
-      QTest::keyClick(count->findChild<QLineEdit*>(), Qt::Key_Up);
-    }
+    if (std::string(c.window) == "LoggerAllocation") addVariable(w);
     Retype(w, c.box, c.index, "Out A");
     auto* box = qobject_cast<ui::ctlTextInputView*>(ui::FormView::FindControl(w, c.box, c.index));
     ASSERT_NE(box, nullptr);
@@ -402,6 +415,122 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
     EXPECT_EQ(shown(w, c), c.shown) << "the saved project opened again";
     commit(w, c);
     EXPECT_EQ(messages.Texts, std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace qmx
+
+namespace qmx {
+namespace {
+
+// The project of every module kind whose names are longer than their boxes
+// (long_names.qmx).
+class NameLengths : public WindowOpening {
+ public:
+  std::string ProjectName() const override { return "long_names.qmx"; }
+  std::string ProjectText() const override { return test::FixtureText("projects", "long_names.qmx"); }
+
+  // The master's digital input 2, whose stored name is longer than its box
+  // (input 1's is cut to a blank at the end, which its reader drops).
+  QWidget* OpenDigitalInput2() {
+    ClickControl(ModuleWindow("QMX710"), "btnDigIn", 1);
+    QWidget* w = platform.WindowOf(Module<frmObjQMX10>("QMX710")->DigInputDialog());
+    if (w) (void)QTest::qWaitForWindowActive(w);
+    return w;
+  }
+};
+
+// Each box takes as many characters as its record's reader keeps of a
+// longer stored name, so that a name typed to the full box is read back
+// whole and a longer stored name shows as its box would take it. A row per
+// box and record: the stored name (longer than the box). What the reader
+// keeps is the save of the project as loaded, before any window opens; the
+// box opened shows it, takes no character more (a letter typed at its end
+// is refused) and no character less (after Backspace a letter is taken).
+// The box's length and its reader's cut are one constant of the record:
+// an edit of either alone fails here.
+TEST_F(NameLengths, EachBoxTakesTheLengthItsRecordsReaderKeeps) {
+  struct Case {
+    const char* window;
+    const char* box;
+    int index;
+    const char* stored;
+  } cases[] = {
+      {"Master", "txtName", -1, "Pump_Line_v2_QrsTail9"},
+      {"DigitalInput2", "txtName", -1, "Nm1Name_QrstuvwxTail9"},
+      {"AnalogInput", "txtUnits", -1, "Unscaled_QrstuvwTail9"},
+      {"UniversalInput", "txtUnits", -1, "Unscaled_QrstuvwTail9"},
+      {"OutputGroup", "txtName", -1, "Boom_QrstuvwxyzaTail9"},
+      {"OutputGroup", "txtOutAName", -1, "Nm4OutAName_QrstTail9"},
+      {"OutputGroup", "txtOutBName", -1, "Nm5OutBName_QrstTail9"},
+      {"TransferFunction", "txtName", -1, "Flow_Qrstuvwxyza_Tail9"},
+      {"LogicSequence", "txtName", -1, "Hoist_QrstuvwxyzTail9"},
+      {"ScreenEditor", "txtName", -1, "Hello_QrstuvwxyzTail9"},
+      {"Logger", "txtNameLog1", -1, "Logger_QrstuvwxyTail9"},
+      {"LoggerAllocation", "txtNameLog", -1, "Trend1_QrstuvwxyTail9"},
+      {"LoggerAllocation", "txtVar1", 0, "Nm6VariableName0Tail9"},
+      {"J1939MessageSetup", "txtName", -1, "EngTemp_QrstuvwxTail9"},
+      {"J1939MessageSetup", "txtDataName", 0, "Temp_QrstuvwxyzaTail9"},
+      {"Display61", "txtName", -1, "Pendant61_QrstuvTail9"},
+      {"Qmx61InputSetup", "txtNameA", -1, "Input1A_QrstuvwxTail9"},
+      {"Qmx61InputSetup", "txtNameB", -1, "Input1B_QrstuvwxTail9"},
+      {"Pendant62", "txtName", -1, "QMX62_QrstuvwxyzTail9"},
+      {"GraphicalDisplay", "txtName", -1, "GraphicalDisplayTail9"},
+      {"DeviceNet", "txtConsume", 0, "Consume1_QrstuvwTail9"},
+      {"DeviceNet", "txtProduce", 0, "Produce1_QrstuvwTail9"},
+      {"QmxToQmx", "txtName", -1, "QMXMastertoQMXMaster"},
+      {"QmxToQmx", "txtSendDataName", 0, "Nm9SendName0_QrsTail9"},
+      {"QmxToQmx", "txtReceiveDataName", 3, "Nm10ReceiveName3Tail9"},
+      {"Digital721", "txtName", -1, "Dig21_QrstuvwxyzTail9"},
+      {"Digital722", "txtName", -1, "Dig722_QrstuvwxyTail9"},
+      {"Digital725", "txtName", -1, "Dig725_QrstuvwxyTail9"},
+      {"Output741", "txtName", -1, "Out741_QrstuvwxyTail9"},
+      {"Output741", "txtValveName", 0, "Nm13Name_QrstuvwTail9"},
+      {"Output745", "txtName", -1, "Out745_QrstuvwxyTail9"},
+      {"Output745", "txtValveName", 0, "Nm14Name_QrstuvwTail9"},
+      {"Mixed750", "txtName", -1, "Mixed750_QrstuvwTail9"},
+      {"MixedAssignments", "txtName", 0, "Mail_Input1_QrstuvwxyzabcdefghijTail9"},
+      {"MixedAssignments", "txtName", 11, "Mail_Output4_QrsTail9"},
+  };
+  const std::string file = ProjectText();
+  const std::string saved = project.Build_Save_Text();
+  Messages messages;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.box + "(" + std::to_string(c.index) + ")");
+    const std::string stored = c.stored;
+    ASSERT_NE(file.find("= " + stored + "\r\n"), std::string::npos) << "the fixture";
+    // What the reader keeps: the longest start of the stored name that the
+    // save holds as a whole value.
+    std::size_t kept = stored.size();
+    while (kept > 0 && saved.find("= " + stored.substr(0, kept) + "\r\n") == std::string::npos) --kept;
+    ASSERT_GT(kept, 0u);
+    ASSERT_LT(kept, stored.size()) << "the reader keeps the whole name";
+    const std::string read = stored.substr(0, kept);
+
+    QWidget* w = std::string(c.window) == "DigitalInput2" ? OpenDigitalInput2() : OpenActive(test::Row(c.window));
+    ASSERT_NE(w, nullptr);
+    prepare(c.window, w);
+    if (std::string(c.box) == "txtVar1") addVariable(w);
+    auto* box = qobject_cast<QLineEdit*>(ui::FormView::FindControl(w, c.box, c.index));
+    // A custom view's name box (the logic window's) is found by its name.
+    const std::string name = c.index < 0 ? c.box : c.box + ("(" + std::to_string(c.index) + ")");
+    for (auto* b : nameBoxesOf(w))
+      if (!box && nameOf(b) == name) box = b;
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible() && box->isEnabled());
+    EXPECT_EQ(box->text().toStdString(), read);
+    if (auto* name = qobject_cast<ui::ctlTextInputView*>(box)) {
+      EXPECT_EQ(static_cast<std::size_t>(name->Box()->MaxLength), kept);
+    }
+    test::Focus(box);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, "Z");
+    EXPECT_EQ(box->text().toStdString(), read);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "Z");
+    EXPECT_EQ(box->text().toStdString(), read.substr(0, kept - 1) + "Z");
+    Close(w);
   }
 }
 

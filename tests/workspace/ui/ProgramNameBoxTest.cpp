@@ -5,6 +5,11 @@
 // images of a file that holds them. Typed with keys, a
 // name stops at 16 characters. Before, a file whose name was longer was
 // refused at its ".MyName" line.
+//
+// A full box refuses characters, not the edit field's commands: in the
+// program name and the three passwords, each holding 16 characters, Ctrl+A
+// selects the whole text and Ctrl+Z undoes. Before, every key but
+// Backspace was refused, Ctrl with a letter among them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -100,10 +105,10 @@ class ProgramNameBox : public ::testing::Test {
     return shown;
   }
 
-  // The ".MyName" line of the save.
-  std::string SavedLine() const {
+  // The ".MyName" line of the save (or the line that begins with key).
+  std::string SavedLine(const std::string& key = "   .MyName      = ") const {
     const std::string save = project->Build_Save_Text();
-    const std::size_t at = save.find("   .MyName      = ");
+    const std::size_t at = save.find(key);
     return at == std::string::npos ? "" : save.substr(at, save.find("\r\n", at) - at);
   }
 
@@ -176,6 +181,79 @@ TEST_F(ProgramNameBox, ALongerNameOpensSavesAndMakesCutToTheBoxsSixteenCharacter
     master->close();
     QApplication::processEvents();
     EXPECT_EQ(SavedLine(), std::string("   .MyName      = ") + row.Typed);
+  }
+}
+
+TEST_F(ProgramNameBox, AFullBoxRefusesCharactersNotTheEditFieldsCommands) {
+  struct Row {
+    const char* Box;
+    const char* Key;  // its line in the save
+    // Whether a character typed over the selected text replaces it: the
+    // program name's rule; a full password box refuses it, selected or not.
+    bool SelectionTakesACharacter;
+  } rows[] = {
+      {"txtName", "   .MyName      = ", true},
+      {"txtSendPass", "   .SendPass    = ", false},
+      {"txtAppPass", "   .AppPass     = ", false},
+      {"txtBiosPass", "   .BiosPass    = ", false},
+  };
+  ASSERT_TRUE(Open(frmProject::NewProjectTemplate()));
+  QWidget* master = OpenMaster();
+  ASSERT_NE(master, nullptr);
+  // The passwords shown, so that Ctrl+Z undoes a deletion in them as in
+  // the name (a masked box undoes only what was typed).
+  auto* show = ui::FormView::FindControl(master, "chkShowPasswords");
+  ASSERT_NE(show, nullptr);
+  QTest::mouseClick(show, Qt::LeftButton);
+  QApplication::processEvents();
+  const QString full = "ABCDEFGHIJKLMNOP";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Box);
+    auto* box = qobject_cast<QLineEdit*>(ui::FormView::FindControl(master, row.Box));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->echoMode(), QLineEdit::Normal);
+    QTest::mouseClick(box, Qt::LeftButton);
+    // Filled to its 16 characters with keys: the name's template text
+    // selected with Ctrl+A and typed over.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, full);
+    ASSERT_EQ(box->text(), full);
+    const std::string saved = std::string(row.Key) + full.toStdString();
+    ASSERT_EQ(SavedLine(row.Key), saved);
+
+    // Full with nothing selected: a character is refused.
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, "Q");
+    EXPECT_EQ(box->text(), full);
+    // Ctrl+A selects the whole text; a character typed then replaces it
+    // in the name and is refused in a password.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), full);
+    QTest::keyClicks(box, "Q");
+    const QString typed = row.SelectionTakesACharacter ? "Q" : full;
+    EXPECT_EQ(box->text(), typed);
+    EXPECT_EQ(SavedLine(row.Key), row.Key + typed.toStdString());
+    if (row.SelectionTakesACharacter) {
+      // Ctrl+Z undoes the replacement, in the box and in the setting.
+      QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(box->text(), full);
+      EXPECT_EQ(SavedLine(row.Key), saved);
+      EXPECT_EQ(master->windowTitle().toStdString(), "QMX710: " + full.toStdString());
+    }
+    // Ctrl+A and Backspace empty the box; Ctrl+Z gives the text back.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(SavedLine(row.Key), row.Key);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), full);
+    EXPECT_EQ(SavedLine(row.Key), saved);
+    // Backspace still deletes the last character of the full box.
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), full.left(15));
+    EXPECT_EQ(SavedLine(row.Key), row.Key + full.left(15).toStdString());
   }
 }
 
