@@ -153,12 +153,22 @@ inline void CheckSavedTextReopens(const std::string& saved) {
 // ---- the budget of one unit --------------------------------------------------
 // A unit may take processor time and heap (the most it holds at once beyond
 // what was held when it began) in proportion to its size, over an allowance
-// for what every unit costs (the project read, a make's images): a reader,
-// writer or make whose cost grows faster than its input (a save that looks
-// through every kept section for each window, a text written out for every
-// block of a deep nesting) is a finding long before the run's own limits
+// for what every unit costs (the project read, a make's images): a unit
+// that costs many times what its size warrants (a text written out for
+// every block of a deep nesting, which held 45 MB for an input of blocks
+// nested 3,900 deep) is a finding long before the run's own limits
 // (-timeout, -rss_limit_mb) would see it. A unit beyond its budget traps,
 // naming its size, what it took and what it was allowed.
+//
+// What it cannot see: inputs are at most 64 KB (-max_len in fuzz/run.sh),
+// and the allowance is a few times what the costliest seeds take, so a cost
+// that grows faster than its input but is still small at that size (a save
+// that looks through every kept section for each window: quadratic, yet
+// far below the allowance at 64 KB) stays within the budget. Such costs are
+// measured where the input grows: the benchmarks of bench/MakeBenchmark.cpp
+// (BM_LoadKept, BM_SaveKept, BM_LoadNested, BM_MakeBubbles and
+// BM_MakeSequences, each at three sizes) and the headless make of the same
+// shapes in bench/run.sh, per file line at each size.
 namespace budget {
 
 inline std::atomic<bool> counting{false};
@@ -200,9 +210,9 @@ class UnitBudget {
   // times the most that the seeds and inputs of every shape take with the
   // sanitizers (up to 0.3 s and 1.5 MB for the largest fixture, 15 ms and
   // 45 KB a KB for a sequence of hundreds of bubbles each declaring a
-  // PRIVATE name, made twice), so that only a cost out of proportion to the
-  // input is a finding: blocks nested 3,900 deep held 45 MB when each path
-  // was written out.
+  // PRIVATE name, made twice), so that only a cost many times what the
+  // input's size warrants is a finding: blocks nested 3,900 deep held 45 MB
+  // when each path was written out.
   static constexpr double kSeconds = 1.0;
   static constexpr double kSecondsPerKB = 0.04;
   static constexpr double kMB = 8.0;

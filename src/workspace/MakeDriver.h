@@ -9,15 +9,18 @@
 // every module a MakeContext; it reports to a MakeObserver.
 //
 // A make either succeeds and shows "Compilation Complete" last, or stops at
-// its first failure with the reason in the progress window. Every output is
-// built in memory and written to a temporary file beside its target; the
-// targets are replaced together at the end, the images first and the
-// project file with their checksums last. The files replaced (the .BAK and
-// .QMX of the first save among them) are kept aside until the whole make is
-// in place: a failure while writing puts every file back as it was before
-// the make, so the images and the checksums saved with the project always
-// belong together, and the .BAK keeps the project file as it was before the
-// make.
+// its first failure with the reason in the progress window. The first save,
+// once written, stands whatever stops the make after it (but for a symbol
+// declared twice, which undoes it); a compile error with the listings on
+// writes the listings as far as the compiler got. The outputs of a make
+// that gets that far are built in memory and written to temporary files
+// beside their targets; the targets are replaced together at the end, the
+// images first and the project file with their checksums last. The files
+// replaced (the .BAK and .QMX of the first save among them) are kept aside
+// until the whole make is in place: a failure while writing puts every file
+// back as it was before the make, so the images and the checksums saved
+// with the project always belong together, and the .BAK keeps the project
+// file as it was before the make.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,11 @@
 // qmxmake [--listings] [--stamp "MM/D/YYYY H:MM:SS"] FILE.QMX
 //
 // Loads the project file into a project document, runs the make with no
-// window and no dialog and writes the files the tool writes (the project saved twice, .PGM, .MEM and
-// with --listings the .ASM, .SRC, .HDR, .MAP and .OBJ listings). --stamp
+// window and no dialog and writes the files the tool's make writes (the
+// .BAK, the project file with the new checksums, .PGM, .MEM and with
+// --listings the .ASM, .SRC, .HDR, .MAP and .OBJ listings; a make that
+// stops writes what MakeDriver says it writes at that stop). The project
+// file is written once, not twice (MakeDriver::DeferFirstSave). --stamp
 // fixes the compile stamp, so that runs can be compared byte for byte.
 // Exits 0 on success; otherwise writes the error text to standard error
 // and exits 1 (2 for a bad command line or a file that cannot be loaded).

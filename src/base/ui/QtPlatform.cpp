@@ -13,11 +13,12 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QDialog>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -71,9 +72,12 @@ namespace {
 
 // A message box that stays on its screen whatever its text: a text too
 // long for it (the names of thousands of sections a file holds) is shown
-// whole in a scrolled area, the box two thirds of the screen's height at
-// most, so that its buttons stay in reach of the mouse. Shorter messages
-// show as any message box.
+// whole in a read-only text view, the box two thirds of the screen's height
+// at most, so that its buttons stay in reach of the mouse. The view takes
+// the keyboard as the box opens, as a read-only text view does: the arrows,
+// Page Up and Page Down, Home and End scroll it, Ctrl+A and Ctrl+C copy its
+// text; Return and Escape, which it leaves alone, still answer the box.
+// Shorter messages show as any message box.
 class FittedMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -88,11 +92,11 @@ class FittedMessageBox : public QMessageBox {
   // for it, or its font or style changes; once the text scrolls, the box
   // keeps the size it was fitted to.
   bool event(QEvent* event) override {
-    if (scroll_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+    if (view_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
     return QMessageBox::event(event);
   }
   void changeEvent(QEvent* event) override {
-    if (scroll_) QDialog::changeEvent(event);
+    if (view_) QDialog::changeEvent(event);
     else QMessageBox::changeEvent(event);
   }
 
@@ -103,35 +107,53 @@ class FittedMessageBox : public QMessageBox {
     const QRect room = shownOn->availableGeometry();
     // The window manager's frame and title bar come on top of the box.
     const int most = room.height() * 2 / 3;
-    if (!scroll_) {
+    if (!view_) {
       if (height() <= most) return;
       QLabel* label = nullptr;
       for (QLabel* l : findChildren<QLabel*>())
         if (l->text() == text()) label = l;
       if (!label || !layout()) return;
-      scroll_ = new QScrollArea(this);
-      scroll_->setObjectName("MessageTextScroll");
-      scroll_->setFrameShape(QFrame::NoFrame);
-      scroll_->setWidgetResizable(true);
-      scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      scroll_->setFocusPolicy(Qt::NoFocus);
-      delete layout()->replaceWidget(label, scroll_);
-      label->setWordWrap(true);
-      scroll_->setWidget(label);
-      scroll_->viewport()->setAutoFillBackground(false);
-      label->setAutoFillBackground(false);
+      // The button that answers Return is the box's default button, as it
+      // was while its buttons held the focus.
+      if (!defaultButton()) {
+        const QList<QAbstractButton*> answers = buttons();
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+          auto* b = qobject_cast<QPushButton*>(w);
+          if (b && answers.contains(b) && b->autoDefault() && b->focusPolicy() != Qt::NoFocus) {
+            setDefaultButton(b);
+            break;
+          }
+        }
+      }
+      view_ = new QTextEdit(this);
+      view_->setObjectName("MessageText");
+      view_->setReadOnly(true);
+      view_->setAcceptRichText(false);
+      view_->setFrameShape(QFrame::NoFrame);
+      view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      view_->setLineWrapMode(QTextEdit::WidgetWidth);
+      view_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      view_->document()->setDocumentMargin(0);
+      view_->setFont(label->font());
+      view_->setPlainText(label->text());
+      // On the box's own background, as the label it replaces.
+      view_->viewport()->setAutoFillBackground(false);
+      view_->setFocusPolicy(Qt::StrongFocus);
+      delete layout()->replaceWidget(label, view_);
+      label->hide();
       // The room the box leaves goes to the text.
       if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
         int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(grid->indexOf(scroll_), &row, &column, &rows, &columns);
+        grid->getItemPosition(grid->indexOf(view_), &row, &column, &rows, &columns);
         for (int r = 0; r < grid->rowCount(); ++r) grid->setRowStretch(r, r == row ? 1 : 0);
       }
       // Made while the box is being shown: shown now, not once the events
-      // queued for it run.
-      scroll_->show();
+      // queued for it run; it holds the keyboard from the start.
+      view_->show();
+      view_->setFocus(Qt::OtherFocusReason);
     }
     // As wide as the box made itself for the text, and the scroll bar.
-    const int wide = std::min(width() + scroll_->verticalScrollBar()->sizeHint().width(), room.width());
+    const int wide = std::min(width() + view_->verticalScrollBar()->sizeHint().width(), room.width());
     setFixedSize(wide, std::min(height(), most));
     layout()->activate();
     // Centred where the box was placed across, and on the parent window
@@ -143,7 +165,7 @@ class FittedMessageBox : public QMessageBox {
     move(left, top);
   }
 
-  QScrollArea* scroll_ = nullptr;
+  QTextEdit* view_ = nullptr;
 };
 
 }  // namespace

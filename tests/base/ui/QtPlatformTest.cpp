@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtMath>
 #include <QTest>
 #include <QTimer>
 
@@ -108,21 +113,109 @@ TEST(QtPlatform, AMessageTooLongForTheScreenScrollsInABoxThatStaysOnIt) {
       EXPECT_EQ(box->text(), TextCodec::ToWidgetText(c.text));
       const QRect screen = box->screen()->availableGeometry();
       EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().height();
-      auto* scroll = box->findChild<QScrollArea*>();
-      EXPECT_EQ(scroll != nullptr, c.scrolled);
-      if (scroll) {
-        // Every line of the text can be scrolled to.
-        auto* label = qobject_cast<QLabel*>(scroll->widget());
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), box->text());
-        QScrollBar* bar = scroll->verticalScrollBar();
+      auto* view = box->findChild<QTextEdit*>();
+      EXPECT_EQ(view != nullptr, c.scrolled);
+      if (view) {
+        // Every line of the text can be scrolled to, and it wraps within
+        // the box: no scrolling across.
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(view->toPlainText().toStdString(), box->text().toStdString());
+        QScrollBar* bar = view->verticalScrollBar();
         EXPECT_GT(bar->maximum(), 0);
-        EXPECT_EQ(bar->maximum() + scroll->viewport()->height(), label->height());
-        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        // The view lays out what it shows first and the rest as events
+        // run, and sets its scroll range as it goes.
+        QTextDocument* doc = view->document();
+        const auto reach = [&] { return bar->maximum() + view->viewport()->height(); };
+        const auto whole = [&] { return qCeil(doc->size().height()); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reach() == whole(); })) << reach() << " of " << whole();
+        EXPECT_LE(doc->documentLayout()->blockBoundingRect(doc->lastBlock()).bottom(), reach());
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        EXPECT_LE(doc->idealWidth(), view->viewport()->width());
       }
       // The button is where the mouse finds it on the screen; a click
       // there closes the box with its answer.
       test::ClickButtonOnScreen(box, c.click);
+    });
+    EXPECT_EQ(platform.MsgBox(c.text, c.buttons), c.answer);
+    EXPECT_TRUE(seen);
+  }
+}
+
+// The text of a message too long for the screen takes the keyboard as a
+// read-only text view does, and holds it as the box opens: Page Down and
+// the Down arrow scroll it, Page Up and the Up arrow scroll back, End and
+// Home go to its last and first lines, Ctrl+A
+// and Ctrl+C put the whole text on the clipboard. Return and Escape still
+// answer the box: Return its default button, Escape its Cancel (OK when OK
+// is its only button). Every key goes to the box's window, as the keyboard
+// sends it, and reaches whatever holds the focus there.
+TEST(QtPlatform, TheTextOfAMessageTooLongForTheScreenTakesTheKeyboard) {
+  std::string lines, words;
+  for (int i = 1; i <= 300; ++i) lines += "Section " + std::to_string(i) + "\r\n";
+  lines += "Keep them?";
+  for (int i = 1; i <= 400; ++i) words += "\"Begin Extra" + std::to_string(i) + "\" (line " + std::to_string(4 * i) + "), ";
+  words += "the end.";
+  struct Case {
+    std::string text;
+    MsgButtons buttons;
+    Qt::Key answerKey;
+    MsgResult answer;
+  };
+  const Case cases[] = {
+      {words, MsgButtons::OK, Qt::Key_Return, MsgResult::OK},
+      {words, MsgButtons::OK, Qt::Key_Escape, MsgResult::OK},
+      {lines, MsgButtons::YesNoCancel, Qt::Key_Return, MsgResult::Yes},
+      {lines, MsgButtons::YesNoCancel, Qt::Key_Escape, MsgResult::Cancel},
+      {lines, MsgButtons::OKCancel, Qt::Key_Return, MsgResult::OK},
+  };
+  QtPlatform platform;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20) + " " + std::to_string(static_cast<int>(c.buttons)) + " " +
+                 std::to_string(c.answerKey));
+    bool seen = false;
+    QApplication::clipboard()->setText("before");
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+      seen = true;
+      QWindow* window = box->windowHandle();
+      auto* view = box->findChild<QTextEdit*>();
+      if (!view) {
+        ADD_FAILURE() << "the text is in no text view";
+        box->reject();
+        return;
+      }
+      EXPECT_TRUE(view->isReadOnly());
+      EXPECT_EQ(QApplication::focusWidget(), view);
+      QScrollBar* bar = view->verticalScrollBar();
+      EXPECT_EQ(bar->value(), 0);
+      QTest::keyClick(window, Qt::Key_PageDown);
+      EXPECT_EQ(bar->value(), bar->pageStep());
+      QTest::keyClick(window, Qt::Key_Down);
+      EXPECT_EQ(bar->value(), bar->pageStep() + bar->singleStep());
+      QTest::keyClick(window, Qt::Key_Up);
+      QTest::keyClick(window, Qt::Key_PageUp);
+      EXPECT_EQ(bar->value(), 0);
+      QTest::keyClick(window, Qt::Key_End);
+      EXPECT_GT(bar->maximum(), bar->pageStep());
+      EXPECT_EQ(bar->value(), bar->maximum());
+      QTest::keyClick(window, Qt::Key_Home);
+      EXPECT_EQ(bar->value(), 0);
+      // The whole text, and nothing but the text, is copied; the keys
+      // typed into the view change nothing of it.
+      QTest::keyClick(window, Qt::Key_X);
+      QTest::keyClick(window, Qt::Key_Delete);
+      QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+      EXPECT_EQ(QApplication::clipboard()->text().toStdString(), box->text().toStdString());
+      EXPECT_EQ(box->text(), TextCodec::ToWidgetText(c.text));
+      EXPECT_EQ(view->toPlainText().toStdString(), box->text().toStdString());
+      QTest::keyClick(window, c.answerKey);
+      if (box->isVisible()) {
+        ADD_FAILURE() << "the key did not close the box";
+        box->reject();
+      }
     });
     EXPECT_EQ(platform.MsgBox(c.text, c.buttons), c.answer);
     EXPECT_TRUE(seen);

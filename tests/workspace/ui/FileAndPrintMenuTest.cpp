@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -27,8 +28,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -435,8 +438,9 @@ TEST_F(ProjectWindowTest, TheNoticeOfAThousandUnknownSectionsStaysOnTheScreenAnd
     EXPECT_FALSE(d->isVisible());
     if (d->isVisible()) d->reject();
   });
-  // The notice: whole, on the screen, its OK button where the mouse finds
-  // it; a click there closes it.
+  // The notice: whole, on the screen, its text read with the keyboard (Page
+  // Down scrolls it, Ctrl+A and Ctrl+C copy it whole), its OK button where
+  // the mouse finds it; a click there closes it.
   bool noticed = false;
   WhenModal<QMessageBox>(&watches, [&](QMessageBox* box) {
     noticed = true;
@@ -446,6 +450,17 @@ TEST_F(ProjectWindowTest, TheNoticeOfAThousandUnknownSectionsStaysOnTheScreenAnd
     EXPECT_TRUE(screen.contains(box->frameGeometry()))
         << box->frameGeometry().height() << " on " << screen.height();
     screenshot(box, "unknown_sections_notice");
+    if (auto* view = box->findChild<QTextEdit*>()) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+      QTest::keyClick(box->windowHandle(), Qt::Key_PageDown);
+      EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->pageStep());
+      QApplication::clipboard()->clear();
+      QTest::keyClick(box->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+      EXPECT_EQ(QApplication::clipboard()->text().toStdString(), notice);
+    } else {
+      ADD_FAILURE() << "the notice's text is in no text view";
+    }
     test::ClickButtonOnScreen(box, QMessageBox::Ok);
   });
   clickMenu(main, "mnuFile", "mnuFileOpen");
