@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QVariant>
 #include <QWidget>
@@ -141,11 +142,13 @@ class WindowOpening : public test::AllKindsWindows {
     test::DoubleClick(work, at.toPoint());
   }
 
-  // Closes a window with its close box.
+  // Closes a window with its close box (a window its form's close
+  // destroys is gone then).
   void Close(QWidget* window) {
-    window->close();
+    QPointer<QWidget> w = window;
+    w->close();
     QApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, 3000)) << "it did not close";
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w || !w->isVisible(); }, 3000)) << "it did not close";
   }
 
   QWidget* Open(const WindowRow& row) {
