@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "../SectionProjects.h"
 #include "FileText.h"
 #include "WindowTable.h"
 #include "base/forms/Control.h"
@@ -177,6 +179,22 @@ TEST_P(NameBoxes, EveryNameBoxOfTheWindowRunsTheNameBoxRules) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, NameBoxes, ::testing::ValuesIn(test::kWindows), test::rowName);
 
+// The ways a user leaves a box: a letter for each, put before the name
+// typed, so that what each way saves differs from what the way before it
+// saved.
+enum class WayOut { Tab, Click, CloseBox, AltF4, Enter, CtrlS, Make };
+struct Way {
+  WayOut way;
+  const char* name;
+  char mark;
+};
+constexpr Way kWaysOut[] = {
+    {WayOut::Tab, "Tab", 'T'},           {WayOut::Click, "a click on another box", 'K'},
+    {WayOut::CloseBox, "the close box", 'X'}, {WayOut::AltF4, "Alt+F4", 'F'},
+    {WayOut::Enter, "Enter on OK", 'E'}, {WayOut::CtrlS, "Ctrl+S", 'S'},
+    {WayOut::Make, "a make", 'M'},
+};
+
 class SavedNames : public WindowOpening {
  protected:
   // The project as File > Save writes it.
@@ -193,6 +211,59 @@ class SavedNames : public WindowOpening {
     selectAll(w);
     QTest::keyClicks(w, keys);
     QApplication::processEvents();
+  }
+  // Another box of the window that a click gives the focus, for a click
+  // to leave the box for.
+  static QWidget* AnotherBox(QWidget* w, QWidget* box) {
+    for (auto* other : w->findChildren<QWidget*>()) {
+      const bool typed = qobject_cast<QLineEdit*>(other) || qobject_cast<QTextEdit*>(other) ||
+                         qobject_cast<QPlainTextEdit*>(other);
+      if (typed && other != box && other->window() == w && other->isVisible() && other->isEnabled() &&
+          (other->focusPolicy() & Qt::ClickFocus) && !box->isAncestorOf(other) && !other->isAncestorOf(box) &&
+          !other->property("readOnly").toBool())
+        return other;
+    }
+    return nullptr;
+  }
+  // Leaves the box that has the focus by a way; the window may have closed.
+  void LeaveBox(QWidget* w, QWidget* box, WayOut way) {
+    switch (way) {
+      case WayOut::Tab:
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Tab));
+        break;
+      case WayOut::Click: {
+        QWidget* other = AnotherBox(w, box);
+        ASSERT_NE(other, nullptr) << "no other box";
+        QTest::mouseClick(other, Qt::LeftButton);
+        QApplication::processEvents();
+        break;
+      }
+      case WayOut::CloseBox:
+        Close(w);
+        break;
+      case WayOut::AltF4: {
+        // What the window manager sends for Alt+F4: a close of the window.
+        QPointer<QWidget> window = w;
+        QCloseEvent close;
+        QApplication::sendEvent(w->windowHandle(), &close);
+        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([window] { return !window || !window->isVisible(); }, 3000))
+            << "it did not close";
+        break;
+      }
+      case WayOut::Enter:
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
+        break;
+      case WayOut::CtrlS:
+      case WayOut::Make:
+        // From the project window, the box keeping the focus of its own.
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        EXPECT_EQ(w->focusWidget(), box);
+        ASSERT_TRUE(test::TypeKey(way == WayOut::CtrlS ? Qt::Key_S : Qt::Key_M, Qt::ControlModifier));
+        QApplication::processEvents();
+        break;
+    }
   }
   void ClickOk(QWidget* window, const char* button) {
     auto* ok = qobject_cast<QAbstractButton*>(ui::FormView::FindControl(window, button));
@@ -314,22 +385,6 @@ TEST_F(SavedNames, NamesTakenAsTypedKeepTheirSpaces) {
 namespace qmx {
 namespace {
 
-// The ways a user leaves a box: a letter for each, put before the name
-// typed, so that what each way saves differs from what the way before it
-// saved.
-enum class WayOut { Tab, Click, CloseBox, AltF4, Enter, CtrlS, Make };
-struct Way {
-  WayOut way;
-  const char* name;
-  char mark;
-};
-constexpr Way kWaysOut[] = {
-    {WayOut::Tab, "Tab", 'T'},           {WayOut::Click, "a click on another box", 'K'},
-    {WayOut::CloseBox, "the close box", 'X'}, {WayOut::AltF4, "Alt+F4", 'F'},
-    {WayOut::Enter, "Enter on OK", 'E'}, {WayOut::CtrlS, "Ctrl+S", 'S'},
-    {WayOut::Make, "a make", 'M'},
-};
-
 // A name (or a master's password, a bubble's caption, a transition's
 // condition) whose box keeps the spaces typed in it, where the record's
 // reader takes the saved line without the blanks at its ends: leaving the
@@ -410,59 +465,6 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
     else
       Close(w);
   };
-  // Another box of the window that a click gives the focus, for a click
-  // to leave the box for.
-  auto anotherBox = [](QWidget* w, QWidget* box) -> QWidget* {
-    for (auto* other : w->findChildren<QWidget*>()) {
-      const bool typed = qobject_cast<QLineEdit*>(other) || qobject_cast<QTextEdit*>(other) ||
-                         qobject_cast<QPlainTextEdit*>(other);
-      if (typed && other != box && other->window() == w && other->isVisible() && other->isEnabled() &&
-          (other->focusPolicy() & Qt::ClickFocus) && !box->isAncestorOf(other) && !other->isAncestorOf(box) &&
-          !other->property("readOnly").toBool())
-        return other;
-    }
-    return nullptr;
-  };
-  // Leaves the box by a way; the window may have closed.
-  auto leave = [&](QWidget* w, QWidget* box, WayOut way) {
-    switch (way) {
-      case WayOut::Tab:
-        ASSERT_TRUE(test::TypeKey(Qt::Key_Tab));
-        break;
-      case WayOut::Click: {
-        QWidget* other = anotherBox(w, box);
-        ASSERT_NE(other, nullptr) << "no other box";
-        QTest::mouseClick(other, Qt::LeftButton);
-        QApplication::processEvents();
-        break;
-      }
-      case WayOut::CloseBox:
-        Close(w);
-        break;
-      case WayOut::AltF4: {
-        // What the window manager sends for Alt+F4: a close of the window.
-        QPointer<QWidget> window = w;
-        QCloseEvent close;
-        QApplication::sendEvent(w->windowHandle(), &close);
-        QApplication::processEvents();
-        ASSERT_TRUE(QTest::qWaitFor([window] { return !window || !window->isVisible(); }, 3000))
-            << "it did not close";
-        break;
-      }
-      case WayOut::Enter:
-        ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
-        break;
-      case WayOut::CtrlS:
-      case WayOut::Make:
-        // From the project window, the box keeping the focus of its own.
-        main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-        EXPECT_EQ(w->focusWidget(), box);
-        ASSERT_TRUE(test::TypeKey(way == WayOut::CtrlS ? Qt::Key_S : Qt::Key_M, Qt::ControlModifier));
-        QApplication::processEvents();
-        break;
-    }
-  };
   for (const Case& c : cases) {
     const std::string row = std::string(c.window) + " " + c.box + "(" + std::to_string(c.index) + ")";
     for (const Way& way : kWaysOut) {
@@ -480,7 +482,7 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
       QWidget* box = ui::FormView::FindControl(w, c.box, c.index);
       ASSERT_NE(box, nullptr);
       ASSERT_TRUE(box->hasFocus());
-      leave(w, box, way.way);
+      LeaveBox(w, box, way.way);
       const std::string line = "\r\n" + std::string(c.saved) + shownName + "\r\n";
       if (way.way == WayOut::CtrlS && !*c.ok) {
         // The save itself holds the name as leaving the box gives it.
@@ -520,6 +522,53 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
         << "the saved project opened again";
     commit(w, c);
     EXPECT_EQ(messages.Texts, std::vector<std::string>{});
+  }
+}
+
+// A bubble's caption typed with a blank at its end, the current bubble's
+// text on, so that the image holds the captions: however the caption box
+// is left, the diagram shows the caption the next opening reads, and the
+// image the project makes as it stands is the image its saved file makes
+// once opened again. Before, a close of the editor kept "1 " in the record
+// (the diagram and this run's image) and the next run read "1".
+TEST_F(SavedNames, ABubbleCaptionMakesOneImageBeforeAndAfterASaveAndReopenHoweverItsBoxIsLeft) {
+  QWidget* logic = OpenActive(test::Row("LogicSequence"));
+  ASSERT_NE(logic, nullptr);
+  frmObjLogicSeq& seq = *Module<frmObjLogicSeq>("Logic");
+  ASSERT_EQ(seq.ClassPointer->CurrentBubbleEnable, 0);
+  auto* enable = test::Child<QCheckBox>(logic, "chkCurrentBubbleEnable");
+  ASSERT_NE(enable, nullptr);
+  QTest::mouseClick(enable, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(seq.ClassPointer->CurrentBubbleEnable, 1);
+  for (const Way& way : kWaysOut) {
+    if (way.way == WayOut::Enter) continue;  // the editor has no OK button
+    SCOPED_TRACE(std::string("left by ") + way.name);
+    QPointer<QWidget> editor = OpenActive(test::Row("BubbleEditor"));
+    ASSERT_NE(editor, nullptr);
+    const std::string caption = std::string(1, way.mark) + "1";
+    Retype(editor, "LabelName", -1, QString::fromStdString(caption + " "));
+    QWidget* box = ui::FormView::FindControl(editor, "LabelName");
+    ASSERT_TRUE(box && box->hasFocus());
+    {
+      // A make refuses nothing here, yet says what it made.
+      Messages messages;
+      LeaveBox(editor, box, way.way);
+    }
+    if (editor && editor->isVisible()) Close(editor);
+    EXPECT_EQ(seq.ClassPointer->BubbleList.Item("Key0")->BubbleCaption(), caption);
+
+    test::MemoryFiles asItStands;
+    ASSERT_TRUE(test::MakeProjectInMemory(project.Doc(), temp.path().toStdString() + "/STANDS.QMX", asItStands).Ok());
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find("\r\n      .Caption     = " + caption + "\r\n"), std::string::npos);
+    LoadResult reopened = test::LoadText(saved);
+    ASSERT_EQ(reopened.Status, LoadStatus::Loaded);
+    test::MemoryFiles afterReopen;
+    ASSERT_TRUE(test::MakeInMemory(reopened, temp.path().toStdString() + "/STANDS.QMX", afterReopen).Ok());
+    const std::string image = test::MadeImageFiles(asItStands);
+    EXPECT_NE(image.find(".MEM:"), std::string::npos);
+    EXPECT_EQ(image, test::MadeImageFiles(afterReopen));
   }
 }
 
