@@ -167,8 +167,7 @@ LogicDiagram::LogicDiagram(frmObjLogicSeq& window)
     if (window_.ClassPointer) window_.ClassPointer->MyName = text;
     window_.Caption = text;
   });
-  // However the box is left (the window's close, a save or a make too).
-  window_.WhenLeft("txtName", [this](Control&) { txtName_Validate(); });
+  window_.On("txtName_Validate", [this](EventArgs&) { txtName_Validate(); });
   window_.On("chkCurrentBubbleEnable_Click", [this](EventArgs&) {
     const bool on = chkCurrentBubbleEnable.Value() == 1;
     cmbCurrentBubbleStringType.Visible = on;

@@ -38,13 +38,10 @@ void BindNameBox(Form& form, Control& box, Spaces spaces) {
     TrimWhenLeft(form, name);
     return;
   }
-  const auto clean = [](Control& c) {
-    if (c.Text().find(' ') != std::string::npos) c.SetText(Remove_Spaces(c.Text()));
-  };
-  // Leaving the box by a way that moves no focus (the window's close, a
-  // save or a make) cleans it as the focus leaving it does.
-  form.WhenLeft(name, clean);
-  form.On(handler(box, "LostFocus"), [&form, name, clean](EventArgs& e) { clean(form.Ctl(name, e.Index)); });
+  form.On(handler(box, "LostFocus"), [&form, name](EventArgs& e) {
+    Control& c = form.Ctl(name, e.Index);
+    c.SetText(Remove_Spaces(c.Text()));
+  });
 }
 
 void HighLight(Control& box) { HighLightText(box); }

@@ -59,9 +59,9 @@ void ExpansionModule::NameBox(const std::string& box, int index, Spaces spaces) 
     TrimWhenLeft(*this, box);
     return;
   }
-  // However the box is left (the window's close, a save or a make too).
-  WhenLeft(box, [this, box](Control& c) { CleanNameBox(box, c.Index()); });
-  On(box + "_LostFocus", [this, box](EventArgs& e) { CleanNameBox(box, e.Index); });
+  auto validate = [this, box](EventArgs& e) { CleanNameBox(box, e.Index); };
+  On(box + "_Validate", validate);
+  On(box + "_LostFocus", validate);
 }
 
 void ExpansionModule::CleanNameBox(const std::string& box, int index) {

@@ -11,9 +11,8 @@ void NameBoxHandlers(Form& form, const std::string& box) {
     c.SelStart = 0;
     c.SelLength = static_cast<int>(c.Text().size());
   });
-  form.On(box + "_LostFocus", [&form, box](EventArgs&) { CleanNameBox(form, box); });
-  // However the box is left (the window's close, a save or a make too).
-  form.WhenLeft(box, [&form, box](Control&) { CleanNameBox(form, box); });
+  for (const char* event : {"_LostFocus", "_Validate"})
+    form.On(box + event, [&form, box](EventArgs&) { CleanNameBox(form, box); });
 }
 
 void CleanNameBox(Form& form, const std::string& box) {

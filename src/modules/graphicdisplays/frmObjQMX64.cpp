@@ -130,12 +130,12 @@ void frmObjQMX64::registerHandlers() {
     c.SelStart = 0;
     c.SelLength = static_cast<int>(c.Text().size());
   });
-  auto validate = [](Control& c) {
+  auto validate = [this](EventArgs&) {
+    Control& c = Ctl("txtName");
     if (c.Text().find(' ') != std::string::npos) c.SetText(Remove_Spaces(c.Text()));
   };
-  // However the box is left (the window's close, a save or a make too).
-  WhenLeft("txtName", validate);
-  On("txtName_LostFocus", [this, validate](EventArgs&) { validate(Ctl("txtName")); });
+  On("txtName_Validate", validate);
+  On("txtName_LostFocus", validate);
 }
 
 // ---- Init, the project file ----------------------------------------------------------

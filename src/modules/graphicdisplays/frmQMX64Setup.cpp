@@ -134,8 +134,7 @@ void frmQMX64Setup::registerHandlers() {
   On("txtName_Change", [this](EventArgs&) { txtName_Change(); });
   On("txtName_GotFocus", [this](EventArgs&) { txtName_GotFocus(); });
   On("txtName_LostFocus", [this](EventArgs&) { txtName_Validate(); });
-  // However the box is left (the window's close, a save or a make too).
-  WhenLeft("txtName", [this](Control&) { txtName_Validate(); });
+  On("txtName_Validate", [this](EventArgs&) { txtName_Validate(); });
   On("lstType_Click", [this](EventArgs& e) { lstType_Click(e.Index); });
   On("txtX_ValueChanged", [this](EventArgs& e) { txtX_ValueChanged(e.Index); });
   On("txtY_ValueChanged", [this](EventArgs& e) { txtY_ValueChanged(e.Index); });

@@ -196,8 +196,7 @@ void frmScreenSetup::registerHandlers() {
   On("txtName_GotFocus", [this](EventArgs&) { txtName_GotFocus(); });
   // Leaving the box validates it; a view may report either event.
   On("txtName_LostFocus", [this](EventArgs&) { txtName_Validate(); });
-  // However the box is left (the window's close, a save or a make too).
-  WhenLeft("txtName", [this](Control&) { txtName_Validate(); });
+  On("txtName_Validate", [this](EventArgs&) { txtName_Validate(); });
   On("TestDisplay_GotFocus", [this](EventArgs&) { TestDisplay_GotFocus(); });
   On("lstType_Click", [this](EventArgs& e) { lstType_Click(e.Index); });
   On("txtX_ValueChanged", [this](EventArgs& e) { txtX_ValueChanged(e.Index); });
