@@ -6,6 +6,7 @@
 #include "logic/LogicDiagram.h"
 #include "logic/clsBubble.h"
 #include "base/controls/clsCodeBoxQueue.h"
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
 
@@ -80,6 +81,10 @@ frmBubble::frmBubble(LogicDiagram& diagram, clsBubble& bubble)
     Caption = LabelName.Text();
     diagram_.SetBubbleCaption(BubbleClass, LabelName.Text());
   });
+  // The file's reader takes the caption without its end blanks: leaving
+  // the box drops them, so that the diagram, the record and the next run
+  // show one caption.
+  TrimWhenLeft(*this, "LabelName");
   // Every edit of the description reaches the record and the diagram.
   On("BubbleDesc_Change", [this](EventArgs&) {
     if (loading_) return;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 
 namespace qmx {
@@ -71,6 +72,10 @@ frmBubbleTransition::frmBubbleTransition(LogicDiagram& diagram, clsBubbleTransit
   On("TranBCond_Change", [this](EventArgs&) { conditionChanged(false); });
   On("TranACond_KeyUp", [this](EventArgs&) { conditionChanged(true); });
   On("TranBCond_KeyUp", [this](EventArgs&) { conditionChanged(false); });
+  // A condition is read back without its end blanks: leaving its box drops
+  // them.
+  TrimWhenLeft(*this, "TranACond");
+  TrimWhenLeft(*this, "TranBCond");
   // Every edit of the description reaches the record (not only a key
   // release), so a paste is never lost.
   On("TranDesc_Change", [this](EventArgs&) {

@@ -1143,6 +1143,9 @@ int frmProject::Test_If_File_Exists(const std::string& FileName) {
 
 int frmProject::Save_Project_File() {
   MousePointer = 11;
+  // A box still being typed into in any window is left first: the save
+  // writes what leaving it gives (a name without its end blanks).
+  Form::LeaveFocusedBoxes();
   const SaveResult saved = doc_.SaveProjectFiles(
       [] {
         return platform().MsgBox("Are you sure you want to overwrite this file?",
@@ -1292,6 +1295,9 @@ void frmProject::mnuFileExit_Click() {
 void frmProject::Close_Check(int& Cancel) {
   if (ending_) return;
   MousePointer = 11;
+  // Whether anything changed is asked of what leaving a box still being
+  // typed into gives.
+  Form::LeaveFocusedBoxes();
   bool end = false;
   if (Build_Save_Text() == ChangeSnapshot) {
     end = true;
@@ -1399,6 +1405,8 @@ void frmProject::SetFindReplaceAllowed(bool allowed) {
 }
 
 void frmProject::mnuMakeCompile_Click() {
+  // The make reads what leaving a box still being typed into gives.
+  Form::LeaveFocusedBoxes();
   if (Make) Make();
 }
 

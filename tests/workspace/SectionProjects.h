@@ -83,11 +83,15 @@ inline std::vector<std::size_t> ProjectOf(const std::vector<std::string>& lines,
   return picked;
 }
 
-// listings: the make also writes its listings (the declarations among them).
-inline MakeResult MakeInMemory(LoadResult& loaded, const std::string& file, MemoryFiles& files,
-                               bool listings = false) {
-  Project project;
-  project.AdoptLoaded(*loaded.Doc);
+// The make of a project as it stands, every file kept in memory, at a fixed
+// moment; listings: the make also writes its listings (the declarations
+// among them). The project's file names, files and listings switch are
+// its own again afterwards.
+inline MakeResult MakeProjectInMemory(Project& project, const std::string& file, MemoryFiles& files,
+                                      bool listings = false) {
+  const bool listingsBefore = project.ListingsOn;
+  const std::string dialogBefore = project.DialogFileName, fileBefore = project.ProjectFileName;
+  FileOps* filesBefore = project.Files;
   project.ListingsOn = listings;
   project.DialogFileName = project.ProjectFileName = file;
   project.Files = &files;
@@ -103,7 +107,28 @@ inline MakeResult MakeInMemory(LoadResult& loaded, const std::string& file, Memo
     t.tm_min = 5;
     return t;
   };
-  return maker.Run();
+  const MakeResult made = maker.Run();
+  project.ListingsOn = listingsBefore;
+  project.DialogFileName = dialogBefore;
+  project.ProjectFileName = fileBefore;
+  project.Files = filesBefore;
+  return made;
+}
+
+inline MakeResult MakeInMemory(LoadResult& loaded, const std::string& file, MemoryFiles& files,
+                               bool listings = false) {
+  Project project;
+  project.AdoptLoaded(*loaded.Doc);
+  return MakeProjectInMemory(project, file, files, listings);
+}
+
+// The images a make wrote (the .HDR, .MEM and .PGM files), each as its name,
+// ":" and its bytes on a line.
+inline std::string MadeImageFiles(const MemoryFiles& files) {
+  std::string images;
+  for (const auto& [name, bytes] : files.Files)
+    if (name.ends_with(".HDR") || name.ends_with(".MEM") || name.ends_with(".PGM")) images += name + ":" + bytes + "\n";
+  return images;
 }
 
 // The text of the lines picked (kNone an empty line), with CR LF line ends.

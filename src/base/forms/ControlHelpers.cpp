@@ -25,11 +25,9 @@ void HighLightText(Control& box) {
 }
 
 void TrimWhenLeft(Form& form, const std::string& box) {
-  form.On(box + "_Validate", [&form, box](EventArgs& e) {
-    Control* c = form.Find(box, e.Index);
-    if (!c) return;
-    const std::string_view trimmed = FileLine::Trim(c->Text());
-    if (trimmed.size() != c->Text().size()) c->SetText(std::string(trimmed));
+  form.WhenLeft(box, [](Control& c) {
+    const std::string_view trimmed = FileLine::Trim(c.Text());
+    if (trimmed.size() != c.Text().size()) c.SetText(std::string(trimmed));
   });
 }
 

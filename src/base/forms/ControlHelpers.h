@@ -24,9 +24,10 @@ void HighLightBox(Form& form, const std::string& box, int index = -1);
 
 // A box (every element of a box array) whose text keeps the spaces typed in
 // it, where the record's reader takes the saved line trimmed of its blanks:
-// leaving the box (its Validate, before any LostFocus reads it) drops the
-// blanks at the ends of its text, so that the box shows what the next
-// reading of the saved line gives.
+// leaving the box, however it is left (Form::WhenLeft: its Validate, before
+// any LostFocus reads it, the window's close, a save or a make), drops the
+// blanks at the ends of its text, so that the box and its record hold what
+// the next reading of the saved line gives.
 void TrimWhenLeft(Form& form, const std::string& box);
 
 }  // namespace qmx

@@ -9,9 +9,27 @@
 
 namespace qmx {
 
-Form::Form(std::string name) : name_(std::move(name)) { Caption = name_; }
+namespace {
 
-Form::~Form() { platform().FormDestroyed(*this); }
+// Every form that exists, in the order made: a save or a make leaves the
+// focused box of each shown one.
+std::vector<Form*>& everyForm() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+}  // namespace
+
+Form::Form(std::string name) : name_(std::move(name)) {
+  Caption = name_;
+  everyForm().push_back(this);
+}
+
+Form::~Form() {
+  auto& forms = everyForm();
+  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+  platform().FormDestroyed(*this);
+}
 
 Control& Form::Add(ControlKind kind, const std::string& name, int index) {
   if (Has(name, index)) throw std::logic_error("control " + name + " exists on " + name_);
@@ -277,6 +295,9 @@ void Form::Hide() {
 }
 
 bool Form::Unload(int unloadMode) {
+  // The user's close leaves the box being typed into before the form's
+  // close step reads it.
+  if (unloadMode == 0) LeaveFocusedBox();
   EventArgs args;
   args.UnloadMode = unloadMode;
   Raise("Form_QueryUnload", args);
@@ -386,6 +407,35 @@ void Form::NotifyChanged() {
   for (auto& [id, cb] : copy)
     if (observers_.count(id)) cb();
   platform().FormChanged(*this);
+}
+
+void Form::WhenLeft(const std::string& box, std::function<void(Control&)> rule) {
+  leaveRules_[box] = rule;
+  On(box + "_Validate", [this, box, rule](EventArgs& e) {
+    if (Control* c = Find(box, e.Index)) rule(*c);
+  });
+}
+
+void Form::LeaveFocusedBox() {
+  Control* c = focus_;
+  if (!c) return;
+  const auto it = leaveRules_.find(c->Name());
+  if (it == leaveRules_.end()) return;
+  // Copy: the rule's change handler may register rules again.
+  const auto rule = it->second;
+  ++eventDepth_;
+  rule(*c);
+  --eventDepth_;
+  if (eventDepth_ == 0) NotifyChanged();
+}
+
+void Form::LeaveFocusedBoxes() {
+  // Copy: a change handler may make or destroy forms.
+  const std::vector<Form*> forms = everyForm();
+  for (Form* f : forms) {
+    const auto& now = everyForm();
+    if (std::find(now.begin(), now.end(), f) != now.end() && f->Visible) f->LeaveFocusedBox();
+  }
 }
 
 void Form::ClearOptionGroup(Control& except) {

@@ -125,7 +125,8 @@ class Form {
   virtual void Show(bool modal = false);
   virtual void Hide();
   // Closes the form as its close box does: raises Form_QueryUnload and
-  // Form_Unload (UnloadMode as given); hides it unless a handler cancelled
+  // Form_Unload (UnloadMode as given; a close by the user, UnloadMode 0,
+  // first leaves the box that has the focus, LeaveFocusedBox); hides it unless a handler cancelled
   // and forgets the control that had the focus. Returns true when the form
   // closed. A closed form opens again as a window loaded afresh: Left, Top,
   // Width and Height go back to the form's design (as they stood when the
@@ -159,6 +160,22 @@ class Form {
   // Turns off the option buttons that share this one's container.
   void ClearOptionGroup(Control& except);
 
+  // The rule a box's text (every element of a box array) takes when the
+  // user leaves the box: the box's Validate handler, which Tab and a click
+  // on another control raise. A way out that moves no focus within the
+  // window (its close box or Alt+F4, a save or a make from another window
+  // while the box keeps the focus of its own) applies it through
+  // LeaveFocusedBox, so that the box, and the record it writes, hold what
+  // leaving it gives however it is left.
+  void WhenLeft(const std::string& box, std::function<void(Control&)> rule);
+  // Applies the leave rule of the box that has the focus, if it has one.
+  // Only that box: every other box was left already, and a text set from
+  // code (a load step) stays as it was set.
+  void LeaveFocusedBox();
+  // LeaveFocusedBox on every shown form: what a save or a make does first,
+  // whichever window has the keyboard.
+  static void LeaveFocusedBoxes();
+
  private:
   // A close was refused: the focus as the user had it; returns false.
   bool refused();
@@ -179,6 +196,7 @@ class Form {
   };
   std::map<std::pair<std::string, int>, Control*, NameIndexLess> named_;
   std::map<std::string, Handler> handlers_;
+  std::map<std::string, std::function<void(Control&)>> leaveRules_;
   std::map<int, std::function<void()>> observers_;
   int nextObserver_ = 1;
   Control* focus_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "FakePlatform.h"
 #include "base/forms/Form.h"
@@ -219,4 +220,59 @@ TEST(Form, ControlArraysAreFoundAsTheirElementsComeAndGo) {
   std::vector<std::string> left;
   for (const auto& c : f.Controls()) left.push_back(c->FullName());
   EXPECT_EQ(left, (std::vector<std::string>{"Icon", "IconLbl(1)", "Plain", "Icon(5)"}));
+}
+
+// A box whose text is trimmed when it is left: Tab and a click raise its
+// Validate; the user's close of the window (UnloadMode 0) and a save or a
+// make (LeaveFocusedBoxes) leave the box that has the focus of a shown form
+// the same way, before the form's close step reads it. A close by code, a
+// box without the focus and a hidden form keep what they hold: a text set
+// by a load step stays as it was set.
+TEST(Form, ABoxIsLeftByTheUsersCloseAndByLeaveFocusedBoxesAsByItsValidate) {
+  test::FakePlatform fake;
+  struct Case {
+    const char* way;
+    bool focused;
+    bool shown;
+    const char* kept;  // the record after the way, the box the same
+  } cases[] = {
+      {"Validate", true, true, "Pump"},
+      {"close box", true, true, "Pump"},
+      {"close by code", true, true, "Pump "},
+      {"close box, another box focused", false, true, "Pump "},
+      {"save or make", true, true, "Pump"},
+      {"save or make, form hidden", true, false, "Pump "},
+      {"save or make, another box focused", false, true, "Pump "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    Form f("frmTest");
+    Control& box = f.Add(ControlKind::TextBox, "txtName");
+    Control& other = f.Add(ControlKind::TextBox, "txtOther");
+    std::string record, closeStep;
+    f.On("txtName_Change", [&](EventArgs&) { record = box.Text(); });
+    f.On("Form_QueryUnload", [&](EventArgs&) { closeStep = box.Text(); });
+    f.WhenLeft("txtName", [](Control& b) {
+      const std::string& t = b.Text();
+      if (!t.empty() && t.back() == ' ') b.SetText(t.substr(0, t.find_last_not_of(' ') + 1));
+    });
+    if (c.shown) f.Show();
+    f.SetFocusTo(c.focused ? &box : &other);
+    box.SetText("Pump ");
+    const std::string way = c.way;
+    if (way == "Validate") {
+      EventArgs args;
+      EXPECT_TRUE(f.RaiseFor("txtName", -1, "Validate", args));
+    } else if (way.starts_with("close box")) {
+      EXPECT_TRUE(f.Unload(0));
+      EXPECT_EQ(closeStep, c.kept);
+    } else if (way == "close by code") {
+      EXPECT_TRUE(f.Unload(1));
+      EXPECT_EQ(closeStep, c.kept);
+    } else {
+      Form::LeaveFocusedBoxes();
+    }
+    EXPECT_EQ(record, c.kept);
+    EXPECT_EQ(box.Text(), c.kept);
+  }
 }

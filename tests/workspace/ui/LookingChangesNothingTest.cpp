@@ -211,10 +211,7 @@ std::string MadeImages(const std::string& text, const std::string& folder) {
   std::string said;
   for (const std::string& t : answers.Texts) said += " [" + t + "]";
   if (!made.Ok()) return "stopped: " + made.Message + said;
-  std::string images;
-  for (const auto& [name, bytes] : files.Files)
-    if (name.ends_with(".HDR") || name.ends_with(".MEM") || name.ends_with(".PGM")) images += name + ":" + bytes + "\n";
-  return images;
+  return MadeImageFiles(files);
 }
 
 // A line of the save that a step changed.

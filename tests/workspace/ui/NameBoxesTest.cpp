@@ -11,11 +11,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -23,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "../SectionProjects.h"
 #include "FileText.h"
 #include "WindowTable.h"
 #include "base/forms/Control.h"
@@ -192,6 +198,22 @@ TEST_P(NameBoxes, EveryNameBoxOfTheWindowRunsTheNameBoxRules) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, NameBoxes, ::testing::ValuesIn(test::kWindows), test::rowName);
 
+// The ways a user leaves a box: a letter for each, put before the name
+// typed, so that what each way saves differs from what the way before it
+// saved.
+enum class WayOut { Tab, Click, CloseBox, AltF4, Enter, CtrlS, Make };
+struct Way {
+  WayOut way;
+  const char* name;
+  char mark;
+};
+constexpr Way kWaysOut[] = {
+    {WayOut::Tab, "Tab", 'T'},           {WayOut::Click, "a click on another box", 'K'},
+    {WayOut::CloseBox, "the close box", 'X'}, {WayOut::AltF4, "Alt+F4", 'F'},
+    {WayOut::Enter, "Enter on OK", 'E'}, {WayOut::CtrlS, "Ctrl+S", 'S'},
+    {WayOut::Make, "a make", 'M'},
+};
+
 class SavedNames : public WindowOpening {
  protected:
   // The project as File > Save writes it.
@@ -208,6 +230,59 @@ class SavedNames : public WindowOpening {
     selectAll(w);
     QTest::keyClicks(w, keys);
     QApplication::processEvents();
+  }
+  // Another box of the window that a click gives the focus, for a click
+  // to leave the box for.
+  static QWidget* AnotherBox(QWidget* w, QWidget* box) {
+    for (auto* other : w->findChildren<QWidget*>()) {
+      const bool typed = qobject_cast<QLineEdit*>(other) || qobject_cast<QTextEdit*>(other) ||
+                         qobject_cast<QPlainTextEdit*>(other);
+      if (typed && other != box && other->window() == w && other->isVisible() && other->isEnabled() &&
+          (other->focusPolicy() & Qt::ClickFocus) && !box->isAncestorOf(other) && !other->isAncestorOf(box) &&
+          !other->property("readOnly").toBool())
+        return other;
+    }
+    return nullptr;
+  }
+  // Leaves the box that has the focus by a way; the window may have closed.
+  void LeaveBox(QWidget* w, QWidget* box, WayOut way) {
+    switch (way) {
+      case WayOut::Tab:
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Tab));
+        break;
+      case WayOut::Click: {
+        QWidget* other = AnotherBox(w, box);
+        ASSERT_NE(other, nullptr) << "no other box";
+        QTest::mouseClick(other, Qt::LeftButton);
+        QApplication::processEvents();
+        break;
+      }
+      case WayOut::CloseBox:
+        Close(w);
+        break;
+      case WayOut::AltF4: {
+        // What the window manager sends for Alt+F4: a close of the window.
+        QPointer<QWidget> window = w;
+        QCloseEvent close;
+        QApplication::sendEvent(w->windowHandle(), &close);
+        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([window] { return !window || !window->isVisible(); }, 3000))
+            << "it did not close";
+        break;
+      }
+      case WayOut::Enter:
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
+        break;
+      case WayOut::CtrlS:
+      case WayOut::Make:
+        // From the project window, the box keeping the focus of its own.
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        EXPECT_EQ(w->focusWidget(), box);
+        ASSERT_TRUE(test::TypeKey(way == WayOut::CtrlS ? Qt::Key_S : Qt::Key_M, Qt::ControlModifier));
+        QApplication::processEvents();
+        break;
+    }
   }
   void ClickOk(QWidget* window, const char* button) {
     auto* ok = qobject_cast<QAbstractButton*>(ui::FormView::FindControl(window, button));
@@ -323,49 +398,63 @@ TEST_F(SavedNames, NamesTakenAsTypedKeepTheirSpaces) {
 namespace qmx {
 namespace {
 
-// A name (or a master's password) whose box keeps the spaces typed in it,
-// where the record's reader takes the saved line without the blanks at its
-// ends: leaving the box with Tab drops them, so that the box, the save and the next opening of the
-// saved project show one name. Before, the box kept " Pump Line " shown
-// and saved, and the next run of the tool showed "Pump Line". Names whose
-// reader keeps them as written (the J1939 byte names, the logger's variable
-// names) keep their blanks. A row per box: what is typed, the text after
-// Tab (and after the window is opened again), the saved line, and the text
-// after the saved project is opened again.
+// A name (or a master's password, a bubble's caption, a transition's
+// condition) whose box keeps the spaces typed in it, where the record's
+// reader takes the saved line without the blanks at its ends: leaving the
+// box, however it is left, drops them, so that the box, the save and the
+// next opening of the saved project show one name. Before, the box kept
+// " Pump Line " shown and saved, and the next run of the tool showed "Pump
+// Line"; Tab alone dropped them, and the close box, Alt+F4 or a save from
+// the project window while the box kept the focus wrote the blanks. Names
+// whose reader keeps them as written (the J1939 byte names, the logger's
+// variable names) keep their blanks every way. A row per box: what is
+// typed (after the way's letter), the text once left (and after the window
+// is opened again), the saved line (after "= " and the letter), and the
+// text after the saved project is opened again; each row is left by every
+// way (Enter where the window has an OK button).
 TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
   struct Case {
     const char* window;
     const char* box;
     int index;
-    const char* typed;
-    const char* shown;  // after Tab, after OK, after the project is opened again
-    const char* saved;  // the save's line
+    const char* typed;  // after a leading blank where the row has one
+    bool leadingBlank;
+    const char* shown;  // once left, after OK, after the project is opened again
+    const char* saved;  // the save's line up to the way's letter
     const char* ok;     // the button that commits, "" where closing does
   } cases[] = {
-      {"Master", "txtName", -1, " Pump Line ", "Pump Line", "   .MyName      = Pump Line", ""},
+      // The logic windows: a bubble's caption and a transition's conditions.
+      {"TransitionEditor", "TranACond", -1, "Go = 1 ", false, "Go = 1", "      .TranACond    = ", ""},
+      {"TransitionEditor", "TranBCond", -1, "Back  ", false, "Back", "      .TranBCond    = ", ""},
+      {"BubbleEditor", "LabelName", -1, "1 ", false, "1", "      .Caption     = ", ""},
+      {"Master", "txtName", -1, "Pump Line ", true, "Pump Line", "   .MyName      = ", ""},
       // The master's passwords, whose image field holds a leading blank.
-      {"Master", "txtAppPass", -1, " pw 1 ", "pw 1", "   .AppPass     = pw 1", ""},
-      {"Master", "txtSendPass", -1, "pw 2  ", "pw 2", "   .SendPass    = pw 2", ""},
-      {"QmxToQmx", "txtSendDataName", 0, "Send A ", "Send A", "   .SendName0 = Send A", ""},
-      {"QmxToQmx", "txtReceiveDataName", 1, "Recv B  ", "Recv B", "   .ReceiveName1 = Recv B", ""},
-      {"Output741", "txtValveName", 0, "Valve A ", "Valve A", "        .Name      = Valve A", ""},
-      {"Output745", "txtValveName", 2, "Valve C ", "Valve C", "        .Name      = Valve C", ""},
-      {"DeviceNet", "txtConsume", 0, "Cons A ", "Cons A", "   .Consume0 = Cons A", ""},
-      {"DeviceNet", "txtProduce", 1, "Prod B ", "Prod B", "   .Produce1 = Prod B", ""},
-      {"MixedAssignments", "txtName", 0, "Mail A ", "Mail A", "   .MailInput0 = Mail A", "cmdAccept"},
-      {"MixedAssignments", "txtName", 8, "Mail B ", "Mail B", "   .MailOutput0  = Mail B", "cmdAccept"},
-      {"AnalogInput", "txtUnits", -1, "bar g ", "bar g", "        .Units         = bar g", "cmdAccept"},
-      {"UniversalInput", "txtUnits", -1, "l min ", "l min", "        .Units         = l min", "cmdAccept"},
-      {"LoggerAllocation", "txtDescription", -1, " Oil temps ", "Oil temps", "      .Description = Oil temps",
-       "cmdAccept"},
+      {"Master", "txtAppPass", -1, "pw 1 ", true, "pw 1", "   .AppPass     = ", ""},
+      {"Master", "txtSendPass", -1, "pw 2  ", false, "pw 2", "   .SendPass    = ", ""},
+      {"QmxToQmx", "txtSendDataName", 0, "Send A ", false, "Send A", "   .SendName0 = ", ""},
+      {"QmxToQmx", "txtReceiveDataName", 1, "Recv B  ", false, "Recv B", "   .ReceiveName1 = ", ""},
+      {"Output741", "txtValveName", 0, "Valve A ", false, "Valve A", "        .Name      = ", ""},
+      {"Output745", "txtValveName", 2, "Valve C ", false, "Valve C", "        .Name      = ", ""},
+      {"DeviceNet", "txtConsume", 0, "Cons A ", false, "Cons A", "   .Consume0 = ", ""},
+      {"DeviceNet", "txtProduce", 1, "Prod B ", false, "Prod B", "   .Produce1 = ", ""},
+      {"MixedAssignments", "txtName", 0, "Mail A ", false, "Mail A", "   .MailInput0 = ", "cmdAccept"},
+      {"MixedAssignments", "txtName", 8, "Mail B ", false, "Mail B", "   .MailOutput0  = ", "cmdAccept"},
+      {"AnalogInput", "txtUnits", -1, "bar g ", false, "bar g", "        .Units         = ", "cmdAccept"},
+      {"UniversalInput", "txtUnits", -1, "l min ", false, "l min", "        .Units         = ", "cmdAccept"},
+      {"LoggerAllocation", "txtDescription", -1, "Oil temps ", true, "Oil temps",
+       "      .Description = ", "cmdAccept"},
       // Read as written: the blanks stay.
-      {"J1939MessageSetup", "txtDataName", 0, "Oil T ", "Oil T ", "      .DataName0    = Oil T ", ""},
-      {"LoggerAllocation", "txtVar1", 0, "Var A  ", "Var A  ", "      .VariableName0   = Var A  ", "cmdAccept"},
+      {"J1939MessageSetup", "txtDataName", 0, "Oil T ", false, "Oil T ", "      .DataName0    = ", ""},
+      {"LoggerAllocation", "txtVar1", 0, "Var A  ", false, "Var A  ", "      .VariableName0   = ",
+       "cmdAccept"},
   };
   // The text a box of a window shows.
   auto shown = [](QWidget* w, const Case& c) -> std::string {
-    auto* box = qobject_cast<QLineEdit*>(ui::FormView::FindControl(w, c.box, c.index));
-    return box ? box->text().toStdString() : "(no box)";
+    QWidget* box = ui::FormView::FindControl(w, c.box, c.index);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text().toStdString();
+    if (box && box->metaObject()->indexOfProperty("plainText") >= 0)
+      return box->property("plainText").toString().toStdString();
+    return "(no box)";
   };
   // Opens the window of a case, ready for its box.
   auto open = [this](const Case& c) -> QWidget* {
@@ -383,38 +472,116 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
     return w;
   };
   auto commit = [this](QWidget* w, const Case& c) {
+    if (!w || !w->isVisible()) return;
     if (*c.ok)
       ClickOk(w, c.ok);
     else
       Close(w);
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.window) + " " + c.box + "(" + std::to_string(c.index) + ")");
-    Messages messages;
-    QWidget* w = open(c);
-    ASSERT_NE(w, nullptr);
-    Retype(w, c.box, c.index, c.typed);
-    ASSERT_TRUE(test::TypeKey(Qt::Key_Tab));
-    EXPECT_EQ(shown(w, c), c.shown) << "after Tab";
-    commit(w, c);
-    w = open(c);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(shown(w, c), c.shown) << "opened again";
-    commit(w, c);
-    const std::string saved = Saved();
-    EXPECT_NE(saved.find("\r\n" + std::string(c.saved) + "\r\n"), std::string::npos) << "saved";
+    const std::string row = std::string(c.window) + " " + c.box + "(" + std::to_string(c.index) + ")";
+    for (const Way& way : kWaysOut) {
+      if (way.way == WayOut::Enter && !*c.ok) continue;
+      SCOPED_TRACE(row + ", left by " + way.name);
+      // A make refuses a name with a blank inside and says so; every other
+      // way shows no message.
+      Messages messages;
+      // A closed window may be gone.
+      QPointer<QWidget> w = open(c);
+      ASSERT_NE(w, nullptr);
+      const std::string name = std::string(1, way.mark) + c.typed;
+      const std::string shownName = std::string(1, way.mark) + c.shown;
+      Retype(w, c.box, c.index, QString::fromStdString((c.leadingBlank ? " " : "") + name));
+      QWidget* box = ui::FormView::FindControl(w, c.box, c.index);
+      ASSERT_NE(box, nullptr);
+      ASSERT_TRUE(box->hasFocus());
+      LeaveBox(w, box, way.way);
+      const std::string line = "\r\n" + std::string(c.saved) + shownName + "\r\n";
+      if (way.way == WayOut::CtrlS && !*c.ok) {
+        // The save itself holds the name as leaving the box gives it.
+        EXPECT_NE(test::ReadFile(project.ProjectFileName).find(line), std::string::npos) << "Ctrl+S";
+      }
+      if (w && w->isVisible()) {
+        EXPECT_EQ(shown(w, c), shownName) << "once left";
+      }
+      if (std::string(c.box) == "LabelName") {
+        // The diagram shows the caption the next run reads.
+        EXPECT_EQ(Module<frmObjLogicSeq>("Logic")->ClassPointer->BubbleList.Item("Key0")->BubbleCaption(),
+                  shownName);
+      }
+      commit(w, c);
+      w = open(c);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(shown(w, c), shownName) << "opened again";
+      commit(w, c);
+      const std::string saved = Saved();
+      EXPECT_NE(saved.find(line), std::string::npos) << "saved";
+      if (way.way != WayOut::Make) {
+        EXPECT_EQ(messages.Texts, std::vector<std::string>{});
+      }
+    }
 
     // The saved project opened again, as File > Open opens it.
+    SCOPED_TRACE(row);
+    Messages messages;
     const std::string path = project.ProjectFileName;
     project.DialogFileName = path;
     std::string mode = "All";
     ASSERT_NE(project.Load_Project_File(mode), -1);
     project.Show(false);
-    w = open(c);
+    QWidget* w = open(c);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(shown(w, c), c.shown) << "the saved project opened again";
+    EXPECT_EQ(shown(w, c), std::string(1, kWaysOut[std::size(kWaysOut) - 1].mark) + c.shown)
+        << "the saved project opened again";
     commit(w, c);
     EXPECT_EQ(messages.Texts, std::vector<std::string>{});
+  }
+}
+
+// A bubble's caption typed with a blank at its end, the current bubble's
+// text on, so that the image holds the captions: however the caption box
+// is left, the diagram shows the caption the next opening reads, and the
+// image the project makes as it stands is the image its saved file makes
+// once opened again. Before, a close of the editor kept "1 " in the record
+// (the diagram and this run's image) and the next run read "1".
+TEST_F(SavedNames, ABubbleCaptionMakesOneImageBeforeAndAfterASaveAndReopenHoweverItsBoxIsLeft) {
+  QWidget* logic = OpenActive(test::Row("LogicSequence"));
+  ASSERT_NE(logic, nullptr);
+  frmObjLogicSeq& seq = *Module<frmObjLogicSeq>("Logic");
+  ASSERT_EQ(seq.ClassPointer->CurrentBubbleEnable, 0);
+  auto* enable = test::Child<QCheckBox>(logic, "chkCurrentBubbleEnable");
+  ASSERT_NE(enable, nullptr);
+  QTest::mouseClick(enable, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(seq.ClassPointer->CurrentBubbleEnable, 1);
+  for (const Way& way : kWaysOut) {
+    if (way.way == WayOut::Enter) continue;  // the editor has no OK button
+    SCOPED_TRACE(std::string("left by ") + way.name);
+    QPointer<QWidget> editor = OpenActive(test::Row("BubbleEditor"));
+    ASSERT_NE(editor, nullptr);
+    const std::string caption = std::string(1, way.mark) + "1";
+    Retype(editor, "LabelName", -1, QString::fromStdString(caption + " "));
+    QWidget* box = ui::FormView::FindControl(editor, "LabelName");
+    ASSERT_TRUE(box && box->hasFocus());
+    {
+      // A make refuses nothing here, yet says what it made.
+      Messages messages;
+      LeaveBox(editor, box, way.way);
+    }
+    if (editor && editor->isVisible()) Close(editor);
+    EXPECT_EQ(seq.ClassPointer->BubbleList.Item("Key0")->BubbleCaption(), caption);
+
+    test::MemoryFiles asItStands;
+    ASSERT_TRUE(test::MakeProjectInMemory(project.Doc(), temp.path().toStdString() + "/STANDS.QMX", asItStands).Ok());
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find("\r\n      .Caption     = " + caption + "\r\n"), std::string::npos);
+    LoadResult reopened = test::LoadText(saved);
+    ASSERT_EQ(reopened.Status, LoadStatus::Loaded);
+    test::MemoryFiles afterReopen;
+    ASSERT_TRUE(test::MakeInMemory(reopened, temp.path().toStdString() + "/STANDS.QMX", afterReopen).Ok());
+    const std::string image = test::MadeImageFiles(asItStands);
+    EXPECT_NE(image.find(".MEM:"), std::string::npos);
+    EXPECT_EQ(image, test::MadeImageFiles(afterReopen));
   }
 }
 

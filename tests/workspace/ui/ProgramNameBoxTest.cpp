@@ -178,9 +178,11 @@ TEST_F(ProgramNameBox, ALongerNameOpensSavesAndMakesCutToTheBoxsSixteenCharacter
     QApplication::processEvents();
     EXPECT_EQ(box->text().toStdString(), row.Typed);
     EXPECT_EQ(master->windowTitle().toStdString(), std::string("QMX710: ") + row.Typed);
+    // The close box leaves the box: a blank at its end goes, as the next
+    // reading of the saved line drops it.
     master->close();
     QApplication::processEvents();
-    EXPECT_EQ(SavedLine(), std::string("   .MyName      = ") + row.Typed);
+    EXPECT_EQ(SavedLine(), std::string("   .MyName      = ") + TextConv::Trim(row.Typed));
   }
 }
 

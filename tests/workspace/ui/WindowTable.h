@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QVariant>
 #include <QWidget>
@@ -162,11 +163,13 @@ class WindowOpening : public test::AllKindsWindows {
     test::DoubleClick(work, at.toPoint());
   }
 
-  // Closes a window with its close box.
+  // Closes a window with its close box (a window its form's close
+  // destroys is gone then).
   void Close(QWidget* window) {
-    window->close();
+    QPointer<QWidget> w = window;
+    w->close();
     QApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, 3000)) << "it did not close";
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w || !w->isVisible(); }, 3000)) << "it did not close";
   }
 
   QWidget* Open(const WindowRow& row) {
