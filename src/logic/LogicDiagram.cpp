@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/forms/ControlHelpers.h"
 #include "logic/LogicGeometry.h"
 #include "logic/LogicLoadError.h"
 #include "base/text/SectionValue.h"
@@ -167,6 +168,7 @@ LogicDiagram::LogicDiagram(frmObjLogicSeq& window)
     window_.Caption = text;
   });
   window_.On("txtName_Validate", [this](EventArgs&) { txtName_Validate(); });
+  TrimWhenLeftElsewhere(window_, "txtName");
   window_.On("chkCurrentBubbleEnable_Click", [this](EventArgs&) {
     const bool on = chkCurrentBubbleEnable.Value() == 1;
     cmbCurrentBubbleStringType.Visible = on;

@@ -24,12 +24,18 @@ void HighLightText(Control& box) {
   box.SelLength = static_cast<int>(box.Text().size());
 }
 
-void TrimWhenLeft(Form& form, const std::string& box) {
-  form.WhenLeft(box, [](Control& c) {
-    const std::string_view trimmed = FileLine::Trim(c.Text());
-    if (trimmed.size() != c.Text().size()) c.SetText(std::string(trimmed));
-  });
+namespace {
+
+void TrimEnds(Control& c) {
+  const std::string_view trimmed = FileLine::Trim(c.Text());
+  if (trimmed.size() != c.Text().size()) c.SetText(std::string(trimmed));
 }
+
+}  // namespace
+
+void TrimWhenLeft(Form& form, const std::string& box) { form.WhenLeft(box, TrimEnds); }
+
+void TrimWhenLeftElsewhere(Form& form, const std::string& box) { form.WhenLeft(box, TrimEnds, false); }
 
 void HighLightBox(Form& form, const std::string& box, int index) {
   Control* c = form.Find(box, index);

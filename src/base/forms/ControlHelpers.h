@@ -29,5 +29,11 @@ void HighLightBox(Form& form, const std::string& box, int index = -1);
 // blanks at the ends of its text, so that the box and its record hold what
 // the next reading of the saved line gives.
 void TrimWhenLeft(Form& form, const std::string& box);
+// A box whose own rule, when Tab or a click leaves it, removes every space
+// (with its message), where the record's reader takes the saved line
+// trimmed: the ways out that raise no Validate (the window's close box,
+// Alt+F4, a save or a make while it keeps the focus) drop the blanks at the
+// ends of its text, so that the save holds what the next reading gives.
+void TrimWhenLeftElsewhere(Form& form, const std::string& box);
 
 }  // namespace qmx

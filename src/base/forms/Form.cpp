@@ -409,8 +409,9 @@ void Form::NotifyChanged() {
   platform().FormChanged(*this);
 }
 
-void Form::WhenLeft(const std::string& box, std::function<void(Control&)> rule) {
+void Form::WhenLeft(const std::string& box, std::function<void(Control&)> rule, bool onValidate) {
   leaveRules_[box] = rule;
+  if (!onValidate) return;
   On(box + "_Validate", [this, box, rule](EventArgs& e) {
     if (Control* c = Find(box, e.Index)) rule(*c);
   });

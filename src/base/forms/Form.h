@@ -167,7 +167,9 @@ class Form {
   // while the box keeps the focus of its own) applies it through
   // LeaveFocusedBox, so that the box, and the record it writes, hold what
   // leaving it gives however it is left.
-  void WhenLeft(const std::string& box, std::function<void(Control&)> rule);
+  // With onValidate false the rule serves those other ways out alone (a
+  // box whose Validate has a rule of its own).
+  void WhenLeft(const std::string& box, std::function<void(Control&)> rule, bool onValidate = true);
   // Applies the leave rule of the box that has the focus, if it has one.
   // Only that box: every other box was left already, and a text set from
   // code (a load step) stays as it was set.

@@ -144,6 +144,7 @@ void frmQMX_IOFx::registerHandlers() {
     c.SetText(outtext::RemoveSpaces(c.Text()));
   };
   On("txtName_Validate", validate);
+  TrimWhenLeftElsewhere(*this, "txtName");
   On("txtName_LostFocus", validate);
   On("cmdAccept_Click", [this](EventArgs&) { Unload(1); });
   On("cmdCancel_Click", [this](EventArgs&) {

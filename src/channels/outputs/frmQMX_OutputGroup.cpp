@@ -391,6 +391,7 @@ void frmQMX_OutputGroup::registerHandlers() {
     };
     On(box + "_Validate", validate);
     On(box + "_LostFocus", validate);
+    TrimWhenLeftElsewhere(*this, box);
   }
   On("cmdAccept_Click", [this](EventArgs&) { Unload(1); });
   On("cmdCancel_Click", [this](EventArgs&) {
@@ -811,7 +812,8 @@ void frmQMX_OutputGroup::formUnload(EventArgs& e) {
   if (!loaded_ || !TmpClassPntr) return;
   // Every control's value goes into the working copy first, so that a value
   // typed without leaving its box still counts. A name loses its spaces
-  // only when its box is left (validated), never on closing.
+  // only when its box is left (validated); a close while the box keeps the
+  // focus drops only the blanks at its ends, as its reader does.
   nameChanged("txtName");
   nameChanged("txtOutAName");
   nameChanged("txtOutBName");

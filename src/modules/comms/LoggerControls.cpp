@@ -38,6 +38,7 @@ void BindNameBox(Form& form, Control& box, int length, Spaces spaces) {
     TrimWhenLeft(form, name);
     return;
   }
+  TrimWhenLeftElsewhere(form, name);
   form.On(handler(box, "LostFocus"), [&form, name](EventArgs& e) {
     Control& c = form.Ctl(name, e.Index);
     c.SetText(Remove_Spaces(c.Text()));

@@ -60,6 +60,7 @@ void ExpansionModule::NameBox(const std::string& box, int index, Spaces spaces) 
     return;
   }
   auto validate = [this, box](EventArgs& e) { CleanNameBox(box, e.Index); };
+  TrimWhenLeftElsewhere(*this, box);
   On(box + "_Validate", validate);
   On(box + "_LostFocus", validate);
 }

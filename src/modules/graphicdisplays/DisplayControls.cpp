@@ -1,5 +1,6 @@
 #include "modules/graphicdisplays/DisplayControls.h"
 
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/Form.h"
 #include "base/text/mPublicFunctions.h"
 
@@ -13,6 +14,7 @@ void NameBoxHandlers(Form& form, const std::string& box) {
   });
   for (const char* event : {"_LostFocus", "_Validate"})
     form.On(box + event, [&form, box](EventArgs&) { CleanNameBox(form, box); });
+  TrimWhenLeftElsewhere(form, box);
 }
 
 void CleanNameBox(Form& form, const std::string& box) {

@@ -135,6 +135,7 @@ void frmObjQMX64::registerHandlers() {
     if (c.Text().find(' ') != std::string::npos) c.SetText(Remove_Spaces(c.Text()));
   };
   On("txtName_Validate", validate);
+  TrimWhenLeftElsewhere(*this, "txtName");
   On("txtName_LostFocus", validate);
 }
 

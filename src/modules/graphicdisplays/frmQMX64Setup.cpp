@@ -135,6 +135,7 @@ void frmQMX64Setup::registerHandlers() {
   On("txtName_GotFocus", [this](EventArgs&) { txtName_GotFocus(); });
   On("txtName_LostFocus", [this](EventArgs&) { txtName_Validate(); });
   On("txtName_Validate", [this](EventArgs&) { txtName_Validate(); });
+  TrimWhenLeftElsewhere(*this, "txtName");
   On("lstType_Click", [this](EventArgs& e) { lstType_Click(e.Index); });
   On("txtX_ValueChanged", [this](EventArgs& e) { txtX_ValueChanged(e.Index); });
   On("txtY_ValueChanged", [this](EventArgs& e) { txtY_ValueChanged(e.Index); });

@@ -196,6 +196,7 @@ void frmScreenSetup::registerHandlers() {
   // Leaving the box validates it; a view may report either event.
   On("txtName_LostFocus", [this](EventArgs&) { txtName_Validate(); });
   On("txtName_Validate", [this](EventArgs&) { txtName_Validate(); });
+  TrimWhenLeftElsewhere(*this, "txtName");
   On("TestDisplay_GotFocus", [this](EventArgs&) { TestDisplay_GotFocus(); });
   On("lstType_Click", [this](EventArgs& e) { lstType_Click(e.Index); });
   On("txtX_ValueChanged", [this](EventArgs& e) { txtX_ValueChanged(e.Index); });

@@ -422,6 +422,9 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
     const char* shown;  // once left, after OK, after the project is opened again
     const char* saved;  // the save's line up to the way's letter
     const char* ok;     // the button that commits, "" where closing does
+    // Tab and a click run the box's own rule, which removes every space
+    // and says so: the row is left only by the ways that raise no Validate.
+    bool removesSpaces = false;
   } cases[] = {
       // The logic windows: a bubble's caption and a transition's conditions.
       {"TransitionEditor", "TranACond", -1, "Go = 1 ", false, "Go = 1", "      .TranACond    = ", ""},
@@ -443,6 +446,11 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
       {"UniversalInput", "txtUnits", -1, "l min ", false, "l min", "        .Units         = ", "cmdAccept"},
       {"LoggerAllocation", "txtDescription", -1, "Oil temps ", true, "Oil temps",
        "      .Description = ", "cmdAccept"},
+      // Boxes whose own rule removes every space when Tab or a click leaves
+      // them, read trimmed.
+      {"Digital722", "txtName", -1, "Inputs ", false, "Inputs", "    .MyName  = ", "", true},
+      {"ScreenEditor", "txtName", -1, "Intro  ", false, "Intro", "      .Name      = ", "", true},
+      {"OutputGroup", "txtOutAName", -1, "Lamp ", false, "Lamp", "        .OutAName     = ", "cmdAccept", true},
       // Read as written: the blanks stay.
       {"J1939MessageSetup", "txtDataName", 0, "Oil T ", false, "Oil T ", "      .DataName0    = ", ""},
       {"LoggerAllocation", "txtVar1", 0, "Var A  ", false, "Var A  ", "      .VariableName0   = ",
@@ -482,6 +490,8 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
     const std::string row = std::string(c.window) + " " + c.box + "(" + std::to_string(c.index) + ")";
     for (const Way& way : kWaysOut) {
       if (way.way == WayOut::Enter && !*c.ok) continue;
+      if (c.removesSpaces && (way.way == WayOut::Tab || way.way == WayOut::Click || way.way == WayOut::Enter))
+        continue;
       SCOPED_TRACE(row + ", left by " + way.name);
       // A make refuses a name with a blank inside and says so; every other
       // way shows no message.
