@@ -80,14 +80,21 @@ TEST(QtPlatform, MessageBoxAnswersAndDefaultTitle) {
   EXPECT_EQ(seenTitle, "Save Project?");
 }
 
-TEST(QtPlatform, AMessageTooLongForTheScreenScrollsInABoxThatStaysOnIt) {
-  // Three hundred lines of names; one paragraph of four hundred names; a
-  // short question, which shows as any message box.
+// Two messages too long for the screen: three hundred lines of names, and
+// one paragraph of four hundred names.
+static std::pair<std::string, std::string> LongMessages() {
   std::string lines, words;
   for (int i = 1; i <= 300; ++i) lines += "Section " + std::to_string(i) + "\r\n";
   lines += "Keep them?";
   for (int i = 1; i <= 400; ++i) words += "\"Begin Extra" + std::to_string(i) + "\" (line " + std::to_string(4 * i) + "), ";
   words += "the end.";
+  return {lines, words};
+}
+
+TEST(QtPlatform, AMessageTooLongForTheScreenScrollsInABoxThatStaysOnIt) {
+  // Three hundred lines of names; one paragraph of four hundred names; a
+  // short question, which shows as any message box.
+  const auto [lines, words] = LongMessages();
   struct Case {
     std::string text;
     MsgButtons buttons;
@@ -150,11 +157,7 @@ TEST(QtPlatform, AMessageTooLongForTheScreenScrollsInABoxThatStaysOnIt) {
 // is its only button). Every key goes to the box's window, as the keyboard
 // sends it, and reaches whatever holds the focus there.
 TEST(QtPlatform, TheTextOfAMessageTooLongForTheScreenTakesTheKeyboard) {
-  std::string lines, words;
-  for (int i = 1; i <= 300; ++i) lines += "Section " + std::to_string(i) + "\r\n";
-  lines += "Keep them?";
-  for (int i = 1; i <= 400; ++i) words += "\"Begin Extra" + std::to_string(i) + "\" (line " + std::to_string(4 * i) + "), ";
-  words += "the end.";
+  const auto [lines, words] = LongMessages();
   struct Case {
     std::string text;
     MsgButtons buttons;

@@ -102,13 +102,20 @@ class TypeSwitchTo707 : public WindowOpening {
 
   frmObjQMX10& Master() { return *Module<frmObjQMX10>("QMX710"); }
 
+  // Clicks a channel button of the master's window and returns the window
+  // of the dialog it opens, shown.
+  QWidget* OpenDialog(QWidget* master, const char* button, int index, Form& dialog) {
+    ClickControl(master, button, index);
+    QWidget* window = platform.WindowOf(dialog);
+    if (window) EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    return window;
+  }
+
   // Opens output group 3's dialog from the master window and closes it
   // untouched, with its close box, or with OK.
   void LookAtGroup3(QWidget* master, bool byOk) {
-    ClickControl(master, "btnOutGroup", 2);
-    QWidget* group = platform.WindowOf(Master().OutputGroupDialog());
+    QWidget* group = OpenDialog(master, "btnOutGroup", 2, Master().OutputGroupDialog());
     ASSERT_NE(group, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(group));
     if (byOk)
       ClickControl(group, "cmdAccept");
     else
@@ -223,11 +230,9 @@ TEST_F(TypeSwitchTo707, AnOpenUniversalDialogKeepsWhatWasTypedAcrossTheSwitch) {
   m.UniIn(0).VoltageRange = 2;
   QWidget* master = OpenModule("QMX710");
   ASSERT_NE(master, nullptr);
-  ClickControl(master, "btnUniAnalogIn", 0);
   frmQMX_UniInput& dlg = m.UniInputDialog();
-  QWidget* window = platform.WindowOf(dlg);
+  QWidget* window = OpenDialog(master, "btnUniAnalogIn", 0, dlg);
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(dlg.GetHighLitedValue("lstVoltageRange"), 2);
   TypeInto(window, "txtName", "Tank");
   TypeInto(window, "txtGain", "2.5");
@@ -268,11 +273,9 @@ TEST_F(TypeSwitchTo707, AnOpenDialogOfTheGroupKeepsWhatWasTypedAcrossTheSwitch) 
   frmObjQMX10& m = Master();
   QWidget* master = OpenModule("QMX710");
   ASSERT_NE(master, nullptr);
-  ClickControl(master, "btnOutGroup", 2);
   frmQMX_OutputGroup& dlg = m.OutputGroupDialog();
-  QWidget* window = platform.WindowOf(dlg);
+  QWidget* window = OpenDialog(master, "btnOutGroup", 2, dlg);
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   TypeInto(window, "txtName", "Boom");
   TypeInto(window, "txtOutAName", "Lamp");
   TypeInto(window, "txtMaxACur", "1.5");
