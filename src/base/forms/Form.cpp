@@ -11,10 +11,11 @@ namespace qmx {
 
 namespace {
 
-// Every form that exists, in the order made: a save or a make leaves the
-// focused box of each shown one.
-std::vector<Form*>& everyForm() {
-  static std::vector<Form*> forms;
+// Every form that exists: a save or a make leaves the focused box of each
+// shown one. A set, so that a project of many windows makes and destroys
+// its forms at a cost in proportion to their number.
+std::unordered_set<Form*>& everyForm() {
+  static std::unordered_set<Form*> forms;
   return forms;
 }
 
@@ -22,12 +23,11 @@ std::vector<Form*>& everyForm() {
 
 Form::Form(std::string name) : name_(std::move(name)) {
   Caption = name_;
-  everyForm().push_back(this);
+  everyForm().insert(this);
 }
 
 Form::~Form() {
-  auto& forms = everyForm();
-  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+  everyForm().erase(this);
   platform().FormDestroyed(*this);
 }
 
@@ -432,11 +432,9 @@ void Form::LeaveFocusedBox() {
 
 void Form::LeaveFocusedBoxes() {
   // Copy: a change handler may make or destroy forms.
-  const std::vector<Form*> forms = everyForm();
-  for (Form* f : forms) {
-    const auto& now = everyForm();
-    if (std::find(now.begin(), now.end(), f) != now.end() && f->Visible) f->LeaveFocusedBox();
-  }
+  const std::vector<Form*> forms(everyForm().begin(), everyForm().end());
+  for (Form* f : forms)
+    if (everyForm().count(f) && f->Visible) f->LeaveFocusedBox();
 }
 
 void Form::ClearOptionGroup(Control& except) {
