@@ -199,13 +199,9 @@ TEST_F(AddMenuTest, TypeSwitchChangesTypeChecksTitleMasterPictureAndA707sThirdGr
   }
   // The switch to 707 gives the master's third output group its fixed
   // high-side state (its lines are checked in the project's tests); the
-  // switch back keeps it and changes only the type line.
+  // switch back, with nothing edited between, gives the project back.
   EXPECT_NE(after707, before);
-  std::string back = after707;
-  const std::string line707 = "   .Project   = 7\r\n";
-  ASSERT_NE(back.find(line707), std::string::npos);
-  back.replace(back.find(line707), line707.size(), "   .Project   = 101\r\n");
-  EXPECT_EQ(p->Build_Save_Text(), back);
+  EXPECT_EQ(p->Build_Save_Text(), before);
   EXPECT_TRUE(fake.Messages.empty());
 
   // A file without a type line loads as type 0 and leaves the checks alone.
