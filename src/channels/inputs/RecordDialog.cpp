@@ -29,13 +29,6 @@ void RecordDialog::SetCaption(const std::string& caption) {
   NotifyChanged();
 }
 
-void RecordDialog::Reload() {
-  if (!loaded_) return;
-  AcceptFlag = true;
-  Form_Load();
-  NotifyChanged();
-}
-
 bool RecordDialog::Close() {
   if (!loaded_) return true;
   return Unload(1);

@@ -33,9 +33,6 @@ class RecordDialog : public InputForm {
   // Cancel: clears AcceptFlag and closes without a commit (unless the
   // dialog's checks refuse the close).
   void CancelClose();
-  // A loaded dialog shows its record afresh, as its owner changed it: the
-  // load step runs again and the edits not yet committed are dropped.
-  void Reload();
 
  protected:
   // Builds the controls, the working copy and fills the controls.
