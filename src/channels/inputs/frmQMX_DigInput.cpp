@@ -185,7 +185,7 @@ void frmQMX_DigInput::Form_Load() {
     Ctl("txtMaxRPM").SetValue(Ctl("txtMinRPM").Value() + 5);
   if (!(Ctl("txtMinLimit").Value() < Ctl("txtMaxLimit").Value()))
     Ctl("txtMaxLimit").SetValue(Ctl("txtMinLimit").Value() + 5);
-  if (!(ClassPointer->Type == ProjectType::Qmx707)) type.SetListIndex(0);
+  if (ClassPointer->Type != ProjectType::Qmx707) type.SetListIndex(0);
   Control& timer = Ctl("Timer1");
   timer.Enabled = true;
 }

@@ -461,10 +461,7 @@ void frmQMX_OutputGroup::Form_Load() {
     setBox("txtRampBUp", w.RampBUp);
   }
 
-  lstInputSelection_Click();
-  chkDitherEnabled_Click();
-  lstProcessSelection_Click();
-  lstInputSelection_Click();
+  selectionRules();
 
   static const char* const kCaptions[3][3] = {
       {"High Side 1 Name", "High Side 2 Name", "Low Side A Name"},
@@ -480,6 +477,15 @@ void frmQMX_OutputGroup::Form_Load() {
   Ctl("Timer1").Enabled = true;
   loading_ = false;
   NotifyChanged();
+}
+
+void frmQMX_OutputGroup::selectionRules() {
+  // The rules of the lists and the dither tick, in the order the opening
+  // runs them once the controls are filled.
+  lstInputSelection_Click();
+  chkDitherEnabled_Click();
+  lstProcessSelection_Click();
+  lstInputSelection_Click();
 }
 
 bool frmQMX_OutputGroup::fixedPair(ProjectType type) const {
@@ -511,21 +517,24 @@ void frmQMX_OutputGroup::FollowTypeSwitch(const std::string& caption, const clsQ
   const ProjectType before = qmx_;
   qmx_ = ClassPointer ? ClassPointer->Type : qmx_;
   const bool wasFixed = fixedPair(before), isFixed = fixedPair(qmx_);
+  if (wasFixed == isFixed) {
+    Update_Pin_Labels();
+    NotifyChanged();
+    return;
+  }
   // The boxes are set as the opening sets them: the dither frequency shows
   // its value unsnapped.
   loading_ = true;
-  if (wasFixed != isFixed) {
-    // What the user typed in the boxes the switch sets reaches the working
-    // copy first, so that the way back gives it back.
-    for (const char* box : kNumericBoxes) copyBox(box);
-    for (const char* box : {"txtName", "txtOutAName", "txtOutBName"}) nameChanged(box);
-  }
-  if (!wasFixed && isFixed) {
+  // What the user typed in the boxes the switch sets reaches the working
+  // copy first, so that the way back gives it back.
+  for (const char* box : kNumericBoxes) copyBox(box);
+  for (const char* box : {"txtName", "txtOutAName", "txtOutBName"}) nameChanged(box);
+  if (isFixed) {
     // The group becomes a 707's fixed high-side pair, as if picked.
     switchedFrom_ = w;
     w.TakeFixedHighSidePair();
     showFixedPair();
-  } else if (wasFixed && !isFixed) {
+  } else {
     // The way back: the fields that still hold the fixed pair's values take
     // what they held before the switch (this dialog's own values, else the
     // group's before the switch); a field edited since keeps its edit.
@@ -545,12 +554,7 @@ void frmQMX_OutputGroup::FollowTypeSwitch(const std::string& caption, const clsQ
     pr.SetListIndex(process);
     w.ProcessSelection = process;
   }
-  if (wasFixed != isFixed) {
-    lstInputSelection_Click();
-    chkDitherEnabled_Click();
-    lstProcessSelection_Click();
-    lstInputSelection_Click();
-  }
+  selectionRules();
   loading_ = false;
   Update_Pin_Labels();
   NotifyChanged();

@@ -78,6 +78,8 @@ class frmQMX_OutputGroup : public Form {
   // in a project of the given type.
   bool fixedPair(ProjectType type) const;
   void showFixedPair();
+  // Runs the selection and dither rules as the opening does after filling.
+  void selectionRules();
 
   bool loaded_ = false;
   bool accept_ = true;
