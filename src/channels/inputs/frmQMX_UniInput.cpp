@@ -428,6 +428,15 @@ void frmQMX_UniInput::FillReferenceCurrent() {
   currentFilled_ = true;
 }
 
+bool frmQMX_UniInput::ReadReferenceCurrent() {
+  clsQMXUniInput& t = *TmpClassPntr;
+  t.UsingRefVoltage = Ctl("chkUseRefVoltage").Value() != 0 ? 1 : 0;
+  int16_t mA = 0;
+  if (!ParseMaxCurrent(Ctl("txtMaxCurrent").Text(), mA)) return false;
+  t.MilliAmpsUsedFromReference = mA;
+  return true;
+}
+
 // ---- the project type switched while the dialog is open ---------------------
 
 void frmQMX_UniInput::FollowTypeSwitch(const std::string& caption, SwitchRange range,
@@ -459,10 +468,9 @@ void frmQMX_UniInput::FollowTypeSwitch(const std::string& caption, SwitchRange r
       if (typeWithCurrent()) {
         FillReferenceCurrent();
       } else {
-        t.UsingRefVoltage = Ctl("chkUseRefVoltage").Value() != 0 ? 1 : 0;
-        int16_t mA = 0;
-        if (ParseMaxCurrent(Ctl("txtMaxCurrent").Text(), mA)) t.MilliAmpsUsedFromReference = mA;
+        ReadReferenceCurrent();
         currentFilled_ = false;
+        maxCurrentBad_ = false;  // its box is no longer shown
       }
       TypeReaction();
     }
@@ -854,12 +862,7 @@ void frmQMX_UniInput::ReadControls() {
   // The reference-current controls hold the record's values only where the
   // dialog filled them (master inputs of types 710 and 707); elsewhere the
   // record keeps what it had.
-  if (currentFilled_) {
-    t.UsingRefVoltage = Ctl("chkUseRefVoltage").Value() != 0 ? 1 : 0;
-    int16_t mA = 0;
-    maxCurrentBad_ = !ParseMaxCurrent(Ctl("txtMaxCurrent").Text(), mA);
-    if (!maxCurrentBad_) t.MilliAmpsUsedFromReference = mA;
-  }
+  if (currentFilled_) maxCurrentBad_ = !ReadReferenceCurrent();
   t.DigitalInputEnabled = 0;
   t.DigitalInputDir = 0;
   ActiveLowFocusRule();

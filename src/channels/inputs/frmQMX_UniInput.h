@@ -59,6 +59,9 @@ class frmQMX_UniInput : public ScaledInputDialog {
   void AddMasterRanges();
   // The reference-current panel shows the working copy (types 710 and 707).
   void FillReferenceCurrent();
+  // The reference-current controls into the working copy; false, keeping
+  // the copy's current, when the box holds no current it takes.
+  bool ReadReferenceCurrent();
   void Set_Panel_Mode(int mode);
   void Show_Max_Current(bool visible, bool enabled);
   void Show_Ref_Limits(bool visible, bool enabled);
