@@ -62,6 +62,13 @@ class clsQMXUniInput {
   int16_t MilliAmpsUsedFromReference = 0;
   bool EnableMaxCurrent = false;
 
+  // Applies a project-type switch's change to this input: the range, the
+  // one field a switch sets, takes to's where it still holds from's, and a
+  // range edited since keeps its edit (see clsQMXOutGroup).
+  void TakeSwitchedFields(const clsQMXUniInput& from, const clsQMXUniInput& to) {
+    if (VoltageRange == from.VoltageRange) VoltageRange = to.VoltageRange;
+  }
+
   int16_t InputHighValue() const { return inputHigh_; }
   void SetInputHighValue(int16_t v) { inputHigh_ = v; }
   int16_t InputLowValue() const { return inputLow_; }

@@ -137,7 +137,19 @@ void frmQMX_DigInput::ShowRightPart() {
 void frmQMX_DigInput::FollowTypeSwitch(const std::string& caption) {
   if (!IsLoaded()) return;
   Caption = caption;
+  Control& type = Ctl("lstInputSelection");
+  const bool wasWide = Ctl("lstInputSelection").Visible;
   ShowRightPart();
+  const bool wide = type.Visible;
+  if (TmpClassPntr && ClassPointer && wide != wasWide) {
+    // The input type, as the opening in the new type selects it: outside
+    // 707 "Digital" with its reaction (every close there commits it); in a
+    // 707 the working copy's type. A type picked in the wide dialog is kept
+    // in the working copy for a way back; only the list commits it.
+    if (wasWide && type.ListIndex() >= 0) TmpClassPntr->InputType = static_cast<int16_t>(type.ListIndex());
+    type.SetListIndex(wide ? TmpClassPntr->InputType : 0);
+    InputTypeReaction();
+  }
   NotifyChanged();
 }
 

@@ -301,7 +301,6 @@ void frmQMX_UniInput::Form_Load() {
   maxCurrentBad_ = false;
   currentFilled_ = false;
   LoadingFlag = false;
-  rangeBeforeSwitch_.reset();
   ownerKind_ = ClassPointer ? ClassPointer->Owner : OwnerKind::Master;
   qmx_ = ClassPointer ? ClassPointer->Type : ProjectType::Qmx710;
   TmpClassPntr = std::make_unique<clsQMXUniInput>();
@@ -439,18 +438,24 @@ bool frmQMX_UniInput::ReadReferenceCurrent() {
 
 // ---- the project type switched while the dialog is open ---------------------
 
-void frmQMX_UniInput::FollowTypeSwitch(const std::string& caption, SwitchRange range,
-                                       int16_t recordRangeBefore) {
+void frmQMX_UniInput::FollowTypeSwitch(const std::string& caption, const clsQMXUniInput& found,
+                                       const clsQMXUniInput& left) {
   if (!IsLoaded() || !TmpClassPntr || !ClassPointer) return;
   clsQMXUniInput& t = *TmpClassPntr;
   Caption = caption;
   const bool hadCurrent = typeWithCurrent();
+  // The Max Current panel's state is the user's (the opening shows the
+  // record's, a range picked here sets it): the switch keeps it.
+  const bool maxCurrentOn = currentFilled_ ? Ctl("maxCurrentFrame").Enabled : ClassPointer->EnableMaxCurrent;
   qmx_ = ClassPointer->Type;
-  const bool master = ownerKind_ == OwnerKind::Master;
-  if (master) {
+  // The switch's change to the record, applied to the working copy: a range
+  // the user did not pick here goes where the record's goes.
+  const int16_t rangeBefore = t.VoltageRange;
+  t.TakeSwitchedFields(found, left);
+  if (ownerKind_ == OwnerKind::Master) {
     // The lists offer what the new type offers; the working copy's type and
     // range stay selected where offered and are kept unselected where not.
-    // Nothing here is a pick, so no reaction runs.
+    // Nothing here is a pick, so no reaction runs yet.
     refilling_ = true;
     Ctl("lstInputSelection").Clear();
     Ctl("lstVoltageRange").Clear();
@@ -461,28 +466,29 @@ void frmQMX_UniInput::FollowTypeSwitch(const std::string& caption, SwitchRange r
     Select_List_Item("lstInputSelection", t.InputSelection);
     Select_List_Item("lstVoltageRange", t.VoltageRange);
     refilling_ = false;
-    if (typeWithCurrent() != hadCurrent) {
-      // Between type 10 and the other two the panel below the limits
-      // changes: the reference-current controls show the working copy's
-      // values, or hand them to it before they are hidden.
-      if (typeWithCurrent()) {
-        FillReferenceCurrent();
-      } else {
-        ReadReferenceCurrent();
-        currentFilled_ = false;
-        maxCurrentBad_ = false;  // its box is no longer shown
-      }
-      TypeReaction();
-    }
   }
-  // The range the switch gives, picked as the user picks it.
-  auto pick = [this](int16_t code) { Select_List_Item("lstVoltageRange", code); };
-  if (range == SwitchRange::To5V) {
-    rangeBeforeSwitch_ = t.VoltageRange;
-    pick(1);
-  } else if (range == SwitchRange::GiveBack) {
-    if (t.VoltageRange == 1) pick(rangeBeforeSwitch_.value_or(recordRangeBefore));
-    rangeBeforeSwitch_.reset();
+  if (t.VoltageRange != rangeBefore || typeWithCurrent() != hadCurrent) {
+    // The boxes' bounds, units and captions and the panels show the range
+    // and type as the opening shows them; no value moves.
+    LoadingFlag = true;
+    RangeReaction();
+    TypeReaction();
+    if (Ctl("chkActiveLow").Value() != 0) ActiveLowReaction();
+    LoadingFlag = false;
+    if (typeWithCurrent() && !hadCurrent) {
+      // Into 710 or 707 from type 10: the reference-current controls show
+      // the working copy's values.
+      FillReferenceCurrent();
+    } else if (typeWithCurrent()) {
+      Set_Panel_Mode(2);
+      Show_Max_Current(true, maxCurrentOn);
+    } else if (hadCurrent) {
+      // Into type 10: the reference-current controls hand their values to
+      // the working copy before they are hidden.
+      ReadReferenceCurrent();
+      currentFilled_ = false;
+      maxCurrentBad_ = false;  // its box is no longer shown
+    }
   }
   NotifyChanged();
 }

@@ -35,15 +35,14 @@ class frmQMX_UniInput : public ScaledInputDialog {
 
   // The project type changed while the dialog is open (the owner has bound
   // its record to the new type): the caption and the lists follow the new
-  // type and every value the user typed stays. The working copy's type and
-  // range stay selected where the new lists offer them and are kept,
-  // unselected, where not. With To5V the 0-5 V range is picked as a user
-  // picks it, its reaction included (a switch to 707 gives inputs 1 and 2
-  // that range); with GiveBack, while the input still holds 0-5 V, the
-  // range that pick replaced is picked again (the dialog's own, else
-  // recordRangeBefore, the record's before the switch).
-  enum class SwitchRange { Keep, To5V, GiveBack };
-  void FollowTypeSwitch(const std::string& caption, SwitchRange range, int16_t recordRangeBefore = 1);
+  // type, and the switch's change to the record (found, the input as the
+  // switch found it; left, as it left it) is applied to the working copy,
+  // so that a range the user did not pick here goes where the record's
+  // goes. The working copy's type and range stay selected where the new
+  // lists offer them and are kept, unselected, where not. The boxes show
+  // the range as the opening shows it: no value the user did not type
+  // moves, and the Max Current panel keeps its state.
+  void FollowTypeSwitch(const std::string& caption, const clsQMXUniInput& found, const clsQMXUniInput& left);
 
  protected:
   void Form_Load() override;
@@ -82,7 +81,6 @@ class frmQMX_UniInput : public ScaledInputDialog {
   void NameChanged();
   bool typeWithCurrent() const;
   bool refilling_ = false;      // the lists are being refilled: no reaction runs
-  std::optional<int16_t> rangeBeforeSwitch_;  // the range a switch to 707 replaced
   bool currentFilled_ = false;  // the reference-current controls show the record's values
   bool maxCurrentBad_ = false;
 };

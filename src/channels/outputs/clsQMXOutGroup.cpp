@@ -49,13 +49,12 @@ void clsQMXOutGroup::TakeFixedHighSidePair() {
   ProcessSelection = kFixedProcess;
 }
 
-void clsQMXOutGroup::GiveBackFixedHighSidePair(const clsQMXOutGroup& before) {
-  // Field by field: a field edited since the pair was taken keeps its edit.
-  if (MyName.empty()) MyName = before.MyName;
+void clsQMXOutGroup::TakeSwitchedFields(const clsQMXOutGroup& from, const clsQMXOutGroup& to) {
+  if (MyName == from.MyName) MyName = to.MyName;
   for (auto field : kFixedSingles)
-    if (this->*field == 0) this->*field = before.*field;
-  if (InputSelection == kFixedInput) InputSelection = before.InputSelection;
-  if (ProcessSelection == kFixedProcess) ProcessSelection = before.ProcessSelection;
+    if (this->*field == from.*field) this->*field = to.*field;
+  if (InputSelection == from.InputSelection) InputSelection = to.InputSelection;
+  if (ProcessSelection == from.ProcessSelection) ProcessSelection = to.ProcessSelection;
 }
 
 int clsQMXOutGroup::ConfigWord() const {

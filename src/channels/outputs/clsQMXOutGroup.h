@@ -69,11 +69,13 @@ class clsQMXOutGroup {
   // fields. The output names, the dither tick and the dither amplitude are
   // kept; the fields the dialog never edits are left alone.
   void TakeFixedHighSidePair();
-  // The way back, once the project is no longer a 707: every field that
-  // still holds what TakeFixedHighSidePair set takes before's value again,
-  // and a field edited since keeps its edit. A project switched to 707 and
-  // back with nothing edited between holds its group as before.
-  void GiveBackFixedHighSidePair(const clsQMXOutGroup& before);
+  // Applies a project-type switch's change to this group, field by field
+  // over the fields TakeFixedHighSidePair sets: every such field that still
+  // holds from's value takes to's, and a field edited since keeps its edit.
+  // The way back of a switch is TakeSwitchedFields(what it left, what it
+  // found); an open dialog follows a switch with TakeSwitchedFields(what it
+  // showed of the group before, what it shows of the group after).
+  void TakeSwitchedFields(const clsQMXOutGroup& from, const clsQMXOutGroup& to);
 
   // The group's block of the owner's data sheet.
   std::string Data_Print() const;

@@ -423,7 +423,6 @@ void frmQMX_OutputGroup::Form_Load() {
   Control& in = Ctl("lstInputSelection");
   Control& pr = Ctl("lstProcessSelection");
 
-  switchedFrom_.reset();
   if (fixedPair(qmx)) {
     // The third group of a 707 master is a fixed pair of high-side outputs.
     Ctl("txtOutAName").SetText(w.OutAName);
@@ -510,14 +509,16 @@ void frmQMX_OutputGroup::showFixedPair() {
     setBox(b, 0);
 }
 
-void frmQMX_OutputGroup::FollowTypeSwitch(const std::string& caption, const clsQMXOutGroup* recordBefore) {
+void frmQMX_OutputGroup::FollowTypeSwitch(const std::string& caption, const clsQMXOutGroup* found,
+                                          const clsQMXOutGroup* left) {
   if (!loaded_ || !TmpClassPntr) return;
   clsQMXOutGroup& w = *TmpClassPntr;
   Caption = caption;
   const ProjectType before = qmx_;
   qmx_ = ClassPointer ? ClassPointer->Type : qmx_;
   const bool wasFixed = fixedPair(before), isFixed = fixedPair(qmx_);
-  if (wasFixed == isFixed) {
+  if (!found || !left || wasFixed == isFixed) {
+    // The switch sets nothing in this group.
     Update_Pin_Labels();
     NotifyChanged();
     return;
@@ -525,24 +526,29 @@ void frmQMX_OutputGroup::FollowTypeSwitch(const std::string& caption, const clsQ
   // The boxes are set as the opening sets them: the dither frequency shows
   // its value unsnapped.
   loading_ = true;
-  // What the user typed in the boxes the switch sets reaches the working
-  // copy first, so that the way back gives it back.
-  for (const char* box : kNumericBoxes) copyBox(box);
-  for (const char* box : {"txtName", "txtOutAName", "txtOutBName"}) nameChanged(box);
+  if (!wasFixed) {
+    // What the user typed in the boxes reaches the working copy first. (A
+    // fixed pair's boxes show the pair, not the working copy.)
+    for (const char* box : kNumericBoxes) copyBox(box);
+    for (const char* box : {"txtName", "txtOutAName", "txtOutBName"}) nameChanged(box);
+  }
+  // The switch's change to the group, applied to the working copy as this
+  // dialog shows the group before and after it (a 707's third group shows
+  // the fixed pair whatever the record holds): a field the user did not
+  // type here goes where the opening of the switched record puts it, and a
+  // field typed here keeps what was typed.
+  clsQMXOutGroup shownBefore = *found, shownAfter = *left;
+  if (wasFixed) shownBefore.TakeFixedHighSidePair();
+  if (isFixed) shownAfter.TakeFixedHighSidePair();
+  w.TakeSwitchedFields(shownBefore, shownAfter);
   if (isFixed) {
-    // The group becomes a 707's fixed high-side pair, as if picked.
-    switchedFrom_ = w;
-    w.TakeFixedHighSidePair();
+    // The controls show the fixed pair, which a close commits; the working
+    // copy keeps what was typed before, out of sight, for a way back.
+    const clsQMXOutGroup kept = w;
     showFixedPair();
+    selectionRules();
+    w = kept;
   } else {
-    // The way back: the fields that still hold the fixed pair's values take
-    // what they held before the switch (this dialog's own values, else the
-    // group's before the switch); a field edited since keeps its edit.
-    if (switchedFrom_)
-      w.GiveBackFixedHighSidePair(*switchedFrom_);
-    else if (recordBefore)
-      w.GiveBackFixedHighSidePair(*recordBefore);
-    switchedFrom_.reset();
     Control& in = Ctl("lstInputSelection");
     Control& pr = Ctl("lstProcessSelection");
     in.Enabled = true;
@@ -553,8 +559,8 @@ void frmQMX_OutputGroup::FollowTypeSwitch(const std::string& caption, const clsQ
     in.SetListIndex(w.InputSelection);
     pr.SetListIndex(process);
     w.ProcessSelection = process;
+    selectionRules();
   }
-  selectionRules();
   loading_ = false;
   Update_Pin_Labels();
   NotifyChanged();

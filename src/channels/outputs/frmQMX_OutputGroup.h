@@ -39,12 +39,13 @@ class frmQMX_OutputGroup : public Form {
 
   // The project type changed while the dialog is open (the owner has bound
   // its record to the new type): the caption and pin labels follow, and
-  // every value the user typed stays. A group that becomes a 707 master's
-  // fixed high-side pair takes the pair's state as if it were picked; on
-  // the way back the fields that still hold the pair's values take again
-  // what they held before (this dialog's own values where the switch found
-  // it open, else recordBefore, the group's before the switch).
-  void FollowTypeSwitch(const std::string& caption, const clsQMXOutGroup* recordBefore);
+  // every value the user typed stays. Where the switch set the group (found,
+  // the group as the switch found it; left, as it left it; both null where
+  // it set nothing), its change is applied to the working copy as the
+  // dialog shows the group: a 707 master's third group shows the fixed
+  // high-side pair, which a close then commits, and keeps what was typed
+  // before out of sight for the way back.
+  void FollowTypeSwitch(const std::string& caption, const clsQMXOutGroup* found, const clsQMXOutGroup* left);
 
   // The field rules, run by the controls' events and by loading and closing.
   void lstInputSelection_Click();
@@ -87,8 +88,6 @@ class frmQMX_OutputGroup : public Form {
   bool loading_ = false;   // Form_Load running: no Dither Hz snapping
   bool snapping_ = false;  // the snapping sets the box itself
   ProjectType qmx_ = ProjectType::Qmx710;  // the edited record's project type
-  // The working copy as a switch to 707 found it, before the fixed pair.
-  std::optional<clsQMXOutGroup> switchedFrom_;
 };
 
 }  // namespace qmx

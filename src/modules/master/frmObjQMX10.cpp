@@ -276,6 +276,7 @@ void frmObjQMX10::registerHandlers() {
 // ---- Init, names, captions ----------------------------------------------------
 
 void frmObjQMX10::Init() {
+  typeSwitch_.Forget();
   for (int i = 0; i < kDigitalCount; ++i) {
     DigIn(i).MyName = "Dig_" + std::to_string(i + 1);
     DigIn(i).Index = static_cast<int16_t>(i);
@@ -391,31 +392,14 @@ void frmObjQMX10::TypeSwitched(ProjectType before) {
   for (Form* dialog : std::initializer_list<Form*>{digDialog_.get(), anaDialog_.get(), uniDialog_.get(),
                                                    ogDialog_.get(), fxDialog_.get()})
     if (dialog) platform().TakeTyped(*dialog);
-  using Range = frmQMX_UniInput::SwitchRange;
-  Range range = Range::Keep;
-  if (now == ProjectType::Qmx707) {
-    // What the switch replaces is kept for the way back (a second switch to
-    // 707 on the way finds it kept already).
-    if (!replaced707_) replaced707_ = Replaced707{OutGroup(2), {UniIn(0).VoltageRange, UniIn(1).VoltageRange}};
-    OutGroup(2).TakeFixedHighSidePair();
-    Update_Voltage_Range();
-    range = Range::To5V;
-  } else if (before == ProjectType::Qmx707 && replaced707_) {
-    // The way back gives back what the switch to 707 replaced, wherever the
-    // record still holds what the switch set: a project switched to 707 and
-    // back with nothing edited between is the project it was, and an edit
-    // made meanwhile stays.
-    OutGroup(2).GiveBackFixedHighSidePair(replaced707_->Group3);
-    for (int i = 0; i < 2; ++i)
-      if (UniIn(i).VoltageRange == 1) UniIn(i).VoltageRange = replaced707_->Ranges[static_cast<std::size_t>(i)];
-    range = Range::GiveBack;
-  }
-  const std::optional<Replaced707> replaced = replaced707_;
-  if (now != ProjectType::Qmx707) replaced707_.reset();
+  typeSwitch_.Switch(before, now, OutGroup(MasterTypeSwitch::kSwitchedGroup), uniIn_);
+  const MasterTypeSwitch::Records& found = *typeSwitch_.Found();
+  const MasterTypeSwitch::Records& left = *typeSwitch_.Left();
 
   // An open dialog follows the switch: its caption and lists, and the
-  // fields the switch sets, as a pick of theirs would set them; whatever
-  // else the user typed there stays until the dialog closes.
+  // switch's change applied to its working copy, so that its close saves
+  // what the same switch with the dialog closed and a later opening would;
+  // whatever the user typed there stays until the dialog closes.
   const std::string prefix = TypePrefix();
   auto number = [](int i) { return std::to_string(i + 1); };
   for (int i = 0; i < kDigitalCount; ++i)
@@ -426,12 +410,13 @@ void frmObjQMX10::TypeSwitched(ProjectType before) {
       anaDialog_->FollowTypeSwitch(prefix + "Analog Input " + number(i));
   for (int i = 0; i < kUniversalCount; ++i)
     if (uniDialog_ && uniDialog_->IsLoaded() && uniDialog_->ClassPointer == &UniIn(i))
-      uniDialog_->FollowTypeSwitch(prefix + "Universal Input " + number(i), i < 2 ? range : Range::Keep,
-                                   replaced && i < 2 ? replaced->Ranges[static_cast<std::size_t>(i)] : int16_t{1});
+      uniDialog_->FollowTypeSwitch(prefix + "Universal Input " + number(i), found.Uni[static_cast<std::size_t>(i)],
+                                   left.Uni[static_cast<std::size_t>(i)]);
   for (int i = 0; i < kOutGroupCount; ++i)
     if (ogDialog_ && ogDialog_->IsLoaded() && ogDialog_->ClassPointer == &OutGroup(i))
       ogDialog_->FollowTypeSwitch(prefix + "Output Group " + number(i),
-                                  replaced && i == 2 ? &replaced->Group3 : nullptr);
+                                  i == MasterTypeSwitch::kSwitchedGroup ? &found.Group3 : nullptr,
+                                  i == MasterTypeSwitch::kSwitchedGroup ? &left.Group3 : nullptr);
   for (int i = 0; i < kIOFxCount; ++i)
     if (fxDialog_ && fxDialog_->IsLoaded() && fxDialog_->ClassPointer == &IOFx(i)) {
       fxDialog_->Caption = prefix + "Input/Output Function " + number(i);
@@ -720,6 +705,9 @@ void frmObjQMX10::checkStoredPassword(const std::string& which, const std::strin
 
 void frmObjQMX10::Data_Load(clsLine& Line) {
   Close_Dialogs();
+  // A project read from a file holds what it holds: no switch made before
+  // it gives anything back.
+  typeSwitch_.Forget();
   if (closed_) return;
   const std::string& key = Line.LeftStr();
   const std::string& value = Line.RightStr();
@@ -1169,6 +1157,7 @@ std::string frmObjQMX10::Decode_Mem(MemReader& Mem) {
 void frmObjQMX10::Apply_Decoded_Mem() {
   if (decodedImage_.empty()) return;
   bindRecords();
+  typeSwitch_.Forget();
   // The records as the closed dialogs left them, decoded again from the
   // checked image and swapped in together.
   auto digs = digIn_;

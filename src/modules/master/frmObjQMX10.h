@@ -30,6 +30,7 @@
 #include "channels/outputs/OutputDialogOwner.h"
 #include "channels/outputs/clsQMXIOFx.h"
 #include "modules/master/MasterPasswords.h"
+#include "modules/master/MasterTypeSwitch.h"
 #include "channels/outputs/clsQMXOutGroup.h"
 #include "image/MemImport.h"
 #include "project/ModuleWindow.h"
@@ -134,15 +135,16 @@ class frmObjQMX10 : public ModuleWindow,
   void Compile_Runtime_Block(MemImage& Mem, std::string& Hdr, bool j1939InProject = false);
 
   // The project type was just switched from the Project menu (before is
-  // the type it had). Switched to 707, output group 3, a fixed high-side
-  // pair on a 707, takes at once the state its dialog commits there, and
-  // universal inputs 1 and 2 the 0-5 V range (Update_Voltage_Range), so
-  // that looking at the window or a dialog later changes nothing a make
-  // declares or the image holds; what they held is kept, and the switch
-  // back from 707 gives it back wherever they still hold what the switch
-  // set. Open dialogs and the window follow the new type, keeping what the
-  // user typed. A project read from a file keeps its group and its ranges
-  // as read.
+  // the type it had). The switch sets what a 707 needs, or gives back what
+  // the switch before it found, in the records the switch keeps in one
+  // place (MasterTypeSwitch): a switch to 707 gives output group 3 the
+  // state its dialog commits there and universal inputs 1 and 2 the 0-5 V
+  // range, so that looking at the window or a dialog later changes nothing
+  // a make declares or the image holds, and a switch and its reverse with
+  // nothing edited between give back the project. Open dialogs apply the
+  // same change to their working copies and follow the new type, keeping
+  // what the user typed. A project read from a file keeps its records as
+  // read.
   void TypeSwitched(ProjectType before);
 
   // Universal inputs 1 and 2 back to the 0-5 V range (project type switch).
@@ -250,12 +252,9 @@ class frmObjQMX10 : public ModuleWindow,
   // The window's looks that depend on the project type.
   void showProjectType();
 
-  // What a switch to 707 replaced, until the project leaves 707 again.
-  struct Replaced707 {
-    clsQMXOutGroup Group3;
-    std::array<int16_t, 2> Ranges;  // universal inputs 1 and 2
-  };
-  std::optional<Replaced707> replaced707_;
+  // What the last project-type switch found and left in the records it
+  // sets, for its way back and for the open dialogs.
+  MasterTypeSwitch typeSwitch_;
 
   std::unique_ptr<frmQMX_DigInput> digDialog_;
   std::unique_ptr<frmQMX_AnaInput> anaDialog_;

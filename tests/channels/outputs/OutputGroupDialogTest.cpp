@@ -475,8 +475,9 @@ TEST(OutputGroupDialog, AnArrangementTheListDoesNotOfferIsKept) {
 }
 
 // The fixed pair a switch to 707 gives the third group is given back on the
-// way back wherever the group still holds it; a field edited meanwhile
-// keeps its edit.
+// way back (the switch's fields taken from what it left to what it found)
+// wherever the group still holds it; a field edited meanwhile keeps its
+// edit.
 TEST(OutGroupRecord, TheFixedPairIsGivenBackWhereItStillStands) {
   clsQMXOutGroup before = NamedGroup(2, ProjectType::Qmx710);
   before.InputSelection = 1;
@@ -489,8 +490,9 @@ TEST(OutGroupRecord, TheFixedPairIsGivenBackWhereItStillStands) {
   EXPECT_EQ(g.MyName, "");
   EXPECT_EQ(g.InputSelection, 3);
   EXPECT_EQ(g.ProcessSelection, -1);
+  const clsQMXOutGroup left = g;
   clsQMXOutGroup back = g;
-  back.GiveBackFixedHighSidePair(before);
+  back.TakeSwitchedFields(left, before);
   EXPECT_EQ(back.MyName, "PWM_3");
   EXPECT_EQ(back.InputSelection, 1);
   EXPECT_EQ(back.ProcessSelection, 2);
@@ -501,7 +503,7 @@ TEST(OutGroupRecord, TheFixedPairIsGivenBackWhereItStillStands) {
   g.MyName = "Boom";
   g.MaxACur = 0.5f;
   g.InputSelection = 0;
-  g.GiveBackFixedHighSidePair(before);
+  g.TakeSwitchedFields(left, before);
   EXPECT_EQ(g.MyName, "Boom");
   EXPECT_FLOAT_EQ(g.MaxACur, 0.5f);
   EXPECT_EQ(g.InputSelection, 0);

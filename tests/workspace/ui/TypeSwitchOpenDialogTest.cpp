@@ -1,0 +1,345 @@
+// A project-type switch made while one of the master's dialogs is open ends
+// where the same switch with the dialog closed ends: for every dialog kind
+// (digital, analog, universal, output group, transfer function), each
+// switch direction and each round trip, and each way out of the dialog (OK,
+// Return, Escape, the close box), the save after the dialog is left equals
+// the save of the same switches made with the dialog closed, then the
+// dialog opened and left the same way. A round trip with the dialog open and
+// untouched gives back the project: the save and the images of the dialog
+// opened and left the same way with no switch at all.
+//
+// Everything is done as a user does it: the master's icon double-clicked,
+// its channel button clicked, Project > QMX707 and Project > QMX710 clicked
+// in the menu bar, the dialog left by a click, a key or its close box.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "AllKindsWindows.h"
+#include "CrLfLines.h"
+#include "EditedProject.h"
+#include "MemoryFiles.h"
+#include "base/ui/FormView.h"
+#include "modules/master/frmObjQMX10.h"
+#include "project/MakeObserver.h"
+#include "workspace/MakeDriver.h"
+#include "workspace/frmProgress.h"
+
+namespace qmx::test {
+namespace {
+
+// The start projects. The 710 holds universal input 2 on 4-20 mA with a
+// calibration maximum and an upper limit of 20 and input 1 on -1 to 1 V
+// with values beyond that range (as a new project's inputs stand), and a
+// digital input 1 stored as an RPM input; the 707 is a 707 file as the
+// template writes it (inputs on -1 to 1 V, group 3 a PWM group named
+// PWM_3), its digital input 1 an RPM input.
+std::string With(std::string text, const char* section, const std::vector<BlockLine>& lines) {
+  for (const BlockLine& l : lines) {
+    const EditedProject edited = WithBlockValue(text, l);
+    EXPECT_GT(edited.Line, 0) << l.Block << " " << l.Key;
+    text = edited.Text;
+  }
+  (void)section;
+  return text;
+}
+
+std::vector<BlockLine> RpmInput() {
+  return {{"QMX-710", "Digital Input", 0, ".InputType", "1"},
+          {"QMX-710", "Digital Input", 0, ".Debounce", "30"},
+          {"QMX-710", "Digital Input", 0, ".PulseTimeout", "3"},
+          {"QMX-710", "Digital Input", 0, ".PulsesPerRev", "60"},
+          {"QMX-710", "Digital Input", 0, ".RPMCallibrationMax", "900"},
+          {"QMX-710", "Digital Input", 0, ".RPMLimitMax", "800"}};
+}
+
+std::string Project710() {
+  std::vector<BlockLine> lines = RpmInput();
+  lines.push_back({"QMX-710", "Universal Input", 0, ".VoltageRange", "0"});
+  lines.push_back({"QMX-710", "Universal Input", 1, ".VoltageRange", "3"});
+  lines.push_back({"QMX-710", "Universal Input", 1, ".Max", "20"});
+  lines.push_back({"QMX-710", "Universal Input", 1, ".MaxLimit", "20"});
+  lines.push_back({"QMX-710", "Universal Input", 1, ".CenterVolts", "12"});
+  return With(TextConv::ToCrLf(frmProject::NewProjectTemplate()), "QMX-710", lines);
+}
+
+std::string Project707() {
+  return With(TextConv::ToCrLf(FixtureText("projects", "new707.qmx")), "QMX-710", RpmInput());
+}
+
+struct DialogRow {
+  const char* Name;
+  const char* Button;  // the master's channel button
+  int Index;
+};
+
+struct PathRow {
+  const char* Name;
+  bool Start707;
+  std::vector<const char*> Switches;  // Project menu items, in order
+};
+
+enum class Way { Ok, Return, Escape, CloseBox };
+
+const char* WayName(Way w) {
+  switch (w) {
+    case Way::Ok: return "OK";
+    case Way::Return: return "Return";
+    case Way::Escape: return "Escape";
+    case Way::CloseBox: return "CloseBox";
+  }
+  return "?";
+}
+
+using Case = std::tuple<DialogRow, PathRow, Way>;
+
+// When the dialog is open.
+enum class Open { AcrossTheSwitches, AfterTheSwitches, WithoutSwitches };
+
+// What a project ends with: its save and the images a make of it writes.
+struct Ended {
+  std::string Save, Images;
+};
+
+class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
+ public:
+  static void SetUpTestSuite() { AllKindsWindows::SetUpTestSuite(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    // A message that comes up is a fault: it is answered and told.
+    answering_.setInterval(20);
+    QObject::connect(&answering_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+        Said.push_back(box->text().toStdString());
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+    });
+    answering_.start();
+  }
+
+  void TearDown() override {
+    answering_.stop();
+    CloseShown(project, main);
+    frmProgress::Instance().Hide();
+    QApplication::processEvents();
+  }
+
+  const DialogRow& Dialog() const { return std::get<0>(GetParam()); }
+  const PathRow& Path() const { return std::get<1>(GetParam()); }
+  Way TheWay() const { return std::get<2>(GetParam()); }
+
+  // The start project opened in its project window.
+  void OpenStart() {
+    CloseShown(project, main);
+    const std::string file = home.path().toStdString() + "/SWITCH.QMX";
+    std::ofstream(file, std::ios::binary) << (Path().Start707 ? Project707() : Project710());
+    QWidget* shown = nullptr;
+    ASSERT_TRUE(OpenShown(platform, project, shown, file, home.path().toStdString()));
+    main = qobject_cast<ui::frmProjectView*>(shown);
+    ASSERT_NE(main, nullptr);
+  }
+
+  frmObjQMX10& Master() {
+    for (const auto& entry : project->colIcons)
+      if (auto* m = dynamic_cast<frmObjQMX10*>(entry.Window.get())) return *m;
+    throw std::logic_error("no master");
+  }
+
+  // The master's window, opened with a double click on its icon.
+  QWidget* OpenMaster() {
+    auto* work = main->findChild<ui::WorkAreaWidget*>("WorkArea");
+    if (!work) return nullptr;
+    for (const auto& [i, key] : project->IconTag) {
+      if (key != Master().MyTag) continue;
+      const QPoint at = work->IconRect(i).center();
+      QTest::mouseClick(work, Qt::LeftButton, {}, at);
+      QTest::mouseDClick(work, Qt::LeftButton, {}, at);
+      QApplication::processEvents();
+      QWidget* w = platform.WindowOf(Master());
+      if (w) (void)QTest::qWaitForWindowExposed(w);
+      return w;
+    }
+    return nullptr;
+  }
+
+  Form& TheDialog() {
+    const std::string b = Dialog().Button;
+    if (b == "btnDigIn") return Master().DigInputDialog();
+    if (b == "btnAnalogIn") return Master().AnaInputDialog();
+    if (b == "btnUniAnalogIn") return Master().UniInputDialog();
+    if (b == "btnOutGroup") return Master().OutputGroupDialog();
+    return Master().IOFxDialog();
+  }
+
+  // Clicks the dialog's channel button in the master's window; the
+  // dialog's window, shown.
+  QWidget* OpenDialog(QWidget* master) {
+    QWidget* button = ui::FormView::FindControl(master, Dialog().Button, Dialog().Index);
+    if (!button) return nullptr;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* w = platform.WindowOf(TheDialog());
+    if (w) (void)QTest::qWaitForWindowExposed(w);
+    return w;
+  }
+
+  void Switch(const char* item) {
+    ClickMenu(main, "project", item);
+    QApplication::processEvents();
+  }
+
+  static QAbstractButton* OkButton(QWidget* window) {
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->isEnabled() && b->text().remove('&') == "OK" && b->window() == window) return b;
+    return nullptr;
+  }
+
+  // Leaves the dialog the way given.
+  void Leave(QWidget* window) {
+    QPointer<QWidget> w = window;
+    switch (TheWay()) {
+      case Way::Ok: {
+        QAbstractButton* ok = OkButton(window);
+        ASSERT_NE(ok, nullptr) << "no OK button";
+        QTest::mouseClick(ok, Qt::LeftButton);
+        break;
+      }
+      case Way::Return:
+      case Way::Escape:
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QGuiApplication::focusWindow());
+        QTest::keyClick(QGuiApplication::focusWindow(), TheWay() == Way::Return ? Qt::Key_Return : Qt::Key_Escape);
+        break;
+      case Way::CloseBox:
+        window->close();
+        break;
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w || !w->isVisible(); }, 3000))
+        << WayName(TheWay()) << " left the dialog open";
+  }
+
+  // The images a make of the project as it stands writes.
+  std::string Images() {
+    Project& doc = project->Doc();
+    MemoryFiles files;
+    FileOps* was = doc.Files;
+    const std::string name = doc.ProjectFileName, dialogName = doc.DialogFileName;
+    doc.Files = &files;
+    doc.DialogFileName = doc.ProjectFileName = home.path().toStdString() + "/MADE.QMX";
+    MakeObserver quiet;
+    MakeDriver maker(doc, quiet);
+    maker.Files = &files;
+    maker.Now = [] {
+      std::tm t{};
+      t.tm_year = 124;
+      t.tm_mon = 2;
+      t.tm_mday = 7;
+      return t;
+    };
+    const MakeResult result = maker.Run();
+    doc.Files = was;
+    doc.ProjectFileName = name;
+    doc.DialogFileName = dialogName;
+    std::string images = result.Ok() ? "made\n" : "stopped: " + result.Message + "\n";
+    for (const auto& [file, bytes] : files.Files)
+      if (file.ends_with(".MEM") || file.ends_with(".PGM")) images += file + ":" + bytes + "\n";
+    return images;
+  }
+
+  // The start project, its master window open; the dialog opened and left
+  // as `when` says.
+  Ended Run(Open when) {
+    OpenStart();
+    if (!project) return {};
+    QWidget* master = OpenMaster();
+    EXPECT_NE(master, nullptr);
+    if (!master) return {};
+    QWidget* dialog = nullptr;
+    if (when == Open::AcrossTheSwitches) dialog = OpenDialog(master);
+    if (when != Open::WithoutSwitches)
+      for (const char* item : Path().Switches) Switch(item);
+    if (when != Open::AcrossTheSwitches) dialog = OpenDialog(master);
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) return {};
+    Leave(dialog);
+    return {project->Build_Save_Text(), Images()};
+  }
+
+  QTemporaryDir home;
+  ui::QtPlatform platform;
+  std::unique_ptr<frmProject> project;
+  ui::frmProjectView* main = nullptr;
+  std::vector<std::string> Said;
+
+ private:
+  QTimer answering_;
+};
+
+// The lines of after that differ from before's.
+std::string Changed(const std::string& before, const std::string& after) {
+  const std::vector<std::string> a = CrLfLines(before), b = CrLfLines(after);
+  std::string said;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+    if (x != y) said += "\n  line " + std::to_string(i + 1) + ": \"" + x + "\" -> \"" + y + "\"";
+  }
+  return said;
+}
+
+TEST_P(TypeSwitchOpenDialog, EndsWhereTheSameSwitchWithTheDialogClosedEnds) {
+  const Ended closed = Run(Open::AfterTheSwitches);
+  ASSERT_FALSE(closed.Save.empty());
+  const Ended open = Run(Open::AcrossTheSwitches);
+  ASSERT_FALSE(open.Save.empty());
+  EXPECT_EQ(open.Save, closed.Save) << Changed(closed.Save, open.Save);
+  EXPECT_TRUE(open.Images == closed.Images);
+  if (Path().Switches.size() == 2) {
+    // A switch and its reverse give back the project.
+    const Ended none = Run(Open::WithoutSwitches);
+    EXPECT_EQ(open.Save, none.Save) << Changed(none.Save, open.Save);
+    EXPECT_TRUE(open.Images == none.Images);
+  }
+  EXPECT_TRUE(Said.empty()) << Said.front();
+}
+
+const DialogRow kDialogs[] = {
+    {"Digital1", "btnDigIn", 0},          {"Analog1", "btnAnalogIn", 0},
+    {"Universal1", "btnUniAnalogIn", 0},  {"Universal2", "btnUniAnalogIn", 1},
+    {"Group3", "btnOutGroup", 2},         {"TransferFunction1", "btnIOFx", 0},
+};
+
+const PathRow kPaths[] = {
+    {"From710To707", false, {"qmx7"}},
+    {"From707To710", true, {"qmx710"}},
+    {"From710To707AndBack", false, {"qmx7", "qmx710"}},
+    {"From707To710AndBack", true, {"qmx710", "qmx7"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Switches, TypeSwitchOpenDialog,
+                         ::testing::Combine(::testing::ValuesIn(kDialogs), ::testing::ValuesIn(kPaths),
+                                            ::testing::Values(Way::Ok, Way::Return, Way::Escape, Way::CloseBox)),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name +
+                                  "_" + WayName(std::get<2>(info.param));
+                         });
+
+}  // namespace
+}  // namespace qmx::test
