@@ -35,6 +35,11 @@
 #include "EditedProject.h"
 #include "MemoryFiles.h"
 #include "base/ui/FormView.h"
+#include "channels/inputs/frmQMX_AnaInput.h"
+#include "channels/inputs/frmQMX_DigInput.h"
+#include "channels/inputs/frmQMX_UniInput.h"
+#include "channels/outputs/frmQMX_IOFx.h"
+#include "channels/outputs/frmQMX_OutputGroup.h"
 #include "modules/master/frmObjQMX10.h"
 #include "project/MakeObserver.h"
 #include "workspace/MakeDriver.h"
@@ -75,7 +80,9 @@ std::string Project710() {
   lines.push_back({"QMX-710", "Universal Input", 1, ".Max", "20"});
   lines.push_back({"QMX-710", "Universal Input", 1, ".MaxLimit", "20"});
   lines.push_back({"QMX-710", "Universal Input", 1, ".CenterVolts", "12"});
-  return With(TextConv::ToCrLf(frmProject::NewProjectTemplate()), "QMX-710", lines);
+  // The new project as the tool saves it (the template itself leaves out
+  // the fields a new project holds at their defaults).
+  return With(SavedText(frmProject::NewProjectTemplate()), "QMX-710", lines);
 }
 
 std::string Project707() {
@@ -106,6 +113,10 @@ const char* WayName(Way w) {
   return "?";
 }
 
+inline void PrintTo(const DialogRow& row, std::ostream* os) { *os << row.Name; }
+inline void PrintTo(const PathRow& row, std::ostream* os) { *os << row.Name; }
+inline void PrintTo(Way way, std::ostream* os) { *os << WayName(way); }
+
 using Case = std::tuple<DialogRow, PathRow, Way>;
 
 // When the dialog is open.
@@ -135,7 +146,8 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
 
   void TearDown() override {
     answering_.stop();
-    CloseShown(project, main);
+    CloseShown(project, shown_);
+    main = nullptr;
     frmProgress::Instance().Hide();
     QApplication::processEvents();
   }
@@ -146,12 +158,12 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
 
   // The start project opened in its project window.
   void OpenStart() {
-    CloseShown(project, main);
+    CloseShown(project, shown_);
+    main = nullptr;
     const std::string file = home.path().toStdString() + "/SWITCH.QMX";
     std::ofstream(file, std::ios::binary) << (Path().Start707 ? Project707() : Project710());
-    QWidget* shown = nullptr;
-    ASSERT_TRUE(OpenShown(platform, project, shown, file, home.path().toStdString()));
-    main = qobject_cast<ui::frmProjectView*>(shown);
+    ASSERT_TRUE(OpenShown(platform, project, shown_, file, home.path().toStdString()));
+    main = qobject_cast<ui::frmProjectView*>(shown_);
     ASSERT_NE(main, nullptr);
   }
 
@@ -222,9 +234,15 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
       }
       case Way::Return:
       case Way::Escape:
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        ASSERT_TRUE(QGuiApplication::focusWindow());
+        // The user brings the dialog to the front first (the switch left
+        // the keyboard in the project window, whose menu it came from).
+        ASSERT_TRUE(QTest::qWaitFor(
+            [window] {
+              window->activateWindow();
+              QApplication::processEvents();
+              return QGuiApplication::focusWindow() == window->windowHandle();
+            },
+            3000));
         QTest::keyClick(QGuiApplication::focusWindow(), TheWay() == Way::Return ? Qt::Key_Return : Qt::Key_Escape);
         break;
       case Way::CloseBox:
@@ -290,6 +308,7 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
   std::vector<std::string> Said;
 
  private:
+  QWidget* shown_ = nullptr;  // the project window
   QTimer answering_;
 };
 
@@ -309,12 +328,12 @@ TEST_P(TypeSwitchOpenDialog, EndsWhereTheSameSwitchWithTheDialogClosedEnds) {
   ASSERT_FALSE(closed.Save.empty());
   const Ended open = Run(Open::AcrossTheSwitches);
   ASSERT_FALSE(open.Save.empty());
-  EXPECT_EQ(open.Save, closed.Save) << Changed(closed.Save, open.Save);
+  EXPECT_TRUE(open.Save == closed.Save) << "closed -> open:" << Changed(closed.Save, open.Save);
   EXPECT_TRUE(open.Images == closed.Images);
   if (Path().Switches.size() == 2) {
     // A switch and its reverse give back the project.
     const Ended none = Run(Open::WithoutSwitches);
-    EXPECT_EQ(open.Save, none.Save) << Changed(none.Save, open.Save);
+    EXPECT_TRUE(open.Save == none.Save) << "no switch -> open:" << Changed(none.Save, open.Save);
     EXPECT_TRUE(open.Images == none.Images);
   }
   EXPECT_TRUE(Said.empty()) << Said.front();

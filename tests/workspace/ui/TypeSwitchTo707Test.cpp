@@ -107,7 +107,9 @@ class TypeSwitchTo707 : public WindowOpening {
   QWidget* OpenDialog(QWidget* master, const char* button, int index, Form& dialog) {
     ClickControl(master, button, index);
     QWidget* window = platform.WindowOf(dialog);
-    if (window) EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    if (window) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
     return window;
   }
 
