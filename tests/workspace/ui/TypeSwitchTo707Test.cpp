@@ -210,6 +210,33 @@ TEST_F(TypeSwitchTo707, SevenOhSevenAndBackGivesTheProjectBack) {
   EXPECT_FLOAT_EQ(m.OutGroup(2).RampAUp, 1.5f);
 }
 
+// Universal input 3 follows input 2 in quadrature: the master window copies
+// input 2's range into it whenever it is activated. The switch sets and
+// gives back input 3's range with input 2's, so the save after 707 and back
+// is the project's, whether or not the master window was activated between.
+TEST_F(TypeSwitchTo707, InputThreeInQuadratureComesBackWhetherOrNotTheWindowWasActivatedBetween) {
+  frmObjQMX10& m = Master();
+  m.UniIn(1).InputSelection = 3;
+  m.UniIn(1).VoltageRange = 3;
+  m.UniIn(2).VoltageRange = 3;
+  const std::string before = project.Build_Save_Text();
+  for (bool activated : {false, true}) {
+    SCOPED_TRACE(activated);
+    Choose("project", "qmx7");
+    EXPECT_EQ(m.UniIn(2).VoltageRange, 1);
+    if (activated) {
+      QWidget* master = OpenModule("QMX710");
+      ASSERT_NE(master, nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(master));
+      // Activated: input 3's button is off while input 2 is in quadrature.
+      EXPECT_TRUE(QTest::qWaitFor([&m] { return !m.Ctl("btnUniAnalogIn", 2).Enabled; }, 3000));
+      Close(master);
+    }
+    Choose("project", "qmx710");
+    EXPECT_EQ(project.Build_Save_Text(), before);
+  }
+}
+
 // Clicks into a box of a window, selects what it holds and types text.
 void TypeInto(QWidget* window, const char* box, const QString& text) {
   QWidget* w = ui::FormView::FindControl(window, box);
