@@ -138,7 +138,7 @@ void frmQMX_DigInput::FollowTypeSwitch(const std::string& caption) {
   if (!IsLoaded()) return;
   Caption = caption;
   Control& type = Ctl("lstInputSelection");
-  const bool wasWide = Ctl("lstInputSelection").Visible;
+  const bool wasWide = type.Visible;
   ShowRightPart();
   const bool wide = type.Visible;
   if (TmpClassPntr && ClassPointer && wide != wasWide) {

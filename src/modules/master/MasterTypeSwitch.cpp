@@ -28,6 +28,8 @@ void MasterTypeSwitch::Switch(ProjectType before, ProjectType now, clsQMXOutGrou
     if (second.InputSelection == kQuadrature && second.VoltageRange != back.Uni[1].VoltageRange)
       third.VoltageRange = second.VoltageRange;
   } else if (now == ProjectType::Qmx707) {
+    // What a 707's windows commit, set at once so that looking at them
+    // changes nothing; inputs 1 and 2 on 0 to 5 V (Update_Voltage_Range).
     group3.TakeFixedHighSidePair();
     uni[0].VoltageRange = kZeroToFiveVolts;
     second.VoltageRange = kZeroToFiveVolts;

@@ -428,11 +428,6 @@ void frmObjQMX10::TypeSwitched(ProjectType before) {
   }
 }
 
-void frmObjQMX10::Update_Voltage_Range() {
-  UniIn(0).VoltageRange = 1;
-  UniIn(1).VoltageRange = 1;
-}
-
 std::string frmObjQMX10::TypePrefix() const {
   const ProjectType type = Type();
   return type == ProjectType::Qmx707 ? "QMX707: " : type == ProjectType::Qmx710 ? "QMX710: " : "QMX10: ";

@@ -147,8 +147,6 @@ class frmObjQMX10 : public ModuleWindow,
   // read.
   void TypeSwitched(ProjectType before);
 
-  // Universal inputs 1 and 2 back to the 0-5 V range (project type switch).
-  void Update_Voltage_Range();
 
   // ---- reference current ---------------------------------------------------
   // The checks on the records as they stand: true when the total is at most
