@@ -250,10 +250,10 @@ void TypeInto(QWidget* window, const char* box, const QString& text) {
   QApplication::processEvents();
 }
 
-// The switch made while universal input 1's dialog is open sets the range
-// in the dialog as a pick of 0-5 V would and leaves what the user typed
-// there (a name, a gain still in its box): OK commits both. The way back
-// picks the range it replaced.
+// The switch made while universal input 1's dialog is open gives the
+// dialog's working copy the range it gives the record (0-5 V) and leaves
+// what the user typed there (a name, a gain still in its box): OK commits
+// both. The way back gives back the range it replaced.
 TEST_F(TypeSwitchTo707, AnOpenUniversalDialogKeepsWhatWasTypedAcrossTheSwitch) {
   frmObjQMX10& m = Master();
   m.UniIn(0).VoltageRange = 2;
@@ -294,10 +294,10 @@ TEST_F(TypeSwitchTo707, AnOpenUniversalDialogKeepsWhatWasTypedAcrossTheSwitch) {
   EXPECT_EQ(m.UniIn(0).VoltageRange, 2);
 }
 
-// The switch made while group 3's dialog is open gives the dialog the fixed
-// pair as a pick would and keeps the output names typed there; on the way
-// back the dialog gets back what it showed before the switch, the group
-// name typed there included.
+// The switch made while group 3's dialog is open shows the fixed pair in
+// the dialog and keeps the output names typed there; on the way back the
+// dialog gets back what it showed before the switch, the group name typed
+// there included.
 TEST_F(TypeSwitchTo707, AnOpenDialogOfTheGroupKeepsWhatWasTypedAcrossTheSwitch) {
   frmObjQMX10& m = Master();
   QWidget* master = OpenModule("QMX710");
