@@ -99,12 +99,15 @@ class LeavingBoxes : public WindowOpening {
   }
 
   // Types into a box as a user does: a click, the whole text selected, the
-  // keys.
+  // keys, which go to the widget that has the focus (a numeric box, not its
+  // edit field).
   static void Retype(QWidget* box, const QString& keys) {
     QTest::mouseClick(box, Qt::LeftButton);
     QApplication::processEvents();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, keys);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, keys);
     QApplication::processEvents();
   }
 
@@ -152,7 +155,8 @@ class LeavingBoxes : public WindowOpening {
 };
 
 // A name typed with a blank inside and one at its end (a make is given a
-// name it can declare: the blank at the end alone), a scan rate of 0.2 s.
+// name it can declare: the blank at the end alone), a scan rate of 0.2 s
+// where 0.1 s was held.
 // Each way leaves the box; the window is then closed by its close box
 // (which commits a dialog as OK does), the project saved and the record's
 // line read.
@@ -162,6 +166,8 @@ TEST_F(LeavingBoxes, OnlyAFocusMoveWithinTheWindowRaisesABoxsMessage) {
       const std::string trace = std::string(row.window) + " " + row.box + ", left by " + way.name;
       SCOPED_TRACE(trace);
       test::MessageBoxAnswers messages;
+      // The allocation holds a rate below the limit already (0.1 s).
+      if (row.rule == Rule::ScanRate) Module<frmObjQMX70>("QMX70")->LogIn(0).Scan = 1;
       QPointer<QWidget> w = OpenActive(test::Row(row.window));
       ASSERT_NE(w, nullptr);
       QWidget* box = BoxOf(w, row);
