@@ -167,6 +167,10 @@ LogicDiagram::LogicDiagram(frmObjLogicSeq& window)
     if (window_.ClassPointer) window_.ClassPointer->MyName = text;
     window_.Caption = text;
   });
+  window_.On("txtName_GotFocus", [this](EventArgs&) {
+    txtName.SelStart = 0;
+    txtName.SelLength = static_cast<int>(txtName.Text().size());
+  });
   window_.On("txtName_Validate", [this](EventArgs&) { txtName_Validate(); });
   TrimWhenLeftElsewhere(window_, "txtName");
   window_.On("chkCurrentBubbleEnable_Click", [this](EventArgs&) {

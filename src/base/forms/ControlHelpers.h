@@ -31,9 +31,11 @@ void HighLightBox(Form& form, const std::string& box, int index = -1);
 void TrimWhenLeft(Form& form, const std::string& box);
 // A box whose own rule, when Tab or a click leaves it, removes every space
 // (with its message), where the record's reader takes the saved line
-// trimmed: the ways out that raise no Validate (the window's close box,
-// Alt+F4, a save or a make while it keeps the focus) drop the blanks at the
-// ends of its text, so that the save holds what the next reading gives.
+// trimmed: the ways out that raise no Validate (any close of its window,
+// the close box, Alt+F4 or one from code, a save or a make while it keeps
+// the focus) drop the blanks at the ends of its text, silently, so that the
+// save holds what the next reading gives. Another window taking the
+// activation is no way out: the box keeps the focus of its window.
 void TrimWhenLeftElsewhere(Form& form, const std::string& box);
 
 }  // namespace qmx

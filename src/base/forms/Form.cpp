@@ -295,9 +295,13 @@ void Form::Hide() {
 }
 
 bool Form::Unload(int unloadMode) {
-  // The user's close leaves the box being typed into before the form's
-  // close step reads it.
-  if (unloadMode == 0) LeaveFocusedBox();
+  // Every close leaves the box being typed into before the form's close
+  // step reads it: the user's (the close box, Alt+F4) and one from code (an
+  // owner closing its dialog to open another record, OK or Cancel pressed
+  // from the keyboard). The box's rule for these ways out runs, never the
+  // rule of a focus move within the window, so no close raises that rule's
+  // message.
+  LeaveFocusedBox();
   EventArgs args;
   args.UnloadMode = unloadMode;
   Raise("Form_QueryUnload", args);

@@ -124,9 +124,9 @@ class Form {
   // Shows the form through the platform; a modal show returns when hidden.
   virtual void Show(bool modal = false);
   virtual void Hide();
-  // Closes the form as its close box does: raises Form_QueryUnload and
-  // Form_Unload (UnloadMode as given; a close by the user, UnloadMode 0,
-  // first leaves the box that has the focus, LeaveFocusedBox); hides it unless a handler cancelled
+  // Closes the form as its close box does: first leaves the box that has
+  // the focus (LeaveFocusedBox), then raises Form_QueryUnload and
+  // Form_Unload (UnloadMode as given); hides it unless a handler cancelled
   // and forgets the control that had the focus. Returns true when the form
   // closed. A closed form opens again as a window loaded afresh: Left, Top,
   // Width and Height go back to the form's design (as they stood when the
@@ -162,13 +162,15 @@ class Form {
 
   // The rule a box's text (every element of a box array) takes when the
   // user leaves the box: the box's Validate handler, which Tab and a click
-  // on another control raise. A way out that moves no focus within the
-  // window (its close box or Alt+F4, a save or a make from another window
-  // while the box keeps the focus of its own) applies it through
-  // LeaveFocusedBox, so that the box, and the record it writes, hold what
-  // leaving it gives however it is left.
+  // on another control of the window raise. A way out that moves no focus
+  // within the window (any close of the window, a save or a make from
+  // another window while the box keeps the focus of its own) applies it
+  // through LeaveFocusedBox, so that the box, and the record it writes,
+  // hold what leaving it gives however it is left. Another window taking
+  // the activation leaves no box: the box keeps the focus of its window.
   // With onValidate false the rule serves those other ways out alone (a
-  // box whose Validate has a rule of its own).
+  // box whose Validate has a rule of its own, with a message that belongs
+  // to a focus move within the window only).
   void WhenLeft(const std::string& box, std::function<void(Control&)> rule, bool onValidate = true);
   // Applies the leave rule of the box that has the focus, if it has one.
   // Only that box: every other box was left already, and a text set from

@@ -1,6 +1,7 @@
 #include "channels/inputs/frmQMX_AnaInput.h"
 
 #include "channels/inputs/InputText.h"
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 
 namespace qmx {
@@ -28,6 +29,9 @@ frmQMX_AnaInput::frmQMX_AnaInput() : ScaledInputDialog("frmQMX_AnaInput") {
       Control& c = Ctl(name);
       c.SetText(InputText::RemoveSpaces(c.Text()));
     });
+    // Left any other way (the close box, the owner closing the dialog) the
+    // name drops only the blanks at its ends, with no message.
+    TrimWhenLeftElsewhere(*this, name);
   }
   for (const char* n : {"txtName", "txtLowerName", "txtUpperName", "txtUnits"}) {
     std::string name = n;
@@ -365,19 +369,13 @@ void frmQMX_AnaInput::ActiveLowReaction() {
 void frmQMX_AnaInput::ReadControls() {
   clsQMXAnaIn& t = *TmpClassPntr;
   auto single = [&](const char* box) { return static_cast<float>(Ctl(box).Value()); };
-  Control& name = Ctl("txtName");
-  name.SetText(InputText::RemoveSpaces(name.Text()));
-  t.MyName = name.Text();
+  t.MyName = Ctl("txtName").Text();
   t.MinVolts = single("txtMinVolts");
   t.MaxVolts = single("txtMaxVolts");
   t.MinLimitVolts = single("txtMinLimitVolts");
   t.MaxLimitVolts = single("txtMaxLimitVolts");
   t.InvertOutput = Ctl("chkInvertOutput").Value() != 0 ? 1 : 0;
   CenterReaction();
-  for (const char* n : {"txtLowerName", "txtUpperName"}) {
-    Control& c = Ctl(n);
-    c.SetText(InputText::RemoveSpaces(c.Text()));
-  }
   t.LowerName = Ctl("txtLowerName").Text();
   t.UpperName = Ctl("txtUpperName").Text();
   t.CenterVolts = single("txtCenterVolts");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "channels/inputs/InputText.h"
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 
 namespace qmx {
@@ -39,6 +40,9 @@ frmQMX_DigInput::frmQMX_DigInput() : RecordDialog("frmQMX_DigInput") {
     Control& c = Ctl("txtName");
     c.SetText(InputText::RemoveSpaces(c.Text()));
   });
+  // Left any other way (the close box, the owner closing the dialog) the
+  // name drops only the blanks at its ends, with no message.
+  TrimWhenLeftElsewhere(*this, "txtName");
   Handle("txtName_GotFocus", [this] {
     Control& c = Ctl("txtName");
     c.SelStart = 0;
@@ -246,9 +250,7 @@ void frmQMX_DigInput::ToggleReaction() {
 
 void frmQMX_DigInput::ReadEditableControls() {
   clsQMXDigIn& t = *TmpClassPntr;
-  Control& name = Ctl("txtName");
-  name.SetText(InputText::RemoveSpaces(name.Text()));
-  t.MyName = name.Text();
+  t.MyName = Ctl("txtName").Text();
   t.Debounce = boxToInt16(Ctl("DebounceTime").Value());
   t.InputPol = polarityOf(Ctl("lstInputPolarity").ListIndex(), t.InputPol);
   ToggleReaction();

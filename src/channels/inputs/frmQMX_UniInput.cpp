@@ -1,6 +1,7 @@
 #include "channels/inputs/frmQMX_UniInput.h"
 
 #include "channels/inputs/InputText.h"
+#include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 
 namespace qmx {
@@ -34,6 +35,9 @@ frmQMX_UniInput::frmQMX_UniInput() : ScaledInputDialog("frmQMX_UniInput") {
       Control& c = Ctl(name);
       c.SetText(InputText::RemoveSpaces(c.Text()));
     });
+    // Left any other way (the close box, the owner closing the dialog) the
+    // name drops only the blanks at its ends, with no message.
+    TrimWhenLeftElsewhere(*this, name);
   }
   for (const char* n : {"txtName", "txtLowerName", "txtUpperName", "txtUnits"}) {
     std::string name = n;
@@ -840,17 +844,11 @@ void frmQMX_UniInput::NameChanged() {
 void frmQMX_UniInput::ReadControls() {
   clsQMXUniInput& t = *TmpClassPntr;
   auto single = [&](const char* box) { return static_cast<float>(Ctl(box).Value()); };
-  Control& name = Ctl("txtName");
-  name.SetText(InputText::RemoveSpaces(name.Text()));
-  t.MyName = name.Text();
+  t.MyName = Ctl("txtName").Text();
   ReadSpanBoxes();
   InvertReaction();
   t.PulsesPerRev = single("txtPulsesPerRev");
   t.PulseTimeOut = single("txtPulseTimeOut");
-  for (const char* n : {"txtLowerName", "txtUpperName"}) {
-    Control& c = Ctl(n);
-    c.SetText(InputText::RemoveSpaces(c.Text()));
-  }
   t.LowerName = Ctl("txtLowerName").Text();
   t.UpperName = Ctl("txtUpperName").Text();
   t.CenterVolts = single("txtCenterVolts");

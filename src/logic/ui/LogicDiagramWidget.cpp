@@ -11,9 +11,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSpinBox>
 #include <algorithm>
 
+#include "base/forms/Form.h"
 #include "base/ui/ControlAdapter.h"
 #include "base/ui/ScrollFormWindow.h"
 #include "logic/LogicDiagram.h"
@@ -109,12 +111,9 @@ LogicDiagramWidget::LogicDiagramWidget(LogicDiagram& diagram, QWidget* parent)
   // box above all.
   FocusScrollArea::ShowTogether({label, name_, enable_, length_, type_});
 
-  connect(name_, &QLineEdit::editingFinished, this, [this] {
-    if (!refreshing_ && diagram_) {
-      diagram_->txtName_Validate();
-      Refresh();
-    }
-  });
+  // The box tells the window's form when it gains and loses the focus, as
+  // every box of a form view does: the form's leave rules then find it.
+  name_->installEventFilter(this);
   connect(enable_, &QCheckBox::clicked, this, [this](bool on) {
     if (!refreshing_ && diagram_) {
       diagram_->chkCurrentBubbleEnable.SetValue(on ? 1 : 0);
@@ -212,6 +211,42 @@ void LogicDiagramWidget::paintEvent(QPaintEvent*) {
   if (hasFocus())
     DrawFocusFrame(p, visibleRegion().boundingRect().adjusted(1, 1, -1, -1),
                    palette().color(QPalette::WindowText));
+}
+
+bool LogicDiagramWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == name_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    nameFocus(static_cast<QFocusEvent*>(event));
+  return QWidget::eventFilter(watched, event);
+}
+
+void LogicDiagramWidget::nameFocus(QFocusEvent* e) {
+  if (refreshing_ || !diagram_) return;
+  Control& box = diagram_->txtName;
+  Form* form = box.Owner();
+  if (!form) return;
+  // Another window taking the activation (or a menu opening) moves no
+  // focus within this window: the box is neither reached nor left. The
+  // window coming back with the box focused still has it as its focus.
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) {
+    if (e->type() == QEvent::FocusIn && form->Focus() != &box) form->SetFocusTo(&box);
+    return;
+  }
+  QPointer<LogicDiagramWidget> self(this);
+  EventArgs args;
+  if (e->type() == QEvent::FocusIn) {
+    form->SetFocusTo(&box);
+    form->RaiseFor(box.Name(), box.Index(), "GotFocus", args);
+  } else {
+    // Tab or a click on another control of the window: the box's Validate
+    // (its spaces go, with their message). Leaving it any other way (the
+    // close box, a save or a make from another window) is the form's leave
+    // rule, which drops only the blanks at its ends.
+    QWidget* now = QApplication::focusWidget();
+    if (now == name_) return;
+    form->RaiseFor(box.Name(), box.Index(), "Validate", args);
+    if (self && diagram_ && form->Focus() == &diagram_->txtName) form->SetFocusTo(nullptr);
+  }
+  if (self) Refresh();
 }
 
 void LogicDiagramWidget::focusInEvent(QFocusEvent* e) {

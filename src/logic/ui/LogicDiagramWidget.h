@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QFocusEvent;
 class QComboBox;
 class QSpinBox;
 
@@ -42,9 +43,12 @@ class LogicDiagramWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void showPopup();
+  // The name box reached or left: the window's form is told.
+  void nameFocus(QFocusEvent* e);
 
   LogicDiagram* diagram_;
   ctlTextInputView* name_;

@@ -191,9 +191,9 @@ void frmObjQMX90::Form_Load() {
 
 void frmObjQMX90::Form_Unload() {
   if (!loaded_) return;
-  // A module name typed and not yet left loses its spaces too.
-  Control& name = Ctl("txtName");
-  if (name.Text().find(' ') != std::string::npos) name.SetText(Remove_Spaces(name.Text()));
+  // A name box still being typed in was left by the close (Unload) as by
+  // a save: the name dropped the blanks at its ends, with no message. Only
+  // Tab or a click within the window removes every space, with its message.
   loaded_ = false;
 }
 

@@ -5,7 +5,6 @@
 #include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 #include "base/text/TextConv.h"
-#include "base/text/mPublicFunctions.h"
 #include "modules/comms/LoggerControls.h"
 #include "modules/comms/frmObjQMX70.h"
 
@@ -153,9 +152,18 @@ void frmQMX_LogInput::registerHandlers() {
   simple("chkTimeStmp_Click", [this] { timeStampClicked(); });
   simple("chkAlarmOn_Click", [this] { alarmClicked(); });
   simple("cmbAlPercent_Click", [this] { alarmLevelClicked(); });
-  simple("txtScanRate_LostFocus", [this] { scanLeft(); });
+  // The user's rate is checked when the user leaves the box for another
+  // control of the dialog (Tab, a click, Enter taking the focus to OK), not
+  // when it is committed some other way: another window taking the
+  // activation, the close box, a save.
+  simple("txtScanRate_LostFocus", [this] {
+    scanLeft();
+    if (!scanTyped_) return;
+    scanTyped_ = false;
+    Check_Scan_Rate();
+  });
   handle("txtScanRate_ValueChanged", [this](EventArgs&, bool user) {
-    if (user) Check_Scan_Rate();
+    if (user) scanTyped_ = true;
   });
   handle("txtVarNum_ValueChanged", [this](EventArgs& e, bool user) { countChanged(e, user); });
   handle("txtVar1_Change", [this](EventArgs& e, bool) { rowNameChanged(e.Index); });
@@ -198,6 +206,7 @@ void frmQMX_LogInput::resetControls() {
 
 void frmQMX_LogInput::Form_Load() {
   AcceptFlag = true;
+  scanTyped_ = false;
   resetControls();
   if (!TempClassPointer) TempClassPointer = std::make_unique<clsQMXLogIn>();
   if (!ClassPointer) return;
@@ -402,9 +411,8 @@ bool frmQMX_LogInput::CloseStep() {
   if (!AcceptFlag || !TempClassPointer || !ClassPointer) return true;
   {
     Busy busy(busy_);
-    // The name box is left as the dialog closes: spaces go.
-    Control& name = Ctl("txtNameLog");
-    name.SetText(Remove_Spaces(name.Text()));
+    // A name box still being typed in was left by the close (Unload): its
+    // name dropped the blanks at its ends, with no message.
     nameChanged();
     TempClassPointer->Description = Ctl("txtDescription").Text();
     memoryClicked();

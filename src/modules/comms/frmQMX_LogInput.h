@@ -8,8 +8,9 @@
 // warns of scan rates below 0.5 s.
 //
 // The scan and count boxes raise their change event for every change of
-// their value and, for a change the user makes, a second notification: the
-// scan rate warning, and for the count box the re-reading of the rows.
+// their value. A change the user makes to the count box re-reads the rows;
+// a rate the user changed is checked (the scan rate warning) when the user
+// leaves the scan box for another control of the dialog.
 #pragma once
 
 #include <memory>
@@ -82,6 +83,8 @@ class frmQMX_LogInput : public RecordDialog {
 
   // Code of this dialog is running: a value change now is not the user's.
   int busy_ = 0;
+  // The user changed the scan rate since the box was last left.
+  bool scanTyped_ = false;
   // The memory reset of Check_Memory_Total does not check again.
   bool resettingMemory_ = false;
 };

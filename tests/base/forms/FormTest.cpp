@@ -223,12 +223,13 @@ TEST(Form, ControlArraysAreFoundAsTheirElementsComeAndGo) {
 }
 
 // A box whose text is trimmed when it is left: Tab and a click raise its
-// Validate; the user's close of the window (UnloadMode 0) and a save or a
-// make (LeaveFocusedBoxes) leave the box that has the focus of a shown form
-// the same way, before the form's close step reads it. A close by code, a
-// box without the focus and a hidden form keep what they hold: a text set
-// by a load step stays as it was set.
-TEST(Form, ABoxIsLeftByTheUsersCloseAndByLeaveFocusedBoxesAsByItsValidate) {
+// Validate; every close of the window (the user's, UnloadMode 0, and one by
+// code, as an owner closing its dialog to open another record) and a save
+// or a make (LeaveFocusedBoxes) leave the box that has the focus of a shown
+// form the same way, before the form's close step reads it. A box without
+// the focus and a hidden form keep what they hold: a text set by a load
+// step stays as it was set.
+TEST(Form, ABoxIsLeftByEveryCloseAndByLeaveFocusedBoxesAsByItsValidate) {
   test::FakePlatform fake;
   struct Case {
     const char* way;
@@ -238,7 +239,8 @@ TEST(Form, ABoxIsLeftByTheUsersCloseAndByLeaveFocusedBoxesAsByItsValidate) {
   } cases[] = {
       {"Validate", true, true, "Pump"},
       {"close box", true, true, "Pump"},
-      {"close by code", true, true, "Pump "},
+      {"close by code", true, true, "Pump"},
+      {"close by code, another box focused", false, true, "Pump "},
       {"close box, another box focused", false, true, "Pump "},
       {"save or make", true, true, "Pump"},
       {"save or make, form hidden", true, false, "Pump "},
@@ -266,7 +268,7 @@ TEST(Form, ABoxIsLeftByTheUsersCloseAndByLeaveFocusedBoxesAsByItsValidate) {
     } else if (way.starts_with("close box")) {
       EXPECT_TRUE(f.Unload(0));
       EXPECT_EQ(closeStep, c.kept);
-    } else if (way == "close by code") {
+    } else if (way.starts_with("close by code")) {
       EXPECT_TRUE(f.Unload(1));
       EXPECT_EQ(closeStep, c.kept);
     } else {

@@ -242,12 +242,19 @@ TEST_F(DeviceNet, NameBoxesStoreIntoTheirPageAndOnlyTheModuleNameLosesSpaces) {
   w.Raise("txtProduce_LostFocus", left);
   EXPECT_EQ(w.mProduceName[4], "Set Point");
   EXPECT_TRUE(fake.MessageTexts().empty());
-  // Closing the window with names still in their boxes takes the spaces out
-  // of the module name alone, with the shared message.
+  // Closing the window (its close box) while the module name is being typed
+  // drops only the blanks at the name's ends, with no message: leaving the
+  // box for another control of the window is what removes every space.
   w.Ctl("txtConsume", 3).SetText("Run Mode");
-  w.Ctl("txtName").SetText("Dn 2");
+  w.Ctl("txtName").SetFocus();
+  w.Ctl("txtName").SetText("Dn 2 ");
   w.Unload(0);
   EXPECT_EQ(w.mConsumeName[11], "Run Mode");
+  EXPECT_EQ(w.MyName, "Dn 2");
+  EXPECT_TRUE(fake.MessageTexts().empty());
+  w.Show();
+  w.Ctl("txtName").SetFocus();
+  w.Raise("txtName_LostFocus");
   EXPECT_EQ(w.MyName, "Dn2");
   EXPECT_EQ(fake.MessageTexts(),
             (std::vector<std::string>{"Space(s) are not allowed in names! I am removing them."}));

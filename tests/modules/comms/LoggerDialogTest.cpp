@@ -20,8 +20,8 @@ class LoggerDialogTest : public ::testing::Test {
     fake.Messages.clear();
     return logger.LogInputDialog();
   }
-  // A user's change of a numeric box: the change and its second
-  // notification, as the view raises them.
+  // A user's change of a numeric box, as the view commits it (the box's
+  // leaving is raised apart, where a test leaves it).
   static void UserSets(frmQMX_LogInput& d, const char* box, double value) {
     d.Ctl(box).SetValue(value);
   }
@@ -246,7 +246,11 @@ TEST_F(LoggerDialogTest, ScanRate) {
   for (const auto& c : cases) {
     frmQMX_LogInput& dlg = Open(0);
     fake.Answers.push_back(MsgResult::Cancel);  // either answer keeps the value
+    // The rate is checked when the user leaves the box for another control
+    // of the dialog, not as it is committed.
     UserSets(dlg, "txtScanRate", c.seconds);
+    EXPECT_TRUE(fake.Messages.empty()) << c.seconds;
+    dlg.Raise("txtScanRate_LostFocus");
     ASSERT_EQ(fake.Messages.size(), c.warned ? 1u : 0u) << c.seconds;
     if (c.warned) {
       EXPECT_EQ(fake.Messages[0].Text,
@@ -258,6 +262,14 @@ TEST_F(LoggerDialogTest, ScanRate) {
     dlg.Raise("cmdAccept_Click");
     EXPECT_EQ(r.Scan, c.scan) << c.seconds;
   }
+  // A rate below 0.5 s the user did not change warns no more when its box
+  // is passed through, and a rate the close commits is not checked.
+  frmQMX_LogInput& dlg = Open(0);
+  dlg.Raise("txtScanRate_LostFocus");
+  UserSets(dlg, "txtScanRate", 0.3);
+  dlg.Unload(0);
+  EXPECT_TRUE(fake.Messages.empty());
+  EXPECT_EQ(r.Scan, 3);
 }
 
 TEST_F(LoggerDialogTest, CloseBoxCommitsCancelDiscards) {
