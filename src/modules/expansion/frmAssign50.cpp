@@ -150,6 +150,7 @@ void frmAssign50::Form_Load() {
     TmpClassPntr->CopyAssignments(*ClassPointer);
   }
   shownTab_ = 0;
+  resetRows();
   // Every opening starts afresh, on the first field of the first rows.
   SetFocusTo(nullptr);
   Tab_Change();
@@ -374,6 +375,10 @@ void frmAssign50::Store_Shown_Tab() {
     for (int i = 0; i < 4; ++i) t.MailOutput[i] = Ctl("txtName", 8 + i).Text();
     Refresh_Mail_Names();
   }
+  resetRows();
+}
+
+void frmAssign50::resetRows() {
   for (int i = 0; i < 6; ++i) {
     Ctl("Check1", i).Visible = true;
     Ctl("Check1", i).Enabled = true;
@@ -399,6 +404,13 @@ void frmAssign50::formUnload() {
     Store_Shown_Tab();
     if (ClassPointer && TmpClassPntr) ClassPointer->CopyAssignments(*TmpClassPntr);
   }
+  // The dialog outlives its closing and serves the next opening, from this
+  // module or another: whichever tab was shown and however it was left
+  // (Cancel and an owner's release store nothing), the mail names' column
+  // goes and the rows stand as the form was drawn, so that no tab's rows
+  // show over another's.
+  resetRows();
+  for (int i = 0; i < 12; ++i) Ctl("txtName", i).Enabled = false;
   loaded_ = false;
   accept_ = true;
   shownTab_ = 0;

@@ -81,6 +81,9 @@ class frmAssign50 : public Form {
  private:
   void buildControls();
   void registerHandlers();
+  // Back to the rows as the form was drawn: each row's box and list shown
+  // and enabled, the mail output names' column hidden.
+  void resetRows();
   void fillList(int row, const std::vector<std::string>& choices, int16_t value);
   void showRow(int row, bool visible);
   void lockRow(int row);

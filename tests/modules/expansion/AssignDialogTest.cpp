@@ -1,5 +1,7 @@
 // The assignment dialog driven through its controls and handlers, opened
 // from a mixed I/O module window's "IO Assignments" button.
+#include <functional>
+
 #include "ExpansionTestSupport.h"
 #include "modules/expansion/frmAssign50.h"
 #include "modules/expansion/frmObjQMX750.h"
@@ -215,6 +217,47 @@ TEST_F(AssignDialog, AModuleThatGoesAwayTakesTheDialogWithIt) {
   }
   EXPECT_FALSE(d().IsLoaded());
   EXPECT_EQ(d().ClassPointer, nullptr);
+}
+
+// The dialog serves every later opening: left on its mail names by any way
+// out, or by its owner going away, it opens again with the first tab's rows
+// alone, the mail output names' column hidden, and the owner's record
+// keeps a name typed there only when the way out keeps edits.
+TEST_F(AssignDialog, LeftOnTheMailNamesAnyWayItOpensAgainWithTheFirstTabsRowsOnly) {
+  struct Way {
+    const char* name;
+    std::function<void(frmAssign50&)> leave;
+    bool keeps;
+  };
+  const Way ways[] = {
+      {"OK", [](frmAssign50& f) { f.Raise("cmdAccept_Click"); }, true},
+      {"Cancel", [](frmAssign50& f) { f.Raise("cmdCancel_Click"); }, false},
+      {"close box", [](frmAssign50& f) { f.Unload(0); }, true},
+  };
+  for (const Way& way : ways) {
+    w.Assignments().MailOutput[0] = "Mail_Output1";
+    Open();
+    Tab(6);
+    Row("txtName", 8).SetText("Typed");
+    way.leave(d());
+    EXPECT_FALSE(d().IsLoaded()) << way.name;
+    EXPECT_EQ(w.Assignments().MailOutput[0], way.keeps ? "Typed" : "Mail_Output1") << way.name;
+    Open();
+    EXPECT_EQ(d().ShownTab(), 1) << way.name;
+    for (int i = 8; i < 12; ++i) EXPECT_FALSE(Row("txtName", i).Visible) << way.name << " " << i;
+    for (int i : {0, 1, 4}) EXPECT_TRUE(Shown(i)) << way.name << " " << i;
+    d().Raise("cmdCancel_Click");
+  }
+  // The owner goes away while the dialog shows its mail names.
+  {
+    frmObjQMX750 gone;
+    gone.Init();
+    gone.AssignIO_Click();
+    Tab(6);
+  }
+  Open();
+  for (int i = 8; i < 12; ++i) EXPECT_FALSE(Row("txtName", i).Visible) << "after the owner went, " << i;
+  for (int i : {0, 1, 4}) EXPECT_TRUE(Shown(i)) << "after the owner went, " << i;
 }
 
 }  // namespace
