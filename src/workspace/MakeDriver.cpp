@@ -545,9 +545,8 @@ MakeResult MakeDriver::build(FileTransaction& firstSave, Before& before) {
     // A make with no window tells what the tool shows: the statement under
     // the message, and the place the error display landed on.
     if (place) {
-      const std::string statement = TextConv::Trim(compileNote);
-      if (!statement.empty()) r.Message += kCrLf + statement;
-      if (!place->Where().empty()) r.Message += kCrLf + place->Where();
+      r.Where = TextConv::Trim(compileNote);
+      if (!place->Where().empty()) r.Where += (r.Where.empty() ? "" : kCrLf) + place->Where();
     }
     if (host_) host_->BusyPointer(false);
     observer_.MakeFailed("", true);

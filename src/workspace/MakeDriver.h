@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assembler/SymbolCollection.h"
@@ -78,10 +79,17 @@ enum class MakeStatus {
 };
 
 struct MakeResult {
+  MakeResult() = default;
+  MakeResult(MakeStatus status, std::string message) : Status(status), Message(std::move(message)) {}
   MakeStatus Status = MakeStatus::Done;
   // The text shown for the failure ("" for Done and for failures that a
   // window showed in a message box of its own).
   std::string Message;
+  // A compile error of a make with no window (the headless make): what the
+  // tool shows of it besides the message, the statement and where the tool
+  // lands on it, one line each ("Y = ZZZ", "In the Always Bubble window,
+  // line 2."); "" for anything else.
+  std::string Where;
   bool Ok() const { return Status == MakeStatus::Done; }
 };
 

@@ -127,8 +127,10 @@ int main(int argc, char** argv) {
       maker.DeferFirstSave = true;
       const qmx::MakeResult result = maker.Run();
       if (!result.Ok()) {
-        printMessages(platform, result.Message.empty() ? std::string("The make failed.")
-                                                       : result.Message);
+        // A compile error as the tool shows it: the message, the statement
+        // and where the tool lands on it.
+        printMessages(platform, (result.Message.empty() ? std::string("The make failed.") : result.Message) +
+                                    (result.Where.empty() ? "" : "\r\n" + result.Where));
         rc = 1;
       }
     }
