@@ -10,7 +10,9 @@
 // stamp that is no date and time is refused before anything is read or
 // written.
 // Exits 0 on success; otherwise writes the error text to standard error
-// and exits 1 (2 for a bad command line or a file that cannot be loaded).
+// (a compile error with its statement and where the tool lands on it, as
+// MakeResult::Where gives them) and exits 1 (2 for a bad command line or a
+// file that cannot be loaded).
 // What a loaded file holds that the project leaves out (a section of a kind
 // the tool does not know, a section it does not read) is written to
 // standard error before the make.
