@@ -143,12 +143,14 @@ class frmObjLogicSeq : public ModuleWindow, public LogicSequenceModule {
   // Brings the record's name and place in line with the window's.
   void SyncToRecord();
 
- private:
   // Finds the place of a compile error (LastError, the diagram's selection)
-  // without opening anything.
+  // without opening anything: what PopupBadBubble and PopupBadTransition
+  // show, and what a make with no window tells.
   // With transitionOnly, only a transition test is a place.
   void PlaceBadBubble(int16_t BadBubble, const std::string& BadCode, int& LineInBubble,
                       bool transitionOnly = false);
+
+ private:
   // The failing test of bubble b for the statement at LineInBubble: true
   // with LastError set to the transition and its condition.
   bool placeBadTest(const clsBubble& b, const std::string& BadCode, int LineInBubble);

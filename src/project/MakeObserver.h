@@ -31,10 +31,15 @@ class MakeObserver {
   virtual void MakeErrorNote(const std::string& note) { (void)note; }
   // The make failed with message (shown already through MakeErrorText when
   // not empty); codeError: the failure lies in the project's code, so the
-  // note about the highlighted line applies.
-  virtual void MakeFailed(const std::string& message, bool codeError) {
+  // note about the highlighted line applies. atPlace: the make has opened
+  // the windows where the failure lies (the statement of a compile error
+  // selected in its editor, the box of a name it refused): the report
+  // stays in sight beside them, the keyboard staying with them. A compile
+  // error is always reported at its place.
+  virtual void MakeFailed(const std::string& message, bool codeError, bool atPlace = false) {
     (void)message;
     (void)codeError;
+    (void)atPlace;
   }
   // The make ended without a failure to show (the user cancelled naming
   // the project, or a window showed a duplicate name itself).

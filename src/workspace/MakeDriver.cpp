@@ -20,6 +20,7 @@
 #include "compiler/SourceStreams.h"
 #include "compiler/StatementCompiler.h"
 #include "image/Allocator.h"
+#include "logic/CompileErrorPlace.h"
 #include "project/DeclaredName.h"
 #include "project/MakeContext.h"
 #include "project/ModuleWindow.h"
@@ -84,6 +85,42 @@ std::string MakeDriver::Compile_Stamp(const std::tm& when) {
   return buf;
 }
 
+bool MakeDriver::Read_Compile_Stamp(const std::string& text, std::tm& when) {
+  // The fields in order, each with its separator after it and the digits
+  // it may have.
+  struct Field {
+    std::size_t least, most;
+    char after;
+  };
+  static constexpr Field kFields[] = {{1, 2, '/'}, {1, 2, '/'}, {4, 4, ' '}, {1, 2, ':'}, {2, 2, ':'}, {2, 2, 0}};
+  int value[6] = {};
+  std::size_t at = 0;
+  for (int f = 0; f < 6; ++f) {
+    const std::size_t from = at;
+    while (at < text.size() && at - from < kFields[f].most && text[at] >= '0' && text[at] <= '9')
+      value[f] = value[f] * 10 + (text[at++] - '0');
+    if (at - from < kFields[f].least) return false;
+    if (kFields[f].after == 0) break;
+    if (at >= text.size() || text[at] != kFields[f].after) return false;
+    ++at;
+  }
+  if (at != text.size()) return false;
+  const int month = value[0], day = value[1], year = value[2];
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || month < 1 || month > 12) return false;
+  if (day < 1 || day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
+  if (value[3] > 23 || value[4] > 59 || value[5] > 59) return false;
+  when = std::tm{};
+  when.tm_mon = month - 1;
+  when.tm_mday = day;
+  when.tm_year = year - 1900;
+  when.tm_hour = value[3];
+  when.tm_min = value[4];
+  when.tm_sec = value[5];
+  return true;
+}
+
 std::string MakeDriver::Mem_Trailer(const std::string& stamp, int64_t checksum) {
   std::string field = std::to_string(checksum);
   field.resize(10, ' ');
@@ -143,9 +180,9 @@ bool MakeDriver::stageListings(FileTransaction& tx, std::string& message) {
          stage(tx, base + ".MAP", ListingViews::Build_Map_Text(symbols_), message);
 }
 
-MakeResult MakeDriver::fail(MakeStatus status, const std::string& message) {
+MakeResult MakeDriver::fail(MakeStatus status, const std::string& message, bool atPlace) {
   if (host_) host_->BusyPointer(false);
-  observer_.MakeFailed(message, status == MakeStatus::CompileError);
+  observer_.MakeFailed(message, status == MakeStatus::CompileError, atPlace);
   return MakeResult{status, message};
 }
 
@@ -348,8 +385,9 @@ MakeResult MakeDriver::Run() {
   if (NameRefusal refused = CheckDeclaredNames(project_)) {
     keepSnapshot();
     project_.LastMake = before.LastMake;
-    if (host_ && refused.Mend) refused.Mend();
-    return fail(MakeStatus::Failed, refused.Message);
+    const bool opened = host_ && refused.Mend;
+    if (opened) refused.Mend();
+    return fail(MakeStatus::Failed, refused.Message, opened);
   }
 
   // 2. A project never saved is named first (a new file: nothing to keep).
@@ -463,11 +501,19 @@ MakeResult MakeDriver::build(FileTransaction& firstSave, Before& before) {
     compileError = t;
     observer_.MakeErrorText(t);
   };
-  compiler.Hooks.ErrorNote = [this](const std::string& caption) { observer_.MakeErrorNote(caption); };
+  std::string compileNote;
+  compiler.Hooks.ErrorNote = [this, &compileNote](const std::string& caption) {
+    compileNote = caption;
+    observer_.MakeErrorNote(caption);
+  };
   compiler.Hooks.FocusProgress = [this] { observer_.MakeFocus(); };
+  // With no window to open, the error display lands on the error all the
+  // same, and the result says where it landed.
+  std::unique_ptr<CompileErrorPlace> place;
+  if (ErrorWindows == nullptr && host_ == nullptr) place = std::make_unique<CompileErrorPlace>(project_.colIcons);
   compiler.Windows = ErrorWindows != nullptr ? ErrorWindows
                      : host_ != nullptr      ? host_->ErrorWindows()
-                                             : nullptr;
+                                             : place.get();
   // Every symbol is declared once: the compiler refuses a second
   // declaration, naming both declarers where no line of logic code is to
   // be changed.
@@ -496,6 +542,12 @@ MakeResult MakeDriver::build(FileTransaction& firstSave, Before& before) {
   if (compiled != 0) {
     MakeResult r{MakeStatus::CompileError,
                  compileError.empty() ? std::string("Compile error") : compileError};
+    // A make with no window tells what the tool shows: the statement under
+    // the message, and the place the error display landed on.
+    if (place) {
+      r.Where = TextConv::Trim(compileNote);
+      if (!place->Where().empty()) r.Where += (r.Where.empty() ? "" : kCrLf) + place->Where();
+    }
     if (host_) host_->BusyPointer(false);
     observer_.MakeFailed("", true);
     if (project_.ListingsOn) {

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assembler/SymbolCollection.h"
@@ -78,10 +79,17 @@ enum class MakeStatus {
 };
 
 struct MakeResult {
+  MakeResult() = default;
+  MakeResult(MakeStatus status, std::string message) : Status(status), Message(std::move(message)) {}
   MakeStatus Status = MakeStatus::Done;
   // The text shown for the failure ("" for Done and for failures that a
   // window showed in a message box of its own).
   std::string Message;
+  // A compile error of a make with no window (the headless make): what the
+  // tool shows of it besides the message, the statement and where the tool
+  // lands on it, one line each ("Y = ZZZ", "In the Always Bubble window,
+  // line 2."); "" for anything else.
+  std::string Where;
   bool Ok() const { return Status == MakeStatus::Done; }
 };
 
@@ -115,6 +123,12 @@ class MakeDriver {
 
   // The compile stamp: "MM/D/YYYY H:MM:SS".
   static std::string Compile_Stamp(const std::tm& when);
+  // A date and time given as a compile stamp is written ("03/7/2024
+  // 9:05:07"; the month, day and hour with or without a leading zero, the
+  // year in four digits, the minutes and seconds in two): true, with when
+  // set, when it names a real date of the years 1 to 9999 (a 29 February
+  // only in a leap year) and a time of day (0:00:00 to 23:59:59).
+  static bool Read_Compile_Stamp(const std::string& text, std::tm& when);
   // The memory trailer behind the end mark: "++", the stamp, NUL, the
   // checksum left-aligned in ten characters, NUL, NUL.
   static std::string Mem_Trailer(const std::string& stamp, int64_t checksum);
@@ -178,7 +192,8 @@ class MakeDriver {
     bool SnapshotSaved = false;
   };
 
-  MakeResult fail(MakeStatus status, const std::string& message);
+  // atPlace: the make opened the window where the failure lies.
+  MakeResult fail(MakeStatus status, const std::string& message, bool atPlace = false);
   // Everything after the first save (steps 6 to 22).
   MakeResult build(FileTransaction& firstSave, Before& before);
   // Writes the project file of a deferred first save for a make that

@@ -442,7 +442,7 @@ void frmProgress::MakeErrorNote(const std::string& note) {
   NotifyChanged();
 }
 
-void frmProgress::MakeFailed(const std::string& message, bool codeError) {
+void frmProgress::MakeFailed(const std::string& message, bool codeError, bool atPlace) {
   if (!message.empty()) {
     Text(message);
     // The hint line speaks of highlighting the error in the code, which a
@@ -452,14 +452,16 @@ void frmProgress::MakeFailed(const std::string& message, bool codeError) {
       PlaceReason();
     }
   }
-  // Shown again, a window on screen takes the keyboard: after a compile
-  // error it stays with the window the error opened.
-  if (!codeError || !Visible) Show(false);
+  // One rule for every failure that opened the windows where it lies (a
+  // compile error's logic window and bubble editor, Always window or find
+  // dialog; the dialog or window of a name the make refused): shown again,
+  // a window on screen would take the keyboard, which stays with the window
+  // opened; and those windows, where the window manager has put them, leave
+  // the reason in sight.
+  const bool besideThePlace = codeError || atPlace;
+  if (!besideThePlace || !Visible) Show(false);
   NotifyChanged();
-  // The windows a compile error opened (the logic window and the bubble's
-  // editor, the Always window, the find dialog) leave the reason in sight,
-  // the keyboard staying with the editor.
-  if (codeError) platform().KeepInSight(*this);
+  if (besideThePlace) platform().KeepInSight(*this);
 }
 
 void frmProgress::MakeOutputs(const std::string& baseFile, ProjectType type) {

@@ -38,7 +38,7 @@ class frmProgress : public Form, public MakeObserver {
   void MakeProgress(double percent) override { Progress(percent); }
   void MakeErrorText(const std::string& text) override { Text(text); }
   void MakeErrorNote(const std::string& note) override;
-  void MakeFailed(const std::string& message, bool codeError) override;
+  void MakeFailed(const std::string& message, bool codeError, bool atPlace = false) override;
   void MakeStopped() override { Hide(); }
   void MakeOutputs(const std::string& baseFile, ProjectType type) override;
   void MakeFocus() override { Show(false); }

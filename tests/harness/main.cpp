@@ -6,14 +6,17 @@
 // --listings the .ASM, .SRC, .HDR, .MAP and .OBJ listings; a make that
 // stops writes what MakeDriver says it writes at that stop). The project
 // file is written once, not twice (MakeDriver::DeferFirstSave). --stamp
-// fixes the compile stamp, so that runs can be compared byte for byte.
+// fixes the compile stamp, so that runs can be compared byte for byte; a
+// stamp that is no date and time is refused before anything is read or
+// written.
 // Exits 0 on success; otherwise writes the error text to standard error
-// and exits 1 (2 for a bad command line or a file that cannot be loaded).
+// (a compile error with its statement and where the tool lands on it, as
+// MakeResult::Where gives them) and exits 1 (2 for a bad command line or a
+// file that cannot be loaded).
 // What a loaded file holds that the project leaves out (a section of a kind
 // the tool does not know, a section it does not read) is written to
 // standard error before the make.
 #include <csignal>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -74,15 +77,15 @@ int main(int argc, char** argv) {
     if (a == "--listings") {
       listings = true;
     } else if (a == "--stamp" && i + 1 < argc) {
-      int mon = 0, day = 0, year = 0, hour = 0, min = 0, sec = 0;
-      if (std::sscanf(argv[++i], "%d/%d/%d %d:%d:%d", &mon, &day, &year, &hour, &min, &sec) != 6)
-        return usage();
-      stamp.tm_mon = mon - 1;
-      stamp.tm_mday = day;
-      stamp.tm_year = year - 1900;
-      stamp.tm_hour = hour;
-      stamp.tm_min = min;
-      stamp.tm_sec = sec;
+      // The stamp goes into the project file and the memory image as it is
+      // written: it must be a date and time the make could have taken.
+      const std::string given = argv[++i];
+      if (!qmx::MakeDriver::Read_Compile_Stamp(given, stamp)) {
+        std::cerr << "The stamp \"" << qmx::TextConv::ShownMessage(given)
+                  << "\" is no date and time: give the month, day, year, hour, minutes and seconds as "
+                     "a make writes them, MM/D/YYYY H:MM:SS (03/7/2024 9:05:07). Nothing was made.\n";
+        return 2;
+      }
       fixedStamp = true;
     } else if (!a.empty() && a[0] == '-') {
       return usage();
@@ -126,8 +129,10 @@ int main(int argc, char** argv) {
       maker.DeferFirstSave = true;
       const qmx::MakeResult result = maker.Run();
       if (!result.Ok()) {
-        printMessages(platform, result.Message.empty() ? std::string("The make failed.")
-                                                       : result.Message);
+        // A compile error as the tool shows it: the message, the statement
+        // and where the tool lands on it.
+        printMessages(platform, (result.Message.empty() ? std::string("The make failed.") : result.Message) +
+                                    (result.Where.empty() ? "" : "\r\n" + result.Where));
         rc = 1;
       }
     }

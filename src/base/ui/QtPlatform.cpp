@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "base/forms/Form.h"
@@ -40,6 +41,8 @@ struct QtPlatform::WindowRecord {
   QPointer<QWidget> window;
   bool owned = true;
   std::vector<QEventLoop*> loops;
+  // Where the window was put when it last opened (its widget position).
+  std::optional<QPoint> openedAt;
 
   void quitLoops() {
     for (QEventLoop* l : loops) l->quit();
@@ -332,6 +335,7 @@ void QtPlatform::place(WindowRecord& rec) {
   else if (QScreen* s = QGuiApplication::primaryScreen())
     over = s->availableGeometry();
   FormWindow::Open(*w, *rec.form, over);
+  rec.openedAt = w->pos();
 }
 
 void QtPlatform::adopt(QWidget* w) {
@@ -434,8 +438,14 @@ void QtPlatform::KeepInSight(Form& form) {
   // stays in sight also where the windows leave no place clear of them (a
   // window that fills the screen).
   const QRect statement = keyboard ? SelectionOnScreen(keyboard->focusWidget()) : QRect();
+  // The rule starts from the place the window was given when it opened,
+  // not from where it stands: a window resized as it is put on the screen
+  // (the progress window taking the lines of a long message) is put by
+  // some window managers in a place of their own choosing in some runs and
+  // not in others, and the place found must be the same every time.
   const QRect frame = frameOf(w);
-  const QRect place = ClearPlace(frame, covers, screen->availableGeometry(), statement);
+  const QRect opened = rec->openedAt ? frame.translated(*rec->openedAt - w->pos()) : frame;
+  const QRect place = ClearPlace(opened, covers, screen->availableGeometry(), statement);
   if (place.topLeft() != frame.topLeft()) w->move(w->pos() + (place.topLeft() - frame.topLeft()));
   // Above the others, without taking the keyboard from the window that has it.
   w->raise();

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "MakeTestSupport.h"
 #include "project/MakeObserver.h"
@@ -254,6 +256,134 @@ TEST_F(EndToEnd, TheHarnessRefusesWhatItCannotLoad) {
   r = RunTool("", dir / "e.txt");
   EXPECT_EQ(r.Status, 2);
   EXPECT_NE(r.Errors.find("usage: qmxmake"), std::string::npos);
+}
+
+// The lines of a code block, indented as the save writes them.
+std::string CodeLines(const std::string& indent, const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += indent + ".Line   = " + l + "\r\n";
+  return s;
+}
+
+// An Always section of the given code, and a logic sequence "Pump" of two
+// bubbles, "Fill" (the start) and "Drain", each with its entry and repeat
+// code, joined by a transition whose condition for going on to Drain is
+// the one given.
+struct PumpCode {
+  std::vector<std::string> always = {"DIM Y AS UINT"};
+  std::vector<std::string> fillEntry = {"Y = 0"}, fillRepeat, drainEntry = {"Y = 1"}, drainRepeat;
+  std::string toDrain = "Y > 5";
+};
+std::string PumpProject(const PumpCode& c) {
+  const auto bubble = [](const std::string& key, bool start, const std::string& caption,
+                         const std::vector<std::string>& entry, const std::vector<std::string>& repeat) {
+    return "   Begin Bubble\r\n      .Key         = " + key + "\r\n      .Start       = " +
+           (start ? "True" : "False") + "\r\n      .Caption     = " + caption +
+           "\r\n      .Top         = 100\r\n      .Left        = 100\r\n      .ShowDesc    = 0\r\n"
+           "      Begin Description\r\n         .Line      = \r\n      End Description\r\n"
+           "      Begin Entry Code\r\n" + CodeLines("         ", entry) + "      End Entry Code\r\n"
+           "      Begin Repeat Code\r\n" + CodeLines("         ", repeat) + "      End Repeat Code\r\n"
+           "   End Bubble\r\n\r\n";
+  };
+  return ProjectWith("Begin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n" +
+                     CodeLines("      ", c.always) + "   End Always Code\r\nEnd Always\r\n\r\n" +
+                     "Begin LogicSeq\r\n\r\n   .Name           = Pump\r\n   .Group          = 0\r\n"
+                     "   .Top            = 600\r\n   .Left           = 1600\r\n   .LastBubble     = 2\r\n"
+                     "   .LastTransition = 1\r\n   .CurrentBubbleEnable = 0\r\n"
+                     "   .CurrentBubbleStringType = 0\r\n   .CurrentBubbleStringLength = 12\r\n\r\n" +
+                     bubble("Key0", true, "Fill", c.fillEntry, c.fillRepeat) +
+                     bubble("Key1", false, "Drain", c.drainEntry, c.drainRepeat) +
+                     "   Begin Transition\r\n      .Key          = Key0\r\n      .IsASideSet   = True\r\n"
+                     "      .ASide        = Key0\r\n      .IsBSideSet   = True\r\n      .TranBCond    = " +
+                     c.toDrain + "\r\n      .BSide        = Key1\r\n   End Transition\r\n\r\nEnd LogicSeq\r\n");
+}
+
+// A compile error is told as the tool shows it: the message, the statement
+// under it, and where the tool lands on it (the window, the bubble and its
+// code box, or the transition and its condition box, and the line), found
+// by the same steps the tool takes; a line the tool can only show in a box
+// is told by that box's text.
+TEST_F(EndToEnd, ACompileErrorIsToldWhereTheToolLandsOnIt) {
+  const auto with = [](auto change) {
+    PumpCode c;
+    change(c);
+    return PumpProject(c);
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::string errors;
+  } cases[] = {
+      {"the Always code", with([](PumpCode& c) { c.always = {"DIM Y AS UINT", "Y = 1", "Y = = 2"}; }),
+       "Syntax Error\r\nY = = 2\r\nIn the Always Bubble window, line 3.\n"},
+      {"a bubble's entry code", with([](PumpCode& c) { c.drainEntry = {"Y = 1", "Y = ZZZ"}; }),
+       "Undefined Variable\r\nY = ZZZ\r\nIn the logic sequence \"Pump\", bubble \"Drain\", Entry Code line 2.\n"},
+      {"a bubble's repeat code", with([](PumpCode& c) { c.fillRepeat = {"Y = ZZZ", "Y = 2"}; }),
+       "Undefined Variable\r\nY = ZZZ\r\nIn the logic sequence \"Pump\", bubble \"Fill\", Repeat Code line 1.\n"},
+      {"a transition's condition", with([](PumpCode& c) { c.toDrain = "ZZZ > 1"; }),
+       "Undefined Variable or Syntax Error in Bubble Transition \" ZZZ > 1\"\n"
+       "Bubble Transition Error\r\nIf (ZZZ > 1) Then\r\nIn the logic sequence \"Pump\", Transition between "
+       "Fill and Drain, its condition \"Transition to Drain when\".\n"},
+      {"an included file that cannot be read",
+       with([](PumpCode& c) { c.always = {"DIM Y AS UINT", "#INCLUDE \"NONE.INC\""}; }),
+       "Cannot read #INCLUDE file \"NONE.INC\"\r\n#INCLUDE \"NONE.INC\"\r\nIn the Always Bubble window, line 2.\n"},
+      // A line of an included file below the Always code's last line: the
+      // tool has no place for it but its box.
+      {"a line of an included file", with([](PumpCode& c) { c.always = {"DIM Y AS UINT", "#INCLUDE \"BAD.INC\""}; }),
+       "INCLUDE ERROR: Y = ZZZ\nUndefined Variable\r\nY = ZZZ\n"},
+  };
+  WriteBytes(dir / "BAD.INC", "Y = 1\r\nY = 2\r\nY = ZZZ\r\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun r = Tool(c.text);
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Errors, c.errors);
+  }
+}
+
+// A stamp that is no date and time, as the make writes one, is refused
+// before anything is read or written; a real one, with or without the
+// leading zeros, goes into the project file as the make writes it.
+TEST_F(EndToEnd, AStampThatIsNoDateAndTimeIsRefusedWithNothingWritten) {
+  const std::string text = frmProject::NewProjectTemplate();
+  const char* const refused[] = {
+      "13/45/2024 25:61:99", "00/7/2024 9:05:07",  "03/0/2024 9:05:07",   "02/30/2024 9:05:07",
+      "02/29/2023 9:05:07",  "04/31/2024 9:05:07", "03/7/0000 9:05:07",   "03/7/24 9:05:07",
+      "03/7/2024 24:00:00",  "03/7/2024 9:60:07",  "03/7/2024 9:05:60",   "03/7/2024 9:5:7",
+      "003/7/2024 9:05:07",  "03/7/2024 9:05:07 ", " 03/7/2024 9:05:07",  "03/7/2024  9:05:07",
+      "03/7/2024",           "",                   "-3/7/2024 9:05:07",   "03-7-2024 9:05:07",
+      "03/7/2024T9:05:07",   "+3/7/2024 9:05:07",  "03/7/2024 9:05:07pm", "03/7/20240 9:05:07"};
+  for (const char* stamp : refused) {
+    SCOPED_TRACE(std::string("\"") + stamp + "\"");
+    WriteBytes(dir / "P.QMX", text);
+    const ToolRun r = RunTool("--stamp \"" + std::string(stamp) + "\" \"" + Path("P.QMX") + "\"", dir / "errors.txt");
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(r.Errors, "The stamp \"" + std::string(stamp) +
+                            "\" is no date and time: give the month, day, year, hour, minutes and seconds as a "
+                            "make writes them, MM/D/YYYY H:MM:SS (03/7/2024 9:05:07). Nothing was made.\n");
+    std::filesystem::remove(dir / "errors.txt");
+    std::map<std::string, std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+      files[f.path().filename().string()] = ReadFile(f.path());
+    EXPECT_EQ(files, (std::map<std::string, std::string>{{"P.QMX", text}}));
+  }
+  const struct {
+    const char* given;
+    const char* written;
+  } taken[] = {{"02/29/2024 23:59:59", "02/29/2024 23:59:59"},
+               {"3/7/2024 09:05:07", "03/7/2024 9:05:07"},
+               {"12/31/9999 0:00:00", "12/31/9999 0:00:00"},
+               {"01/1/0001 0:00:00", "01/1/0001 0:00:00"}};
+  for (const auto& t : taken) {
+    SCOPED_TRACE(t.given);
+    WriteBytes(dir / "P.QMX", text);
+    const ToolRun r = RunTool("--stamp \"" + std::string(t.given) + "\" \"" + Path("P.QMX") + "\"", dir / "errors.txt");
+    ASSERT_EQ(r.Status, 0) << r.Errors;
+    EXPECT_NE(ReadFile(dir / "P.QMX").find(std::string("\r\n   .CompileTS  = ") + t.written + "\r\n"),
+              std::string::npos);
+    const std::string mem = ReadFile(dir / "P.MEM");
+    EXPECT_NE(mem.find(std::string("++") + t.written + std::string(1, '\0')), std::string::npos);
+  }
 }
 
 }  // namespace

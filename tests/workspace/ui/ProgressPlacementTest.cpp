@@ -5,14 +5,17 @@
 // compile error it shows the failing statement whole under the message,
 // and stands clear of the windows the error opened, where the window
 // manager has put them, or, where they leave no room, clear of the
-// statement selected in them.
+// statement selected in them; so it does of the window of any refusal that
+// opens where the refusal lies (a name the make cannot declare).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "AllKindsWindows.h"
 #include "FileText.h"
 #include "base/ui/ControlAdapter.h"
 #include "base/ui/FormView.h"
@@ -446,6 +450,156 @@ TEST(ProgressWindow, AfterAnErrorStandsClearOfWhereTheWindowManagerPutTheWindows
   for (const auto& entry : project->colIcons)
     if (entry.Window->Visible) entry.Window->Unload(1);
   frmProgress::Instance().Hide();
+}
+
+// A sequence "Pump" of two bubbles, 1 (the start, with entry code) and 2,
+// joined by a transition whose condition for going on to 2 is given, after
+// an Always section declaring Y.
+std::string transitionProject(const std::string& condition) {
+  const auto bubble = [](const std::string& key, bool start, const std::string& caption, const std::string& entry) {
+    return "   Begin Bubble\r\n      .Key         = " + key + "\r\n      .Start       = " +
+           (start ? "True" : "False") + "\r\n      .Caption     = " + caption +
+           "\r\n      .Top         = 100\r\n      .Left        = 100\r\n      .ShowDesc    = 0\r\n"
+           "      Begin Description\r\n         .Line      = \r\n      End Description\r\n"
+           "      Begin Entry Code\r\n         .Line   = " + entry + "\r\n      End Entry Code\r\n"
+           "      Begin Repeat Code\r\n      End Repeat Code\r\n   End Bubble\r\n\r\n";
+  };
+  return alwaysProject({"DIM Y AS UINT"}) +
+         "\r\nBegin LogicSeq\r\n\r\n   .Name           = Pump\r\n   .Group          = 0\r\n"
+         "   .Top            = 600\r\n   .Left           = 1600\r\n   .LastBubble     = 2\r\n"
+         "   .LastTransition = 1\r\n   .CurrentBubbleEnable = 0\r\n   .CurrentBubbleStringType = 0\r\n"
+         "   .CurrentBubbleStringLength = 12\r\n\r\n" +
+         bubble("Key0", true, "1", "Y = 0") + bubble("Key1", false, "2", "Y = 1") +
+         "   Begin Transition\r\n      .Key          = Key0\r\n      .IsASideSet   = True\r\n"
+         "      .ASide        = Key0\r\n      .IsBSideSet   = True\r\n      .TranBCond    = " +
+         condition + "\r\n      .BSide        = Key1\r\n   End Transition\r\n\r\nEnd LogicSeq\r\n";
+}
+
+// Answers every message box that comes up with its OK button while it
+// lives (a make may ask the user to acknowledge the offending line).
+class BoxAnswerer {
+ public:
+  BoxAnswerer() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+};
+
+// Every refusal of a make that opens the window where it lies, the window
+// manager placing the windows a moment after they show: the progress
+// window's message stands clear of every window the refusal opened, at the
+// first make and at the next with the windows open already, and the
+// keyboard stays in the window opened. A name the make cannot declare opens
+// the dialog or window where it is typed; a compile error its Always
+// window, its logic window and bubble or transition editor, or the find
+// dialog on a duplicate variable.
+TEST(ProgressWindow, StandsClearOfEveryWindowARefusalOpens) {
+  QtPlatform platform;
+  test::AllKindsWindows::SetUpTestSuite();
+  const std::string kinds = test::FixtureText("projects", "all_kinds.qmx");
+  const auto renamed = [&kinds](const std::string& from, const std::string& to) {
+    std::string text = kinds;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::string reason;  // what the message holds
+  } cases[] = {
+      {"a digital input of the master", renamed(".Name     = Start_Btn", ".Name     = WREGStart"), "WREGStart"},
+      {"an output group of the master", renamed(".Name         = Boom", ".Name         = WREGBoom"), "WREGBoom"},
+      {"an expansion module's name", renamed(".MyName  = Dig21", ".MyName  = WREGDig21"), "WREGDig21"},
+      {"a J1939 message", renamed(".Name         = EngTemp", ".Name         = WREGTemp"), "WREGTemp"},
+      {"a logger allocation", renamed(".Name     = Trend1", ".Name     = WREGTrend"), "WREGTrend"},
+      {"the DeviceNet module's name", renamed(".MyName  = DNet", ".MyName  = WREGNet"), "WREGNet"},
+      {"a statement of the Always code", alwaysProject({"DIM Y AS UINT", "Y = ZZZ"}), "Undefined Variable"},
+      {"a statement of a bubble", sequenceProject({"Y = 1", "Y = ZZZ"}), "Undefined Variable"},
+      {"a transition's condition", transitionProject("ZZZ > 1"), "Transition"},
+      {"a duplicate variable", sequenceProject({"#BIT Flag Y.1"}), "Duplicate Variable"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir home;
+    const std::string file = home.path().toStdString() + "/REFUSED.QMX";
+    std::ofstream(file, std::ios::binary) << c.text;
+    std::unique_ptr<frmProject> project;
+    QWidget* main = test::OpenInProjectWindow(platform, project, file, home.path().toStdString(),
+                                              home.path().toStdString());
+    ASSERT_NE(main, nullptr);
+    main->setGeometry(60, 70, 640, 440);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    PullBackOnShow windowManager;
+    qApp->installEventFilter(&windowManager);
+    for (int make = 1; make <= 2; ++make) {
+      SCOPED_TRACE("make " + std::to_string(make));
+      main->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+      {
+        BoxAnswerer answer;
+        press(Qt::Key_M, Qt::ControlModifier);
+        // Whatever the window manager does a moment later.
+        QTest::qWait(300);
+      }
+      QWidget* progress = platform.WindowOf(frmProgress::Instance());
+      ASSERT_TRUE(progress && progress->isVisible());
+      auto* reason = qobject_cast<QLabel*>(FormView::FindControl(progress, "Reason"));
+      ASSERT_NE(reason, nullptr);
+      EXPECT_NE(reason->text().toStdString().find(c.reason), std::string::npos) << reason->text().toStdString();
+      const QRect placed = progress->frameGeometry();
+      const QRect screen = progress->screen()->availableGeometry();
+      EXPECT_TRUE(screen.contains(placed)) << "the progress window is off the screen";
+      std::vector<QWidget*> opened;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w == main || w == progress || !w->isVisible() || (type != Qt::Window && type != Qt::Dialog)) continue;
+        opened.push_back(w);
+      }
+      ASSERT_FALSE(opened.empty()) << "the refusal opened no window";
+      // Whether the screen has room for the progress window beside them
+      // (the test screen is small: two large windows may fill it).
+      bool room = false;
+      for (int y = screen.top(); y + placed.height() <= screen.bottom() + 1 && !room; y += 2)
+        for (int x = screen.left(); x + placed.width() <= screen.right() + 1 && !room; x += 2)
+          room = std::none_of(opened.begin(), opened.end(), [&](QWidget* w) {
+            return w->frameGeometry().intersects(QRect(QPoint(x, y), placed.size()));
+          });
+      if (room) {
+        for (QWidget* w : opened)
+          EXPECT_FALSE(w->frameGeometry().intersects(placed))
+              << "\"" << w->windowTitle().toStdString() << "\" at " << w->frameGeometry().x() << ","
+              << w->frameGeometry().y() << " " << w->frameGeometry().width() << "x"
+              << w->frameGeometry().height() << " covers the progress window at " << placed.x() << ","
+              << placed.y() << " " << placed.width() << "x" << placed.height();
+      } else {
+        // No room: above them, clear of the box that has the keyboard.
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).intersects(placed))
+            << "the progress window stands on " << box->objectName().toStdString();
+      }
+      EXPECT_NE(QGuiApplication::focusWindow(), progress->windowHandle()) << "the progress window took the keyboard";
+      EXPECT_NE(QGuiApplication::focusWindow(), main->windowHandle()) << "the keyboard is not in the window opened";
+      clickOk(progress);
+      ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    qApp->removeEventFilter(&windowManager);
+    for (const auto& entry : project->colIcons)
+      if (entry.Window->Visible) entry.Window->Unload(1);
+    project->FindWindow().Unload(1);
+    frmProgress::Instance().Hide();
+    project.reset();
+    QApplication::processEvents();
+  }
 }
 
 }  // namespace
