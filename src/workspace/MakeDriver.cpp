@@ -355,7 +355,7 @@ MakeResult MakeDriver::Run() {
   // 2. A project never saved is named first (a new file: nothing to keep).
   if (project_.DialogFileName.empty()) {
     const bool named = host_ != nullptr && host_->NameAndSave() &&
-                       ProjectFiles::FileExists(project_.DialogFileName);
+                       files().FileExists(ProjectFiles::Native(project_.DialogFileName));
     if (!named) {
       keepSnapshot();
       project_.DialogFileName.clear();
@@ -371,7 +371,7 @@ MakeResult MakeDriver::Run() {
   }
 
   // 4. The outputs are named after the project file, in upper case.
-  project_.BaseFile = Project::OutputBase(project_.DialogFileName);
+  project_.BaseFile = Project::OutputBase(project_.DialogFileName, files());
   project_.DialogFileName = project_.BaseFile + ".QMX";
   observer_.MakeOutputs(project_.BaseFile, project_.Type);
 
