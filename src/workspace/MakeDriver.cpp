@@ -212,6 +212,16 @@ MemResult MakeDriver::Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr, SourceS
 
   streams.Init_Code_Streams();
   streams.IncludeFolder = projectFolder();
+  // A make given its own file layer reads its include files through it too.
+  streams.IncludeFiles.reset();
+  if (Files != nullptr) {
+    FileOps* files = Files;
+    streams.IncludeFiles = SourceStreams::IncludeFileSteps{
+        [files](const std::string& path) { return files->FileExists(path); },
+        [files](const std::string& path) { return files->FolderExists(path); },
+        [files](const std::string& path) { return files->ResolveCase(path); },
+        [files](const std::string& path, std::string& out) { return files->ReadWhole(path, out); }};
+  }
   MakeContext ctx{Mem, Hdr, streams, compiler, symbols};
   ctx.Type = project_.Type;
   ctx.Observer = &observer_;
