@@ -158,7 +158,11 @@ inline void CheckSavedTextReopens(const std::string& saved) {
 // every block of a deep nesting, which held 45 MB for an input of blocks
 // nested 3,900 deep) is a finding long before the run's own limits
 // (-timeout, -rss_limit_mb) would see it. A unit beyond its budget traps,
-// naming its size, what it took and what it was allowed.
+// naming its size, what it took and what it was allowed. The seeds
+// deep_nesting.qmx (it loads) and deep_nesting_swallowed.qmx (refused at a
+// line that swallowed the next) nest blocks 3,900 deep in 61 KB, so that
+// every run meets that shape from its first unit: with the paths written
+// out they hold 45 and 30 MB against a budget of 11 MB.
 //
 // What it cannot see: inputs are at most 64 KB (-max_len in fuzz/run.sh),
 // and the allowance is a few times what the costliest seeds take, so a cost

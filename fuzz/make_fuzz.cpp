@@ -31,8 +31,10 @@ Made makeText(const std::string& text, qmx::fuzz::MemoryFiles& files, std::strin
   if (r.Status != qmx::LoadStatus::Loaded) return Made::NotLoaded;
   project.AdoptLoaded(*r.Doc);
 
-  // A folder that does not exist: include files are not found, and nothing
-  // on disk is read as an earlier project file.
+  // A folder that does not exist, and every file step kept in memory:
+  // nothing on disk is read or written (no include file is found, no
+  // earlier project file or message list is read, and the data logger's
+  // list is written to memory like every other file).
   project.DialogFileName = project.ProjectFileName = kName;
   project.Files = &files;
   qmx::MakeObserver quiet;

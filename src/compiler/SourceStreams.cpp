@@ -219,6 +219,7 @@ std::string SourceStreams::IncludeFailure(const std::string& line) const {
 std::string SourceStreams::ResolveInclude(const std::string& name) const {
   std::string path = TextConv::ReplaceAll(name, "\\", "/");
   if (path.empty()) return "";
+  if (IncludeFiles) return resolveThrough(*IncludeFiles, path);
   fs::path start;
   if (path[0] == '/') {
     start = "/";
@@ -257,6 +258,34 @@ std::string SourceStreams::ResolveInclude(const std::string& name) const {
   return fs::is_regular_file(current, ec) ? current.string() : std::string();
 }
 
+std::string SourceStreams::resolveThrough(const IncludeFileSteps& files, const std::string& path) const {
+  std::string start;
+  if (path[0] == '/') start = "/";
+  else if (IncludeFolder.empty()) start = "./";
+  else start = TextConv::ReplaceAll(IncludeFolder, "\\", "/");
+  if (start.back() != '/') start += '/';
+  const std::string exact = start + (path[0] == '/' ? path.substr(1) : path);
+  if (files.FileExists(exact)) return exact;
+
+  // Folder by folder, taking a name that differs only in letter case where
+  // the exact one is missing.
+  std::string current = start;
+  std::stringstream parts(path);
+  std::string part;
+  std::vector<std::string> components;
+  while (std::getline(parts, part, '/'))
+    if (!part.empty() && part != ".") components.push_back(part);
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (i > 0) current += '/';
+    current += components[i];
+    if (components[i] == "..") continue;
+    current = files.ResolveCase(current);
+    const bool last = i + 1 == components.size();
+    if (!last && !files.FolderExists(current)) return "";
+  }
+  return files.FileExists(current) ? current : std::string();
+}
+
 clsFile SourceStreams::Expand_Includes(const std::string& code) {
   clsFile in;
   in.SetFile(code);
@@ -278,7 +307,8 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
     }
     const std::string name(line.substr(open + 1, close - open - 1));
     const std::string path = ResolveInclude(name);
-    if (path.empty() || !ReadWholeFile(path, bytes)) {
+    const bool read = !path.empty() && (IncludeFiles ? IncludeFiles->ReadWhole(path, bytes) : ReadWholeFile(path, bytes));
+    if (!read) {
       RecordFailure(std::string(line), "Cannot read #INCLUDE file \"" + name + "\"");
       out.AddLineText(line);
       continue;

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +35,19 @@ class SourceStreams {
   // The folder that relative #INCLUDE names resolve against: the project's
   // folder. Empty means the current directory.
   std::string IncludeFolder;
+
+  // The file steps by which include files are looked for and read, when a
+  // make gives its own (its file layer, which may keep every file in
+  // memory); without them the disk's. Paths are in the file system's form.
+  struct IncludeFileSteps {
+    std::function<bool(const std::string& path)> FileExists;    // a file that can be read
+    std::function<bool(const std::string& path)> FolderExists;
+    // The same path, or the one of its folder whose last name differs only
+    // in letter case where the exact one is missing.
+    std::function<std::string(const std::string& path)> ResolveCase;
+    std::function<bool(const std::string& path, std::string& out)> ReadWhole;
+  };
+  std::optional<IncludeFileSteps> IncludeFiles;
 
   // Replaces the three streams by empty ones (and forgets earlier include
   // failures and code copies); nothing else is reset.
@@ -77,6 +92,8 @@ class SourceStreams {
 
  private:
   void RecordFailure(const std::string& line, const std::string& message);
+  // ResolveInclude through files; path has "/" between its folders.
+  std::string resolveThrough(const IncludeFileSteps& files, const std::string& path) const;
   // code with its #INCLUDE lines expanded: code itself when it has none.
   std::string_view expandedText(const std::string& code);
   // Calls line(std::string_view) for each line that reading the expansion

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -110,7 +109,7 @@ std::string Project::DefaultProjectFolder() const {
 
 std::string Project::TempMessageList() const { return ProgramFolder + "/tempfile.txt"; }
 
-SaveNames Project::NamesFor(const std::string& fileName) {
+SaveNames Project::NamesFor(const std::string& fileName, FileOps& files) {
   const std::string folder = ProjectFiles::FolderPart(fileName);
   std::string file = ProjectFiles::FilePart(fileName);
   const bool typedQmx = file.size() > 4 && TextConv::UCase(file.substr(file.size() - 4)) == ".QMX";
@@ -120,21 +119,21 @@ SaveNames Project::NamesFor(const std::string& fileName) {
   // A project file that exists keeps its name as it stands on disk: the name
   // given, or the one file whose name differs from the upper-case name only
   // in letter case. Only a new file takes the upper-case name.
-  if (typedQmx && ProjectFiles::FileExists(fileName))
+  if (typedQmx && files.FileExists(ProjectFiles::Native(fileName)))
     n.Project = fileName;
   else
-    n.Project = ProjectFiles::ResolveCase(folder + TextConv::UCase(file) + ".QMX");
+    n.Project = files.ResolveCase(folder + TextConv::UCase(file) + ".QMX");
   // The side files stand beside it under its name, again keeping the name of
   // one that exists.
   const std::string base = n.Project.substr(0, n.Project.size() - 4);
-  n.Backup = ProjectFiles::ResolveCase(base + ".BAK");
-  n.List = ProjectFiles::ResolveCase(base + ".TXT");
-  n.Info = ProjectFiles::ResolveCase(base + ".inf");
+  n.Backup = files.ResolveCase(base + ".BAK");
+  n.List = files.ResolveCase(base + ".TXT");
+  n.Info = files.ResolveCase(base + ".inf");
   return n;
 }
 
-std::string Project::OutputBase(const std::string& fileName) {
-  const std::string project = NamesFor(fileName).Project;
+std::string Project::OutputBase(const std::string& fileName, FileOps& files) {
+  const std::string project = NamesFor(fileName, files).Project;
   return project.substr(0, project.size() - 4);
 }
 
@@ -252,7 +251,7 @@ SaveResult Project::SaveProjectFiles(
   if (names.Project != ProjectFileName && exists && confirmOverwrite && !confirmOverwrite())
     return SaveResult{true, {}};
 
-  FileTransaction tx(Files ? *Files : FileOps::Real());
+  FileTransaction tx(FileLayer());
   std::string text;
   SaveResult r = stageFiles(names, exists, StageOptions{}, tx, text);
   if (!r.Ok()) return r;
@@ -271,10 +270,10 @@ SaveResult Project::SaveProjectFiles(
 SaveResult Project::takeSaveNames(SaveNames& names, bool& exists) {
   TmpOldFileName = ProjectPath;
   if (DialogFileName.empty()) return SaveResult{false, FileError{52, "Bad file name or number"}};
-  names = NamesFor(DialogFileName);
+  names = NamesFor(DialogFileName, FileLayer());
   ProjectPath = names.Base;
   DialogFileName = names.Project;
-  exists = ProjectFiles::FileExists(names.Project);
+  exists = FileLayer().FileExists(ProjectFiles::Native(names.Project));
   return {};
 }
 
@@ -290,14 +289,14 @@ SaveResult Project::BeginDeferredSave(FileTransaction& tx) {
 }
 
 SaveResult Project::StageDeferredSave(FileTransaction& tx) {
-  const SaveNames names = NamesFor(DialogFileName);
+  const SaveNames names = NamesFor(DialogFileName, FileLayer());
   if (FileError e = tx.Stage(names.Project, ChangeSnapshot + kCrLf)) return SaveResult{false, e};
   return {};
 }
 
 SaveResult Project::StageSave(FileTransaction& tx, std::string& text, bool reuseFirstSave) {
   if (DialogFileName.empty()) return SaveResult{false, FileError{52, "Bad file name or number"}};
-  const SaveNames names = NamesFor(DialogFileName);
+  const SaveNames names = NamesFor(DialogFileName, FileLayer());
   StageOptions options;
   options.Backup = false;
   options.ReuseLastSave = reuseFirstSave;
@@ -305,7 +304,7 @@ SaveResult Project::StageSave(FileTransaction& tx, std::string& text, bool reuse
 }
 
 void Project::SaveCommitted(std::string text) {
-  ProjectFileName = NamesFor(DialogFileName).Project;
+  ProjectFileName = NamesFor(DialogFileName, FileLayer()).Project;
   ChangeSnapshot = std::move(text);
   firstSaveSize_ = ChangeSnapshot.size();
   firstSaveData_ = ChangeSnapshot.data();
@@ -338,7 +337,7 @@ SaveResult Project::stageFiles(const SaveNames& names, bool exists, const StageO
 FileError Project::stageBackup(const SaveNames& names, FileTransaction& tx,
                                FileTransaction::Durability durability) const {
   std::string old;
-  if (!ProjectFiles::ReadWhole(names.Project, old)) return ProjectFiles::ErrorFrom(EACCES);
+  if (!FileLayer().ReadWhole(ProjectFiles::Native(names.Project), old)) return ProjectFiles::ErrorFrom(EACCES);
   // The backup holds the lines the loader reads: the file's old
   // end-of-file mark is no line of it.
   TextConv::DropEndOfFileMark(old);
@@ -354,14 +353,12 @@ FileError Project::carryMessageList(ModuleWindow& logger, const std::string& lis
   TmpOldFileName = oldList;
   const auto* source = dynamic_cast<const LoggerInfoSource*>(&logger);
   const bool editorOpen = source != nullptr && source->MessageEditorShown();
-  const std::string oldFile = ProjectFiles::ResolveCase(oldList);
-  const std::string target = ProjectFiles::ResolveCase(list);
-  std::error_code ec;
-  const bool same = ProjectFiles::Native(oldFile) == ProjectFiles::Native(target) ||
-                    std::filesystem::equivalent(ProjectFiles::Native(oldFile),
-                                                ProjectFiles::Native(target), ec);
-  const bool oldExists = ProjectFiles::FileExists(oldFile);
-  const bool targetExists = ProjectFiles::FileExists(target);
+  FileOps& files = FileLayer();
+  const std::string oldFile = ProjectFiles::Native(files.ResolveCase(oldList));
+  const std::string target = ProjectFiles::Native(files.ResolveCase(list));
+  const bool same = files.SameFile(oldFile, target);
+  const bool oldExists = files.FileExists(oldFile);
+  const bool targetExists = files.FileExists(target);
 
   // A file of the new name that is not the project's list is replaced only
   // when the user agrees; otherwise the list stays where it was.
@@ -378,11 +375,11 @@ FileError Project::carryMessageList(ModuleWindow& logger, const std::string& lis
   if (editorOpen || same) return {};
   if (oldExists) {
     std::string content;
-    if (!ProjectFiles::ReadWhole(oldFile, content)) return ProjectFiles::ErrorFrom(EACCES);
-    return ProjectFiles::WriteWhole(target, ProjectFiles::NonEmptyLines(content));
+    if (!files.ReadWhole(oldFile, content)) return ProjectFiles::ErrorFrom(EACCES);
+    return ProjectFiles::WriteWhole(target, ProjectFiles::NonEmptyLines(content), files);
   }
   // A new list is started only where there is none.
-  if (!targetExists) return ProjectFiles::WriteWhole(target, "1, Default" + kCrLf);
+  if (!targetExists) return ProjectFiles::WriteWhole(target, "1, Default" + kCrLf, files);
   return {};
 }
 

@@ -137,11 +137,11 @@ class Project {
   // The names a save to fileName writes: the folder part as given, the file
   // part in upper case with ".QMX" (a typed ".qmx" in any case is not
   // doubled), unless a project file of that name exists in other letter
-  // case, whose name is kept (see SaveNames).
-  static SaveNames NamesFor(const std::string& fileName);
+  // case, whose name is kept (see SaveNames). What exists is asked of files.
+  static SaveNames NamesFor(const std::string& fileName, FileOps& files = FileOps::Real());
   // The base name of the make's outputs for the project file fileName: the
   // name NamesFor gives the project file, without its ".QMX".
-  static std::string OutputBase(const std::string& fileName);
+  static std::string OutputBase(const std::string& fileName, FileOps& files = FileOps::Real());
 
   // ---- text kept as read ----------------------------------------------------
   // Text the loader found outside every section it reads (the sections of
@@ -184,8 +184,11 @@ class Project {
       const std::function<bool()>& confirmOverwrite = {},
       const std::function<bool(const std::string& file)>& confirmListReplace = {});
 
-  // The file steps saves take (the real file system when null).
+  // The file steps saves take (the real file system when null): every
+  // read, test and write of a save, the data logger's message list
+  // included, goes through them.
   FileOps* Files = nullptr;
+  FileOps& FileLayer() const { return Files ? *Files : FileOps::Real(); }
   // While set, a save keeps the files it replaced aside in this
   // transaction instead of deleting them, so that whoever set it (the make)
   // can put them back.

@@ -168,6 +168,23 @@ bool FileOps::Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+bool FileOps::ReadWhole(const std::string& path, std::string& out) { return ProjectFiles::ReadWhole(path, out); }
+
+bool FileOps::FileExists(const std::string& path) { return ProjectFiles::FileExists(path); }
+
+bool FileOps::FolderExists(const std::string& path) { return ProjectFiles::FolderExists(path); }
+
+bool FileOps::CreateFolders(const std::string& path) { return ProjectFiles::CreateFolders(path); }
+
+std::string FileOps::ResolveCase(const std::string& path) { return ProjectFiles::ResolveCase(path); }
+
+bool FileOps::SameFile(const std::string& a, const std::string& b) {
+  const std::string na = ProjectFiles::Native(a), nb = ProjectFiles::Native(b);
+  if (na == nb) return true;
+  std::error_code ec;
+  return fs::equivalent(na, nb, ec);
+}
+
 FileOps& FileOps::Real() {
   static FileOps real;
   return real;
@@ -219,8 +236,7 @@ FileError FileTransaction::Stage(const std::string& target, const std::string& d
   const std::string path = ProjectFiles::Native(target);
   failedPath_ = path;
   if (path.empty()) return FileError{52, "Bad file name or number"};
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return ProjectFiles::ErrorFrom(EISDIR);
+  if (ops_.FolderExists(path)) return ProjectFiles::ErrorFrom(EISDIR);
   FileError e;
   std::string temp;
   for (int attempt = 0; attempt < 16; ++attempt) {
@@ -328,8 +344,8 @@ void FileTransaction::Adopt(FileTransaction& other) {
 
 // ---- whole files -------------------------------------------------------------------
 
-FileError ProjectFiles::WriteWhole(const std::string& path, const std::string& text) {
-  FileTransaction tx;
+FileError ProjectFiles::WriteWhole(const std::string& path, const std::string& text, FileOps& ops) {
+  FileTransaction tx(ops);
   if (FileError e = tx.Stage(path, text)) return e;
   if (FileError e = tx.Commit()) return e;
   tx.Finish();

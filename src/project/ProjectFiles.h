@@ -39,7 +39,21 @@ class FileOps {
   virtual FileError Rename(const std::string& from, const std::string& to);
   // Removes path; a file that is not there is no failure.
   virtual void Remove(const std::string& path);
+  // True when anything stands at path (a file, a folder, a link).
   virtual bool Exists(const std::string& path);
+
+  // The tests and reads a save takes besides writing, each as its
+  // ProjectFiles namesake does on the real file system: the whole file as
+  // bytes (false when it cannot be read), whether path names a file that
+  // can be read, whether it names a folder, the missing folders of path
+  // made, and the name of a file differing only in letter case.
+  virtual bool ReadWhole(const std::string& path, std::string& out);
+  virtual bool FileExists(const std::string& path);
+  virtual bool FolderExists(const std::string& path);
+  virtual bool CreateFolders(const std::string& path);
+  virtual std::string ResolveCase(const std::string& path);
+  // True when a and b name the same file (two names of one file included).
+  virtual bool SameFile(const std::string& a, const std::string& b);
 
   // The real file system.
   static FileOps& Real();
@@ -119,8 +133,9 @@ class ProjectFiles {
  public:
   // The whole file as bytes; false when it cannot be opened or read.
   static bool ReadWhole(const std::string& path, std::string& out);
-  // Writes text to path through a temporary file in the same folder.
-  static FileError WriteWhole(const std::string& path, const std::string& text);
+  // Writes text to path through a temporary file in the same folder, by
+  // the file steps of ops.
+  static FileError WriteWhole(const std::string& path, const std::string& text, FileOps& ops = FileOps::Real());
   // A file whose first line must pass a check: reads the first line (of a
   // very long one, its last 1024 characters), and only when firstLineOk
   // accepts it the rest of the file too; out holds what was read. False

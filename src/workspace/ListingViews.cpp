@@ -61,8 +61,11 @@ void ListingViews::Show_Listing(const std::string& Title, const std::string& Tex
 void ListingViews::fileView(const std::string& title, const std::string& extension, int hex) {
   if (project_.BaseFile.empty()) return;
   std::string bytes;
-  const std::string path = ProjectFiles::ResolveCase(project_.BaseFile + extension);
-  if (!ProjectFiles::ReadWhole(path, bytes)) return;
+  // The listings are read where the make wrote them: through the project's
+  // file layer.
+  FileOps& files = project_.Doc().FileLayer();
+  const std::string path = files.ResolveCase(project_.BaseFile + extension);
+  if (!files.ReadWhole(ProjectFiles::Native(path), bytes)) return;
   if (hex == 1) bytes = Mem_Hex_Dump(bytes);
   else if (hex == 2) bytes = Pgm_Hex_Dump(bytes);
   Show_Listing(title, bytes, windowFor(title));

@@ -249,6 +249,16 @@ MemResult MakeDriver::Build_MEM_and_HDR(MemImage& Mem, std::string& Hdr, SourceS
 
   streams.Init_Code_Streams();
   streams.IncludeFolder = projectFolder();
+  // A make given its own file layer reads its include files through it too.
+  streams.IncludeFiles.reset();
+  if (Files != nullptr) {
+    FileOps* files = Files;
+    streams.IncludeFiles = SourceStreams::IncludeFileSteps{
+        [files](const std::string& path) { return files->FileExists(path); },
+        [files](const std::string& path) { return files->FolderExists(path); },
+        [files](const std::string& path) { return files->ResolveCase(path); },
+        [files](const std::string& path, std::string& out) { return files->ReadWhole(path, out); }};
+  }
   MakeContext ctx{Mem, Hdr, streams, compiler, symbols};
   ctx.Type = project_.Type;
   ctx.Observer = &observer_;
@@ -393,7 +403,7 @@ MakeResult MakeDriver::Run() {
   // 2. A project never saved is named first (a new file: nothing to keep).
   if (project_.DialogFileName.empty()) {
     const bool named = host_ != nullptr && host_->NameAndSave() &&
-                       ProjectFiles::FileExists(project_.DialogFileName);
+                       files().FileExists(ProjectFiles::Native(project_.DialogFileName));
     if (!named) {
       keepSnapshot();
       project_.DialogFileName.clear();
@@ -409,7 +419,7 @@ MakeResult MakeDriver::Run() {
   }
 
   // 4. The outputs are named after the project file, in upper case.
-  project_.BaseFile = Project::OutputBase(project_.DialogFileName);
+  project_.BaseFile = Project::OutputBase(project_.DialogFileName, files());
   project_.DialogFileName = project_.BaseFile + ".QMX";
   observer_.MakeOutputs(project_.BaseFile, project_.Type);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MemoryFiles.h"
 #include "ReferenceText.h"
 #include "compiler/SourceStreams.h"
 #include "base/text/TextConv.h"
@@ -112,6 +113,41 @@ TEST_F(SourceStreamTest, IncludeNamesResolveLikeWindowsPaths) {
   EXPECT_EQ(s.ResolveInclude("inc/missing.txt"), "");
   EXPECT_EQ(s.ResolveInclude(""), "");
   EXPECT_EQ(s.ResolveInclude("inc"), "");  // a folder is no include file
+}
+
+// The include files' steps of a file layer.
+SourceStreams::IncludeFileSteps StepsOf(FileOps& files) {
+  return {[&files](const std::string& p) { return files.FileExists(p); },
+          [&files](const std::string& p) { return files.FolderExists(p); },
+          [&files](const std::string& p) { return files.ResolveCase(p); },
+          [&files](const std::string& p, std::string& out) { return files.ReadWhole(p, out); }};
+}
+
+// Through the disk's file layer the names resolve as on the disk itself;
+// through a layer that keeps its files in memory, the include files are
+// the memory's, found without regard to the letter case of their name, and
+// a file on disk is not one of them.
+TEST_F(SourceStreamTest, IncludeFilesAreLookedForAndReadThroughTheFileLayerGiven) {
+  const std::string base = std::string(QMX_FIXTURES_DIR) + "/compiler/";
+  const char* const names[] = {"inc\\plain_lf.txt", "INC\\PLAIN_LF.TXT", "inc/missing.txt", "", "inc",
+                               "inc/../inc/sub_file.txt", "inc/sub_file.txt/x"};
+  std::vector<std::string> onDisk;
+  for (const char* n : names) onDisk.push_back(fs::path(s.ResolveInclude(n)).lexically_normal().string());
+  s.IncludeFiles = StepsOf(FileOps::Real());
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    EXPECT_EQ(fs::path(s.ResolveInclude(names[i])).lexically_normal().string(), onDisk[i]) << names[i];
+  EXPECT_EQ(s.Expand_Includes("#INCLUDE \"inc/sub_file.txt\"").File(),
+            "DIM Flow AS UINT\r\nFlow = Flow + 2\r\n#INCLUDE \"include_main.txt\"\r\n\r\n");
+
+  test::MemoryFiles memory;
+  memory.Files[base + "inc/EXTRA.TXT"] = "DIM Extra AS UINT\r\n";
+  s.IncludeFiles = StepsOf(memory);
+  s.Init_Code_Streams();
+  EXPECT_EQ(s.ResolveInclude("inc\\extra.txt"), base + "inc/EXTRA.TXT");
+  EXPECT_EQ(s.Expand_Includes("#INCLUDE \"inc\\extra.txt\"").File(), "DIM Extra AS UINT\r\n\r\n");
+  EXPECT_EQ(s.ResolveInclude("inc/sub_file.txt"), "");
+  EXPECT_EQ(s.Expand_Includes("#INCLUDE \"inc/sub_file.txt\"").File(), "#INCLUDE \"inc/sub_file.txt\"\r\n\r\n");
+  EXPECT_EQ(s.IncludeFailure("#INCLUDE \"inc/sub_file.txt\""), "Cannot read #INCLUDE file \"inc/sub_file.txt\"");
 }
 
 TEST_F(SourceStreamTest, IncludeFailuresStayInTheCodeWithTheirReason) {

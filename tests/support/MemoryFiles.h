@@ -1,11 +1,13 @@
-// A make's file steps kept in a map: nothing reaches the disk. The tests and
-// the fuzz targets make projects in memory through it.
+// A save's and a make's file steps kept in a map: nothing reaches the disk,
+// nothing on it is read or looked at. The tests and the fuzz targets save
+// and make projects in memory through it.
 #pragma once
 
 #include <map>
 #include <string>
 #include <utility>
 
+#include "base/text/TextConv.h"
 #include "project/ProjectFiles.h"
 
 namespace qmx::test {
@@ -40,6 +42,39 @@ class MemoryFiles : public FileOps {
   }
   void Remove(const std::string& path) override { Files.erase(path); }
   bool Exists(const std::string& path) override { return Files.count(path) != 0; }
+
+  bool ReadWhole(const std::string& path, std::string& out) override {
+    auto it = Files.find(ProjectFiles::Native(path));
+    if (it == Files.end()) return false;
+    out = it->second;
+    return true;
+  }
+  bool FileExists(const std::string& path) override { return Files.count(ProjectFiles::Native(path)) != 0; }
+  // A folder is there when a file is kept in it.
+  bool FolderExists(const std::string& path) override {
+    std::string folder = ProjectFiles::Native(path);
+    if (folder.empty()) return false;
+    if (folder.back() != '/') folder += '/';
+    auto it = Files.lower_bound(folder);
+    return it != Files.end() && it->first.compare(0, folder.size(), folder) == 0;
+  }
+  bool CreateFolders(const std::string& path) override { return !path.empty(); }
+  std::string ResolveCase(const std::string& path) override {
+    const std::string p = ProjectFiles::Native(path);
+    if (p.empty() || Files.count(p)) return path;
+    const std::string folder = ProjectFiles::FolderPart(p), file = ProjectFiles::FilePart(p);
+    std::string found;
+    for (const auto& [name, data] : Files) {
+      if (ProjectFiles::FolderPart(name) != folder || !TextConv::EqualsNoCase(ProjectFiles::FilePart(name), file))
+        continue;
+      if (!found.empty()) return path;  // ambiguous: the exact name
+      found = name;
+    }
+    return found.empty() ? path : found;
+  }
+  bool SameFile(const std::string& a, const std::string& b) override {
+    return ProjectFiles::Native(a) == ProjectFiles::Native(b);
+  }
 };
 
 }  // namespace qmx::test

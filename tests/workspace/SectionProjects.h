@@ -153,8 +153,7 @@ inline std::vector<std::string> WithoutTypeLine(std::vector<std::string> lines) 
   return lines;
 }
 
-// A temporary folder of a walk's makes, removed with it: the data logger's
-// message list goes straight to the disk beside the project file.
+// A temporary folder of a walk's makes, removed with it.
 struct WalkFolder {
   WalkFolder() {
     std::random_device rd;

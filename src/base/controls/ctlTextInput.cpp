@@ -45,9 +45,13 @@ void ctlTextInput::HighLight() {
   viewUpdate();
 }
 
+bool ctlTextInput::IsFieldCommand(int KeyAscii) {
+  return KeyAscii >= 1 && KeyAscii <= 26 && KeyAscii != 8 && KeyAscii != 9 && KeyAscii != 10 && KeyAscii != 13;
+}
+
 void ctlTextInput::Text1_KeyPress(int16_t& KeyAscii) {
-  // A full box refuses characters; Backspace and the control codes of Ctrl
-  // with a letter (copy, paste, cut: the edit field's commands) go on.
+  // A full box refuses the keys that type a character; Backspace and the
+  // control codes of Ctrl with a letter (the edit field's commands) go on.
   const auto len = static_cast<int32_t>(text_.size());
   if (KeyAscii >= 32 && len >= MaxLength && !(len == MaxLength && SelLength > 0)) KeyAscii = 0;
   const int k = KeyAscii;

@@ -67,8 +67,19 @@ class ctlTextInput {
   std::function<void(int16_t& KeyAscii)> KeyPress;
 
   // The key filter for one character key; KeyAscii 0 afterwards means the
-  // key inserts nothing.
+  // key inserts nothing. What it answers is what the host's KeyPress sees
+  // and what the box types; the edit field's commands are carried out
+  // whatever it answers (IsFieldCommand).
   void Text1_KeyPress(int16_t& KeyAscii);
+  // Whether KeyAscii, the code of Ctrl with a letter, is a command that
+  // the inner box carries out itself when the key goes down, full or not:
+  // select all (1), copy (3), paste (22), cut (24), undo (26) and the
+  // rest. It types no character, so the length rule never holds it back;
+  // the character rule answers the host 0 for those it does not list, as
+  // for any key that is no character of a name. Tab (9), line feed (10)
+  // and Enter (13) are the window's keys, and Backspace (8) an edit the
+  // filter passes.
+  static bool IsFieldCommand(int KeyAscii);
   // The inner box's text changed (typing, pasting, cutting): the change
   // handling runs on the new text; caret is the new caret position.
   void Text1_Edited(const std::string& newText, int32_t caret);

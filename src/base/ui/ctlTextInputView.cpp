@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "base/controls/ctlTextInput.h"
 #include "base/forms/Control.h"
 #include "base/forms/Form.h"
 #include "base/ui/KeyCodes.h"
@@ -116,10 +117,10 @@ void ctlTextInputView::keyPressEvent(QKeyEvent* e) {
     return;
   }
   SyncFromModel();
-  if (ascii < 32 && ascii != 8) {
+  if (ctlTextInput::IsFieldCommand(ascii)) {
     // Ctrl with a letter is a command of the edit field (select all, copy,
     // paste, cut, undo), never a character: the filter's answer was for the
-    // host's KeyPress; the field does what it does with the key.
+    // host's KeyPress; the field carries the command out.
     QLineEdit::keyPressEvent(e);
   } else if (args.KeyAscii == 0) {
     e->accept();

@@ -144,13 +144,15 @@ bool frmQMX_MessageEdit::CmdOK_Click() {
 
 // ---- the list file -------------------------------------------------------------------
 
-bool frmQMX_MessageEdit::Test_If_File_Exists(const std::string& FileName) {
-  return ProjectFiles::FileExists(FileName);
+bool frmQMX_MessageEdit::Test_If_File_Exists(const std::string& FileName) const {
+  return files().FileExists(ProjectFiles::Native(FileName));
 }
+
+FileOps& frmQMX_MessageEdit::files() const { return Doc ? Doc->FileLayer() : FileOps::Real(); }
 
 bool frmQMX_MessageEdit::fillFrom(const std::string& file) {
   std::string text;
-  if (!ProjectFiles::ReadWhole(file, text)) return false;
+  if (!files().ReadWhole(ProjectFiles::Native(file), text)) return false;
   Control& list = Ctl("CmbMessage");
   list.Clear();
   for (const std::string& line : linesOf(text)) AddEntry(line);
@@ -159,7 +161,7 @@ bool frmQMX_MessageEdit::fillFrom(const std::string& file) {
 
 void frmQMX_MessageEdit::RxfromFile() {
   if (Doc && !Doc->TempFileName.empty()) {
-    const std::string file = ProjectFiles::ResolveCase(Doc->TempFileName);
+    const std::string file = files().ResolveCase(Doc->TempFileName);
     if (Test_If_File_Exists(file) && fillFrom(file)) return;
   }
   loadChosenFile();
@@ -174,14 +176,14 @@ void frmQMX_MessageEdit::loadChosenFile() {
   // Only the file part's extension is replaced; the folders keep their
   // names and dots.
   const std::string file =
-      ProjectFiles::ResolveCase(ProjectFiles::RemoveExtension(chosen) + ".txt");
+      files().ResolveCase(ProjectFiles::RemoveExtension(chosen) + ".txt");
   if (Test_If_File_Exists(file)) fillFrom(file);
 }
 
 std::string frmQMX_MessageEdit::ListFile() const {
   if (!Doc) return "";
   const std::string file = Doc->TempFileName.empty() ? Doc->TempMessageList() : Doc->TempFileName;
-  return ProjectFiles::ResolveCase(file);
+  return files().ResolveCase(file);
 }
 
 std::string frmQMX_MessageEdit::ListText() const {
@@ -196,8 +198,8 @@ bool frmQMX_MessageEdit::Save_Message_List() {
   if (Doc->TempFileName.empty()) Doc->TmpOldFileName = Doc->TempMessageList();
   const std::string file = ListFile();
   // The per-user folder of a new project's list is made on first use.
-  if (file == Doc->TempMessageList()) ProjectFiles::CreateFolders(Doc->ProgramFolder);
-  const FileError e = ProjectFiles::WriteWhole(file, ListText());
+  if (file == Doc->TempMessageList()) files().CreateFolders(ProjectFiles::Native(Doc->ProgramFolder));
+  const FileError e = ProjectFiles::WriteWhole(file, ListText(), files());
   if (!e) return true;
   platform().MsgBox("The message list could not be written to " + file + ".\r\nError # " +
                         std::to_string(e.Number) + "  " + e.Description,

@@ -16,6 +16,7 @@
 
 namespace qmx {
 
+class FileOps;
 class Project;
 
 class frmQMX_MessageEdit : public Form {
@@ -59,7 +60,9 @@ class frmQMX_MessageEdit : public Form {
   // regard to case); returns its index.
   int AddEntry(const std::string& entry);
 
-  static bool Test_If_File_Exists(const std::string& FileName);
+  // Whether FileName names a file that can be read, asked of the project's
+  // file layer.
+  bool Test_If_File_Exists(const std::string& FileName) const;
   // Cuts text at every Delimiter outside double quotes; the quotes stay in
   // the pieces. The caller's text becomes the text with each such delimiter
   // replaced by the character of code 1.
@@ -70,6 +73,8 @@ class frmQMX_MessageEdit : public Form {
  private:
   void buildControls();
   void registerHandlers();
+  // The project's file layer: the list is read and written through it.
+  FileOps& files() const;
   // Replaces the list with the lines of file; false when it cannot be read.
   bool fillFrom(const std::string& file);
   // Asks for a text file and reads the list from it (name given the

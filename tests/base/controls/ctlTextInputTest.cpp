@@ -83,24 +83,41 @@ TEST(ctlTextInput, LengthLimit) {
   EXPECT_EQ(o.c.Text(), "ABCDE");
 }
 
-// A full box with nothing selected refuses characters only: Backspace and
-// the copy, paste and cut codes of Ctrl with a letter reach the host as
-// they came, the edit field's commands.
+// A full box refuses the keys that type a character, and no other:
+// Backspace and the copy, paste and cut codes reach the host as they came;
+// every code of Ctrl with a letter (select all, copy, paste, cut, undo) is
+// a command the edit field carries out whatever the filter answers the
+// host, which for select all and undo is 0 as for any key outside a name;
+// the text stays as it was. Tab, line feed and Enter are no commands of
+// the field. A box with room answers alike but for the characters of a
+// name, which it takes.
 TEST(ctlTextInput, AFullBoxRefusesCharactersNotCommands) {
   struct Case {
     int key;
-    int host;  // what the host's KeyPress sees
-  } cases[] = {{'a', 0}, {' ', 0}, {'_', 0}, {8, 8}, {3, 3}, {22, 22}, {24, 24}, {1, 0}, {26, 0}};
-  for (auto c : cases) {
-    ctlTextInput box;
-    box.SetText("ABCDEFGHIJKLMNOP");
-    box.SelStart = 16;
-    int seen = -1;
-    box.KeyPress = [&](int16_t& k) { seen = k; };
-    int16_t k = static_cast<int16_t>(c.key);
-    box.Text1_KeyPress(k);
-    EXPECT_EQ(seen, c.host) << c.key;
-    EXPECT_EQ(k, c.host) << c.key;
+    int host;      // what the host's KeyPress sees in a full box
+    bool command;  // the edit field carries it out
+  } cases[] = {{'a', 0, false}, {' ', 0, false}, {'_', 0, false}, {'-', 0, false}, {8, 8, false},
+               {3, 3, true},    {22, 22, true},  {24, 24, true},  {1, 0, true},    {26, 0, true},
+               {25, 0, true},   {9, 0, false},   {10, 0, false},  {13, 0, false},  {27, 0, false}};
+  for (const bool full : {true, false}) {
+    for (auto c : cases) {
+      const std::string text = full ? "ABCDEFGHIJKLMNOP" : "ABCDEFGHIJKLMNO";
+      const std::string what = std::to_string(c.key) + (full ? " in a full box" : " in a box with room");
+      ctlTextInput box;
+      box.SetText(text);
+      box.SelStart = static_cast<int32_t>(text.size());
+      int seen = -1;
+      box.KeyPress = [&](int16_t& k) { seen = k; };
+      int16_t k = static_cast<int16_t>(c.key);
+      box.Text1_KeyPress(k);
+      const int host = !full && c.key >= 32 && c.key != '-' ? c.key : c.host;
+      EXPECT_EQ(seen, host) << what;
+      EXPECT_EQ(k, host) << what;
+      EXPECT_EQ(ctlTextInput::IsFieldCommand(c.key), c.command) << what;
+      if (c.key == 8) continue;
+      box.TypeKey(static_cast<int16_t>(c.key));
+      EXPECT_EQ(box.Text(), host >= 32 ? text + static_cast<char>(host) : text) << what;
+    }
   }
 }
 

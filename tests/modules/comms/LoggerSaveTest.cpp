@@ -4,10 +4,14 @@
 // project's first save.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "LoggerTestSupport.h"
+#include "MemoryFiles.h"
 #include "image/MemImage.h"
 #include "modules/comms/frmQMX_MessageEdit.h"
 #include "workspace/MakeDriver.h"
+#include "workspace/ProjectLoader.h"
 #include "workspace/frmProject.h"
 
 namespace qmx::test {
@@ -172,6 +176,110 @@ TEST_F(LoggerSaveTest, EndingTheToolWritesAnOpenEditorsList) {
   p->mnuFileExit_Click();
   EXPECT_TRUE(p->ToolEnded);
   EXPECT_EQ(tmp.Read("PUMP.TXT"), kThree);
+}
+
+// Every file under folder, by its path below it, with its bytes; a folder
+// as its path and "/".
+std::map<std::string, std::string> DiskUnder(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> found;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string rel = std::filesystem::relative(e.path(), folder).string();
+    if (e.is_directory()) found[rel + "/"] = "";
+    else found[rel] = ReadFile(e.path());
+  }
+  return found;
+}
+
+// The names of the files kept in memory.
+std::vector<std::string> NamesIn(const std::map<std::string, std::string>& files) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : files) names.push_back(name);
+  return names;
+}
+
+// With the project's file steps kept in memory, a save, a Save As with and
+// without the message editor open and a make of a project that holds a data
+// logger read, test and write only the memory: the disk, which holds files
+// of the same names with other texts, is left as it was, and what the
+// memory holds is what the same steps write on disk.
+TEST_F(LoggerSaveTest, SavesAndMakesTouchOnlyTheProjectsFileLayer) {
+  LoadPump(kTwo);
+  // The text a save writes, saved to disk first.
+  p->Raise("mnuFileSave_Click");
+  const std::string pump = tmp.Read("PUMP.QMX");
+  tmp.Put("COPY.TXT", "on the disk\r\n");
+  const auto disk = DiskUnder(tmp.dir);
+  MemoryFiles mem;
+  p->Doc().Files = &mem;
+  p->Maker->Files = &mem;
+  // The list where the load left it, in memory only.
+  mem.Files[tmp.Path("PUMP.TXT")] = "1, Default\r\n5,In memory\r\n";
+
+  // Save: no project file in memory, so no .BAK; the list stays.
+  p->Raise("mnuFileSave_Click");
+  ASSERT_TRUE(fake.Messages.empty()) << fake.Messages[0].Text;
+  std::map<std::string, std::string> expected{
+      {tmp.Path("PUMP.QMX"), pump},
+      {tmp.Path("PUMP.inf"), LoggerFixture("PUMP.inf")},
+      {tmp.Path("PUMP.TXT"), "1, Default\r\n5,In memory\r\n"},
+  };
+  ASSERT_EQ(NamesIn(mem.Files), NamesIn(expected));
+  EXPECT_TRUE(mem.Files == expected);
+  // Saved again: the .BAK is the memory's project file.
+  p->Raise("mnuFileSave_Click");
+  expected[tmp.Path("PUMP.BAK")] = ProjectFiles::NonEmptyLines(pump);
+  ASSERT_EQ(NamesIn(mem.Files), NamesIn(expected));
+  EXPECT_TRUE(mem.Files == expected);
+
+  // Save As: the memory's list follows the project to the new name, where
+  // the disk's file of that name is no file of the memory's.
+  SaveAs("moved");
+  ASSERT_TRUE(fake.Messages.empty()) << fake.Messages[0].Text;
+  EXPECT_EQ(mem.Files[tmp.Path("MOVED.TXT")], "1, Default\r\n5,In memory\r\n");
+  EXPECT_EQ(mem.Files[tmp.Path("MOVED.QMX")], pump);
+  // With the editor open, the editor writes its list under the new name.
+  EditorWith("3", "Pump off");
+  SaveAs("copy");
+  ASSERT_TRUE(fake.Messages.empty()) << fake.Messages[0].Text;
+  EXPECT_EQ(mem.Files[tmp.Path("COPY.TXT")], "1, Default\r\n3,Pump off\r\n5,In memory\r\n");
+  EXPECT_EQ(mem.Files[tmp.Path("MOVED.TXT")], "1, Default\r\n5,In memory\r\n");
+
+  // A make: the project file it saves opens again and saves the same bytes.
+  const MakeResult made = p->Maker->Run();
+  ASSERT_TRUE(made.Ok()) << made.Message;
+  int16_t counter = 0;
+  LoadResult reopened = ProjectLoader::Load(mem.Files[tmp.Path("COPY.QMX")], false, counter);
+  ASSERT_EQ(reopened.Status, LoadStatus::Loaded) << reopened.Message;
+  EXPECT_EQ(reopened.Doc->Build_Save_Text() + "\r\n", mem.Files[tmp.Path("COPY.QMX")]);
+  EXPECT_EQ(DiskUnder(tmp.dir), disk);
+
+  // The same make on disk writes the same images.
+  p->Doc().Files = nullptr;
+  p->Maker->Files = nullptr;
+  ASSERT_TRUE(p->Maker->Run().Ok());
+  for (const char* made : {"COPY.PGM", "COPY.MEM", "COPY.QMX", "COPY.inf"})
+    EXPECT_EQ(mem.Files[tmp.Path(made)], tmp.Read(made)) << made;
+}
+
+// A make in memory into a folder that is on no disk, as the fuzz target
+// makes: it writes its files and the list there.
+TEST_F(LoggerSaveTest, AMakeInMemoryNeedsNoFolderOnDisk) {
+  LoadPump(kTwo);
+  const auto disk = DiskUnder(tmp.dir);
+  MemoryFiles mem;
+  p->Doc().Files = &mem;
+  p->Maker->Files = &mem;
+  p->DialogFileName = p->ProjectFileName = "/nonexistent-qmx-folder/PUMP.QMX";
+  const MakeResult made = p->Maker->Run();
+  ASSERT_TRUE(made.Ok()) << made.Message;
+  EXPECT_TRUE(fake.Messages.empty());
+  for (const char* name : {"PUMP.QMX", "PUMP.inf", "PUMP.PGM", "PUMP.MEM"})
+    EXPECT_TRUE(mem.Files.count(std::string("/nonexistent-qmx-folder/") + name)) << name;
+  // The list that the load named is not in memory: a new one is started.
+  EXPECT_EQ(mem.Files["/nonexistent-qmx-folder/PUMP.TXT"], "1, Default\r\n");
+  EXPECT_EQ(DiskUnder(tmp.dir), disk);
+  p->Doc().Files = nullptr;
+  p->Maker->Files = nullptr;
 }
 
 class FirstSaveTest : public LoggerSaveTest {

@@ -1,0 +1,65 @@
+// A make whose file steps are kept in memory reads its include files there
+// too: the same project makes the same images from an include file in
+// memory as from the same file on disk, and a file on disk is none of the
+// memory's.
+#include <gtest/gtest.h>
+
+#include "../SectionProjects.h"
+#include "MakeTestSupport.h"
+
+namespace qmx::test {
+namespace {
+
+// The new project with Always code that includes inc/extra.txt.
+std::string ProjectIncluding() {
+  const std::string& t = frmProject::NewProjectTemplate();
+  return t.substr(0, t.find("Begin Always")) +
+         "Begin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n"
+         "      .Line  = #INCLUDE \"inc/extra.txt\"\r\n      .Line  = Speed = 5\r\n"
+         "   End Always Code\r\nEnd Always\r\n";
+}
+
+const std::string kInclude = "DIM Speed AS UINT\r\n";
+
+TEST_F(FolderTest, AMakeInMemoryReadsItsIncludeFilesThroughItsFileLayer) {
+  const std::string text = ProjectIncluding();
+  // On disk, the include file beside the project.
+  std::filesystem::create_directories(dir / "disk" / "inc");
+  WriteBytes(dir / "disk" / "P.QMX", text);
+  WriteBytes(dir / "disk" / "inc" / "extra.txt", kInclude);
+  Project onDisk;
+  ASSERT_EQ(ProjectLoader::Open(onDisk, (dir / "disk" / "P.QMX").string()).Status, LoadStatus::Loaded);
+  MakeObserver quiet;
+  MakeDriver maker(onDisk, quiet);
+  maker.Now = [] {
+    std::tm t{};
+    t.tm_year = 124;
+    t.tm_mon = 2;
+    t.tm_mday = 7;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    return t;
+  };
+  ASSERT_TRUE(maker.Run().Ok());
+
+  // In memory, in a folder on no disk, the include file's name in other
+  // letter case.
+  MemoryFiles memory;
+  memory.Files["/nonexistent-qmx-folder/inc/EXTRA.TXT"] = kInclude;
+  LoadResult loaded = LoadText(text);
+  ASSERT_EQ(loaded.Status, LoadStatus::Loaded) << loaded.Message;
+  const MakeResult made = MakeInMemory(loaded, "/nonexistent-qmx-folder/P.QMX", memory);
+  ASSERT_TRUE(made.Ok()) << made.Message;
+  EXPECT_EQ(memory.Files["/nonexistent-qmx-folder/P.PGM"], ReadFile(dir / "disk" / "P.PGM"));
+  EXPECT_EQ(memory.Files["/nonexistent-qmx-folder/P.MEM"], ReadFile(dir / "disk" / "P.MEM"));
+
+  // In memory beside the disk's include file, which the memory lacks.
+  MemoryFiles without;
+  LoadResult again = LoadText(text);
+  const MakeResult refused = MakeInMemory(again, (dir / "disk" / "P.QMX").string(), without);
+  EXPECT_EQ(refused.Status, MakeStatus::CompileError);
+  EXPECT_FALSE(without.Files.count((dir / "disk" / "P.PGM").string()));
+}
+
+}  // namespace
+}  // namespace qmx::test
