@@ -219,43 +219,35 @@ std::string SourceStreams::IncludeFailure(const std::string& line) const {
 std::string SourceStreams::ResolveInclude(const std::string& name) const {
   std::string path = TextConv::ReplaceAll(name, "\\", "/");
   if (path.empty()) return "";
-  if (IncludeFiles) return resolveThrough(*IncludeFiles, path);
-  fs::path start;
-  if (path[0] == '/') {
-    start = "/";
-  } else {
-    start = IncludeFolder.empty() ? fs::path(".") : fs::path(TextConv::ReplaceAll(IncludeFolder, "\\", "/"));
-  }
-  std::error_code ec;
-  fs::path exact = start / fs::path(path[0] == '/' ? path.substr(1) : path);
-  if (fs::is_regular_file(exact, ec)) return exact.string();
+  return resolveThrough(includeFiles(), path);
+}
 
-  // Walk the name folder by folder, taking a name that differs only in
-  // letter case where the exact one is missing.
-  fs::path current = start;
-  std::stringstream parts(path);
-  std::string part;
-  std::vector<std::string> components;
-  while (std::getline(parts, part, '/'))
-    if (!part.empty() && part != ".") components.push_back(part);
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    const std::string& c = components[i];
-    fs::path candidate = current / c;
-    if (c == ".." || fs::exists(candidate, ec)) {
-      current = candidate;
-      continue;
-    }
-    bool found = false;
-    for (fs::directory_iterator it(current, ec), end; !ec && it != end; it.increment(ec)) {
-      if (TextConv::EqualsNoCase(it->path().filename().string(), c)) {
-        current = it->path();
-        found = true;
-        break;
-      }
-    }
-    if (!found) return "";
-  }
-  return fs::is_regular_file(current, ec) ? current.string() : std::string();
+const SourceStreams::IncludeFileSteps& SourceStreams::includeFiles() const {
+  if (IncludeFiles) return *IncludeFiles;
+  // The disk's steps; a name differing only in letter case is the first
+  // the folder lists.
+  static const IncludeFileSteps disk{
+      [](const std::string& path) {
+        std::error_code ec;
+        return fs::is_regular_file(path, ec);
+      },
+      [](const std::string& path) {
+        std::error_code ec;
+        return fs::is_directory(path, ec);
+      },
+      [](const std::string& path) {
+        std::error_code ec;
+        const fs::path p(path);
+        if (fs::exists(p, ec)) return path;
+        const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+        const std::string file = p.filename().string();
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+          if (TextConv::EqualsNoCase(it->path().filename().string(), file))
+            return (p.parent_path() / it->path().filename()).string();
+        return path;
+      },
+      ReadWholeFile};
+  return disk;
 }
 
 std::string SourceStreams::resolveThrough(const IncludeFileSteps& files, const std::string& path) const {
@@ -307,7 +299,7 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
     }
     const std::string name(line.substr(open + 1, close - open - 1));
     const std::string path = ResolveInclude(name);
-    const bool read = !path.empty() && (IncludeFiles ? IncludeFiles->ReadWhole(path, bytes) : ReadWholeFile(path, bytes));
+    const bool read = !path.empty() && includeFiles().ReadWhole(path, bytes);
     if (!read) {
       RecordFailure(std::string(line), "Cannot read #INCLUDE file \"" + name + "\"");
       out.AddLineText(line);

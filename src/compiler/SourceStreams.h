@@ -94,6 +94,8 @@ class SourceStreams {
   void RecordFailure(const std::string& line, const std::string& message);
   // ResolveInclude through files; path has "/" between its folders.
   std::string resolveThrough(const IncludeFileSteps& files, const std::string& path) const;
+  // The steps given in IncludeFiles, else the disk's.
+  const IncludeFileSteps& includeFiles() const;
   // code with its #INCLUDE lines expanded: code itself when it has none.
   std::string_view expandedText(const std::string& code);
   // Calls line(std::string_view) for each line that reading the expansion
