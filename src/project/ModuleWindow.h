@@ -182,4 +182,14 @@ class LoggerInfoSource {
   virtual bool MessageEditorShown() const { return false; }
 };
 
+// The windows whose open dialogs follow a project-type switch: the project
+// window tells each of them after it changed the type, with the type before.
+// The window's own data stays as it is; an open dialog's working copy takes
+// what the same switch with the dialog closed and a later opening would give.
+class TypeSwitchFollower {
+ public:
+  virtual ~TypeSwitchFollower() = default;
+  virtual void TypeSwitched(ProjectType before) = 0;
+};
+
 }  // namespace qmx

@@ -746,9 +746,12 @@ void frmProject::Switch_Project_Type(int16_t Type) {
   // is first looked at; the way back gives back what that replaced. The
   // loader takes a file's type line itself and never comes here, so a file
   // keeps its groups as read.
+  // Every window with channel dialogs hears of the switch, so that an open
+  // dialog's close saves what a closed one's later opening and close would.
   if (Type != before)
-    if (auto* master = dynamic_cast<qmx::frmObjQMX10*>(doc_.Master()))
-      if (std::optional<qmx::ProjectType> was = ProjectTypeFromCode(before)) master->TypeSwitched(*was);
+    if (std::optional<qmx::ProjectType> was = ProjectTypeFromCode(before))
+      for (const auto& entry : colIcons)
+        if (auto* follower = dynamic_cast<TypeSwitchFollower*>(entry.Window.get())) follower->TypeSwitched(*was);
   j1939 = 0;
   updateTypeChecks();
   projectchanged = -1;

@@ -142,18 +142,18 @@ void frmQMX_DigInput::FollowTypeSwitch(const std::string& caption) {
   if (!IsLoaded()) return;
   Caption = caption;
   Control& type = Ctl("lstInputSelection");
-  const bool wasWide = type.Visible;
   ShowRightPart();
-  const bool wide = type.Visible;
-  if (TmpClassPntr && ClassPointer && wide != wasWide) {
+  const bool now707 = ClassPointer && ClassPointer->Type == ProjectType::Qmx707;
+  if (TmpClassPntr && ClassPointer && now707 != list707_) {
     // The input type, as the opening in the new type selects it: outside
     // 707 "Digital" with its reaction (every close there commits it); in a
-    // 707 the working copy's type. A type picked in the wide dialog is kept
-    // in the working copy for a way back; only the list commits it.
-    if (wasWide && type.ListIndex() >= 0) TmpClassPntr->InputType = static_cast<int16_t>(type.ListIndex());
-    type.SetListIndex(wide ? TmpClassPntr->InputType : 0);
+    // 707 the working copy's type, shown or not. A type picked in a 707 is
+    // kept in the working copy for a way back; only the list commits it.
+    if (list707_ && type.ListIndex() >= 0) TmpClassPntr->InputType = static_cast<int16_t>(type.ListIndex());
+    type.SetListIndex(now707 ? TmpClassPntr->InputType : 0);
     InputTypeReaction();
   }
+  list707_ = now707;
   NotifyChanged();
 }
 
@@ -201,7 +201,8 @@ void frmQMX_DigInput::Form_Load() {
     Ctl("txtMaxRPM").SetValue(Ctl("txtMinRPM").Value() + 5);
   if (!(Ctl("txtMinLimit").Value() < Ctl("txtMaxLimit").Value()))
     Ctl("txtMaxLimit").SetValue(Ctl("txtMinLimit").Value() + 5);
-  if (ClassPointer->Type != ProjectType::Qmx707) type.SetListIndex(0);
+  list707_ = ClassPointer->Type == ProjectType::Qmx707;
+  if (!list707_) type.SetListIndex(0);
   Control& timer = Ctl("Timer1");
   timer.Enabled = true;
 }

@@ -32,8 +32,9 @@ class frmQMX_DigInput : public RecordDialog {
 
   // The project type changed while the dialog is open (the owner has bound
   // its record to the new type): the caption follows, and so does the right
-  // part, shown for a type-707 master's input only; every value the user
-  // typed stays.
+  // part, shown for a type-707 master's input only, and the input type the
+  // list selects (a stored type in a 707, "Digital" elsewhere, for every
+  // owner); every value the user typed stays.
   void FollowTypeSwitch(const std::string& caption);
 
  protected:
@@ -44,6 +45,9 @@ class frmQMX_DigInput : public RecordDialog {
   void BuildControls();
   // The dialog's width and its right part by the record's project type.
   void ShowRightPart();
+  // Whether the input-type list shows the working copy's type (type 707)
+  // rather than "Digital".
+  bool list707_ = false;
   void InputTypeReaction();
   void ToggleReaction();
   void ReadEditableControls();

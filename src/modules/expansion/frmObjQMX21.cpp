@@ -125,6 +125,15 @@ void frmObjQMX21::Form_Unload() {
   if (digDialog_ && digDialog_->Visible) closeDialog();
 }
 
+void frmObjQMX21::TypeSwitched(ProjectType before) {
+  if (Type() == before || !digDialog_ || !digDialog_->IsLoaded()) return;
+  // The inputs keep their values; the open dialog's record takes the new
+  // type, and the dialog follows as the master's does.
+  platform().TakeTyped(*digDialog_);
+  for (int i = 0; i < kInputs; ++i)
+    if (digDialog_->ClassPointer == &DigIn(i)) digDialog_->FollowTypeSwitch(digDialog_->Caption);
+}
+
 void frmObjQMX21::closeDialog() {
   if (digDialog_ && digDialog_->IsLoaded()) digDialog_->Close();
 }

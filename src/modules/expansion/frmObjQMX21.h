@@ -40,7 +40,7 @@ struct FortyInputKind {
   bool NamedInputs;           // Init names the inputs "721Dig_1" ...
 };
 
-class frmObjQMX21 : public ExpansionModule, public InputOwner {
+class frmObjQMX21 : public ExpansionModule, public InputOwner, public TypeSwitchFollower {
  public:
   static constexpr int kInputs = 40;
   static constexpr int32_t kBlockWords = 375;
@@ -83,6 +83,8 @@ class frmObjQMX21 : public ExpansionModule, public InputOwner {
 
   // ---- the window -------------------------------------------------------------------
   void DigIn_Click(int i);
+  // An open channel dialog follows a project-type switch.
+  void TypeSwitched(ProjectType before) override;
   frmQMX_DigInput& DigInputDialog();
   // The input dialog's caption for input i under the current module name.
   std::string DialogCaption(int i) const;

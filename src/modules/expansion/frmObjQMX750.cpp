@@ -1,5 +1,6 @@
 #include "modules/expansion/frmObjQMX750.h"
 
+#include <initializer_list>
 #include <stdexcept>
 
 #include "base/forms/DataSheet.h"
@@ -218,6 +219,23 @@ frmQMX_OutputGroup& frmObjQMX750::OutputGroupDialog() {
 frmQMX_IOFx& frmObjQMX750::IOFxDialog() {
   if (!fxDialog_) fxDialog_ = std::make_unique<frmQMX_IOFx>();
   return *fxDialog_;
+}
+
+void frmObjQMX750::TypeSwitched(ProjectType before) {
+  if (Type() == before) return;
+  // The module's records keep their values; an open dialog's record takes
+  // the new type, and the dialog follows as it would in the master.
+  for (Form* dialog : std::initializer_list<Form*>{digDialog_.get(), anaDialog_.get(), ogDialog_.get()})
+    if (dialog) platform().TakeTyped(*dialog);
+  for (int i = 0; i < kDigitalCount; ++i)
+    if (digDialog_ && digDialog_->IsLoaded() && digDialog_->ClassPointer == &DigIn(i))
+      digDialog_->FollowTypeSwitch(digDialog_->Caption);
+  for (int i = 0; i < kAnalogCount; ++i)
+    if (anaDialog_ && anaDialog_->IsLoaded() && anaDialog_->ClassPointer == &AnaIn(i))
+      anaDialog_->FollowTypeSwitch(anaDialog_->Caption);
+  for (int i = 0; i < kOutGroupCount; ++i)
+    if (ogDialog_ && ogDialog_->IsLoaded() && ogDialog_->ClassPointer == &OutGroup(i))
+      ogDialog_->FollowTypeSwitch(ogDialog_->Caption, nullptr, nullptr);
 }
 
 void frmObjQMX750::btnDigIn_Click(int i) {

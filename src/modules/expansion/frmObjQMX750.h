@@ -38,7 +38,7 @@ class frmQMX_IOFx;
 class frmQMX_OutputGroup;
 class frmQMX_UniInput;
 
-class frmObjQMX750 : public ExpansionModule, public InputOwner, public OutputDialogOwner {
+class frmObjQMX750 : public ExpansionModule, public InputOwner, public OutputDialogOwner, public TypeSwitchFollower {
  public:
   static constexpr int kDigitalCount = 8;
   static constexpr int kAnalogCount = 4;
@@ -94,6 +94,8 @@ class frmObjQMX750 : public ExpansionModule, public InputOwner, public OutputDia
 
   // ---- the window -----------------------------------------------------------------
   void btnDigIn_Click(int i);
+  // An open channel dialog follows a project-type switch.
+  void TypeSwitched(ProjectType before) override;
   void btnAnalogIn_Click(int i);
   void btnUniAnalogIn_Click(int i);
   void btnOutGroup_Click(int i);

@@ -50,7 +50,8 @@ class frmObjQMX10 : public ModuleWindow,
                     public OutputDialogOwner,
                     public ReferenceCurrentCheck,
                     public MemImageTarget,
-                    public MasterModule {
+                    public MasterModule,
+                    public TypeSwitchFollower {
  public:
   static constexpr int kDigitalCount = 8;
   static constexpr int kAnalogCount = 3;
@@ -145,7 +146,7 @@ class frmObjQMX10 : public ModuleWindow,
   // same change to their working copies and follow the new type, keeping
   // what the user typed. A project read from a file keeps its records as
   // read.
-  void TypeSwitched(ProjectType before);
+  void TypeSwitched(ProjectType before) override;
 
 
   // ---- reference current ---------------------------------------------------

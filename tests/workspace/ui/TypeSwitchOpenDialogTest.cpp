@@ -1,6 +1,8 @@
-// A project-type switch made while one of the master's dialogs is open ends
+// A project-type switch made while a channel dialog is open ends
 // where the same switch with the dialog closed ends: for every dialog kind
-// (digital, analog, universal, output group, transfer function), each
+// of the master (digital, analog, universal, output group, transfer
+// function) and the digital input dialogs of the mixed I/O and 40-input
+// modules, each
 // switch direction and each round trip, and each way out of the dialog (OK,
 // Return, Escape, the close box), the save after the dialog is left equals
 // the save of the same switches made with the dialog closed, then the
@@ -8,7 +10,7 @@
 // untouched gives back the project: the save and the images of the dialog
 // opened and left the same way with no switch at all.
 //
-// Everything is done as a user does it: the master's icon double-clicked,
+// Everything is done as a user does it: the module's icon double-clicked,
 // its channel button clicked, Project > QMX707 and Project > QMX710 clicked
 // in the menu bar, the dialog left by a click, a key or its close box.
 #include <gtest/gtest.h>
@@ -40,6 +42,8 @@
 #include "channels/inputs/frmQMX_UniInput.h"
 #include "channels/outputs/frmQMX_IOFx.h"
 #include "channels/outputs/frmQMX_OutputGroup.h"
+#include "modules/expansion/frmObjQMX21.h"
+#include "modules/expansion/frmObjQMX750.h"
 #include "modules/master/frmObjQMX10.h"
 #include "project/MakeObserver.h"
 #include "workspace/MakeDriver.h"
@@ -53,7 +57,9 @@ namespace {
 // with values beyond that range (as a new project's inputs stand), and a
 // digital input 1 stored as an RPM input; the 707 is a 707 file as the
 // template writes it (inputs on -1 to 1 V, group 3 a PWM group named
-// PWM_3), its digital input 1 an RPM input.
+// PWM_3), its digital input 1 an RPM input. Both hold a QMX750, a QMX721
+// and a QMX722 whose digital input 1 is stored as an RPM input too (a type
+// only a 707 opening keeps).
 std::string With(std::string text, const char* section, const std::vector<BlockLine>& lines) {
   for (const BlockLine& l : lines) {
     const EditedProject edited = WithBlockValue(text, l);
@@ -64,8 +70,26 @@ std::string With(std::string text, const char* section, const std::vector<BlockL
   return text;
 }
 
+// The modules' sections, as a project file holds them.
+std::string Modules() {
+  const std::vector<std::string> all = CrLfLines(TextConv::ToCrLf(FixtureText("expansion", "all_modules.qmx")));
+  std::string text;
+  for (const char* section : {"QMX-750", "QMX-21", "QMX-722"}) {
+    bool in = false;
+    for (const std::string& line : all) {
+      if (line == std::string("Begin ") + section) in = true;
+      if (in) text += line + "\r\n";
+      if (line == std::string("End ") + section) break;
+    }
+  }
+  return text;
+}
+
 std::vector<BlockLine> RpmInput() {
-  return {{"QMX-710", "Digital Input", 0, ".InputType", "1"},
+  return {{"QMX-750", "Digital Input", 0, ".InputType", "1"},
+          {"QMX-21", "Digital Input", 0, ".InputType", "1"},
+          {"QMX-722", "Digital Input", 0, ".InputType", "1"},
+          {"QMX-710", "Digital Input", 0, ".InputType", "1"},
           {"QMX-710", "Digital Input", 0, ".Debounce", "30"},
           {"QMX-710", "Digital Input", 0, ".PulseTimeout", "3"},
           {"QMX-710", "Digital Input", 0, ".PulsesPerRev", "60"},
@@ -82,17 +106,18 @@ std::string Project710() {
   lines.push_back({"QMX-710", "Universal Input", 1, ".CenterVolts", "12"});
   // The new project as the tool saves it (the template itself leaves out
   // the fields a new project holds at their defaults).
-  return With(SavedText(frmProject::NewProjectTemplate()), "QMX-710", lines);
+  return With(SavedText(frmProject::NewProjectTemplate()) + Modules(), "QMX-710", lines);
 }
 
 std::string Project707() {
-  return With(TextConv::ToCrLf(FixtureText("projects", "new707.qmx")), "QMX-710", RpmInput());
+  return With(TextConv::ToCrLf(FixtureText("projects", "new707.qmx")) + Modules(), "QMX-710", RpmInput());
 }
 
 struct DialogRow {
   const char* Name;
-  const char* Button;  // the master's channel button
+  const char* Button;  // the module's channel button
   int Index;
+  ModuleKind Owner = ModuleKind::Master;
 };
 
 struct PathRow {
@@ -167,23 +192,25 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
     ASSERT_NE(main, nullptr);
   }
 
-  frmObjQMX10& Master() {
+  // The dialog's owner: the project's module of the row's kind.
+  ModuleWindow& Owner() {
     for (const auto& entry : project->colIcons)
-      if (auto* m = dynamic_cast<frmObjQMX10*>(entry.Window.get())) return *m;
-    throw std::logic_error("no master");
+      if (entry.Window->Kind == Dialog().Owner) return *entry.Window;
+    throw std::logic_error("no module of the row's kind");
   }
+  frmObjQMX10& Master() { return dynamic_cast<frmObjQMX10&>(Owner()); }
 
-  // The master's window, opened with a double click on its icon.
-  QWidget* OpenMaster() {
+  // The owner's window, opened with a double click on its icon.
+  QWidget* OpenOwner() {
     auto* work = main->findChild<ui::WorkAreaWidget*>("WorkArea");
     if (!work) return nullptr;
     for (const auto& [i, key] : project->IconTag) {
-      if (key != Master().MyTag) continue;
+      if (key != Owner().MyTag) continue;
       const QPoint at = work->IconRect(i).center();
       QTest::mouseClick(work, Qt::LeftButton, {}, at);
       QTest::mouseDClick(work, Qt::LeftButton, {}, at);
       QApplication::processEvents();
-      QWidget* w = platform.WindowOf(Master());
+      QWidget* w = platform.WindowOf(Owner());
       if (w) (void)QTest::qWaitForWindowExposed(w);
       return w;
     }
@@ -191,6 +218,8 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
   }
 
   Form& TheDialog() {
+    if (auto* mixed = dynamic_cast<frmObjQMX750*>(&Owner())) return mixed->DigInputDialog();
+    if (auto* forty = dynamic_cast<frmObjQMX21*>(&Owner())) return forty->DigInputDialog();
     const std::string b = Dialog().Button;
     if (b == "btnDigIn") return Master().DigInputDialog();
     if (b == "btnAnalogIn") return Master().AnaInputDialog();
@@ -287,7 +316,7 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
   Ended Run(Open when) {
     OpenStart();
     if (!project) return {};
-    QWidget* master = OpenMaster();
+    QWidget* master = OpenOwner();
     EXPECT_NE(master, nullptr);
     if (!master) return {};
     QWidget* dialog = nullptr;
@@ -343,6 +372,9 @@ const DialogRow kDialogs[] = {
     {"Digital1", "btnDigIn", 0},          {"Analog1", "btnAnalogIn", 0},
     {"Universal1", "btnUniAnalogIn", 0},  {"Universal2", "btnUniAnalogIn", 1},
     {"Group3", "btnOutGroup", 2},         {"TransferFunction1", "btnIOFx", 0},
+    {"QMX750Digital1", "btnDigIn", 0, ModuleKind::QMX750},
+    {"QMX721Digital1", "DigIn", 0, ModuleKind::QMX721},
+    {"QMX722Digital1", "DigIn", 0, ModuleKind::QMX722},
 };
 
 const PathRow kPaths[] = {
