@@ -102,6 +102,7 @@ inline EditedProject WithLinesAfter(const std::string& text, const std::string& 
 }
 
 inline LoadResult LoadText(const std::string& text) {
+  // A fresh counter a load: thousands of loads would run a shared one out.
   int16_t counter = 0;
   return ProjectLoader::Load(text, false, counter);
 }

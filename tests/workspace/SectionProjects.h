@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "EditedProject.h"
 #include "MemoryFiles.h"
 #include "base/text/TextConv.h"
 #include "project/MakeObserver.h"
@@ -40,12 +41,6 @@ inline std::vector<Section> Sections(const std::vector<std::string>& lines) {
       sections.back().End = i;
   }
   return sections;
-}
-
-inline LoadResult LoadText(const std::string& text) {
-  // A fresh counter a load: thousands of loads would run a shared one out.
-  int16_t counter = 0;
-  return ProjectLoader::Load(text, false, counter);
 }
 
 // The project in which a section's keys are walked: the fixture's lines
@@ -83,6 +78,17 @@ inline std::vector<std::size_t> ProjectOf(const std::vector<std::string>& lines,
   return picked;
 }
 
+// The clock of the makes these tests compare: 03/7/2024 9:05:00.
+inline std::tm MadeAt() {
+  std::tm t{};
+  t.tm_year = 124;
+  t.tm_mon = 2;
+  t.tm_mday = 7;
+  t.tm_hour = 9;
+  t.tm_min = 5;
+  return t;
+}
+
 // The make of a project as it stands, every file kept in memory, at a fixed
 // moment; listings: the make also writes its listings (the declarations
 // among them). The project's file names, files and listings switch are
@@ -98,15 +104,7 @@ inline MakeResult MakeProjectInMemory(Project& project, const std::string& file,
   MakeObserver quiet;
   MakeDriver maker(project, quiet);
   maker.Files = &files;
-  maker.Now = [] {
-    std::tm t{};
-    t.tm_year = 124;
-    t.tm_mon = 2;
-    t.tm_mday = 7;
-    t.tm_hour = 9;
-    t.tm_min = 5;
-    return t;
-  };
+  maker.Now = MadeAt;
   const MakeResult made = maker.Run();
   project.ListingsOn = listingsBefore;
   project.DialogFileName = dialogBefore;

@@ -31,15 +31,7 @@ TEST_F(FolderTest, AMakeInMemoryReadsItsIncludeFilesThroughItsFileLayer) {
   ASSERT_EQ(ProjectLoader::Open(onDisk, (dir / "disk" / "P.QMX").string()).Status, LoadStatus::Loaded);
   MakeObserver quiet;
   MakeDriver maker(onDisk, quiet);
-  maker.Now = [] {
-    std::tm t{};
-    t.tm_year = 124;
-    t.tm_mon = 2;
-    t.tm_mday = 7;
-    t.tm_hour = 9;
-    t.tm_min = 5;
-    return t;
-  };
+  maker.Now = MadeAt;
   ASSERT_TRUE(maker.Run().Ok());
 
   // In memory, in a folder on no disk, the include file's name in other

@@ -85,17 +85,10 @@ class StoredCodesKept : public WindowOpening, public ::testing::WithParamInterfa
   void SetUp() override {
     WindowOpening::SetUp();
     // A message that comes up is a fault: it is answered and told.
-    answering_.setInterval(20);
-    QObject::connect(&answering_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
-        Said.push_back(box->text().toStdString());
-        QTest::keyClick(box, Qt::Key_Return);
-      }
-    });
-    answering_.start();
+    answers_ = std::make_unique<MessageBoxAnswers>();
   }
   void TearDown() override {
-    answering_.stop();
+    answers_.reset();
     WindowOpening::TearDown();
   }
 
@@ -148,10 +141,11 @@ class StoredCodesKept : public WindowOpening, public ::testing::WithParamInterfa
     QApplication::processEvents();
   }
 
-  std::vector<std::string> Said;
+  // The texts of the messages that came up.
+  const std::vector<std::string>& Said() const { return answers_->Texts; }
 
  private:
-  QTimer answering_;
+  std::unique_ptr<MessageBoxAnswers> answers_;
 };
 
 // The lines of after that differ from before's, as the message of a failed
@@ -317,7 +311,7 @@ TEST_P(StoredCodesKept, TheListShowsNoEntryAndTheWindowLeftKeepsTheCode) {
 
   const std::string after = project.Build_Save_Text();
   EXPECT_TRUE(after == before) << Changed(before, after);
-  EXPECT_TRUE(Said.empty()) << Said.front();
+  EXPECT_TRUE(Said().empty()) << Said().front();
 }
 
 std::vector<Case> Cases() {

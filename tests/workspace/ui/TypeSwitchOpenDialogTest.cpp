@@ -26,17 +26,20 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "../SectionProjects.h"
 #include "AllKindsWindows.h"
 #include "CrLfLines.h"
 #include "EditedProject.h"
 #include "MemoryFiles.h"
 #include "base/ui/FormView.h"
+#include "ui/GuiEvents.h"
 #include "channels/inputs/frmQMX_AnaInput.h"
 #include "channels/inputs/frmQMX_DigInput.h"
 #include "channels/inputs/frmQMX_UniInput.h"
@@ -159,18 +162,11 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
     // A message that comes up is a fault: it is answered and told.
-    answering_.setInterval(20);
-    QObject::connect(&answering_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
-        Said.push_back(box->text().toStdString());
-        QTest::keyClick(box, Qt::Key_Return);
-      }
-    });
-    answering_.start();
+    answers_ = std::make_unique<MessageBoxAnswers>();
   }
 
   void TearDown() override {
-    answering_.stop();
+    answers_.reset();
     CloseShown(project, shown_);
     main = nullptr;
     frmProgress::Instance().Hide();
@@ -285,26 +281,9 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
 
   // The images a make of the project as it stands writes.
   std::string Images() {
-    Project& doc = project->Doc();
     MemoryFiles files;
-    FileOps* was = doc.Files;
-    const std::string name = doc.ProjectFileName, dialogName = doc.DialogFileName;
-    doc.Files = &files;
-    doc.DialogFileName = doc.ProjectFileName = home.path().toStdString() + "/MADE.QMX";
-    MakeObserver quiet;
-    MakeDriver maker(doc, quiet);
-    maker.Files = &files;
-    maker.Now = [] {
-      std::tm t{};
-      t.tm_year = 124;
-      t.tm_mon = 2;
-      t.tm_mday = 7;
-      return t;
-    };
-    const MakeResult result = maker.Run();
-    doc.Files = was;
-    doc.ProjectFileName = name;
-    doc.DialogFileName = dialogName;
+    const MakeResult result =
+        MakeProjectInMemory(project->Doc(), home.path().toStdString() + "/MADE.QMX", files);
     std::string images = result.Ok() ? "made\n" : "stopped: " + result.Message + "\n";
     for (const auto& [file, bytes] : files.Files)
       if (file.ends_with(".MEM") || file.ends_with(".PGM")) images += file + ":" + bytes + "\n";
@@ -334,11 +313,12 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
   ui::QtPlatform platform;
   std::unique_ptr<frmProject> project;
   ui::frmProjectView* main = nullptr;
-  std::vector<std::string> Said;
+  // The texts of the messages that came up.
+  const std::vector<std::string>& Said() const { return answers_->Texts; }
 
  private:
   QWidget* shown_ = nullptr;  // the project window
-  QTimer answering_;
+  std::unique_ptr<MessageBoxAnswers> answers_;
 };
 
 // The lines of after that differ from before's.
@@ -365,7 +345,7 @@ TEST_P(TypeSwitchOpenDialog, EndsWhereTheSameSwitchWithTheDialogClosedEnds) {
     EXPECT_TRUE(open.Save == none.Save) << "no switch -> open:" << Changed(none.Save, open.Save);
     EXPECT_TRUE(open.Images == none.Images);
   }
-  EXPECT_TRUE(Said.empty()) << Said.front();
+  EXPECT_TRUE(Said().empty()) << Said().front();
 }
 
 const DialogRow kDialogs[] = {

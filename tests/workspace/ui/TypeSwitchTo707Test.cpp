@@ -47,22 +47,9 @@ Made MakeWithListings(const std::string& text, const std::string& folder) {
   if (loaded.Status != LoadStatus::Loaded) return {"refused: " + loaded.Message, "", ""};
   Project project;
   project.AdoptLoaded(*loaded.Doc);
-  project.DialogFileName = project.ProjectFileName = folder + "/SWITCHED.QMX";
-  project.ListingsOn = true;
   MemoryFiles files;
-  project.Files = &files;
   MessageBoxAnswers answers;
-  MakeObserver quiet;
-  MakeDriver maker(project, quiet);
-  maker.Files = &files;
-  maker.Now = [] {
-    std::tm t{};
-    t.tm_year = 124;
-    t.tm_mon = 2;
-    t.tm_mday = 7;
-    return t;
-  };
-  const MakeResult result = maker.Run();
+  const MakeResult result = MakeProjectInMemory(project, folder + "/SWITCHED.QMX", files, true);
   Made made;
   made.Exit = result.Ok() ? "made" : "stopped: " + result.Message;
   for (const auto& [name, bytes] : files.Files) {
