@@ -1,6 +1,7 @@
 // The lines of a text whose lines end in CR LF, as the project files have.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ inline std::string JoinCrLf(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& l : lines) text += l + "\r\n";
   return text;
+}
+
+// The lines of after that differ from before's, each with its number.
+inline std::string Changed(const std::string& before, const std::string& after) {
+  const std::vector<std::string> a = CrLfLines(before), b = CrLfLines(after);
+  std::string said;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+    if (x != y) said += "\n  line " + std::to_string(i + 1) + ": \"" + x + "\" -> \"" + y + "\"";
+  }
+  return said;
 }
 
 }  // namespace qmx::test

@@ -149,16 +149,6 @@ class StoredCodesKept : public WindowOpening, public ::testing::WithParamInterfa
 };
 
 // The lines of after that differ from before's, as the message of a failed
-// check.
-std::string Changed(const std::string& before, const std::string& after) {
-  const std::vector<std::string> a = CrLfLines(before), b = CrLfLines(after);
-  std::string said;
-  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-    const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
-    if (x != y) said += "\n  line " + std::to_string(i + 1) + ": \"" + x + "\" -> \"" + y + "\"";
-  }
-  return said;
-}
 
 // Openers.
 QWidget* master(StoredCodesKept& t) { return t.ModuleWindow("QMX710"); }
