@@ -40,6 +40,47 @@ float clsQMXUniInput::Count_To_Value(double c, int range) {
   }
 }
 
+namespace {
+
+// The switched fields kept as plain members, beside the range.
+float clsQMXUniInput::*const kSwitchedSingles[] = {&clsQMXUniInput::MinVolts, &clsQMXUniInput::MaxVolts,
+                                                   &clsQMXUniInput::CenterVolts, &clsQMXUniInput::MinLimit,
+                                                   &clsQMXUniInput::MaxLimit};
+
+}  // namespace
+
+bool clsQMXUniInput::HoldsSwitchedFields(const clsQMXUniInput& other) const {
+  for (auto field : kSwitchedSingles)
+    if (this->*field != other.*field) return false;
+  return VoltageRange == other.VoltageRange && EnableMaxCurrent == other.EnableMaxCurrent &&
+         inputHigh_ == other.inputHigh_ && inputLow_ == other.inputLow_ && engHigh_ == other.engHigh_ &&
+         engLow_ == other.engLow_;
+}
+
+void clsQMXUniInput::TakeSwitchedFields(const clsQMXUniInput& from, const clsQMXUniInput& to) {
+  if (!HoldsSwitchedFields(from)) return;
+  VoltageRange = to.VoltageRange;
+  for (auto field : kSwitchedSingles) this->*field = to.*field;
+  EnableMaxCurrent = to.EnableMaxCurrent;
+  inputHigh_ = to.inputHigh_;
+  inputLow_ = to.inputLow_;
+  engHigh_ = to.engHigh_;
+  engLow_ = to.engLow_;
+}
+
+void clsQMXUniInput::TakeSwitchedChange(const clsQMXUniInput& from, const clsQMXUniInput& to) {
+  auto take = [](auto& mine, const auto& was, const auto& now) {
+    if (now != was) mine = now;
+  };
+  take(VoltageRange, from.VoltageRange, to.VoltageRange);
+  for (auto field : kSwitchedSingles) take(this->*field, from.*field, to.*field);
+  take(EnableMaxCurrent, from.EnableMaxCurrent, to.EnableMaxCurrent);
+  take(inputHigh_, from.inputHigh_, to.inputHigh_);
+  take(inputLow_, from.inputLow_, to.inputLow_);
+  take(engHigh_, from.engHigh_, to.engHigh_);
+  take(engLow_, from.engLow_, to.engLow_);
+}
+
 uint16_t clsQMXUniInput::ConfigWord() const {
   int32_t w = 0;
   if (InvertOutput != 0) w += 1;

@@ -62,12 +62,21 @@ class clsQMXUniInput {
   int16_t MilliAmpsUsedFromReference = 0;
   bool EnableMaxCurrent = false;
 
-  // Applies a project-type switch's change to this input: the range, the
-  // one field a switch sets, takes to's where it still holds from's, and a
-  // range edited since keeps its edit (see clsQMXOutGroup).
-  void TakeSwitchedFields(const clsQMXUniInput& from, const clsQMXUniInput& to) {
-    if (VoltageRange == from.VoltageRange) VoltageRange = to.VoltageRange;
-  }
+  // The fields of a project-type switch: the range, the one field a switch
+  // to 707 sets, and the values that go with it, those a range pick in the
+  // dialog sets or brings inside the range's bounds (calibration, centre
+  // and limits, the Max Current panel's state) and the calculator's four
+  // values, which it works out for the range it picks.
+  // True when this input holds other's values in every such field.
+  bool HoldsSwitchedFields(const clsQMXUniInput& other) const;
+  // Gives a switch's fields back whole or not at all: where this input
+  // still holds from's values in every switched field, it takes to's in
+  // all of them; where any was changed since, it keeps what it holds (see
+  // clsQMXOutGroup).
+  void TakeSwitchedFields(const clsQMXUniInput& from, const clsQMXUniInput& to);
+  // A switch's change as it sets it: every switched field in which to
+  // differs from from takes to's value, whatever this input holds there.
+  void TakeSwitchedChange(const clsQMXUniInput& from, const clsQMXUniInput& to);
 
   int16_t InputHighValue() const { return inputHigh_; }
   void SetInputHighValue(int16_t v) { inputHigh_ = v; }

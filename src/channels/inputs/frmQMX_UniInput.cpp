@@ -4,6 +4,8 @@
 #include "base/forms/ControlHelpers.h"
 #include "base/forms/Platform.h"
 
+#include <utility>
+
 namespace qmx {
 
 namespace {
@@ -308,6 +310,7 @@ void frmQMX_UniInput::Form_Load() {
   ownerKind_ = ClassPointer ? ClassPointer->Owner : OwnerKind::Master;
   qmx_ = ClassPointer ? ClassPointer->Type : ProjectType::Qmx710;
   TmpClassPntr = std::make_unique<clsQMXUniInput>();
+  followed_.reset();
   if (Calculator()) Calculator()->CalculationAccepted = false;
   bool master = ownerKind_ == OwnerKind::Master, expansion = ownerKind_ == OwnerKind::MixedIO;
   if (master) {
@@ -443,19 +446,32 @@ bool frmQMX_UniInput::ReadReferenceCurrent() {
 // ---- the project type switched while the dialog is open ---------------------
 
 void frmQMX_UniInput::FollowTypeSwitch(const std::string& caption, const clsQMXUniInput& found,
-                                       const clsQMXUniInput& left) {
+                                       const clsQMXUniInput& left, bool wayBack) {
   if (!IsLoaded() || !TmpClassPntr || !ClassPointer) return;
   clsQMXUniInput& t = *TmpClassPntr;
   Caption = caption;
   const bool hadCurrent = typeWithCurrent();
-  // The Max Current panel's state is the user's (the opening shows the
-  // record's, a range picked here sets it): the switch keeps it.
-  const bool maxCurrentOn = currentFilled_ ? Ctl("maxCurrentFrame").Enabled : ClassPointer->EnableMaxCurrent;
+  // The working copy holds what a close would commit of the values that go
+  // with the range: the span boxes, and the Max Current panel's state (the
+  // opening shows the record's, a range picked here sets it).
+  ReadSpanBoxes();
+  t.CenterVolts = static_cast<float>(Ctl("txtCenterVolts").Value());
+  t.EnableMaxCurrent = currentFilled_ ? Ctl("maxCurrentFrame").Enabled : ClassPointer->EnableMaxCurrent;
   qmx_ = ClassPointer->Type;
-  // The switch's change to the record, applied to the working copy: a range
-  // the user did not pick here goes where the record's goes.
-  const int16_t rangeBefore = t.VoltageRange;
-  t.TakeSwitchedFields(found, left);
+  // The switch's change to the record, applied to the working copy: a
+  // first switch sets its range as it sets the record's; a way back gives
+  // back whole what the working copy held before the switch it undoes
+  // (the record's, where the dialog opened after that switch), or nothing
+  // where a value that goes with the range was changed since.
+  const clsQMXUniInput before = t;
+  if (!wayBack)
+    t.TakeSwitchedChange(found, left);
+  else if (followed_)
+    t.TakeSwitchedFields(followed_->After, followed_->Before);
+  else
+    t.TakeSwitchedFields(found, left);
+  const int16_t rangeBefore = before.VoltageRange;
+  const bool maxCurrentOn = t.EnableMaxCurrent;
   if (ownerKind_ == OwnerKind::Master) {
     // The lists offer what the new type offers; the working copy's type and
     // range stay selected where offered and are kept unselected where not.
@@ -494,6 +510,19 @@ void frmQMX_UniInput::FollowTypeSwitch(const std::string& caption, const clsQMXU
       maxCurrentBad_ = false;  // its box is no longer shown
     }
   }
+  // A value given back that the boxes do not show yet.
+  const std::pair<const char*, float clsQMXUniInput::*> spans[] = {
+      {"txtMinVolts", &clsQMXUniInput::MinVolts},
+      {"txtMaxVolts", &clsQMXUniInput::MaxVolts},
+      {"txtCenterVolts", &clsQMXUniInput::CenterVolts},
+      {"txtMinLimit", &clsQMXUniInput::MinLimit},
+      {"txtMaxLimit", &clsQMXUniInput::MaxLimit}};
+  LoadingFlag = true;
+  for (const auto& [box, field] : spans)
+    if (t.*field != before.*field) Ctl(box).SetValue(t.*field);
+  LoadingFlag = false;
+  if (currentFilled_ && t.EnableMaxCurrent != before.EnableMaxCurrent) Show_Max_Current(true, maxCurrentOn);
+  followed_ = Followed{before, t};
   NotifyChanged();
 }
 

@@ -36,13 +36,17 @@ class frmQMX_UniInput : public ScaledInputDialog {
   // The project type changed while the dialog is open (the owner has bound
   // its record to the new type): the caption and the lists follow the new
   // type, and the switch's change to the record (found, the input as the
-  // switch found it; left, as it left it) is applied to the working copy,
-  // so that a range the user did not pick here goes where the record's
-  // goes. The working copy's type and range stay selected where the new
-  // lists offer them and are kept, unselected, where not. The boxes show
-  // the range as the opening shows it: no value the user did not type
-  // moves, and the Max Current panel keeps its state.
-  void FollowTypeSwitch(const std::string& caption, const clsQMXUniInput& found, const clsQMXUniInput& left);
+  // switch found it; left, as it left it; wayBack, the switch undid the one
+  // before it) is applied to the working copy as the record takes it: a
+  // first switch sets the range it sets in the record, and a way back gives
+  // back whole what the working copy held before the switch it undoes, or
+  // nothing where a value that goes with the range was changed since. The
+  // working copy's type and range stay selected where the new lists offer
+  // them and are kept, unselected, where not. The boxes show the range as
+  // the opening shows it: no value the switch does not give back moves,
+  // and the Max Current panel keeps its state.
+  void FollowTypeSwitch(const std::string& caption, const clsQMXUniInput& found, const clsQMXUniInput& left,
+                        bool wayBack);
 
  protected:
   void Form_Load() override;
@@ -83,6 +87,12 @@ class frmQMX_UniInput : public ScaledInputDialog {
   bool refilling_ = false;      // the lists are being refilled: no reaction runs
   bool currentFilled_ = false;  // the reference-current controls show the record's values
   bool maxCurrentBad_ = false;
+  // The working copy before and after the last switch the open dialog
+  // followed, which the switch's way back gives back.
+  struct Followed {
+    clsQMXUniInput Before, After;
+  };
+  std::optional<Followed> followed_;
 };
 
 }  // namespace qmx

@@ -49,12 +49,30 @@ void clsQMXOutGroup::TakeFixedHighSidePair() {
   ProcessSelection = kFixedProcess;
 }
 
-void clsQMXOutGroup::TakeSwitchedFields(const clsQMXOutGroup& from, const clsQMXOutGroup& to) {
-  if (MyName == from.MyName) MyName = to.MyName;
+bool clsQMXOutGroup::HoldsSwitchedFields(const clsQMXOutGroup& other) const {
   for (auto field : kFixedSingles)
-    if (this->*field == from.*field) this->*field = to.*field;
-  if (InputSelection == from.InputSelection) InputSelection = to.InputSelection;
-  if (ProcessSelection == from.ProcessSelection) ProcessSelection = to.ProcessSelection;
+    if (this->*field != other.*field) return false;
+  return MyName == other.MyName && InputSelection == other.InputSelection &&
+         ProcessSelection == other.ProcessSelection;
+}
+
+void clsQMXOutGroup::TakeSwitchedFields(const clsQMXOutGroup& from, const clsQMXOutGroup& to) {
+  if (HoldsSwitchedFields(from)) SetSwitchedFields(to);
+}
+
+void clsQMXOutGroup::SetSwitchedFields(const clsQMXOutGroup& to) {
+  MyName = to.MyName;
+  for (auto field : kFixedSingles) this->*field = to.*field;
+  InputSelection = to.InputSelection;
+  ProcessSelection = to.ProcessSelection;
+}
+
+void clsQMXOutGroup::TakeSwitchedChange(const clsQMXOutGroup& from, const clsQMXOutGroup& to) {
+  if (to.MyName != from.MyName) MyName = to.MyName;
+  for (auto field : kFixedSingles)
+    if (to.*field != from.*field) this->*field = to.*field;
+  if (to.InputSelection != from.InputSelection) InputSelection = to.InputSelection;
+  if (to.ProcessSelection != from.ProcessSelection) ProcessSelection = to.ProcessSelection;
 }
 
 int clsQMXOutGroup::ConfigWord() const {

@@ -69,13 +69,19 @@ class clsQMXOutGroup {
   // fields. The output names, the dither tick and the dither amplitude are
   // kept; the fields the dialog never edits are left alone.
   void TakeFixedHighSidePair();
-  // Applies a project-type switch's change to this group, field by field
-  // over the fields TakeFixedHighSidePair sets: every such field that still
-  // holds from's value takes to's, and a field edited since keeps its edit.
-  // The way back of a switch is TakeSwitchedFields(what it left, what it
-  // found); an open dialog follows a switch with TakeSwitchedFields(what it
-  // showed of the group before, what it shows of the group after).
+  // The fields of a project-type switch are those TakeFixedHighSidePair
+  // sets. True when this group holds other's values in every one of them.
+  bool HoldsSwitchedFields(const clsQMXOutGroup& other) const;
+  // Gives a switch's fields back whole or not at all: where this group
+  // still holds from's values in every switched field, it takes to's in all
+  // of them; where any was changed since, it keeps what it holds. The way
+  // back of a switch is TakeSwitchedFields(what it left, what it found).
   void TakeSwitchedFields(const clsQMXOutGroup& from, const clsQMXOutGroup& to);
+  // Takes to's values in every switched field, whatever it holds.
+  void SetSwitchedFields(const clsQMXOutGroup& to);
+  // A switch's change as it sets it: every switched field in which to
+  // differs from from takes to's value, whatever this group holds there.
+  void TakeSwitchedChange(const clsQMXOutGroup& from, const clsQMXOutGroup& to);
 
   // The group's block of the owner's data sheet.
   std::string Data_Print() const;

@@ -416,6 +416,7 @@ void frmQMX_OutputGroup::Form_Load() {
   loading_ = true;
   accept_ = true;
   TmpClassPntr = std::make_unique<clsQMXOutGroup>();
+  followed_.reset();
   if (ClassPointer) copyFields(*ClassPointer, *TmpClassPntr);
   clsQMXOutGroup& w = *TmpClassPntr;
   qmx_ = ClassPointer ? ClassPointer->Type : ProjectType::Qmx710;
@@ -510,14 +511,14 @@ void frmQMX_OutputGroup::showFixedPair() {
 }
 
 void frmQMX_OutputGroup::FollowTypeSwitch(const std::string& caption, const clsQMXOutGroup* found,
-                                          const clsQMXOutGroup* left) {
+                                          const clsQMXOutGroup* left, bool wayBack) {
   if (!loaded_ || !TmpClassPntr) return;
   clsQMXOutGroup& w = *TmpClassPntr;
   Caption = caption;
   const ProjectType before = qmx_;
   qmx_ = ClassPointer ? ClassPointer->Type : qmx_;
   const bool wasFixed = fixedPair(before), isFixed = fixedPair(qmx_);
-  if (!found || !left || wasFixed == isFixed) {
+  if (!found || !left) {
     // The switch sets nothing in this group.
     Update_Pin_Labels();
     NotifyChanged();
@@ -534,13 +535,32 @@ void frmQMX_OutputGroup::FollowTypeSwitch(const std::string& caption, const clsQ
   }
   // The switch's change to the group, applied to the working copy as this
   // dialog shows the group before and after it (a 707's third group shows
-  // the fixed pair whatever the record holds): a field the user did not
-  // type here goes where the opening of the switched record puts it, and a
-  // field typed here keeps what was typed.
-  clsQMXOutGroup shownBefore = *found, shownAfter = *left;
-  if (wasFixed) shownBefore.TakeFixedHighSidePair();
-  if (isFixed) shownAfter.TakeFixedHighSidePair();
-  w.TakeSwitchedFields(shownBefore, shownAfter);
+  // the fixed pair whatever it holds): a first switch sets the fields it
+  // sets in the record; a way back gives back whole what the working copy
+  // held before the switch it undoes (the record's, where the dialog opened
+  // after that switch), or nothing where a switched field was changed
+  // since.
+  auto shown = [](clsQMXOutGroup g, bool fixed) {
+    if (fixed) g.TakeFixedHighSidePair();
+    return g;
+  };
+  const clsQMXOutGroup held = w;
+  if (!wayBack) {
+    w.TakeSwitchedChange(shown(*found, wasFixed), shown(*left, isFixed));
+  } else if (followed_) {
+    if (shown(w, wasFixed).HoldsSwitchedFields(shown(followed_->After, wasFixed)))
+      w.SetSwitchedFields(followed_->Before);
+  } else if (shown(w, wasFixed).HoldsSwitchedFields(shown(*found, wasFixed))) {
+    w.SetSwitchedFields(*left);
+  }
+  if (wasFixed == isFixed) {
+    // The dialog shows the group as it did.
+    followed_ = Followed{held, w};
+    loading_ = false;
+    Update_Pin_Labels();
+    NotifyChanged();
+    return;
+  }
   if (isFixed) {
     // The controls show the fixed pair, which a close commits; the working
     // copy keeps what was typed before, out of sight, for a way back.
@@ -561,6 +581,7 @@ void frmQMX_OutputGroup::FollowTypeSwitch(const std::string& caption, const clsQ
     w.ProcessSelection = process;
     selectionRules();
   }
+  followed_ = Followed{held, w};
   loading_ = false;
   Update_Pin_Labels();
   NotifyChanged();

@@ -41,11 +41,16 @@ class frmQMX_OutputGroup : public Form {
   // its record to the new type): the caption and pin labels follow, and
   // every value the user typed stays. Where the switch set the group (found,
   // the group as the switch found it; left, as it left it; both null where
-  // it set nothing), its change is applied to the working copy as the
-  // dialog shows the group: a 707 master's third group shows the fixed
-  // high-side pair, which a close then commits, and keeps what was typed
-  // before out of sight for the way back.
-  void FollowTypeSwitch(const std::string& caption, const clsQMXOutGroup* found, const clsQMXOutGroup* left);
+  // it sets nothing; wayBack, the switch undid the one before it), its
+  // change is applied to the working copy as the record takes it and as the
+  // dialog shows the group: a first switch sets what it sets in the record,
+  // and a way back gives back whole what the working copy held before the
+  // switch it undoes, or nothing where a switched field was changed since.
+  // A 707 master's third group shows the fixed high-side pair, which a
+  // close then commits, and keeps what it held before out of sight for the
+  // way back.
+  void FollowTypeSwitch(const std::string& caption, const clsQMXOutGroup* found, const clsQMXOutGroup* left,
+                        bool wayBack);
 
   // The field rules, run by the controls' events and by loading and closing.
   void lstInputSelection_Click();
@@ -88,6 +93,12 @@ class frmQMX_OutputGroup : public Form {
   bool loading_ = false;   // Form_Load running: no Dither Hz snapping
   bool snapping_ = false;  // the snapping sets the box itself
   ProjectType qmx_ = ProjectType::Qmx710;  // the edited record's project type
+  // The working copy before and after the last switch the open dialog
+  // followed, which the switch's way back gives back.
+  struct Followed {
+    clsQMXOutGroup Before, After;
+  };
+  std::optional<Followed> followed_;
 };
 
 }  // namespace qmx

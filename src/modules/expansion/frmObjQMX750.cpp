@@ -235,7 +235,7 @@ void frmObjQMX750::TypeSwitched(ProjectType before) {
       anaDialog_->FollowTypeSwitch(anaDialog_->Caption);
   for (int i = 0; i < kOutGroupCount; ++i)
     if (ogDialog_ && ogDialog_->IsLoaded() && ogDialog_->ClassPointer == &OutGroup(i))
-      ogDialog_->FollowTypeSwitch(ogDialog_->Caption, nullptr, nullptr);
+      ogDialog_->FollowTypeSwitch(ogDialog_->Caption, nullptr, nullptr, false);
 }
 
 void frmObjQMX750::btnDigIn_Click(int i) {

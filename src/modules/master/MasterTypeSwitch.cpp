@@ -15,8 +15,10 @@ void MasterTypeSwitch::Switch(ProjectType before, ProjectType now, clsQMXOutGrou
   const Records found{group3, uni};
   clsQMXUniInput& second = uni[1];
   clsQMXUniInput& third = uni[2];
-  if (last_ && last_->Now == before) {
-    // The way back of the last switch.
+  const bool wayBack = last_ && last_->Now == before && last_->Before == now;
+  if (wayBack) {
+    // Each record takes back what the last switch found, where it still
+    // holds all the last switch left in it.
     const Records& gone = last_->Left;
     const Records& back = last_->Found;
     group3.TakeSwitchedFields(gone.Group3, back.Group3);
@@ -24,7 +26,8 @@ void MasterTypeSwitch::Switch(ProjectType before, ProjectType now, clsQMXOutGrou
       uni[static_cast<std::size_t>(i)].TakeSwitchedFields(gone.Uni[static_cast<std::size_t>(i)],
                                                           back.Uni[static_cast<std::size_t>(i)]);
     // Input 3 follows input 2 in quadrature: where input 2 keeps a range
-    // edited since, input 3 takes it, as the master's window gives it.
+    // other than the one it had, input 3 takes it, as the master's window
+    // gives it.
     if (second.InputSelection == kQuadrature && second.VoltageRange != back.Uni[1].VoltageRange)
       third.VoltageRange = second.VoltageRange;
   } else if (now == ProjectType::Qmx707) {
@@ -35,7 +38,7 @@ void MasterTypeSwitch::Switch(ProjectType before, ProjectType now, clsQMXOutGrou
     second.VoltageRange = kZeroToFiveVolts;
     if (second.InputSelection == kQuadrature) third.VoltageRange = second.VoltageRange;
   }
-  last_ = Done{now, found, Records{group3, uni}};
+  last_ = Done{before, now, wayBack, found, Records{group3, uni}};
 }
 
 }  // namespace qmx

@@ -1,16 +1,19 @@
 // What a project-type switch sets in the master's records and what its way
-// back gives back, kept in this one place. A switch to 707 with nothing to
-// give back gives the third output group the fixed high-side pair of a 707
-// and universal inputs 1 and 2 the 0 to 5 V range (universal input 3 follows
-// input 2 while input 2 is in quadrature, as the master's window makes it
-// follow); a switch to 710 or 10 with nothing to give back sets nothing.
-// Every switch keeps what it found and what it left in those records, so
-// that the next switch, its way back, gives back what it found wherever a
-// record still holds what it left: a switch and its reverse with nothing
-// edited between give back the project whichever type it started in, and a
-// field edited between keeps its edit. The records are asked through their
-// own TakeSwitchedFields; an open dialog asks Found and Left to apply the
-// same change to its working copy.
+// back gives back, kept in this one place. The way back of a switch is the
+// switch back to the type it came from; every other switch is a first
+// switch. A first switch to 707 gives the third output group the fixed
+// high-side pair of a 707 and universal inputs 1 and 2 the 0 to 5 V range
+// (universal input 3 follows input 2 while input 2 is in quadrature, as the
+// master's window makes it follow); a first switch to 710 or 10 sets
+// nothing. Every switch keeps what it found and what it left in those
+// records, and its way back gives each record back whole where the record
+// still holds everything the switch left in its switched fields, and keeps
+// the record as it is where any of them was changed since. So a switch and
+// its reverse with nothing edited between give back the project whichever
+// type it started in, and a record edited between keeps the edit and what
+// goes with it. The records are asked through their own TakeSwitchedFields;
+// an open dialog asks Found, Left and WayBack to apply the same change to
+// its working copy.
 #pragma once
 
 #include <array>
@@ -44,10 +47,13 @@ class MasterTypeSwitch {
   // What the last switch found in the records and what it left there.
   const Records* Found() const { return last_ ? &last_->Found : nullptr; }
   const Records* Left() const { return last_ ? &last_->Left : nullptr; }
+  // The last switch was the way back of the one before it.
+  bool WayBack() const { return last_ && last_->WayBack; }
 
  private:
   struct Done {
-    ProjectType Now = ProjectType::Qmx710;
+    ProjectType Before = ProjectType::Qmx710, Now = ProjectType::Qmx710;
+    bool WayBack = false;
     Records Found, Left;
   };
   std::optional<Done> last_;

@@ -411,12 +411,13 @@ void frmObjQMX10::TypeSwitched(ProjectType before) {
   for (int i = 0; i < kUniversalCount; ++i)
     if (uniDialog_ && uniDialog_->IsLoaded() && uniDialog_->ClassPointer == &UniIn(i))
       uniDialog_->FollowTypeSwitch(prefix + "Universal Input " + number(i), found.Uni[static_cast<std::size_t>(i)],
-                                   left.Uni[static_cast<std::size_t>(i)]);
+                                   left.Uni[static_cast<std::size_t>(i)], typeSwitch_.WayBack());
   for (int i = 0; i < kOutGroupCount; ++i)
     if (ogDialog_ && ogDialog_->IsLoaded() && ogDialog_->ClassPointer == &OutGroup(i))
       ogDialog_->FollowTypeSwitch(prefix + "Output Group " + number(i),
                                   i == MasterTypeSwitch::kSwitchedGroup ? &found.Group3 : nullptr,
-                                  i == MasterTypeSwitch::kSwitchedGroup ? &left.Group3 : nullptr);
+                                  i == MasterTypeSwitch::kSwitchedGroup ? &left.Group3 : nullptr,
+                                  typeSwitch_.WayBack());
   for (int i = 0; i < kIOFxCount; ++i)
     if (fxDialog_ && fxDialog_->IsLoaded() && fxDialog_->ClassPointer == &IOFx(i)) {
       fxDialog_->Caption = prefix + "Input/Output Function " + number(i);

@@ -138,14 +138,14 @@ class frmObjQMX10 : public ModuleWindow,
   // The project type was just switched from the Project menu (before is
   // the type it had). The switch sets what a 707 needs, or gives back what
   // the switch before it found, in the records the switch keeps in one
-  // place (MasterTypeSwitch): a switch to 707 gives output group 3 the
-  // state its dialog commits there and universal inputs 1 and 2 the 0-5 V
-  // range, so that looking at the window or a dialog later changes nothing
-  // a make declares or the image holds, and a switch and its reverse with
-  // nothing edited between give back the project. Open dialogs apply the
-  // same change to their working copies and follow the new type, keeping
-  // what the user typed. A project read from a file keeps its records as
-  // read.
+  // place (MasterTypeSwitch): a first switch to 707 gives output group 3
+  // the state its dialog commits there and universal inputs 1 and 2 the
+  // 0-5 V range, so that looking at the window or a dialog later changes
+  // nothing a make declares or the image holds, and a switch and its
+  // reverse with nothing edited between give back the project. Open
+  // dialogs apply the same change to their working copies and follow the
+  // new type, keeping what the user typed. A project read from a file
+  // keeps its records as read.
   void TypeSwitched(ProjectType before) override;
 
 
