@@ -476,8 +476,8 @@ TEST(OutputGroupDialog, AnArrangementTheListDoesNotOfferIsKept) {
 
 // The fixed pair a switch to 707 gives the third group is given back on the
 // way back (the switch's fields taken from what it left to what it found)
-// wherever the group still holds it; a field edited meanwhile keeps its
-// edit.
+// where the group still holds all of it; where a field of it was edited
+// meanwhile, the group keeps all it holds.
 TEST(OutGroupRecord, TheFixedPairIsGivenBackWhereItStillStands) {
   clsQMXOutGroup before = NamedGroup(2, ProjectType::Qmx710);
   before.InputSelection = 1;
@@ -507,5 +507,6 @@ TEST(OutGroupRecord, TheFixedPairIsGivenBackWhereItStillStands) {
   EXPECT_EQ(g.MyName, "Boom");
   EXPECT_FLOAT_EQ(g.MaxACur, 0.5f);
   EXPECT_EQ(g.InputSelection, 0);
-  EXPECT_EQ(g.ProcessSelection, 2);
+  EXPECT_EQ(g.ProcessSelection, -1);
+  EXPECT_FLOAT_EQ(g.RampAUp, 0);
 }

@@ -6,9 +6,13 @@
 // switch direction and each round trip, and each way out of the dialog (OK,
 // Return, Escape, the close box), the save after the dialog is left equals
 // the save of the same switches made with the dialog closed, then the
-// dialog opened and left the same way. A round trip with the dialog open and
-// untouched gives back the project: the save and the images of the dialog
-// opened and left the same way with no switch at all.
+// dialog opened and left the same way. Each path ends where its direct path
+// ends, with the dialog opened after it and left the same way: a round trip
+// gives back the project (no switch at all), and a path through the three
+// types or of more than two switches ends where the one switch to its last
+// type ends, or, where a first switch out of 707 keeps the 707 state, where
+// that 707 read back from its file and switched ends. The longer paths are
+// left by OK and by Escape, one way that commits and one that does not.
 //
 // Everything is done as a user does it: the module's icon double-clicked,
 // its channel button clicked, Project > QMX707 and Project > QMX710 clicked
@@ -27,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -116,6 +121,26 @@ std::string Project707() {
   return With(TextConv::ToCrLf(FixtureText("projects", "new707.qmx")) + Modules(), "QMX-710", RpmInput());
 }
 
+// The 710 with no project-type line: a type-10 project.
+std::string Project10() {
+  std::string text = Project710();
+  const std::string line = "   .Project   = 101\r\n";
+  const std::size_t at = text.find(line);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) text.erase(at, line.size());
+  return text;
+}
+
+enum class Start { Type710, Type707, Type10 };
+
+// A start project and the Project menu items clicked, in order; kReopen
+// saves the project and reads its file back, as File Open reads it.
+constexpr const char* kReopen = "reopen";
+struct Steps {
+  Start From;
+  std::vector<const char*> Switches;
+};
+
 struct DialogRow {
   const char* Name;
   const char* Button;  // the module's channel button
@@ -125,8 +150,9 @@ struct DialogRow {
 
 struct PathRow {
   const char* Name;
-  bool Start707;
-  std::vector<const char*> Switches;  // Project menu items, in order
+  Steps Path;
+  // Where the path must end as well, when it is not itself the direct path.
+  std::optional<Steps> Direct;
 };
 
 enum class Way { Ok, Return, Escape, CloseBox };
@@ -148,7 +174,7 @@ inline void PrintTo(Way way, std::ostream* os) { *os << WayName(way); }
 using Case = std::tuple<DialogRow, PathRow, Way>;
 
 // When the dialog is open.
-enum class Open { AcrossTheSwitches, AfterTheSwitches, WithoutSwitches };
+enum class Open { AcrossTheSwitches, AfterTheSwitches };
 
 // What a project ends with: its save and the images a make of it writes.
 struct Ended {
@@ -177,15 +203,19 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
   const PathRow& Path() const { return std::get<1>(GetParam()); }
   Way TheWay() const { return std::get<2>(GetParam()); }
 
-  // The start project opened in its project window.
-  void OpenStart() {
+  // A project text written to its file and opened in its project window.
+  void OpenText(const std::string& text) {
     CloseShown(project, shown_);
     main = nullptr;
     const std::string file = home.path().toStdString() + "/SWITCH.QMX";
-    std::ofstream(file, std::ios::binary) << (Path().Start707 ? Project707() : Project710());
+    std::ofstream(file, std::ios::binary) << text;
     ASSERT_TRUE(OpenShown(platform, project, shown_, file, home.path().toStdString()));
     main = qobject_cast<ui::frmProjectView*>(shown_);
     ASSERT_NE(main, nullptr);
+  }
+
+  void OpenStart(Start from) {
+    OpenText(from == Start::Type707 ? Project707() : from == Start::Type10 ? Project10() : Project710());
   }
 
   // The dialog's owner: the project's module of the row's kind.
@@ -290,19 +320,30 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
     return images;
   }
 
-  // The start project, its master window open; the dialog opened and left
-  // as `when` says.
-  Ended Run(Open when) {
-    OpenStart();
+  // The steps' start project, its owner's window open, the steps taken;
+  // the dialog opened across the switches or after them and left the
+  // row's way.
+  Ended Run(const Steps& steps, Open when) {
+    OpenStart(steps.From);
     if (!project) return {};
-    QWidget* master = OpenOwner();
-    EXPECT_NE(master, nullptr);
-    if (!master) return {};
+    QWidget* owner = OpenOwner();
+    EXPECT_NE(owner, nullptr);
+    if (!owner) return {};
     QWidget* dialog = nullptr;
-    if (when == Open::AcrossTheSwitches) dialog = OpenDialog(master);
-    if (when != Open::WithoutSwitches)
-      for (const char* item : Path().Switches) Switch(item);
-    if (when != Open::AcrossTheSwitches) dialog = OpenDialog(master);
+    if (when == Open::AcrossTheSwitches) dialog = OpenDialog(owner);
+    for (const char* item : steps.Switches) {
+      if (std::string(item) != kReopen) {
+        Switch(item);
+        continue;
+      }
+      EXPECT_EQ(dialog, nullptr) << "a dialog open across a reopening";
+      OpenText(project->Build_Save_Text());
+      if (!project) return {};
+      owner = OpenOwner();
+      EXPECT_NE(owner, nullptr);
+      if (!owner) return {};
+    }
+    if (when == Open::AfterTheSwitches) dialog = OpenDialog(owner);
     EXPECT_NE(dialog, nullptr);
     if (!dialog) return {};
     Leave(dialog);
@@ -323,17 +364,17 @@ class TypeSwitchOpenDialog : public ::testing::TestWithParam<Case> {
 
 
 TEST_P(TypeSwitchOpenDialog, EndsWhereTheSameSwitchWithTheDialogClosedEnds) {
-  const Ended closed = Run(Open::AfterTheSwitches);
+  const Ended closed = Run(Path().Path, Open::AfterTheSwitches);
   ASSERT_FALSE(closed.Save.empty());
-  const Ended open = Run(Open::AcrossTheSwitches);
+  const Ended open = Run(Path().Path, Open::AcrossTheSwitches);
   ASSERT_FALSE(open.Save.empty());
   EXPECT_TRUE(open.Save == closed.Save) << "closed -> open:" << Changed(closed.Save, open.Save);
   EXPECT_TRUE(open.Images == closed.Images);
-  if (Path().Switches.size() == 2) {
-    // A switch and its reverse give back the project.
-    const Ended none = Run(Open::WithoutSwitches);
-    EXPECT_TRUE(open.Save == none.Save) << "no switch -> open:" << Changed(none.Save, open.Save);
-    EXPECT_TRUE(open.Images == none.Images);
+  if (Path().Direct) {
+    const Ended direct = Run(*Path().Direct, Open::AfterTheSwitches);
+    ASSERT_FALSE(direct.Save.empty());
+    EXPECT_TRUE(open.Save == direct.Save) << "direct -> open:" << Changed(direct.Save, open.Save);
+    EXPECT_TRUE(open.Images == direct.Images);
   }
   EXPECT_TRUE(Said().empty()) << Said().front();
 }
@@ -347,20 +388,46 @@ const DialogRow kDialogs[] = {
     {"QMX722Digital1", "DigIn", 0, ModuleKind::QMX722},
 };
 
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name + "_" +
+         WayName(std::get<2>(info.param));
+}
+
+constexpr Start k710 = Start::Type710, k707 = Start::Type707, k10 = Start::Type10;
+
+// One switch each way, and each way there and back, which gives back the
+// project: every dialog left every way.
 const PathRow kPaths[] = {
-    {"From710To707", false, {"qmx7"}},
-    {"From707To710", true, {"qmx710"}},
-    {"From710To707AndBack", false, {"qmx7", "qmx710"}},
-    {"From707To710AndBack", true, {"qmx710", "qmx7"}},
+    {"From710To707", {k710, {"qmx7"}}, std::nullopt},
+    {"From707To710", {k707, {"qmx710"}}, std::nullopt},
+    {"From710To707AndBack", {k710, {"qmx7", "qmx710"}}, Steps{k710, {}}},
+    {"From707To710AndBack", {k707, {"qmx710", "qmx7"}}, Steps{k707, {}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Switches, TypeSwitchOpenDialog,
                          ::testing::Combine(::testing::ValuesIn(kDialogs), ::testing::ValuesIn(kPaths),
                                             ::testing::Values(Way::Ok, Way::Return, Way::Escape, Way::CloseBox)),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name +
-                                  "_" + WayName(std::get<2>(info.param));
-                         });
+                         CaseName);
+
+// Through the three types (the Project menu offers 707 and 710 only, so a
+// type-10 file is where such a path starts) and more than two switches,
+// each against its direct path. 10, 710, 707: the switch to 707 is a first switch, which
+// sets the 707 state as 10 to 707 does. 10, 707, 710: a first switch out of
+// 707 sets nothing, as for a 707 read from its file. Four switches from 10:
+// first, first, the way back and the way back of that, which sets the 707
+// state again. 707, 710, 707, 710: a way back of a way back from a 707 file
+// whose first switch set nothing.
+const PathRow kLongPaths[] = {
+    {"From10To710To707", {k10, {"qmx710", "qmx7"}}, Steps{k10, {"qmx7"}}},
+    {"From10To707To710", {k10, {"qmx7", "qmx710"}}, Steps{k10, {"qmx7", kReopen, "qmx710"}}},
+    {"From10To710To707AndBackAndAgain", {k10, {"qmx710", "qmx7", "qmx710", "qmx7"}}, Steps{k10, {"qmx7"}}},
+    {"From707To710AndBackAndAgain", {k707, {"qmx710", "qmx7", "qmx710"}}, Steps{k707, {"qmx710"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(LongerPaths, TypeSwitchOpenDialog,
+                         ::testing::Combine(::testing::ValuesIn(kDialogs), ::testing::ValuesIn(kLongPaths),
+                                            ::testing::Values(Way::Ok, Way::Escape)),
+                         CaseName);
 
 }  // namespace
 }  // namespace qmx::test

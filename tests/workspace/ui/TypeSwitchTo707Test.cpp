@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <string>
 
@@ -182,19 +183,30 @@ TEST_F(TypeSwitchTo707, SevenOhSevenAndBackGivesTheProjectBack) {
   EXPECT_EQ(back, before);
   ExpectSameMake(MakeWithListings(back, folder), made);
 
-  // An edit made meanwhile stays; what was not edited comes back.
+  // A record edited meanwhile keeps all it holds; a record not edited, or
+  // edited only in an output's name, which goes with no switched field,
+  // comes back.
   Choose("project", "qmx7");
   m.UniIn(1).VoltageRange = 3;
   m.OutGroup(2).OutAName = "Lamp";
-  m.OutGroup(2).MaxACur = 0.75f;
   Choose("project", "qmx710");
   EXPECT_EQ(m.UniIn(0).VoltageRange, 0);
   EXPECT_EQ(m.UniIn(1).VoltageRange, 3);
   EXPECT_EQ(m.OutGroup(2).MyName, "PWM_3");
   EXPECT_EQ(m.OutGroup(2).OutAName, "Lamp");
-  EXPECT_FLOAT_EQ(m.OutGroup(2).MaxACur, 0.75f);
   EXPECT_EQ(m.OutGroup(2).ProcessSelection, 2);
   EXPECT_FLOAT_EQ(m.OutGroup(2).RampAUp, 1.5f);
+  // The way back of that way back sets the fixed pair again; a field of the
+  // pair edited then keeps the whole pair on the way back.
+  Choose("project", "qmx7");
+  EXPECT_EQ(m.OutGroup(2).InputSelection, 3);
+  m.OutGroup(2).MaxACur = 0.75f;
+  Choose("project", "qmx710");
+  clsQMXOutGroup kept = m.OutGroup(2);
+  kept.TakeFixedHighSidePair();
+  kept.MaxACur = 0.75f;
+  EXPECT_EQ(m.OutGroup(2).Data_Save(), kept.Data_Save());
+  EXPECT_EQ(m.OutGroup(2).OutAName, "Lamp");
 }
 
 // Universal input 3 follows input 2 in quadrature: the master window copies
@@ -280,6 +292,91 @@ TEST_F(TypeSwitchTo707, AnOpenUniversalDialogKeepsWhatWasTypedAcrossTheSwitch) {
   EXPECT_EQ(m.UniIn(0).MyName, "Well");
   EXPECT_EQ(m.UniIn(0).VoltageRange, 2);
 }
+
+// What was typed in an open dialog before a switch counts as the input
+// the switch found: the way back, with nothing changed since, gives back
+// the range with the limit typed before the switch, as the same with the
+// limit committed before the switch would.
+TEST_F(TypeSwitchTo707, ALimitTypedBeforeTheSwitchComesBackWithTheRange) {
+  frmObjQMX10& m = Master();
+  m.UniIn(0).VoltageRange = 2;
+  m.UniIn(0).MaxVolts = 10;
+  m.UniIn(0).MaxLimit = 10;
+  QWidget* master = OpenModule("QMX710");
+  ASSERT_NE(master, nullptr);
+  frmQMX_UniInput& dlg = m.UniInputDialog();
+  QWidget* window = OpenDialog(master, "btnUniAnalogIn", 0, dlg);
+  ASSERT_NE(window, nullptr);
+  TypeInto(window, "txtMaxLimit", "3");
+  Choose("project", "qmx7");
+  EXPECT_EQ(dlg.GetHighLitedValue("lstVoltageRange"), 1);
+  EXPECT_DOUBLE_EQ(dlg.Ctl("txtMaxLimit").Value(), 3);
+  Choose("project", "qmx710");
+  EXPECT_EQ(dlg.GetHighLitedValue("lstVoltageRange"), 2);
+  ClickControl(window, "cmdAccept");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(m.UniIn(0).VoltageRange, 2);
+  EXPECT_FLOAT_EQ(m.UniIn(0).MaxLimit, 3);
+  EXPECT_FLOAT_EQ(m.UniIn(0).MaxVolts, 10);
+}
+
+// Clicks the entry of a window's list box that reads text.
+void ClickEntry(QWidget* window, const char* list, const QString& text) {
+  auto* w = qobject_cast<QListWidget*>(ui::FormView::FindControl(window, list));
+  ASSERT_NE(w, nullptr) << list;
+  const QList<QListWidgetItem*> items = w->findItems(text, Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1) << text.toStdString();
+  w->scrollToItem(items[0]);
+  QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualItemRect(items[0]).center());
+  QApplication::processEvents();
+}
+
+// After 710 to 707, 4-20 mA and then 0-5 V picked for universal input 1
+// leave the range where the switch left it and bring the calibration and
+// limits inside 0 to 5 V: the switch back to 710 keeps the input as the
+// user left it, range, limits and Max Current panel, and gives nothing of
+// it back; input 2, not edited, comes back. The same with the dialog
+// closed before the way back and with it open across the way back and
+// closed after it.
+class RangePickedAfterTheSwitch : public TypeSwitchTo707 {
+ public:
+  void PickAndGoBack(bool openAcross) {
+    frmObjQMX10& m = Master();
+    for (int i : {0, 1}) {
+      m.UniIn(i).VoltageRange = 2;
+      m.UniIn(i).MaxVolts = 10;
+      m.UniIn(i).MaxLimit = 10;
+    }
+    const std::string second710 = m.UniIn(1).Data_Save();
+    Choose("project", "qmx7");
+    ASSERT_EQ(m.UniIn(0).VoltageRange, 1);
+    QWidget* master = OpenModule("QMX710");
+    ASSERT_NE(master, nullptr);
+    frmQMX_UniInput& dlg = m.UniInputDialog();
+    QWidget* window = OpenDialog(master, "btnUniAnalogIn", 0, dlg);
+    ASSERT_NE(window, nullptr);
+    ClickEntry(window, "lstVoltageRange", "4 mAmps to 20 mAmps");
+    ClickEntry(window, "lstVoltageRange", "0 Volts to 5 Volts");
+    EXPECT_EQ(dlg.GetHighLitedValue("lstVoltageRange"), 1);
+    if (!openAcross) ClickControl(window, "cmdAccept");
+    Choose("project", "qmx710");
+    if (openAcross) {
+      EXPECT_EQ(dlg.GetHighLitedValue("lstVoltageRange"), 1);
+      EXPECT_DOUBLE_EQ(dlg.Ctl("txtMaxVolts").Value(), 5);
+      ClickControl(window, "cmdAccept");
+    }
+    EXPECT_FALSE(window->isVisible());
+    const clsQMXUniInput& u = m.UniIn(0);
+    EXPECT_EQ(u.VoltageRange, 1);
+    EXPECT_FLOAT_EQ(u.MaxVolts, 5);
+    EXPECT_FLOAT_EQ(u.MaxLimit, 5);
+    EXPECT_TRUE(u.EnableMaxCurrent);
+    EXPECT_EQ(m.UniIn(1).Data_Save(), second710);
+  }
+};
+
+TEST_F(RangePickedAfterTheSwitch, WithTheDialogClosedBeforeTheWayBack) { PickAndGoBack(false); }
+TEST_F(RangePickedAfterTheSwitch, WithTheDialogOpenAcrossTheWayBack) { PickAndGoBack(true); }
 
 // The switch made while group 3's dialog is open shows the fixed pair in
 // the dialog and keeps the output names typed there; on the way back the
