@@ -97,7 +97,7 @@ TEST_F(CompileErrorTest, ALineOfCodeWithAnIncludeLandsWhereTheWindowHoldsIt) {
   struct Case {
     std::string name, code;
     std::string message;
-    long start, length;  // the Always window's selection (-1: none)
+    long start, length;  // the Always window's selection
     std::vector<std::string> boxes;
     std::vector<std::pair<std::string, int>> included;
   } cases[] = {
