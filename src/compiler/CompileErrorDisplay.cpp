@@ -33,7 +33,7 @@ std::string MessageMid(const std::string& text, long start, long length) {
 
 void CompileErrorDisplay::Show_Compile_Error(const std::string& message, long lineStart, long lineLength,
                                              int16_t& errorFlag, const std::string& source,
-                                             int bubbleLineCounter) {
+                                             int bubbleLineCounter, const SourceStreams::LineOrigin* origin) {
   errorFlag = 1;
   if (hooks_.ErrorText) hooks_.ErrorText(message);
 
@@ -57,7 +57,8 @@ void CompileErrorDisplay::Show_Compile_Error(const std::string& message, long li
   }
 
   // A three-character line (a block's End) shows what follows it instead.
-  if (lineLength == 5) lineLength = 21;
+  const bool blockEnd = lineLength == 5;
+  if (blockEnd) lineLength = 21;
   std::string statement = TextConv::LTrim(Mid(source, lineStart + 5, lineLength - 5));
   if (lineLength == 2) statement.clear();
 
@@ -66,8 +67,23 @@ void CompileErrorDisplay::Show_Compile_Error(const std::string& message, long li
     hooks_.ErrorNote(lineLength == 2 ? std::string(" ")
                                      : TextConv::LTrim(MessageMid(source, lineStart + 5, lineLength - 5)));
 
+  // Code with #INCLUDE lines has more or fewer lines in the source than in
+  // its window: the line is counted as the window holds it, and a line of
+  // an included file is shown at the #INCLUDE line that brought it in (the
+  // line with its CR, as the compiler's statements are).
+  int counter = bubbleLineCounter;
+  std::string placed = statement;
+  const bool fromFile = origin != nullptr && !origin->File.empty();
+  if (origin != nullptr) {
+    counter -= origin->StreamLine - origin->CodeLine;
+    if (fromFile) {
+      placed = TextConv::LTrim(origin->IncludeLine) + "\r";
+      if (windows_ != nullptr) windows_->IncludedLine(origin->File, origin->FileLine);
+    }
+  }
+
   if (found && marker == "ALWAYS") {
-    ShowInAlwaysWindow(statement, bubbleLineCounter);
+    ShowInAlwaysWindow(placed, counter, statement, fromFile, blockEnd);
     return;
   }
 
@@ -83,14 +99,14 @@ void CompileErrorDisplay::Show_Compile_Error(const std::string& message, long li
   LogicErrorWindow* window = windows_ != nullptr ? windows_->LogicWindow(n) : nullptr;
   if (window == nullptr) return;
   window->ShowAgain();
-  int lineInBubble = bubbleLineCounter;
+  int lineInBubble = counter;
   // A failing transition test opens its transition as it does where the
   // compiler reports it as any other error (a bubble without an entry
   // block), so that one error lands in one place.
   if (message.find("Bubble Transition Error") != std::string::npos)
     window->PopupBadTransition(k1, statement, lineInBubble);
   else
-    window->PopupBadBubble(k1, statement, lineInBubble);
+    window->PopupBadBubble(k1, placed, lineInBubble);
 }
 
 void CompileErrorDisplay::ShowDuplicateVariable(long lineStart, long lineLength, const std::string& source) {
@@ -109,13 +125,22 @@ void CompileErrorDisplay::ShowDuplicateVariable(long lineStart, long lineLength,
   if (hooks_.FocusProgress) hooks_.FocusProgress();
 }
 
-void CompileErrorDisplay::ShowInAlwaysWindow(const std::string& statement, int bubbleLineCounter) {
+void CompileErrorDisplay::ShowInAlwaysWindow(const std::string& placed, int bubbleLineCounter,
+                                             const std::string& statement, bool fromFile, bool blockEnd) {
   if (windows_ == nullptr) return;  // a make without windows: the message is all there is
   AlwaysErrorWindow* window = windows_->AlwaysWindow();
-  bool placed = false;
+  if (window != nullptr && blockEnd) {
+    // The block's End with an IF of the code still open: the caret goes to
+    // the end of the code, where its END IF is missing. No line came from a
+    // file: there is no include error to tell.
+    window->Reload();
+    window->Select(static_cast<long>(window->CodeBoxText().size()), 0);
+    return;
+  }
+  bool shown = false;
   if (window != nullptr) {
     std::string code = TextConv::UCase(window->AlwaysCode());
-    const int32_t p = Find_Error_Position(code, TextConv::UCase(statement), bubbleLineCounter);
+    const int32_t p = Find_Error_Position(code, TextConv::UCase(placed), bubbleLineCounter);
     window->Reload();
     const std::string text = window->CodeBoxText();
     const long start = static_cast<long>(p) - 1;
@@ -125,16 +150,18 @@ void CompileErrorDisplay::ShowInAlwaysWindow(const std::string& statement, int b
       const std::size_t from = static_cast<std::size_t>(start);
       const long available = static_cast<long>(text.size()) - start;
       long length = 1;
-      while (length <= static_cast<long>(statement.size()) && length < available &&
+      while (length <= static_cast<long>(placed.size()) && length < available &&
              text.substr(from, static_cast<std::size_t>(length)).find("\r\n") == std::string::npos)
         ++length;
       window->Select(start, length);
-      placed = true;
+      shown = true;
     }
   }
-  // A line that came from an included file has no place in the Always code.
-  // (The statement ends with its line's CR, which the message leaves out.)
-  if (!placed)
+  // A line of an included file is not in the Always code: the box tells
+  // its statement, over the #INCLUDE line that brought it in; a line that
+  // could not be placed gets the box alone. (The statement ends with its
+  // line's CR, which the message leaves out.)
+  if (!shown || fromFile)
     platform().MsgBox("INCLUDE ERROR: " + statement.substr(0, statement.size() - (!statement.empty() &&
                                                                                   statement.back() == '\r')),
                       MsgButtons::OK);

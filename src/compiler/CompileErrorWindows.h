@@ -52,6 +52,13 @@ class CompileErrorWindows {
   virtual AlwaysErrorWindow* AlwaysWindow() = 0;
   // The logic sequence window under the key "L" & index, or nullptr.
   virtual LogicErrorWindow* LogicWindow(int16_t index) = 0;
+  // Told before the display lands when the failing line is a line of an
+  // included file: the file as the #INCLUDE line names it and the line's
+  // 1-based number in it. The display lands on that #INCLUDE line.
+  virtual void IncludedLine(const std::string& file, int line) {
+    (void)file;
+    (void)line;
+  }
 };
 
 }  // namespace qmx

@@ -1,6 +1,7 @@
 #include "compiler/SourceStreams.h"
 
 #include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -205,6 +206,8 @@ void SourceStreams::Init_Code_Streams() {
   eememCodeAt_.clear();
   includeFailures_.clear();
   expansions_.clear();
+  pieces_.clear();
+  includes_.clear();
 }
 
 void SourceStreams::RecordFailure(const std::string& line, const std::string& message) {
@@ -278,7 +281,9 @@ std::string SourceStreams::resolveThrough(const IncludeFileSteps& files, const s
   return files.FileExists(current) ? current : std::string();
 }
 
-clsFile SourceStreams::Expand_Includes(const std::string& code) {
+clsFile SourceStreams::Expand_Includes(const std::string& code) { return expand(code, nullptr); }
+
+clsFile SourceStreams::expand(const std::string& code, std::vector<ExpandedLine>* lines) {
   clsFile in;
   in.SetFile(code);
   clsFile out;
@@ -286,7 +291,12 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
   // The lines of code and the empty line that reading past its end yields.
   for (int i = 0; i <= in.linecount(); ++i) {
     const std::string_view line = in.LineText(i);
+    // Each line of out comes from line i: itself, or a line of its file.
+    const auto own = [&] {
+      if (lines) lines->push_back(ExpandedLine{i, -1, -1});
+    };
     if (!IsIncludeLine(line)) {
+      own();
       out.AddLineText(line);
       continue;
     }
@@ -294,6 +304,7 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
     const std::size_t close = open == std::string::npos ? std::string::npos : line.find('"', open + 1);
     if (close == std::string::npos) {
       RecordFailure(std::string(line), "#INCLUDE file name without closing quote: " + TextConv::Trim(line));
+      own();
       out.AddLineText(line);
       continue;
     }
@@ -302,10 +313,15 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
     const bool read = !path.empty() && includeFiles().ReadWhole(path, bytes);
     if (!read) {
       RecordFailure(std::string(line), "Cannot read #INCLUDE file \"" + name + "\"");
+      own();
       out.AddLineText(line);
       continue;
     }
+    const int include = static_cast<int>(includes_.size());
+    if (lines) includes_.push_back(Include{name, std::string(line)});
+    int fileLine = 0;
     for (const std::string& included : SplitFileLines(bytes)) {
+      if (lines) lines->push_back(ExpandedLine{i, fileLine++, include});
       // Included lines are copied as they are: one level only. An #INCLUDE
       // among them is not expanded, and the compiler stops at it.
       if (IsIncludeLine(included))
@@ -316,13 +332,51 @@ clsFile SourceStreams::Expand_Includes(const std::string& code) {
   return out;
 }
 
-std::string_view SourceStreams::expandedText(const std::string& code) {
+const SourceStreams::Expansion* SourceStreams::expansionOf(const std::string& code) {
   // Code without an #INCLUDE line expands to itself; other code is
   // expanded once per make.
-  if (!HasIncludeLine(code)) return code;
+  if (!HasIncludeLine(code)) return nullptr;
   auto it = expansions_.find(code);
-  if (it == expansions_.end()) it = expansions_.emplace(code, Expand_Includes(code).File()).first;
-  return it->second;
+  if (it == expansions_.end()) {
+    Expansion e;
+    e.Text = expand(code, &e.Lines).File();
+    it = expansions_.emplace(code, std::move(e)).first;
+  }
+  return &it->second;
+}
+
+std::string_view SourceStreams::expandedText(const std::string& code) {
+  const Expansion* e = expansionOf(code);
+  return e ? std::string_view(e->Text) : std::string_view(code);
+}
+
+std::optional<SourceStreams::LineOrigin> SourceStreams::OriginAt(std::size_t at) const {
+  // The last piece that starts at or before at, and its last line that does.
+  const auto piece = std::upper_bound(pieces_.begin(), pieces_.end(), at, [](std::size_t a, const Piece& p) {
+    return a < p.Starts.front();
+  });
+  if (piece == pieces_.begin()) return std::nullopt;
+  const Piece& p = *std::prev(piece);
+  const auto start = std::upper_bound(p.Starts.begin(), p.Starts.end(), at);
+  const std::size_t n = static_cast<std::size_t>(start - p.Starts.begin()) - 1;
+  // A position past the piece's last line lies in what a window wrote next.
+  const std::size_t end = CodeStream.File().find('\n', p.Starts.back());
+  if (n + 1 == p.Starts.size() && end != std::string::npos && at > end) return std::nullopt;
+  LineOrigin origin;
+  origin.StreamLine = static_cast<int>(n) + 1;
+  if (n >= p.Lines.size()) {
+    // The empty line that reading past the expansion's end gives.
+    origin.CodeLine = (p.Lines.empty() ? 0 : p.Lines.back().CodeLine) + 2;
+    return origin;
+  }
+  const ExpandedLine& line = p.Lines[n];
+  origin.CodeLine = line.CodeLine + 1;
+  if (line.Include >= 0 && static_cast<std::size_t>(line.Include) < includes_.size()) {
+    origin.File = includes_[static_cast<std::size_t>(line.Include)].File;
+    origin.FileLine = line.FileLine + 1;
+    origin.IncludeLine = includes_[static_cast<std::size_t>(line.Include)].Line;
+  }
+  return origin;
 }
 
 template <class F>
@@ -356,7 +410,15 @@ void SourceStreams::Add_Code_To_Streams(const std::string& code, int16_t entryCo
                                         const std::string& prefix) {
   const std::string_view indent = entryCode == -1 ? "        " : "    ";
   std::string out;
+  // Code with #INCLUDE lines: where each of its lines starts in the stream,
+  // so that an error in one is traced to the code or file it came from.
+  Piece* piece = nullptr;
+  if (const Expansion* e = expansionOf(code)) {
+    pieces_.push_back(Piece{{}, e->Lines});
+    piece = &pieces_.back();
+  }
   forEachExpandedLine(code, [&](std::string_view text) {
+    if (piece) piece->Starts.push_back(CodeStream.File().size());
     const bool declaration = StartsWithDeclaration(text);
     if (!declaration && !MayHoldName(text, privateNames)) {
       // Nothing to sort out or prefix: the line goes on as it was written.

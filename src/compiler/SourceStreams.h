@@ -32,6 +32,22 @@ class SourceStreams {
   static constexpr std::size_t kNoCode = static_cast<std::size_t>(-1);
   std::size_t CodeOf(bool eemem, int32_t streamLine) const;
 
+  // Where a line that Add_Code_To_Streams put into the code stream comes
+  // from, when the code it read had #INCLUDE lines (and so more or fewer
+  // lines in the stream than the window holds).
+  struct LineOrigin {
+    int StreamLine = 0;  // 1-based, in the code's lines as the stream holds them
+    int CodeLine = 0;    // 1-based, in the code as the window holds it: for a
+                         // line of an included file, the #INCLUDE line's
+    std::string File;         // the included file's name as the #INCLUDE line gives it; "" for the code's own lines
+    int FileLine = 0;         // 1-based line of the included file
+    std::string IncludeLine;  // the #INCLUDE line as the code holds it
+  };
+  // The origin of the code stream's line that holds position at (0-based in
+  // the code stream); nothing for a line of code without #INCLUDE lines, or
+  // one that a window wrote into the stream itself.
+  std::optional<LineOrigin> OriginAt(std::size_t at) const;
+
   // The folder that relative #INCLUDE names resolve against: the project's
   // folder. Empty means the current directory.
   std::string IncludeFolder;
@@ -91,11 +107,39 @@ class SourceStreams {
   std::string ResolveInclude(const std::string& name) const;
 
  private:
+  // Where each line of an expansion comes from: the code's line (0-based),
+  // and for a line of a file the file's line (0-based) and the #INCLUDE.
+  struct ExpandedLine {
+    int CodeLine = 0;
+    int FileLine = -1;  // -1: a line of the code itself
+    int Include = -1;   // the #INCLUDE, in includes_
+  };
+  struct Include {
+    std::string File;  // as the #INCLUDE line names it
+    std::string Line;  // the #INCLUDE line
+  };
+  // The expansion of a piece of code holding #INCLUDE lines.
+  struct Expansion {
+    std::string Text;
+    std::vector<ExpandedLine> Lines;
+  };
+  // A piece of the code stream read from code with #INCLUDE lines: where
+  // each of its lines starts in the stream and where it comes from.
+  struct Piece {
+    std::vector<std::size_t> Starts;
+    std::vector<ExpandedLine> Lines;
+  };
+
   void RecordFailure(const std::string& line, const std::string& message);
+  // Expand_Includes, noting each result line's origin in lines when given.
+  clsFile expand(const std::string& code, std::vector<ExpandedLine>* lines);
   // ResolveInclude through files; path has "/" between its folders.
   std::string resolveThrough(const IncludeFileSteps& files, const std::string& path) const;
   // The steps given in IncludeFiles, else the disk's.
   const IncludeFileSteps& includeFiles() const;
+  // The expansion of code (made once a make); nullptr for code without an
+  // #INCLUDE line.
+  const Expansion* expansionOf(const std::string& code);
   // code with its #INCLUDE lines expanded: code itself when it has none.
   std::string_view expandedText(const std::string& code);
   // Calls line(std::string_view) for each line that reading the expansion
@@ -112,7 +156,11 @@ class SourceStreams {
   std::unordered_map<std::string, std::string> includeFailures_;
   // The expansions of the code blocks holding #INCLUDE lines in this make,
   // by their code: each block is expanded once.
-  std::unordered_map<std::string, std::string> expansions_;
+  std::unordered_map<std::string, Expansion> expansions_;
+  // The code stream's pieces read from code with #INCLUDE lines, in stream
+  // order, and the #INCLUDE lines their files came from.
+  std::vector<Piece> pieces_;
+  std::vector<Include> includes_;
 };
 
 }  // namespace qmx

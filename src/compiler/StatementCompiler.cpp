@@ -203,7 +203,9 @@ int16_t StatementCompiler::Compile_Source(std::string& sourceText, std::string& 
                                      BubbleLineCounter);
         return 1;
       }
-      display.Show_Compile_Error(MessageFor(code), lineStart, lineLength, errorFlag, source, BubbleLineCounter);
+      const std::optional<SourceStreams::LineOrigin> origin = LineOrigin ? LineOrigin(p) : std::nullopt;
+      display.Show_Compile_Error(MessageFor(code), lineStart, lineLength, errorFlag, source, BubbleLineCounter,
+                                 origin ? &*origin : nullptr);
       return 1;
     }
     p = lf + 1;

@@ -12,17 +12,17 @@
 #include <string>
 #include <string_view>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "compiler/CompileErrorWindows.h"
 #include "compiler/CompileHooks.h"
 #include "compiler/HeaderDeclarers.h"
+#include "compiler/SourceStreams.h"
 #include "assembler/SymbolCollection.h"
 #include "compiler/Tokenizer.h"
 
 namespace qmx {
-
-class SourceStreams;
 
 class StatementCompiler {
  public:
@@ -58,6 +58,10 @@ class StatementCompiler {
   std::function<bool(const std::string&)> CheckDupeVar;
   // Why an #INCLUDE line reaching the compiler could not be expanded.
   std::function<std::string(const std::string& line)> IncludeFailure;
+  // Where the source's line at a position (0-based) comes from, when code
+  // with #INCLUDE lines put it there; unset, or nothing: a line as its
+  // window holds it. The error display finds such a line by it.
+  std::function<std::optional<SourceStreams::LineOrigin>(std::size_t position)> LineOrigin;
 
   // Who wrote each line of the header (the make's), or nullptr. A symbol
   // is declared once: a line that declares it again passes only as the

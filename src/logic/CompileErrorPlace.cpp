@@ -35,8 +35,9 @@ class CompileErrorPlace::AlwaysTarget : public AlwaysErrorWindow {
   void Reload() override {}
   std::string CodeBoxText() override { return window_.AlwaysCode; }
   void Select(long start, long length) override {
-    (void)length;
-    where_ = "In the " + window_.Caption + " window, line " +
+    // A selection of nothing is the caret alone, which the display puts
+    // only at the end of the code.
+    where_ = "In the " + window_.Caption + " window, " + (length == 0 ? "at the end of line " : "line ") +
              std::to_string(lineAt(window_.AlwaysCode, static_cast<int>(start))) + ".";
   }
 
@@ -92,6 +93,20 @@ class CompileErrorPlace::LogicTarget : public LogicErrorWindow {
 
 CompileErrorPlace::CompileErrorPlace(const ModuleCollection& windows) : windows_(windows) {}
 CompileErrorPlace::~CompileErrorPlace() = default;
+
+void CompileErrorPlace::IncludedLine(const std::string& file, int line) {
+  file_ = file;
+  fileLine_ = line;
+}
+
+std::string CompileErrorPlace::Where() const {
+  if (file_.empty()) return where_;
+  const std::string inFile = "line " + std::to_string(fileLine_) + " of ";
+  // Landed on the #INCLUDE line: the sentence goes on with the file.
+  if (where_.size() > 1 && where_.back() == '.')
+    return where_.substr(0, where_.size() - 1) + ", which includes " + quoted(file_) + ": " + inFile + "that file.";
+  return "In " + inFile + "the included file " + quoted(file_) + ".";
+}
 
 AlwaysErrorWindow* CompileErrorPlace::AlwaysWindow() {
   auto* w = dynamic_cast<frmObjAlwaysBubble*>(windows_.Item("Always"));

@@ -23,10 +23,15 @@ class CompileErrorPlace : public CompileErrorWindows {
 
   // Where the error display landed, as a sentence ("In the Always Bubble
   // window, line 3."; "In the logic sequence \"Pump\", bubble \"Fill\",
-  // Entry Code line 2."); "" where it landed nowhere (a line outside
-  // every block or from an included file, which the display's own message
-  // names).
-  const std::string& Where() const { return where_; }
+  // Entry Code line 2."; "In the Always Bubble window, at the end of line
+  // 4." for the caret alone). A line of an included file lands on its
+  // #INCLUDE line, and the sentence names the file and the line in it
+  // ("..., line 2, which includes \"BAD.INC\": line 3 of that file.").
+  // "" where it landed nowhere (a line outside every block, which the
+  // display's own message names).
+  std::string Where() const;
+
+  void IncludedLine(const std::string& file, int line) override;
 
   // The find dialog of a duplicate variable is a window's: nothing here.
   void ShowFindDialog() override {}
@@ -40,6 +45,8 @@ class CompileErrorPlace : public CompileErrorWindows {
 
   const ModuleCollection& windows_;
   std::string where_;
+  std::string file_;  // the included file of the failing line, if any
+  int fileLine_ = 0;
   std::unique_ptr<AlwaysTarget> always_;
   std::unique_ptr<LogicTarget> logic_;
 };

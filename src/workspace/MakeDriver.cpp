@@ -524,6 +524,13 @@ MakeResult MakeDriver::build(FileTransaction& firstSave, Before& before) {
   compiler.Windows = ErrorWindows != nullptr ? ErrorWindows
                      : host_ != nullptr      ? host_->ErrorWindows()
                                              : place.get();
+  // A line of code with #INCLUDE lines is traced to the line of its
+  // window's code, or of its included file, that it came from.
+  const std::size_t codeStart = project_.Header.size() + kCrLf.size();
+  compiler.LineOrigin = [&streams, codeStart](std::size_t at) -> std::optional<SourceStreams::LineOrigin> {
+    if (at < codeStart) return std::nullopt;
+    return streams.OriginAt(at - codeStart);
+  };
   // Every symbol is declared once: the compiler refuses a second
   // declaration, naming both declarers where no line of logic code is to
   // be changed.
@@ -553,10 +560,13 @@ MakeResult MakeDriver::build(FileTransaction& firstSave, Before& before) {
     MakeResult r{MakeStatus::CompileError,
                  compileError.empty() ? std::string("Compile error") : compileError};
     // A make with no window tells what the tool shows: the statement under
-    // the message, and the place the error display landed on.
+    // the message, on one line with its control characters as codes (the
+    // note of a block's End shows the line ends after it), and the place
+    // the error display landed on.
     if (place) {
-      r.Where = TextConv::Trim(compileNote);
-      if (!place->Where().empty()) r.Where += (r.Where.empty() ? "" : kCrLf) + place->Where();
+      r.Where = TextConv::Shown(TextConv::Trim(compileNote));
+      const std::string where = place->Where();
+      if (!where.empty()) r.Where += (r.Where.empty() ? "" : kCrLf) + where;
     }
     if (host_) host_->BusyPointer(false);
     observer_.MakeFailed("", true);

@@ -87,8 +87,9 @@ struct MakeResult {
   std::string Message;
   // A compile error of a make with no window (the headless make): what the
   // tool shows of it besides the message, the statement and where the tool
-  // lands on it, one line each ("Y = ZZZ", "In the Always Bubble window,
-  // line 2."); "" for anything else.
+  // lands on it, one line each, control characters as codes ("Y = ZZZ",
+  // "In the Always Bubble window, line 2."; for a line of an included file
+  // the #INCLUDE line, the file and the line in it); "" for anything else.
   std::string Where;
   bool Ok() const { return Status == MakeStatus::Done; }
 };

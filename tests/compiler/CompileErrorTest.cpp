@@ -27,10 +27,12 @@ struct FakeAlways : AlwaysErrorWindow {
 struct FakeLogic : LogicErrorWindow {
   int Shown = 0;
   std::vector<std::pair<int, std::string>> Popups;
+  std::vector<int> PopupLines;  // the line count each popup was given
   void ShowAgain() override { ++Shown; }
   std::vector<std::pair<int, std::string>> TransitionPopups;
-  void PopupBadBubble(int16_t& badBubble, std::string& badCode, int&) override {
+  void PopupBadBubble(int16_t& badBubble, std::string& badCode, int& line) override {
     Popups.emplace_back(badBubble, badCode);
+    PopupLines.push_back(line);
   }
   void PopupBadTransition(int16_t& badBubble, std::string& badCode, int&) override {
     TransitionPopups.emplace_back(badBubble, badCode);
@@ -44,6 +46,8 @@ struct FakeWindows : CompileErrorWindows {
   bool HasAlways = true;
   int FindShown = 0;
   std::vector<std::string> Searches;
+  std::vector<std::pair<std::string, int>> Included;  // the files and lines told
+  void IncludedLine(const std::string& file, int line) override { Included.emplace_back(file, line); }
   void ShowFindDialog() override { ++FindShown; }
   void FindAndOpenFirst(const std::string& text) override { Searches.push_back(text); }
   AlwaysErrorWindow* AlwaysWindow() override { return HasAlways ? &Always : nullptr; }
@@ -81,13 +85,73 @@ TEST_F(CompileErrorTest, AlwaysCodeErrorSelectsTheStatement) {
   EXPECT_TRUE(platform.Messages.empty());
 }
 
-TEST_F(CompileErrorTest, StatementFromAnIncludedFileCannotBeSelected) {
-  test::CompileRun run = Compile("@@ALWAYS\n#INCLUDE \"include_main.txt\"\nLevel = Q\n");
-  ASSERT_EQ(run.Result, 1);
-  ASSERT_EQ(platform.Messages.size(), 1u);
-  // The third code line is the first line of the Always code that follows
-  // the two included lines; the Always code itself has only two lines.
-  EXPECT_EQ(platform.MessageTexts()[0], "INCLUDE ERROR: Level = Q");
+// Code with an #INCLUDE line has more lines in the source than in its
+// window. A line of the code after the #INCLUDE is selected at its own line;
+// a line of the included file lands on the #INCLUDE line that brought it in
+// (the display is told the file and the line), and in the Always window the
+// box names its statement too. inc/sub_file.txt holds two lines and an
+// #INCLUDE on its third, which the compiler refuses.
+TEST_F(CompileErrorTest, ALineOfCodeWithAnIncludeLandsWhereTheWindowHoldsIt) {
+  const std::string include = "#INCLUDE \"inc\\sub_file.txt\"";
+  const std::string nested = "#INCLUDE inside the included file \"inc\\sub_file.txt\" is not allowed";
+  struct Case {
+    std::string name, code;
+    std::string message;
+    long start, length;  // the Always window's selection
+    std::vector<std::string> boxes;
+    std::vector<std::pair<std::string, int>> included;
+  } cases[] = {
+      {"a line of the Always code after the #INCLUDE", "@@ALWAYS\n#INCLUDE \"include_main.txt\"\nLevel = Q\n",
+       "Undefined Variable", 29, 11, {}, {}},
+      // The selection starts after "DIM X AS UINT" CR LF and runs over the
+      // #INCLUDE line and its line break.
+      {"a line of a file the Always code includes", "@@ALWAYS\nDIM X AS UINT\n" + include + "\nX = 1\n", nested, 15,
+       static_cast<long>(include.size()) + 2, {"INCLUDE ERROR: #INCLUDE \"include_main.txt\""},
+       {{"inc\\sub_file.txt", 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::FakePlatform p;
+    windows = FakeWindows{};
+    test::CompileRun run = Compile(c.code);
+    ASSERT_EQ(run.Result, 1);
+    EXPECT_EQ(run.ErrorTexts.back(), c.message);
+    EXPECT_EQ(windows.Always.Reloads, 1);
+    EXPECT_EQ(windows.Always.Start, c.start);
+    EXPECT_EQ(windows.Always.Length, c.length);
+    EXPECT_EQ(p.MessageTexts(), c.boxes);
+    EXPECT_EQ(windows.Included, c.included);
+  }
+
+  // In a bubble's entry and repeat code: the logic window is given the
+  // #INCLUDE line, and the line count of that line in the block as the
+  // window holds it (the entry code's first line is 1; the repeat code's
+  // lines follow the entry block's as the make wrote them).
+  const struct {
+    const char* name;
+    std::string code;
+    std::pair<int, std::string> popup;
+    int line;
+  } bubbles[] = {
+      {"entry code", "@@SEQUENCE 2 Pump\n@@BUBBLE 5\n@@ENTRY\nStart = 1\n" + include + "\n",
+       {6, include + "\r"}, 2},
+      // Repeat code after an entry code of one line: the entry block's two
+      // lines, its End If and its empty line come between.
+      {"repeat code", "@@SEQUENCE 2 Pump\n@@BUBBLE 5\n@@ENTRY\nStart = 1\n@@REPEAT\n" + include + "\n",
+       {6, include + "\r"}, 6},
+  };
+  for (const auto& b : bubbles) {
+    SCOPED_TRACE(b.name);
+    test::FakePlatform p;
+    windows = FakeWindows{};
+    test::CompileRun run = Compile(b.code);
+    ASSERT_EQ(run.Result, 1);
+    EXPECT_EQ(run.ErrorTexts.back(), nested);
+    EXPECT_EQ(windows.Logic.Popups, (std::vector<std::pair<int, std::string>>{b.popup}));
+    EXPECT_EQ(windows.Logic.PopupLines, std::vector<int>{b.line});
+    EXPECT_EQ(windows.Included, (std::vector<std::pair<std::string, int>>{{"inc\\sub_file.txt", 3}}));
+    EXPECT_TRUE(p.Messages.empty());
+  }
 }
 
 TEST_F(CompileErrorTest, EntryCodeErrorOpensTheBubble) {
@@ -135,6 +199,12 @@ TEST_F(CompileErrorTest, OpenIfBlocksAtTheAlwaysEnd) {
   // line feed after it (the window's empty line, then the next block), the
   // line end it begins in shown whole.
   EXPECT_EQ(run.Notes.back(), "\r\n\r\nBegin Seq2_Ke");
+  // The caret goes to the end of the code, where the END IF is missing; no
+  // box, as no line came from a file.
+  EXPECT_EQ(windows.Always.Reloads, 1);
+  EXPECT_EQ(windows.Always.Start, static_cast<long>(windows.Always.Code.size()));
+  EXPECT_EQ(windows.Always.Length, 0);
+  EXPECT_TRUE(platform.Messages.empty());
 }
 
 TEST_F(CompileErrorTest, HeaderErrorShowsTheLine) {

@@ -146,10 +146,17 @@ CompileRun CompileProject(const TestProject& project, CompileErrorWindows* windo
   SourceStreams streams;
   project.FillStreams(streams, includeFolder.empty() ? std::string(QMX_FIXTURES_DIR) + "/compiler"
                                                      : includeFolder);
-  run.Source = project.AllocatedHeader(streams) + "\r\n" + streams.CodeStream.File();
+  const std::string header = project.AllocatedHeader(streams);
+  run.Source = header + "\r\n" + streams.CodeStream.File();
   SymbolCollection symbols;
   StatementCompiler compiler(symbols, &streams);
   compiler.Windows = windows;
+  // As the make: an error in code with #INCLUDE lines is traced to its line.
+  const std::size_t codeStart = header.size() + 2;
+  compiler.LineOrigin = [&streams, codeStart](std::size_t at) -> std::optional<SourceStreams::LineOrigin> {
+    if (at < codeStart) return std::nullopt;
+    return streams.OriginAt(at - codeStart);
+  };
   compiler.Hooks.ErrorText = [&](const std::string& t) { run.ErrorTexts.push_back(t); };
   compiler.Hooks.ErrorNote = [&](const std::string& t) { run.Notes.push_back(t); };
   run.Result = compiler.Compile_Source(run.Source, run.Assembly);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,64 @@ TEST_F(SourceStreamTest, IncludesExpandOneLevel) {
   EXPECT_EQ(out.File(), "DIM Flow AS UINT\r\nFlow = Flow + 2\r\n#INCLUDE \"include_main.txt\"\r\n\r\n");
   EXPECT_NE(s.IncludeFailure("#INCLUDE \"include_main.txt\"").find("inside the included file"),
             std::string::npos);
+}
+
+// Every line of the code stream, by where it starts, traced to where it
+// came from: only the lines of code that has #INCLUDE lines are traced (a
+// line of code without one, and a line a window wrote, stand as the window
+// holds them). A file's lines name the file, their line in it and the
+// #INCLUDE line; an #INCLUDE that could not be read is a line of the code.
+TEST_F(SourceStreamTest, EachLineOfCodeWithAnIncludeIsTracedToItsCodeOrFile) {
+  s.CodeStream.AddLine("Begin AlwaysCode");
+  s.Add_Code_To_Streams("A = 1", 0, names, "P.");
+  const std::string include = "  #include \"inc/sub_file.txt\"";
+  s.Add_Code_To_Streams("B = 1\r\n" + include + "\r\n#INCLUDE \"nowhere.txt\"\r\nC = 1", -1, names, "P.");
+  s.CodeStream.AddLine("End");
+  using Origin = std::optional<SourceStreams::LineOrigin>;
+  const auto own = [](int stream, int code) { return Origin(SourceStreams::LineOrigin{stream, code, "", 0, ""}); };
+  const auto file = [&include](int stream, int line) {
+    return Origin(SourceStreams::LineOrigin{stream, 2, "inc/sub_file.txt", line, include});
+  };
+  const struct {
+    std::string line;
+    Origin origin;
+  } expected[] = {
+      {"Begin AlwaysCode", {}},
+      {"    A = 1", {}},
+      {"    ", {}},
+      {"    ", {}},
+      {"        B = 1", own(1, 1)},
+      {"        DIM Flow AS UINT", file(2, 1)},
+      {"        Flow = Flow + 2", file(3, 2)},
+      {"        #INCLUDE \"include_main.txt\"", file(4, 3)},
+      {"        #INCLUDE \"nowhere.txt\"", own(5, 3)},
+      {"        C = 1", own(6, 4)},
+      {"        ", own(7, 5)},
+      {"        ", own(8, 6)},
+      {"End", {}},
+  };
+  const std::string& code = s.CodeStream.File();
+  std::size_t at = 0;
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.line);
+    ASSERT_EQ(code.compare(at, e.line.size() + 2, e.line + "\r\n"), 0);
+    // The line's first and last character give the same origin.
+    for (std::size_t p : {at, at + e.line.size() + 1}) {
+      const Origin o = s.OriginAt(p);
+      ASSERT_EQ(o.has_value(), e.origin.has_value()) << p;
+      if (!o) continue;
+      EXPECT_EQ(o->StreamLine, e.origin->StreamLine);
+      EXPECT_EQ(o->CodeLine, e.origin->CodeLine);
+      EXPECT_EQ(o->File, e.origin->File);
+      EXPECT_EQ(o->FileLine, e.origin->FileLine);
+      EXPECT_EQ(o->IncludeLine, e.origin->IncludeLine);
+    }
+    at += e.line.size() + 2;
+  }
+  EXPECT_EQ(at, code.size());
+  // A new make forgets the lines of the last.
+  s.Init_Code_Streams();
+  EXPECT_FALSE(s.OriginAt(40).has_value());
 }
 
 TEST_F(SourceStreamTest, IncludeNamesResolveLikeWindowsPaths) {

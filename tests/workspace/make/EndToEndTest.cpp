@@ -327,10 +327,11 @@ TEST_F(EndToEnd, ACompileErrorIsToldWhereTheToolLandsOnIt) {
       {"an included file that cannot be read",
        with([](PumpCode& c) { c.always = {"DIM Y AS UINT", "#INCLUDE \"NONE.INC\""}; }),
        "Cannot read #INCLUDE file \"NONE.INC\"\r\n#INCLUDE \"NONE.INC\"\r\nIn the Always Bubble window, line 2.\n"},
-      // A line of an included file below the Always code's last line: the
-      // tool has no place for it but its box.
+      // A line of an included file: the tool lands on the #INCLUDE line
+      // that brought it in, and its box tells the statement.
       {"a line of an included file", with([](PumpCode& c) { c.always = {"DIM Y AS UINT", "#INCLUDE \"BAD.INC\""}; }),
-       "INCLUDE ERROR: Y = ZZZ\nUndefined Variable\r\nY = ZZZ\n"},
+       "INCLUDE ERROR: Y = ZZZ\nUndefined Variable\r\nY = ZZZ\r\nIn the Always Bubble window, line 2, which "
+       "includes \"BAD.INC\": line 3 of that file.\n"},
   };
   WriteBytes(dir / "BAD.INC", "Y = 1\r\nY = 2\r\nY = ZZZ\r\n");
   for (const auto& c : cases) {
@@ -338,6 +339,29 @@ TEST_F(EndToEnd, ACompileErrorIsToldWhereTheToolLandsOnIt) {
     const ToolRun r = Tool(c.text);
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Errors, c.errors);
+  }
+}
+
+// The compile errors of tests/fixtures/make/include_errors, each a
+// project's sections and qmxmake's whole output for it: a line of a file
+// that the Always code, a bubble's entry code or a bubble's repeat code
+// (after an entry code) includes, where the tool lands on the #INCLUDE line
+// and the output names the file and the line in it; a line of the Always
+// code after an #INCLUDE, found at its own line; and an IF left open at
+// the Always code's end, its note on one line with the line ends as codes.
+// The project window's tests compare the tool's own landing on each with
+// the same output.
+TEST_F(EndToEnd, AnErrorInAnIncludedFileIsToldWhereTheToolLands) {
+  const std::filesystem::path fixtures = std::filesystem::path(QMX_FIXTURES_DIR) / "make" / "include_errors";
+  for (const char* file : {"BAD.INC", "GOOD.INC"}) WriteBytes(dir / file, ReadFile(fixtures / file));
+  for (const char* name :
+       {"always_include", "always_after_include", "entry_include", "repeat_include", "always_open_if"}) {
+    SCOPED_TRACE(name);
+    const std::string expected = ReadFile(fixtures / (std::string(name) + ".out"));
+    ASSERT_FALSE(expected.empty());
+    const ToolRun r = Tool(ProjectWith(ReadFile(fixtures / (std::string(name) + ".section"))));
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Errors, expected);
   }
 }
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "base/ui/FormView.h"
+#include "base/text/TextConv.h"
 #include "base/ui/QtPlatform.h"
 #include "logic/clsBubble.h"
 #include "logic/clsBubbleTransition.h"
@@ -323,6 +324,58 @@ class CompileErrorWindows : public ::testing::Test {
   Landing LandedAt(const Landing& expected) {
     (void)QTest::qWaitFor([&] { return Landed() == expected; }, 2000);
     return Landed();
+  }
+
+  // What the headless make (qmxmake) prints for the make that stopped, as
+  // the tool showed it: each box the make showed, the progress window's
+  // message, its note on one line (control characters as codes) and where
+  // the keyboard landed, in qmxmake's sentence: the Always window's line, or
+  // the logic sequence, the bubble and the line of its code box; "at the end
+  // of line" for the caret alone; for a selected #INCLUDE line, the file it
+  // names and the line of that file that holds the note's statement.
+  std::string ToldByTheTool() {
+    std::string told;
+    for (const std::string& box : Boxes) told += box + "\n";
+    QWidget* progress = platform.WindowOf(frmProgress::Instance());
+    auto* reason = progress ? qobject_cast<QLabel*>(FormView::FindControl(progress, "Reason")) : nullptr;
+    auto* note = progress ? qobject_cast<QLabel*>(FormView::FindControl(progress, "Label1")) : nullptr;
+    if (!reason || !note) return told + "(no progress window)";
+    // The label shows each of the note's line ends (CR LF) as a line break.
+    const std::string statement = note->text().replace("\r\n", "\n").replace("\n", "\r\n").toStdString();
+    told += reason->text().toStdString() + "\r\n" + TextConv::Shown(TextConv::Trim(statement)) + "\r\n";
+
+    QWidget* focus = QApplication::focusWidget();
+    auto* box = qobject_cast<QPlainTextEdit*>(focus);
+    if (!box) return told + "(the keyboard is in no code box)";
+    const QTextCursor caret = box->textCursor();
+    const std::string line = std::to_string(box->document()->findBlock(caret.selectionStart()).blockNumber() + 1);
+    const std::string window = focus->window()->windowTitle().toStdString();
+    const std::string name = focus->objectName().toStdString();
+    std::string where;
+    if (name == "txtAlwaysEditor") {
+      where = "In the " + window + " window, " + (caret.hasSelection() ? "line " : "at the end of line ") + line;
+    } else {
+      QWidget* diagram = sequence() ? platform.WindowOf(*sequence()) : nullptr;
+      where = "In the logic sequence \"" + (diagram ? diagram->windowTitle().toStdString() : "?") + "\", bubble \"" +
+              window + "\", " + (name == "EntryCode" ? "Entry Code" : name == "BubbleCode" ? "Repeat Code" : name) +
+              " line " + line;
+    }
+    const std::string selected = caret.selectedText().toStdString();
+    const std::size_t open = selected.find('"'), close = selected.find('"', open + 1);
+    if (selected.rfind("#INCLUDE \"", 0) == 0 && close != std::string::npos) {
+      const std::string file = selected.substr(open + 1, close - open - 1);
+      std::ifstream in(std::filesystem::path(home.path().toStdString()) / file, std::ios::binary);
+      std::string text, fileLine = "?";
+      for (int n = 1; std::getline(in, text); ++n) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text == statement) {
+          fileLine = std::to_string(n);
+          break;
+        }
+      }
+      where += ", which includes \"" + file + "\": line " + fileLine + " of that file";
+    }
+    return told + where + ".\n";
   }
 
   std::vector<std::string> Boxes;
@@ -664,6 +717,55 @@ TEST_F(CompileErrorWindows, AConditionErrorLandsOnTheConditionHoweverTheBubbleWa
     ASSERT_TRUE(Press(Qt::Key_Q));
     EXPECT_EQ(t.TranBCond, "NOSUCHNAME > 1q");
     EXPECT_EQ(t.TranACond, "");
+    Close();
+  }
+}
+
+// A compile error in a file that the Always code or a bubble's entry or
+// repeat code includes, in a line of the Always code after an #INCLUDE, and
+// an IF left open at the Always code's end (the projects and qmxmake's whole
+// output for each in tests/fixtures/make/include_errors, which the make's
+// end-to-end test compares with qmxmake itself), made with Ctrl+M: the
+// window opens with the keyboard on the #INCLUDE line that brought the file
+// in (selected with its line break), on the line itself, or at the end of
+// the code with nothing selected; and what the tool shows, its boxes, its
+// message and note and that landing, is qmxmake's output byte for byte.
+TEST_F(CompileErrorWindows, AnErrorInAnIncludedFileLandsWhereTheHeadlessMakeSays) {
+  const std::filesystem::path fixtures = std::filesystem::path(QMX_FIXTURES_DIR) / "make" / "include_errors";
+  for (const char* file : {"BAD.INC", "GOOD.INC"})
+    std::filesystem::copy_file(fixtures / file, std::filesystem::path(home.path().toStdString()) / file,
+                               std::filesystem::copy_options::overwrite_existing);
+  const auto read = [&fixtures](const std::string& name) {
+    std::ifstream in(fixtures / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const QString include = withBreak("#INCLUDE \"BAD.INC\"");
+  const struct {
+    const char* name;
+    Landing landing;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"always_include", {"Always Bubble", "txtAlwaysEditor", include}, {"INCLUDE ERROR: Y = ZZZ"}},
+      {"always_after_include", {"Always Bubble", "txtAlwaysEditor", withBreak("Y = ZZZ")}, {}},
+      {"entry_include", {"Drain", "EntryCode", include}, {}},
+      {"repeat_include", {"Fill", "BubbleCode", include}, {}},
+      {"always_open_if", {"Always Bubble", "txtAlwaysEditor", ""}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string told = read(std::string(c.name) + ".out");
+    ASSERT_FALSE(told.empty());
+    ASSERT_TRUE(Open(projectText(read(std::string(c.name) + ".section"), false)));
+    MakeAnsweringBoxes();
+    EXPECT_EQ(Boxes, c.boxes);
+    EXPECT_EQ(LandedAt(c.landing), c.landing);
+    if (c.landing.selected.isEmpty()) {
+      // The caret at the end of the code.
+      auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->textCursor().position(), box->document()->characterCount() - 1);
+    }
+    EXPECT_EQ(ToldByTheTool(), told);
     Close();
   }
 }
