@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "compiler/Tokenizer.h"
+#include "base/text/CaseMatch.h"
 #include "base/text/TextConv.h"
 #include "base/text/WordSplit.h"
 
@@ -227,8 +228,8 @@ std::string SourceStreams::ResolveInclude(const std::string& name) const {
 
 const SourceStreams::IncludeFileSteps& SourceStreams::includeFiles() const {
   if (IncludeFiles) return *IncludeFiles;
-  // The disk's steps; a name differing only in letter case is the first
-  // the folder lists.
+  // The disk's steps; a name differing only in letter case is found by the
+  // rule every file layer follows (CaseMatch).
   static const IncludeFileSteps disk{
       [](const std::string& path) {
         std::error_code ec;
@@ -243,11 +244,10 @@ const SourceStreams::IncludeFileSteps& SourceStreams::includeFiles() const {
         const fs::path p(path);
         if (fs::exists(p, ec)) return path;
         const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
-        const std::string file = p.filename().string();
+        CaseMatch match(p.filename().string());
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-          if (TextConv::EqualsNoCase(it->path().filename().string(), file))
-            return (p.parent_path() / it->path().filename()).string();
-        return path;
+          match.Offer(it->path().filename().string());
+        return match.Found().empty() ? path : (p.parent_path() / match.Found()).string();
       },
       ReadWholeFile};
   return disk;

@@ -59,7 +59,8 @@ class SourceStreams {
     std::function<bool(const std::string& path)> FileExists;    // a file that can be read
     std::function<bool(const std::string& path)> FolderExists;
     // The same path, or the one of its folder whose last name differs only
-    // in letter case where the exact one is missing.
+    // in letter case where the exact one is missing, chosen by CaseMatch's
+    // rule where several do.
     std::function<std::string(const std::string& path)> ResolveCase;
     std::function<bool(const std::string& path, std::string& out)> ReadWhole;
   };

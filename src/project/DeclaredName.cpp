@@ -88,7 +88,12 @@ NameFault FindNameFault(const std::string& name, bool leads) {
   if (CompilerIsNumber(upper) || !converted || *converted != upper) return {NameFault::Number};
   // The reserved temporaries are the registry's keywords; every other name
   // with their prefix would be taken for a temporary that does not exist.
-  if (const std::string_view prefix = TemporaryPrefix(upper); !prefix.empty() && !Is_Reserved_Word(upper))
+  // A name that begins longer names is never declared alone: every symbol
+  // made of it begins with the prefix, a reserved temporary's too ("WREG7"
+  // makes "WREG7.Cmd1"), so the fault is the name's and not that of the
+  // name that ends the symbol.
+  if (const std::string_view prefix = TemporaryPrefix(upper);
+      !prefix.empty() && (leads || !Is_Reserved_Word(upper)))
     return {NameFault::Temporary, 0, std::string(prefix)};
   if (leads) return {};
   if (ExpressionSolver::IsOperatorWord(upper)) return {NameFault::Operator, 0, upper};

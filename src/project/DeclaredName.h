@@ -71,10 +71,12 @@ std::string ModuleInText(const ModuleWindow& window);
 // operand: no number in any form they read (hexadecimal "0X" texts and unit
 // suffixes included), no temporary (a name beginning "WREG", "BREG" or
 // "LONGREG"; the reserved temporaries themselves are left to the name
-// registry, which names them as keywords) and no operator word; and at the
-// start of a line of code it begins an assignment: the source streams keep
-// the line as it is and the statement compiler reads no statement word
-// there ("#DEFINE", "CONST", "PRIVATE" and the like are refused).
+// registry, which names them as keywords, except as a name that begins
+// longer names, which the registry never sees alone) and no operator word;
+// and at the start of a line of code it begins an assignment: the source
+// streams keep the line as it is and the statement compiler reads no
+// statement word there ("#DEFINE", "CONST", "PRIVATE" and the like are
+// refused).
 struct NameFault {
   enum Kind {
     None,

@@ -14,6 +14,7 @@
 #include <random>
 #include <system_error>
 
+#include "base/text/CaseMatch.h"
 #include "base/text/TextConv.h"
 
 namespace qmx {
@@ -426,17 +427,10 @@ std::string ProjectFiles::ResolveCase(const std::string& path) {
   std::error_code ec;
   if (p.empty() || fs::exists(p, ec)) return path;
   std::string folder = FolderPart(p);
-  const std::string file = FilePart(p);
+  CaseMatch match(FilePart(p));
   fs::directory_iterator it(folder.empty() ? "." : folder, ec), end;
-  std::string found;
-  for (; !ec && it != end; it.increment(ec)) {
-    const std::string n = it->path().filename().string();
-    if (TextConv::EqualsNoCase(n, file)) {
-      if (!found.empty()) return path;  // ambiguous: keep the exact name
-      found = n;
-    }
-  }
-  return found.empty() ? path : folder + found;
+  for (; !ec && it != end; it.increment(ec)) match.Offer(it->path().filename().string());
+  return match.Found().empty() ? path : folder + match.Found();
 }
 
 std::string ProjectFiles::NonEmptyLines(const std::string& text) {

@@ -148,8 +148,9 @@ class ProjectFiles {
   static bool FolderExists(const std::string& path);
   // Creates the missing folders of path; false when that failed.
   static bool CreateFolders(const std::string& path);
-  // The same path, or the one file in its folder whose name differs only in
-  // letter case when the exact name does not exist.
+  // The same path where it exists; else the entry of its folder whose name
+  // differs only in letter case, the first in byte order where there are
+  // several (CaseMatch); else the same path.
   static std::string ResolveCase(const std::string& path);
 
   // Every non-empty line of text, each followed by CR LF. The lines are

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -207,6 +208,72 @@ TEST_F(SourceStreamTest, IncludeFilesAreLookedForAndReadThroughTheFileLayerGiven
   EXPECT_EQ(s.ResolveInclude("inc/sub_file.txt"), "");
   EXPECT_EQ(s.Expand_Includes("#INCLUDE \"inc/sub_file.txt\"").File(), "#INCLUDE \"inc/sub_file.txt\"\r\n\r\n");
   EXPECT_EQ(s.IncludeFailure("#INCLUDE \"inc/sub_file.txt\""), "Cannot read #INCLUDE file \"inc/sub_file.txt\"");
+}
+
+// One rule finds an include file whose name differs in letter case, on the
+// disk (the streams' own steps and the file layer's) and in memory alike,
+// whatever order a folder lists its names in: the exact name, else the
+// first in byte order of the names equal to it letter case aside, folder
+// by folder. Each folder of the table is made twice, its names created in
+// the table's order and in the reverse, and each file holds its own name.
+// Before, the disk's steps took the first name the folder listed and the
+// file layers kept a name that two files matched, finding none.
+TEST(IncludeLetterCase, OneRuleFindsTheSameFileOnDiskAndInMemory) {
+  struct Case {
+    std::vector<std::string> files;  // the folder's files, folders on their way
+    const char* include;
+    const char* found;  // the file read, "" for none
+  } cases[] = {
+      {{"a.inc", "A.INC"}, "A.Inc", "A.INC"},
+      {{"a.inc", "A.INC"}, "a.inc", "a.inc"},
+      {{"a.inc", "A.INC"}, "A.INC", "A.INC"},
+      {{"x.inc", "X.inc", "X.INC", "x.Inc"}, "x.INC", "X.INC"},
+      // Pairs that a disk may list either way round.
+      {{"c.inc", "C.INC"}, "C.inc", "C.INC"},
+      {{"io.inc", "IO.INC"}, "Io.inc", "IO.INC"},
+      {{"pump.txt", "PUMP.TXT"}, "Pump.txt", "PUMP.TXT"},
+      {{"b.inc"}, "B.INC", "b.inc"},
+      {{"c.inc"}, "d.inc", ""},
+      {{"inc/a.inc", "INC/a.inc", "Inc/a.inc"}, "iNC\\A.inc", "INC/a.inc"},
+      {{"sub/a.inc", "Sub/b.inc"}, "SUB/a.inc", ""},  // the folder chosen lacks it
+      {{"sub/a.inc", "Sub/b.inc"}, "sub/A.INC", "sub/a.inc"},
+  };
+  const fs::path root = fs::temp_directory_path() / ("qmx_include_case_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  int made = 0;
+  for (const Case& c : cases) {
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(std::string(c.include) + (reversed ? ", created in reverse" : ""));
+      const std::string folder = (root / std::to_string(++made)).string() + "/";
+      test::MemoryFiles memory;
+      std::vector<std::string> files = c.files;
+      if (reversed) std::reverse(files.begin(), files.end());
+      for (const std::string& f : files) {
+        fs::create_directories(fs::path(folder + f).parent_path());
+        std::ofstream(folder + f, std::ios::binary) << "' " << f << "\r\n";
+        memory.Files[folder + f] = "' " + f + "\r\n";
+      }
+      const std::string line = std::string("#INCLUDE \"") + c.include + "\"";
+      const std::string expected = *c.found ? "' " + std::string(c.found) + "\r\n\r\n" : line + "\r\n\r\n";
+      struct Layer {
+        const char* name;
+        std::optional<SourceStreams::IncludeFileSteps> steps;
+      } layers[] = {{"the disk's own steps", std::nullopt},
+                    {"the disk's file layer", StepsOf(FileOps::Real())},
+                    {"a file layer in memory", StepsOf(memory)}};
+      for (const Layer& layer : layers) {
+        SCOPED_TRACE(layer.name);
+        SourceStreams s;
+        s.Init_Code_Streams();
+        s.IncludeFolder = folder;
+        s.IncludeFiles = layer.steps;
+        EXPECT_EQ(s.Expand_Includes(line).File(), expected);
+        EXPECT_EQ(fs::path(s.ResolveInclude(c.include)).lexically_normal(),
+                  fs::path(*c.found ? folder + c.found : std::string()).lexically_normal());
+      }
+    }
+  }
+  fs::remove_all(root);
 }
 
 TEST_F(SourceStreamTest, IncludeFailuresStayInTheCodeWithTheirReason) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "base/text/TextConv.h"
+#include "base/text/CaseMatch.h"
 #include "project/ProjectFiles.h"
 
 namespace qmx::test {
@@ -62,15 +62,16 @@ class MemoryFiles : public FileOps {
   std::string ResolveCase(const std::string& path) override {
     const std::string p = ProjectFiles::Native(path);
     if (p.empty() || Files.count(p)) return path;
-    const std::string folder = ProjectFiles::FolderPart(p), file = ProjectFiles::FilePart(p);
-    std::string found;
+    // The folder's entries: its files and the folders that hold them, by
+    // the disk's rule of letter case.
+    const std::string folder = ProjectFiles::FolderPart(p);
+    CaseMatch match(ProjectFiles::FilePart(p));
     for (const auto& [name, data] : Files) {
-      if (ProjectFiles::FolderPart(name) != folder || !TextConv::EqualsNoCase(ProjectFiles::FilePart(name), file))
-        continue;
-      if (!found.empty()) return path;  // ambiguous: the exact name
-      found = name;
+      if (name.compare(0, folder.size(), folder) != 0) continue;
+      const std::string rest = name.substr(folder.size());
+      match.Offer(rest.substr(0, rest.find('/')));
     }
-    return found.empty() ? path : found;
+    return match.Found().empty() ? path : folder + match.Found();
   }
   bool SameFile(const std::string& a, const std::string& b) override {
     return ProjectFiles::Native(a) == ProjectFiles::Native(b);

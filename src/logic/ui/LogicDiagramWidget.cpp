@@ -174,6 +174,16 @@ void LogicDiagramWidget::Refresh() {
   // its first character.
   if (QLineEdit* edit = type_->lineEdit()) edit->setCursorPosition(0);
   type_->setVisible(list.Visible);
+  // The form putting the focus on the name box (a make refusing the name
+  // opens the window with the name selected there) moves the keyboard
+  // there, once each time it does.
+  const Form* form = diagram_->txtName.Owner();
+  const Control* focus = form ? form->Focus() : nullptr;
+  const bool onName = focus == &diagram_->txtName;
+  if (focus != appliedFocus_ && (!onName || name_->isVisible())) {
+    appliedFocus_ = focus;
+    if (onName && !name_->hasFocus()) name_->setFocus(Qt::OtherFocusReason);
+  }
   refreshing_ = false;
   setCursor(diagram_->TargetMode ? Qt::CrossCursor : Qt::ArrowCursor);
   update();

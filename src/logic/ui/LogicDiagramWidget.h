@@ -13,6 +13,7 @@ class QComboBox;
 class QSpinBox;
 
 namespace qmx {
+class Control;
 class LogicDiagram;
 }
 
@@ -56,6 +57,9 @@ class LogicDiagramWidget : public QWidget {
   QSpinBox* length_;
   QComboBox* type_;
   bool refreshing_ = false;
+  // The control the form last gave the focus, as this widget last applied
+  // it: a new focus on the name box moves the keyboard there.
+  const Control* appliedFocus_ = nullptr;
 };
 
 }  // namespace qmx::ui

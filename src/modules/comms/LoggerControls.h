@@ -6,8 +6,9 @@
 // through the keyboard, up to the length of the name its record keeps;
 // entering it selects its text;
 // leaving it removes spaces with the shared message, except in the boxes
-// whose names are taken as typed (the data logger's variable names, the
-// J1939 byte names, the DeviceNet consume and produce names).
+// whose names keep the spaces typed inside them (the data logger's
+// variable names, the J1939 byte names, the DeviceNet consume and produce
+// names).
 #pragma once
 
 #include <string>

@@ -101,10 +101,12 @@ void frmQMX_LogInput::buildControls() {
     const int top = 750 + 420 * i;
     place(K::Label, "lblVar1", i, 150, top + 45, 1740, 255,
           "Variable " + std::to_string(i + 1) + " Name:", "Frame1");
-    // The variable names are taken as typed.
+    // The variable names keep the spaces typed inside them (the make
+    // refuses such a name); leaving the box, however it is left, drops the
+    // blanks at its ends, as every other name box does, so that neither
+    // the save nor the logger's info file carries them.
     LoggerControls::BindNameBox(*this, place(K::NameBox, "txtVar1", i, 1920, top, 1455, 300, "", "Frame1"),
-                                clsQMXLogIn::kNameLength,
-                                LoggerControls::Spaces::Kept);
+                                clsQMXLogIn::kNameLength, LoggerControls::Spaces::KeptInside);
     Control& scale = place(K::ComboBox, "cmbScaleFactor", i, 3420, top, 2235, 315, "", "Frame1");
     scale.Style = 2;
     scale.Items = LoggerTables::ScaleItems(i);

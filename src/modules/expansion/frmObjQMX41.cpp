@@ -92,15 +92,15 @@ void frmObjQMX41::registerHandlers() {
   });
   On("txtNodeAddress_ValueChanged", [this](EventArgs& e) {
     if (filling_) return;
-    if (TextConv::RoundHalfEven(e.Value) == kReservedNode) {
-      platform().MsgBox(kReservedNodeMessage, MsgButtons::OK);
-      e.Value = kReservedNode + 1;
-    }
+    if (refuseReservedNode(e.Value)) e.Value = kReservedNode + 1;
     Node = TextConv::RoundToInt16(e.Value);
   });
   // The same check runs whenever the user turns to another window of the
   // tool: a node of 32 read from the file and shown in the box is caught
-  // before the window is left.
+  // before the window is left. A 32 typed and left by a click on another
+  // window reaches the box as the click takes its focus, and the box's own
+  // check tells the user, once: the deactivation that arrives under its
+  // message finds that check under way.
   On("Form_Deactivate", [this](EventArgs&) {
     if (loaded_) CheckNodeBox();
   });
@@ -138,13 +138,21 @@ void frmObjQMX41::Form_Unload() {
 }
 
 void frmObjQMX41::CheckNodeBox() {
+  if (nodeMessageShown_) return;
   Control& box = Ctl("txtNodeAddress");
-  if (TextConv::RoundHalfEven(box.Value()) == kReservedNode) {
-    platform().MsgBox(kReservedNodeMessage, MsgButtons::OK);
-    // The box's own handler stores the new value.
-    box.SetValue(kReservedNode + 1);
-  }
+  // The box's own handler stores the new value.
+  if (refuseReservedNode(box.Value())) box.SetValue(kReservedNode + 1);
   Node = TextConv::RoundToInt16(box.Value());
+}
+
+bool frmObjQMX41::refuseReservedNode(double value) {
+  if (TextConv::RoundHalfEven(value) != kReservedNode) return false;
+  if (!nodeMessageShown_) {
+    nodeMessageShown_ = true;
+    platform().MsgBox(kReservedNodeMessage, MsgButtons::OK);
+    nodeMessageShown_ = false;
+  }
+  return true;
 }
 
 // ---- project file -----------------------------------------------------------------------

@@ -80,7 +80,8 @@ class frmObjQMX41 : public ExpansionModule {
 
   // The Mac ID check of the node box, as the window's deactivation and
   // closing run it: a box showing 32 is told so and set to 33; Node takes
-  // the box's value.
+  // the box's value. While the box's own check shows its message, the
+  // value is that check's to set, and this one does nothing.
   void CheckNodeBox();
 
  protected:
@@ -90,6 +91,13 @@ class frmObjQMX41 : public ExpansionModule {
  private:
   void buildControls();
   void registerHandlers();
+  // Whether value is the reserved node; says so with the message when it
+  // is.
+  bool refuseReservedNode(double value);
+
+  // The Mac ID message is up: a check that comes meanwhile shows no second
+  // one and leaves the value to the check that shows it.
+  bool nodeMessageShown_ = false;
 };
 
 }  // namespace qmx

@@ -235,6 +235,73 @@ TEST_F(DeclaredNames, EveryWayANameFailsStopsTheMakeNamingIt) {
   }
 }
 
+// The sequence named name, showing its current bubble when current.
+std::string WithSequence(const std::string& text, const std::string& name, bool current);
+
+// A module of a kind whose every symbol begins with the module's name,
+// named as one of the compiler's own temporaries ("WREG7", which the name
+// registry reserves): no name ending its symbols could be declared, so the
+// make refuses the module's name itself, as it refuses any other name with
+// a temporary's prefix. Before, the name passed and the first name after
+// it was blamed ("its mail output 1 name "Cmd1" makes the symbol
+// "WREG7.Cmd1" ..."), or the make went on to fail later.
+TEST_F(DeclaredNames, AModuleNamedAsATemporaryIsRefusedByItsOwnName) {
+  const std::string temporary = ", which the compiler reads as one of its own temporaries. Change the name and make again.";
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* name;
+    std::string says;  // the whole message
+  } cases[] = {
+      {"QMX-750", ".MyName", "WREG7",
+       "The QMX750 module \"WREG7\": its module name \"WREG7\" begins with \"WREG\"" + temporary},
+      {"QMX-21", ".MyName", "Wreg0",
+       "The QMX721 module \"Wreg0\": its module name \"Wreg0\" begins with \"WREG\"" + temporary},
+      {"QMX-722", ".MyName", "BREG3",
+       "The QMX722 module \"BREG3\": its module name \"BREG3\" begins with \"BREG\"" + temporary},
+      {"QMX-725", ".MyName", "LONGREG9",
+       "The QMX725 module \"LONGREG9\": its module name \"LONGREG9\" begins with \"LONGREG\"" + temporary},
+      {"QMX-741", ".MyName", "WREG7",
+       "The QMX741 module \"WREG7\": its module name \"WREG7\" begins with \"WREG\"" + temporary},
+      {"QMX-745", ".MyName", "WREG7",
+       "The QMX745 module \"WREG7\": its module name \"WREG7\" begins with \"WREG\"" + temporary},
+      {"QMX-710 to 710", ".MyName", "WREG7",
+       "The master-to-master link module \"WREG7\": its link name \"WREG7\" begins with \"WREG\"" + temporary},
+      {"QMX-70", ".MyName", "WREG7",
+       "The data logger \"WREG7\": its name \"WREG7\" begins with \"WREG\"" + temporary},
+      {"RS232", ".MyName", "WREG7",
+       "The RS232 input \"WREG7\": its name \"WREG7\" begins with \"WREG\"" + temporary},
+      {"QMX-61", ".MyName", "WREG7",
+       "The QMX61 module \"WREG7\": its module name \"WREG7\" begins with \"WREG\"" + temporary},
+      {"QMX-62", ".MyName", "WREG7",
+       "The QMX62 module \"WREG7\": its module name \"WREG7\" begins with \"WREG\"" + temporary},
+      {"GraphicalDisplay", ".MyName", "WREG7",
+       "The graphical display module \"WREG7\": its module name \"WREG7\" begins with \"WREG\"" + temporary},
+      {"DeviceNet", ".MyName", "WREG7",
+       "The DeviceNet module \"WREG7\": its name \"WREG7\" begins with \"WREG\"" + temporary},
+      {"LogicSeq", ".Name", "WREG7",
+       "The logic sequence \"WREG7\": its name \"WREG7\" begins with \"WREG\"" + temporary},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + " named " + c.name);
+    // The sequence declares its current-bubble word under its name.
+    const std::string text = std::string(c.section) == "LogicSeq" ? WithSequence(project, c.name, true)
+                                                                  : WithValue(project, c.section, c.key, c.name);
+    ASSERT_NE(text, project);
+    const Made m = Make(text);
+    EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
+    EXPECT_EQ(m.Result.Message, c.says);
+    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", text}}));
+    EXPECT_TRUE(fake.MessageTexts().empty());
+    fake.Messages.clear();
+  }
+  // Named so where its symbols do not begin with it, a reserved temporary
+  // is the registry's keyword, as before: a text display's name declares
+  // nothing.
+  const Made display = Make(WithValue(project, "QMX-60", ".MyName", "WREG7"));
+  EXPECT_TRUE(display.Result.Ok()) << display.Result.Message;
+}
+
 // The text of the project with lines added to the Always code (after its
 // DIM of Counter) and to the entry code of the sequence's bubble Key0.
 std::string WithCode(const std::string& text, const std::vector<std::string>& always,
@@ -718,6 +785,10 @@ TEST(NameFault, FollowsTheCompilersReadingOfAName) {
   EXPECT_EQ(FindNameFault("Or", true).What, NameFault::None);
   EXPECT_EQ(FindNameFault("Const", true).What, NameFault::None);
   EXPECT_EQ(FindNameFault("LongregA", true).What, NameFault::Temporary);
+  // A reserved temporary begins no longer name: it stays the registry's
+  // keyword alone, and is a fault as a module name.
+  EXPECT_EQ(FindNameFault("WREG7", true).What, NameFault::Temporary);
+  EXPECT_EQ(FindNameFault("breg0", true).Word, "BREG");
   EXPECT_EQ(std::string(1, FindNameFault("A;B").Character), ";");
 }
 

@@ -4,18 +4,20 @@
 // memory's.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "../SectionProjects.h"
 #include "MakeTestSupport.h"
 
 namespace qmx::test {
 namespace {
 
-// The new project with Always code that includes inc/extra.txt.
-std::string ProjectIncluding() {
+// The new project with Always code that includes the file named.
+std::string ProjectIncluding(const std::string& name = "inc/extra.txt") {
   const std::string& t = frmProject::NewProjectTemplate();
   return t.substr(0, t.find("Begin Always")) +
          "Begin Always\r\n   .Top  = 120\r\n   .Left = 1200\r\n   Begin Always Code\r\n"
-         "      .Line  = #INCLUDE \"inc/extra.txt\"\r\n      .Line  = Speed = 5\r\n"
+         "      .Line  = #INCLUDE \"" + name + "\"\r\n      .Line  = Speed = 5\r\n"
          "   End Always Code\r\nEnd Always\r\n";
 }
 
@@ -51,6 +53,43 @@ TEST_F(FolderTest, AMakeInMemoryReadsItsIncludeFilesThroughItsFileLayer) {
   const MakeResult refused = MakeInMemory(again, (dir / "disk" / "P.QMX").string(), without);
   EXPECT_EQ(refused.Status, MakeStatus::CompileError);
   EXPECT_FALSE(without.Files.count((dir / "disk" / "P.PGM").string()));
+}
+
+// A folder holding two files whose names differ only in letter case, and
+// an include naming neither exactly: the make on disk and the make in
+// memory read the same one of them, the first in byte order ("A.INC"), and
+// make the same images.
+TEST_F(FolderTest, AnIncludeNamingTwoFilesLetterCaseAsideReadsTheSameOneOnDiskAndInMemory) {
+  const std::string text = ProjectIncluding("A.Inc");
+  const std::map<std::string, std::string> files = {{"a.inc", "DIM Speed AS UINT\r\nDIM Other AS UINT\r\n"},
+                                                    {"A.INC", kInclude}};
+  std::filesystem::create_directories(dir / "disk");
+  WriteBytes(dir / "disk" / "P.QMX", text);
+  for (const auto& [name, bytes] : files) WriteBytes(dir / "disk" / name, bytes);
+  Project onDisk;
+  ASSERT_EQ(ProjectLoader::Open(onDisk, (dir / "disk" / "P.QMX").string()).Status, LoadStatus::Loaded);
+  MakeObserver quiet;
+  MakeDriver maker(onDisk, quiet);
+  maker.Now = MadeAt;
+  const MakeResult madeOnDisk = maker.Run();
+  ASSERT_TRUE(madeOnDisk.Ok()) << madeOnDisk.Message;
+
+  MemoryFiles memory;
+  for (const auto& [name, bytes] : files) memory.Files["/nonexistent-qmx-folder/" + name] = bytes;
+  LoadResult loaded = LoadText(text);
+  ASSERT_EQ(loaded.Status, LoadStatus::Loaded) << loaded.Message;
+  const MakeResult made = MakeInMemory(loaded, "/nonexistent-qmx-folder/P.QMX", memory);
+  ASSERT_TRUE(made.Ok()) << made.Message;
+  EXPECT_EQ(memory.Files["/nonexistent-qmx-folder/P.MEM"], ReadFile(dir / "disk" / "P.MEM"));
+  EXPECT_EQ(memory.Files["/nonexistent-qmx-folder/P.PGM"], ReadFile(dir / "disk" / "P.PGM"));
+
+  // The file read is A.INC: the same project including it by its exact name
+  // makes the same image.
+  MemoryFiles exact;
+  exact.Files["/nonexistent-qmx-folder/A.INC"] = kInclude;
+  LoadResult again = LoadText(ProjectIncluding("A.INC"));
+  ASSERT_TRUE(MakeInMemory(again, "/nonexistent-qmx-folder/P.QMX", exact).Ok());
+  EXPECT_EQ(exact.Files["/nonexistent-qmx-folder/P.MEM"], memory.Files["/nonexistent-qmx-folder/P.MEM"]);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "FileText.h"
 #include "WindowTable.h"
 #include "base/forms/Control.h"
+#include "base/text/TextConv.h"
 #include "base/ui/FormView.h"
 #include "base/ui/ctlTextInputView.h"
 #include "ui/GuiEvents.h"
@@ -405,9 +407,10 @@ namespace {
 // next opening of the saved project show one name. Before, the box kept
 // " Pump Line " shown and saved, and the next run of the tool showed "Pump
 // Line"; Tab alone dropped them, and the close box, Alt+F4 or a save from
-// the project window while the box kept the focus wrote the blanks. Names
-// whose reader keeps them as written (the J1939 byte names, the logger's
-// variable names) keep their blanks every way. A row per box: what is
+// the project window while the box kept the focus wrote the blanks. The
+// logger's variable names, which their reader keeps as written, lose them
+// too, as every other name box; the J1939 byte names keep their blanks
+// every way. A row per box: what is
 // typed (after the way's letter), the text once left (and after the window
 // is opened again), the saved line (after "= " and the letter), and the
 // text after the saved project is opened again; each row is left by every
@@ -446,6 +449,9 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
       {"UniversalInput", "txtUnits", -1, "l min ", false, "l min", "        .Units         = ", "cmdAccept"},
       {"LoggerAllocation", "txtDescription", -1, "Oil temps ", true, "Oil temps",
        "      .Description = ", "cmdAccept"},
+      // Read as written, yet dropped like the others: the spaces inside
+      // stay for the make to refuse.
+      {"LoggerAllocation", "txtVar1", 0, "Var A  ", false, "Var A", "      .VariableName0   = ", "cmdAccept"},
       // Boxes whose own rule removes every space when Tab or a click leaves
       // them, read trimmed.
       {"Digital722", "txtName", -1, "Inputs ", false, "Inputs", "    .MyName  = ", "", true},
@@ -453,8 +459,6 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
       {"OutputGroup", "txtOutAName", -1, "Lamp ", false, "Lamp", "        .OutAName     = ", "cmdAccept", true},
       // Read as written: the blanks stay.
       {"J1939MessageSetup", "txtDataName", 0, "Oil T ", false, "Oil T ", "      .DataName0    = ", ""},
-      {"LoggerAllocation", "txtVar1", 0, "Var A  ", false, "Var A  ", "      .VariableName0   = ",
-       "cmdAccept"},
   };
   // The text a box of a window shows.
   auto shown = [](QWidget* w, const Case& c) -> std::string {
@@ -546,6 +550,71 @@ TEST_F(SavedNames, ANameItsReaderTrimsLosesTheBlanksAtItsEndsWhenItsBoxIsLeft) {
     commit(w, c);
     EXPECT_EQ(messages.Texts, std::vector<std::string>{});
   }
+}
+
+// A logger variable's name typed with blanks at its end, its box left by
+// every way a user leaves it and the allocation committed: the saved line,
+// the logger's info file the next make writes, and the box of the saved
+// project opened again all hold the name without them, and nothing says so.
+// Before, the close box, Alt+F4, a save and a make kept them
+// (".VariableName0   = XY  " saved, "VariableName0= XY  " in the info
+// file).
+TEST_F(SavedNames, ALoggerVariableNameLosesItsEndBlanksInTheSaveAndTheInfoFileHoweverItsBoxIsLeft) {
+  // The allocation window with one variable at least, its first name box
+  // ready for keys.
+  auto open = [this]() -> QWidget* {
+    QWidget* w = OpenActive(test::Row("LoggerAllocation"));
+    if (!w) return nullptr;
+    auto* count = qobject_cast<QDoubleSpinBox*>(ui::FormView::FindControl(w, "txtVarNum"));
+    if (count && count->value() < 1) addVariable(w);
+    return w;
+  };
+  // The info file of the project's folder.
+  auto info = [this]() -> std::string {
+    const std::filesystem::path folder = std::filesystem::path(project.ProjectFileName).parent_path();
+    for (const auto& f : std::filesystem::directory_iterator(folder))
+      if (TextConv::UCase(f.path().extension().string()) == ".INF") return test::ReadFile(f.path());
+    return "(no info file)";
+  };
+  for (const Way& way : kWaysOut) {
+    SCOPED_TRACE(std::string("left by ") + way.name);
+    Messages messages;
+    QPointer<QWidget> w = open();
+    ASSERT_NE(w, nullptr);
+    const std::string name = std::string(1, way.mark) + "XY";
+    Retype(w, "txtVar1", 0, QString::fromStdString(name + "  "));
+    QWidget* box = ui::FormView::FindControl(w, "txtVar1", 0);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->hasFocus());
+    LeaveBox(w, box, way.way);
+    if (w && w->isVisible()) {
+      EXPECT_EQ(qobject_cast<QLineEdit*>(box)->text().toStdString(), name) << "once left";
+      ClickOk(w, "cmdAccept");
+    }
+    frmProgress::Instance().Hide();
+    EXPECT_NE(Saved().find("\r\n      .VariableName0   = " + name + "\r\n"), std::string::npos) << "saved";
+    // The next make's info file.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(test::TypeKey(Qt::Key_M, Qt::ControlModifier));
+    QApplication::processEvents();
+    EXPECT_NE(info().find("\r\nVariableName0= " + name + "\r\n"), std::string::npos) << info();
+    frmProgress::Instance().Hide();
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{});
+  }
+  // The saved project opened again, as File > Open opens it.
+  Messages messages;
+  project.DialogFileName = project.ProjectFileName;
+  std::string mode = "All";
+  ASSERT_NE(project.Load_Project_File(mode), -1);
+  project.Show(false);
+  QWidget* w = open();
+  ASSERT_NE(w, nullptr);
+  auto* box = qobject_cast<QLineEdit*>(ui::FormView::FindControl(w, "txtVar1", 0));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text().toStdString(), std::string(1, kWaysOut[std::size(kWaysOut) - 1].mark) + "XY");
+  ClickOk(w, "cmdAccept");
+  EXPECT_EQ(messages.Texts, std::vector<std::string>{});
 }
 
 // A bubble's caption typed with a blank at its end, the current bubble's
