@@ -11,6 +11,7 @@
 
 #include "AssemblerTestSupport.h"
 #include "FakePlatform.h"
+#include "FileText.h"
 #include "assembler/AssemblerPass1.h"
 #include "assembler/AssemblerPass2.h"
 
@@ -21,12 +22,7 @@ namespace fs = std::filesystem;
 
 const fs::path kDir = fs::path(QMX_FIXTURES_DIR) / "compiler" / "asm";
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using test::ReadFile;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

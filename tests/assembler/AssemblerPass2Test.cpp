@@ -6,6 +6,7 @@
 
 #include "AssemblerTestSupport.h"
 #include "FakePlatform.h"
+#include "FileText.h"
 #include "assembler/AssemblerPass2.h"
 #include "assembler/ProgramImage.h"
 
@@ -79,7 +80,7 @@ struct AsmRun {
   }
 };
 
-struct ErrorCase {
+struct ErrorWithHint {
   const char* Text;
   const char* Message;
   const char* Hint;
@@ -87,7 +88,7 @@ struct ErrorCase {
 
 TEST(AssemblerPass2, ShowsTheErrorAndItsDetail) {
   test::FakePlatform fake;
-  const ErrorCase cases[] = {
+  const ErrorWithHint cases[] = {
       {"MOV FOO,BAR\r\n", "Syntax Error", "Illegal variable reference FOO,BAR"},
       {"#WORD X @0123\r\nMOVI X,5\r\n", "Syntax Error", "Illegal variable reference X,5"},
       {"RET X\r\n", "Syntax Error", "Illegal variable reference X"},
@@ -99,7 +100,7 @@ TEST(AssemblerPass2, ShowsTheErrorAndItsDetail) {
       {"MOV 70000,ABC\r\n", "Integer in excess of 65535", "Illegal integer value BC"},
       {"DEC 70000\r\n", "Integer in excess of 65535", "Illegal integer value "},
   };
-  for (const ErrorCase& c : cases) {
+  for (const ErrorWithHint& c : cases) {
     SCOPED_TRACE(c.Text);
     AsmRun run;
     run.Assemble(c.Text);
@@ -125,12 +126,7 @@ TEST(AssemblerPass2, AnEmptyProgramIsThePreambleAlone) {
   }
 }
 
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using test::ReadFile;
 
 class ProgramFileTest : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ImageWords.h"
 #include "image/LogicTable.h"
 #include "image/MemImage.h"
 
@@ -10,21 +11,11 @@ using namespace qmx;
 
 namespace {
 
-std::vector<int32_t> wordsOf(const MemImage& m) {
-  std::vector<int32_t> w;
-  for (int32_t i = 0; i < m.NextWord(); ++i) w.push_back(m.Read_Mem_Word(i));
-  return w;
-}
-
-}  // namespace
-
-namespace {
-
 std::vector<int32_t> tableOf(const LogicGroupsInfo& logic, int32_t padWords = 0) {
   MemImage m = MemImage::Start(544);
   for (int i = 0; i < padWords; ++i) m.AppendWord(0xEEEE);
   EXPECT_TRUE(Build_Logic_Table(m, logic));
-  std::vector<int32_t> w = wordsOf(m);
+  std::vector<int32_t> w = test::AllWords(m);
   EXPECT_EQ(w[3], 4 + padWords);
   return std::vector<int32_t>(w.begin() + 4 + padWords, w.end());
 }

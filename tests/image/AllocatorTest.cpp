@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ImageWords.h"
 #include "FakePlatform.h"
 #include "image/Allocator.h"
 #include "image/EEMEMBlock.h"
@@ -45,12 +46,6 @@ std::vector<int32_t> readWords(const std::string& name) {
   return words;
 }
 
-std::vector<int32_t> wordsOf(const MemImage& m) {
-  std::vector<int32_t> w;
-  for (int32_t i = 0; i < m.NextWord(); ++i) w.push_back(m.Read_Mem_Word(i));
-  return w;
-}
-
 // The image as the make hands it to the allocator: the fixed words and a
 // master front block of two words of its own, so allocation starts at 7.
 MemImage masterImage() {
@@ -84,7 +79,7 @@ TEST(AllocatorGolden, ProjectWithoutLogicCode) {
   const Allocation a = allocate(masterImage(), readText("builtins.decl"), readText("builtins.eemem"),
                                 {}, "Unsigned Int DIGBITS @0005\r\n");
   ASSERT_TRUE(a.result.Ok) << a.result.Message;
-  EXPECT_EQ(wordsOf(a.mem), readWords("builtins.words"));
+  EXPECT_EQ(test::AllWords(a.mem), readWords("builtins.words"));
   EXPECT_EQ(a.hdr, "Unsigned Int DIGBITS @0005\r\n" + readText("builtins.hdr"));
   EXPECT_EQ(a.decl, Get_Builtin_Decls());  // the stream now holds the built-ins
 }
@@ -97,7 +92,7 @@ TEST(AllocatorGolden, DeclarationsEEMEMAndLogicTable) {
   const std::string decl = readText("declarations.decl");
   const Allocation a = allocate(masterImage(), decl, readText("declarations.eemem"), logic);
   ASSERT_TRUE(a.result.Ok) << a.result.Message;
-  EXPECT_EQ(wordsOf(a.mem), readWords("declarations.words"));
+  EXPECT_EQ(test::AllWords(a.mem), readWords("declarations.words"));
   EXPECT_EQ(a.hdr, readText("declarations.hdr"));
   EXPECT_EQ(a.decl, decl + Get_Builtin_Decls());
 }
@@ -202,7 +197,7 @@ TEST(AllocatorEEMEM, NamesPaddedTo32CharactersOutsideType710) {
     std::string hdr;
     ASSERT_TRUE(Build_EEMEM_Block(m, hdr, "DIM A AS EEMEM\r\n  DIM  BC AS EEMEM\r\n", type));
     EXPECT_EQ(m.Read_Mem_Word(4), 7);  // linked from the front block
-    std::vector<int32_t> w = wordsOf(m);
+    std::vector<int32_t> w = test::AllWords(m);
     EXPECT_EQ(std::vector<int32_t>(w.begin() + 7, w.begin() + 13), (std::vector<int32_t>{0, 1, 0, 2, 0, 0}));
     EXPECT_EQ(m.Bytes().substr(26), "A" + std::string(31, ' ') + "BC" + std::string(30, ' ') + std::string(2, '\0'));
     EXPECT_EQ(hdr,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ImageWords.h"
 #include "image/MemHexDump.h"
 #include "image/MemImage.h"
 #include "image/ModuleBlock.h"
@@ -10,12 +11,6 @@
 using namespace qmx;
 
 namespace {
-
-std::vector<int32_t> wordsOf(const MemImage& m) {
-  std::vector<int32_t> w;
-  for (int32_t i = 0; i < m.NextWord(); ++i) w.push_back(m.Read_Mem_Word(i));
-  return w;
-}
 
 std::string bytes(std::initializer_list<int> b) {
   std::string s;
@@ -68,9 +63,9 @@ TEST(MemImageChain, BlocksAreLinkedInAppendOrder) {
   EXPECT_EQ(Begin_Module_Block(m, 21, 5), 11);
   m.AppendWord(9);
   // A fourth block: only the third block's link word changes.
-  std::vector<int32_t> before = wordsOf(m);
+  std::vector<int32_t> before = test::AllWords(m);
   EXPECT_EQ(Append_Module_Block(m, 99, 64, bytes({0, 0})), 15);
-  std::vector<int32_t> after = wordsOf(m);
+  std::vector<int32_t> after = test::AllWords(m);
   before[11] = 15;
   before.insert(before.end(), {0, 99, 64, 0});
   EXPECT_EQ(after, before);
@@ -85,7 +80,7 @@ TEST(MemImageChain, BlocksAreLinkedInAppendOrder) {
 TEST(MemImageChain, FirstBlockOnAFreshImageStartsAtWordFour) {
   MemImage m = MemImage::Start(544);
   EXPECT_EQ(Begin_Module_Block(m, 99, 64), 4);
-  EXPECT_EQ(wordsOf(m), (std::vector<int32_t>{544, 4, 0, 0, 0, 99, 64}));
+  EXPECT_EQ(test::AllWords(m), (std::vector<int32_t>{544, 4, 0, 0, 0, 99, 64}));
 }
 
 TEST(MemImageChain, LinksWrittenByTheCallerAreFollowed) {
@@ -96,7 +91,7 @@ TEST(MemImageChain, LinksWrittenByTheCallerAreFollowed) {
   m.AppendWord(0);
   m.AppendWord(0x55);
   EXPECT_EQ(Begin_Module_Block(m, 80, 2), 6);
-  EXPECT_EQ(wordsOf(m), (std::vector<int32_t>{544, 4, 0, 0, 6, 0x55, 0, 80, 2}));
+  EXPECT_EQ(test::AllWords(m), (std::vector<int32_t>{544, 4, 0, 0, 6, 0x55, 0, 80, 2}));
 
   // An image taken over from bytes finds its chain end once.
   MemImage copy(m.Bytes());

@@ -68,16 +68,11 @@ std::string listings(const clsBubbleLogicSeq& seq) {
   return s;
 }
 
-std::unique_ptr<frmObjLogicSeq> loaded(const std::string& transitions) {
-  auto w = std::make_unique<frmObjLogicSeq>();
-  w->Init();
-  w->MyTag = "L1";
-  w->SetIndex(1);
-  w->NewInit();
+// A sequence of three bubbles, Key0 to Key2, with the transition blocks.
+std::unique_ptr<frmObjLogicSeq> withTransitions(const std::string& transitions) {
   std::string text = "Begin LogicSeq\r\n";
   for (int i = 0; i < 3; ++i) text += "   Begin Bubble\r\n      .Key = Key" + std::to_string(i) + "\r\n   End Bubble\r\n";
-  test::FeedSection(*w, text + transitions + "End LogicSeq\r\n");
-  return w;
+  return test::LoadedSequence(text + transitions + "End LogicSeq\r\n");
 }
 
 // A transition block whose sides are flagged set (side B alone where
@@ -113,7 +108,7 @@ TEST(LogicList, ATransitionIsListedUnderItsKeyByTheBubblesAtItsEndsOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto w = loaded(c.transitions);
+    auto w = withTransitions(c.transitions);
     EXPECT_EQ(listings(*w->ClassPointer), c.listed);
     // Saved and read again: the same lists and the same save.
     const std::string saved = w->Data_Save();

@@ -16,15 +16,6 @@ namespace {
 using test::FeedSection;
 using test::ReadFixture;
 
-std::unique_ptr<frmObjLogicSeq> loaded(const std::string& section) {
-  auto w = std::make_unique<frmObjLogicSeq>();
-  w->Init();
-  w->MyTag = "L1";
-  w->SetIndex(1);
-  w->NewInit();
-  FeedSection(*w, section);
-  return w;
-}
 
 TEST(LogicSection, NewSequenceIsWrittenExactly) {
   frmObjLogicSeq w;
@@ -82,7 +73,7 @@ TEST(LogicSection, ProjectOfSeveralSequencesLoadsAndSavesUnchanged) {
       const std::string out = always.Data_Save();
       saved += out.substr(out.find("Begin Always\r\n")) + "\r\n";
     } else {
-      saved += loaded(section)->Data_Save() + "\r\n";
+      saved += test::LoadedSequence(section)->Data_Save() + "\r\n";
     }
   }
   EXPECT_EQ(saved, text);
@@ -92,7 +83,7 @@ TEST(LogicSection, BubbleCodeKeepsIndentationAndEmptyEntryCodeReadsAsLineBreak) 
   frmObjLogicSeq w;
   w.Init();
   w.ClassPointer->BubbleList.At(0)->BubbleEntryCode = "a\r\n  b";
-  auto back = loaded(w.Data_Save());
+  auto back = test::LoadedSequence(w.Data_Save());
   ASSERT_EQ(back->ClassPointer->BubbleList.Count(), 1);
   const auto& b = back->ClassPointer->BubbleList.At(0);
   EXPECT_EQ(b->BubbleEntryCode, "a\r\n  b");
@@ -100,7 +91,7 @@ TEST(LogicSection, BubbleCodeKeepsIndentationAndEmptyEntryCodeReadsAsLineBreak) 
   EXPECT_EQ(b->BubbleDesc, "");
 
   // A block without any .Line in its entry code reads back as CR LF.
-  auto empty = loaded("Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n"
+  auto empty = test::LoadedSequence("Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n"
                       "      Begin Entry Code\r\n      End Entry Code\r\n   End Bubble\r\n"
                       "End LogicSeq\r\n");
   EXPECT_EQ(empty->ClassPointer->BubbleList.At(0)->BubbleEntryCode, "\r\n");
@@ -108,17 +99,17 @@ TEST(LogicSection, BubbleCodeKeepsIndentationAndEmptyEntryCodeReadsAsLineBreak) 
   // writes the empty block that reads back so: the block makes what its
   // saved file makes (the entry code gives the bubble its entry block).
   // Before, it read as no entry code, and its save opened as another.
-  auto none = loaded("Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n   End Bubble\r\n"
+  auto none = test::LoadedSequence("Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n   End Bubble\r\n"
                      "End LogicSeq\r\n");
   EXPECT_EQ(none->ClassPointer->BubbleList.At(0)->BubbleEntryCode, "\r\n");
-  EXPECT_EQ(loaded(none->Data_Save())->Data_Save(), none->Data_Save());
+  EXPECT_EQ(test::LoadedSequence(none->Data_Save())->Data_Save(), none->Data_Save());
 }
 
 TEST(LogicSection, ReaderRules) {
   // A later Key0 block keeps the bubbles read before it; older keys fill
   // the repeat code and a transition's description; .ASide before
   // .IsASideSet gives the side but not the flag.
-  auto w = loaded(
+  auto w = test::LoadedSequence(
       "Begin LogicSeq\r\n"
       "   Begin Bubble\r\n      .Key = Key4\r\n   End Bubble\r\n"
       "   Begin Bubble\r\n      .Key = Key0\r\n      .Begin Always Code\r\n"
@@ -142,7 +133,7 @@ TEST(LogicSection, ReaderRules) {
 }
 
 TEST(LogicSection, KeyCountersRiseAboveTheHighestKeyRead) {
-  auto w = loaded(
+  auto w = test::LoadedSequence(
       "Begin LogicSeq\r\n   .LastBubble     = 1\r\n   .LastTransition = 0\r\n"
       "   Begin Bubble\r\n      .Key = Key0\r\n   End Bubble\r\n"
       "   Begin Bubble\r\n      .Key = Key7\r\n   End Bubble\r\n"
@@ -151,7 +142,7 @@ TEST(LogicSection, KeyCountersRiseAboveTheHighestKeyRead) {
   EXPECT_EQ(w->ClassPointer->LastBubbleMade, 8);
   EXPECT_EQ(w->ClassPointer->LastTranMade, 3);
   // A higher counter read from the file stays.
-  auto high = loaded("Begin LogicSeq\r\n   .LastBubble     = 40\r\n"
+  auto high = test::LoadedSequence("Begin LogicSeq\r\n   .LastBubble     = 40\r\n"
                      "   Begin Bubble\r\n      .Key = Key0\r\n   End Bubble\r\nEnd LogicSeq\r\n");
   EXPECT_EQ(high->ClassPointer->LastBubbleMade, 40);
 }
@@ -197,7 +188,7 @@ TEST(LogicSection, BadLinesAreReportedWithWhatWasWrong) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
     try {
-      loaded("Begin LogicSeq\r\n" + c.lines + "End LogicSeq\r\n");
+      test::LoadedSequence("Begin LogicSeq\r\n" + c.lines + "End LogicSeq\r\n");
       ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
       // A logic reader's own failure or a value the section reader refused.

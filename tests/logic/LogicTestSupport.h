@@ -4,11 +4,13 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "logic/LogicStreams.h"
+#include "logic/frmObjLogicSeq.h"
 #include "project/ModuleWindow.h"
 #include "base/text/TextConv.h"
 #include "base/text/clsFile.h"
@@ -30,6 +32,17 @@ inline void FeedSection(ModuleWindow& window, const std::string& text) {
   f.SetFile(text);
   f.GetLine();
   while (!f.Eof()) window.Data_Load(f.GetLine());
+}
+
+// Logic window L1 made new and then given the section's lines.
+inline std::unique_ptr<frmObjLogicSeq> LoadedSequence(const std::string& section) {
+  auto w = std::make_unique<frmObjLogicSeq>();
+  w->Init();
+  w->MyTag = "L1";
+  w->SetIndex(1);
+  w->NewInit();
+  FeedSection(*w, section);
+  return w;
 }
 
 // The sections of a text: each starts at a line "Begin LogicSeq" or

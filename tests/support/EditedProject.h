@@ -48,7 +48,7 @@ inline int KeyLineIndex(const std::vector<std::string>& lines, const std::string
 }
 
 // text with the value of that line (everything after its "= ") replaced.
-inline EditedProject WithValue(const std::string& text, const std::string& section,
+inline EditedProject WithEditedValue(const std::string& text, const std::string& section,
                                const std::string& key, const std::string& value) {
   std::vector<std::string> lines = CrLfLines(text);
   const int i = KeyLineIndex(lines, section, key);
@@ -134,7 +134,7 @@ struct RefusedValue {
 inline void ExpectEachRefusedAtItsLine(const std::string& project,
                                        const std::vector<RefusedValue>& cases) {
   for (const RefusedValue& c : cases) {
-    const EditedProject edited = WithValue(project, c.section, c.key, c.value);
+    const EditedProject edited = WithEditedValue(project, c.section, c.key, c.value);
     ASSERT_GT(edited.Line, 0) << c.section << " " << c.key;
     const LoadResult r = LoadText(edited.Text);
     EXPECT_EQ(r.Status, LoadStatus::Failed) << c.section << " " << c.key << " = " << c.value;
@@ -172,7 +172,7 @@ struct HeldValue {
 inline void ExpectEachSavedBackAsWritten(const std::string& project,
                                          const std::vector<HeldValue>& cases) {
   for (const HeldValue& c : cases) {
-    const EditedProject edited = WithValue(project, c.section, c.key, c.value);
+    const EditedProject edited = WithEditedValue(project, c.section, c.key, c.value);
     ASSERT_GT(edited.Line, 0) << c.section << " " << c.key;
     const std::string saved = SavedText(edited.Text);
     const std::vector<std::string> lines = CrLfLines(saved);

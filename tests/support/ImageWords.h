@@ -15,4 +15,7 @@ inline std::vector<int32_t> WordsFrom(const MemImage& mem, int32_t from) {
   return w;
 }
 
+// Every word the image holds.
+inline std::vector<int32_t> AllWords(const MemImage& mem) { return WordsFrom(mem, 0); }
+
 }  // namespace qmx::test

@@ -14,7 +14,7 @@ namespace qmx::test {
 namespace {
 
 const std::string kHead = "Save Format v.3.0\r\n\r\nBegin QMX-710\r\n   .MyName    = P\r\nEnd QMX-710\r\n";
-const std::string kAlways = "Begin Always\r\nEnd Always\r\n";
+const std::string kAlwaysSection = "Begin Always\r\nEnd Always\r\n";
 const std::string kRunsOn = "\", which reads as a line of the file of its own: the line has lost its own line end "
                             "and runs on into the next, which leaves the block \"Begin ";
 
@@ -42,7 +42,7 @@ TEST(ProjectFrameKeys, TheFirstLineHoldingALackedKeyIsNamed) {
   } cases[] = {
       // The save numbers the script from 1: a script keyed with gaps lacks
       // ".Line1" and ".Line3", which no line holds.
-      {"script keyed with gaps", kHead + Screen("         .Line2  = a.b\r\n         .Line4  = c.d\r\n") + kAlways,
+      {"script keyed with gaps", kHead + Screen("         .Line2  = a.b\r\n         .Line4  = c.d\r\n") + kAlwaysSection,
        "         .Line1  = a.b\r\n         .Line2  = c.d\r\n", ""},
       // Line 10 holds both lacked keys: the first of them in their order
       // is named, not the first in the line; line 11's ".Line5" is no key
@@ -50,7 +50,7 @@ TEST(ProjectFrameKeys, TheFirstLineHoldingALackedKeyIsNamed) {
       {"script line holding two lacked keys",
        kHead + Screen("         .Line2  = a.b\r\n         .Line4  = c.d .Line3  = e .Line1  = f\r\n"
                       "         .Line6  = g.h .Line5  = i\r\n") +
-           kAlways,
+           kAlwaysSection,
        "",
        Refused(10, "the line \".Line4  = c.d .Line3  = e .Line1  = f\" holds \".Line1  = f\" after its value \"c.d "
                    ".Line3  = e" + kRunsOn + "Screen\" that begins at line 7 without its own \".Line1\" line")},
@@ -59,23 +59,23 @@ TEST(ProjectFrameKeys, TheFirstLineHoldingALackedKeyIsNamed) {
       {"lacked keys in two lines",
        kHead +
            Screen("         .Line2  = a.b .Line3  = c\r\n         .Line4  = d.e .Line1  = f\r\n         .Line6  = g\r\n") +
-           kAlways,
+           kAlwaysSection,
        "",
        Refused(9, "the line \".Line2  = a.b .Line3  = c\" holds \".Line3  = c\" after its value \"a.b" + kRunsOn +
                       "Screen\" that begins at line 7 without its own \".Line3\" line")},
-      {"many signature blocks", kHead + Signature(sig) + Signature(sig) + Signature(sig) + kAlways,
+      {"many signature blocks", kHead + Signature(sig) + Signature(sig) + Signature(sig) + kAlwaysSection,
        "Begin Signature\r\n   .CompileTS  = none\r\n", ""},
       // The second of three signature blocks lacks its ".PgmCS" line, the
       // third its ".MemCS" line: the first is named.
       {"signature blocks that swallowed a line",
        kHead + Signature(sig) + Signature("   .CompileTS  = c.d\r\n   .MemCS = 0   .PgmCS = 0\r\n") +
-           Signature("   .CompileTS  = e.f   .MemCS = 0\r\n   .PgmCS = 0\r\n") + kAlways,
+           Signature("   .CompileTS  = e.f   .MemCS = 0\r\n   .PgmCS = 0\r\n") + kAlwaysSection,
        "",
        Refused(13, "the line \".MemCS = 0   .PgmCS = 0\" holds \".PgmCS = 0\" after its value \"0" + kRunsOn +
                        "Signature\" that begins at line 11 without its own \".PgmCS\" line")},
       {"the last signature block swallowed a line",
        kHead + Signature(sig) + Signature(sig) + Signature("   .CompileTS  = e.f   .MemCS = 0\r\n   .PgmCS = 0\r\n") +
-           kAlways,
+           kAlwaysSection,
        "",
        Refused(17, "the line \".CompileTS  = e.f   .MemCS = 0\" holds \".MemCS = 0\" after its value \"e.f" + kRunsOn +
                        "Signature\" that begins at line 16 without its own \".MemCS\" line")},
@@ -113,7 +113,7 @@ TEST(ProjectFrameKeys, DeepNestingKeepsTheLinesNamed) {
     return levels + inner + ends;
   };
   const auto display = [](const std::string& body) {
-    return kHead + "Begin GraphicalDisplay\r\n" + body + "End GraphicalDisplay\r\n" + kAlways;
+    return kHead + "Begin GraphicalDisplay\r\n" + body + "End GraphicalDisplay\r\n" + kAlwaysSection;
   };
   const int after = 6 + 2 * kDepth + 1;  // the last line of the nesting, which begins after line 6
   const std::string swallowedNode =

@@ -28,9 +28,9 @@
 namespace qmx::test {
 namespace {
 
-const std::string kFormat = "Save Format v.3.0\r\n\r\n";
+const std::string kFormatLine = "Save Format v.3.0\r\n\r\n";
 const std::string kMaster = "Begin QMX-710\r\n   .MyName    = P\r\nEnd QMX-710\r\n";
-const std::string kAlways = "Begin Always\r\nEnd Always\r\n";
+const std::string kEmptyAlways = "Begin Always\r\nEnd Always\r\n";
 const std::string kTerminated = "  Loading will be terminated.";
 
 std::string Refusal(const std::string& what) {
@@ -44,65 +44,65 @@ TEST(ProjectFraming, SectionsThatStopEarlyOrInsideABlockAreRefused) {
     std::string message;
   } cases[] = {
       // A channel block that the file's end cuts.
-      {kFormat + "Begin QMX-710\r\n    Begin Digital Input\r\n        .Index    = 0\r\n",
+      {kFormatLine + "Begin QMX-710\r\n    Begin Digital Input\r\n        .Index    = 0\r\n",
        Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 5, the end of "
                "the file, inside the block \"Begin Digital Input\" that begins at line 4.")},
       // A channel block cut right after its Begin line, where the index of
       // the block before does not fit it: the cut is what is reported.
-      {kFormat + "Begin QMX-710\r\n    Begin Digital Input\r\n        .Index    = 7\r\n" +
+      {kFormatLine + "Begin QMX-710\r\n    Begin Digital Input\r\n        .Index    = 7\r\n" +
            "    End Digital Input\r\n    Begin Analog Input\r\n",
        Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 7, the end of "
                "the file, inside the block \"Begin Analog Input\" that begins at line 7.")},
       // The section's own End line inside a channel block.
-      {kFormat + "Begin QMX-710\r\n    Begin Analog Input\r\n        .Index = 1\r\nEnd QMX-710\r\n" +
-           kAlways,
+      {kFormatLine + "Begin QMX-710\r\n    Begin Analog Input\r\n        .Index = 1\r\nEnd QMX-710\r\n" +
+           kEmptyAlways,
        Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 6, its \"End "
                "QMX-710\" line, inside the block \"Begin Analog Input\" that begins at line 4.")},
       // A bubble block that the next section cuts.
-      {kFormat + kMaster + kAlways + "Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n" +
+      {kFormatLine + kMaster + kEmptyAlways + "Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key0\r\n" +
            "Begin QMX-99\r\nEnd QMX-99\r\n",
        Refusal("The section \"Begin LogicSeq\" that begins at line 8 stops at line 11, where "
                "\"Begin QMX-99\" begins, inside the block \"Begin Bubble\" that begins at line 9.")},
       // A transition's description that the file's end cuts.
-      {kFormat + kMaster + kAlways + "Begin LogicSeq\r\n   Begin Transition\r\n" +
+      {kFormatLine + kMaster + kEmptyAlways + "Begin LogicSeq\r\n   Begin Transition\r\n" +
            "      Begin Description\r\n         .Line      = a\r\n",
        Refusal("The section \"Begin LogicSeq\" that begins at line 8 stops at line 11, the end of "
                "the file, inside the block \"Begin Description\" that begins at line 10.")},
       // Whole blocks, but no End line.
-      {kFormat + kMaster + kAlways + "Begin LogicSeq\r\n   .Name = A\r\nBegin QMX-99\r\nEnd QMX-99\r\n",
+      {kFormatLine + kMaster + kEmptyAlways + "Begin LogicSeq\r\n   .Name = A\r\nBegin QMX-99\r\nEnd QMX-99\r\n",
        Refusal("The section \"Begin LogicSeq\" that begins at line 8 stops at line 10, where "
                "\"Begin QMX-99\" begins, without its \"End LogicSeq\" line.")},
       // A screen of a module kind this tool keeps as read.
-      {kFormat + kMaster + kAlways + "Begin QMX-60\r\n   Begin Screen\r\n      .Line = Hello\r\n",
+      {kFormatLine + kMaster + kEmptyAlways + "Begin QMX-60\r\n   Begin Screen\r\n      .Line = Hello\r\n",
        Refusal("The section \"Begin QMX-60\" that begins at line 8 stops at line 10, the end of "
                "the file, inside the block \"Begin Screen\" that begins at line 9.")},
       // The Always section stopped before its code.
-      {kFormat + kMaster + "Begin Always\r\n   .Top  = 120\r\n",
+      {kFormatLine + kMaster + "Begin Always\r\n   .Top  = 120\r\n",
        Refusal("The section \"Begin Always\" that begins at line 6 stops at line 7, the end of "
                "the file, without its \"End Always\" line.")},
       // The master stopped before its End line.
-      {kFormat + "Begin QMX-710\r\n   .MyName    = P\r\n" + kAlways,
+      {kFormatLine + "Begin QMX-710\r\n   .MyName    = P\r\n" + kEmptyAlways,
        Refusal("The section \"Begin QMX-710\" that begins at line 3 stops at line 5, where "
                "\"Begin Always\" begins, without its \"End QMX-710\" line.")},
       // The data logger cut in its last allocation: the lines after the cut
       // would be lost and the next save would write over them.
-      {kFormat + kMaster + kAlways + "Begin QMX-70\r\n   .MyName  = Log\r\n" +
+      {kFormatLine + kMaster + kEmptyAlways + "Begin QMX-70\r\n   .MyName  = Log\r\n" +
            "   Begin Login\r\n      .Index    = 0\r\n   Begin Login\r\n" +
            "      .Index    = 1\r\n      .Name     = Second\r\n",
        Refusal("The section \"Begin QMX-70\" that begins at line 8 stops at line 14, the end of "
                "the file, without its \"End QMX-70\" line.")},
       // The data logger ended by the next section inside an allocation.
-      {kFormat + kMaster + kAlways + "Begin QMX-70\r\n   Begin Login\r\n      .Index    = 0\r\n" +
+      {kFormatLine + kMaster + kEmptyAlways + "Begin QMX-70\r\n   Begin Login\r\n      .Index    = 0\r\n" +
            "Begin QMX-99\r\nEnd QMX-99\r\n",
        Refusal("The section \"Begin QMX-70\" that begins at line 8 stops at line 11, where "
                "\"Begin QMX-99\" begins, without its \"End QMX-70\" line.")},
       // The signature block cut by the file's end.
-      {kFormat + kMaster + "Begin Signature\r\n   .CompileTS  = none\r\n   .MemCS = 0\r\n",
+      {kFormatLine + kMaster + "Begin Signature\r\n   .CompileTS  = none\r\n   .MemCS = 0\r\n",
        Refusal("The block \"Begin Signature\" that begins at line 6 stops at line 8, the end of "
                "the file, without its \"End Signature\" line.")},
       // The signature block followed by the Always section without its End
       // line.
-      {kFormat + kMaster + "Begin Signature\r\n   .MemCS = 0\r\n" + kAlways,
+      {kFormatLine + kMaster + "Begin Signature\r\n   .MemCS = 0\r\n" + kEmptyAlways,
        Refusal("The block \"Begin Signature\" that begins at line 6 stops at line 8, where "
                "\"Begin Always\" begins, without its \"End Signature\" line.")},
   };
@@ -121,7 +121,7 @@ TEST(ProjectFraming, BlocksWithoutAnEndLineAreTakenAsTheyStand) {
   // The Always code to the end of the file: the lines read are the code.
   int16_t counter = 0;
   LoadResult r = ProjectLoader::Load(
-      kFormat + kMaster + "Begin Always\r\n   .Top  = 120\r\n   Begin Always Code\r\n" +
+      kFormatLine + kMaster + "Begin Always\r\n   .Top  = 120\r\n   Begin Always Code\r\n" +
           "      .Line  = X = 1\r\n      .Line  =   Y = 2\r\n",
       false, counter);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
@@ -131,8 +131,8 @@ TEST(ProjectFraming, BlocksWithoutAnEndLineAreTakenAsTheyStand) {
 
   // The data logger's allocations run to the next one or to the section's
   // End line; a whole signature block is skipped.
-  r = ProjectLoader::Load(kFormat + kMaster + "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\n" +
-                              kAlways + "Begin QMX-70\r\n   .MyName  = Log\r\n" +
+  r = ProjectLoader::Load(kFormatLine + kMaster + "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\n" +
+                              kEmptyAlways + "Begin QMX-70\r\n   .MyName  = Log\r\n" +
                               "   Begin Login\r\n      .Index    = 0\r\n   Begin Login\r\n" +
                               "      .Index    = 1\r\n      .Name     = Second\r\nEnd QMX-70\r\n",
                           false, counter);
@@ -164,9 +164,9 @@ TEST(ProjectFraming, TextOutsideTheKnownSectionsIsWrittenBackInPlace) {
   // Sections of a newer tool before the master, between two sections and
   // at the end, blank lines inside them kept, around them not.
   const std::string text =
-      kFormat + "Begin Notes\r\n   .Author = A\r\nEnd Notes\r\n\r\n" + kMaster + "\r\n\r\n" +
+      kFormatLine + "Begin Notes\r\n   .Author = A\r\nEnd Notes\r\n\r\n" + kMaster + "\r\n\r\n" +
       "Begin Gadget\r\n   .Size = 3\r\n\r\n   Begin Part\r\n      .Line = End QMX-99\r\n   End Part\r\n" +
-      "End Gadget\r\n\r\n" + kAlways + "\r\n" + "Begin QMX-99\r\n   .MyName  = Sim\r\nEnd QMX-99\r\n" +
+      "End Gadget\r\n\r\n" + kEmptyAlways + "\r\n" + "Begin QMX-99\r\n   .MyName  = Sim\r\nEnd QMX-99\r\n" +
       "   stray line\r\n";
   int16_t counter = 0;
   LoadResult r = ProjectLoader::Load(text, false, counter);
@@ -215,9 +215,9 @@ TEST(ProjectFraming, KeptTextFollowsItsWindowWhereverItStands) {
   const std::string gizmo3 = "Begin Gizmo\r\n   .Size = 3\r\nEnd Gizmo\r\n";
   const std::string loose = "   loose line\r\n";
   const std::string gadget4 = "Begin Gadget\r\n   .Size = 4\r\nEnd Gadget\r\n";
-  const std::string text = kFormat + "Begin QMX-99\r\n   .MyTop   = 360\r\nEnd QMX-99\r\n\r\n" + gadget1 + "\r\n" +
+  const std::string text = kFormatLine + "Begin QMX-99\r\n   .MyTop   = 360\r\nEnd QMX-99\r\n\r\n" + gadget1 + "\r\n" +
                            kMaster + gadget2 + "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\n" + gizmo3 +
-                           "\r\n" + kAlways + loose + "Begin QMX-65\r\nEnd QMX-65\r\n" + gadget4;
+                           "\r\n" + kEmptyAlways + loose + "Begin QMX-65\r\nEnd QMX-65\r\n" + gadget4;
   int16_t counter = 0;
   LoadResult r = ProjectLoader::Load(text, false, counter);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
@@ -236,10 +236,10 @@ TEST(ProjectFraming, KeptTextFollowsItsWindowWhereverItStands) {
 
 TEST_F(ProjectTest, TheToolKeepsUnknownSectionsAndNamesTheSkippedOnes) {
   Start();
-  const std::string text = kFormat + kMaster + "\r\nBegin BubbleLogic\r\n   .Old = 1\r\n" +
+  const std::string text = kFormatLine + kMaster + "\r\nBegin BubbleLogic\r\n   .Old = 1\r\n" +
                            "   Begin Bubble\r\n   End Bubble\r\nEnd BubbleLogic\r\n\r\n" +
                            "Begin Gadget\r\n   .Size = 3\r\nEnd Gadget\r\n\r\n" +
-                           "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\n" + kAlways;
+                           "Begin Signature\r\n   .MemCS = 5\r\nEnd Signature\r\n \r\n" + kEmptyAlways;
   Load(Put("KEEP.QMX", text));
   EXPECT_EQ(fake.MessageTexts(),
             std::vector<std::string>{"This version of the tool does not read the section \"Begin "
@@ -412,8 +412,8 @@ TEST(ProjectFraming, ValuesReopenAsTypedAndLostLinesAreRefusedAtTheirLine) {
 // and the password warning showed twice.
 TEST(ProjectFraming, EachMessageOfALoadShowsOnce) {
   FakePlatform fake;
-  const std::string text = kFormat + "Begin QMX-710\r\n   .MyName      = Prog .v2 .Name\r\n" +
-                           "   .AppPass     = Pass\xFF\r\n   .Project   = 101\r\nEnd QMX-710\r\n\r\n" + kAlways;
+  const std::string text = kFormatLine + "Begin QMX-710\r\n   .MyName      = Prog .v2 .Name\r\n" +
+                           "   .AppPass     = Pass\xFF\r\n   .Project   = 101\r\nEnd QMX-710\r\n\r\n" + kEmptyAlways;
   int16_t counter = 0;
   const LoadResult r = ProjectLoader::Load(text, false, counter);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;

@@ -13,10 +13,10 @@ using qmx::test::Seq;
 
 namespace {
 
-const std::string kFormat =
+const std::string kFormatRefusal =
     "The file being loaded is incompatible with the current save format.  Loading will be "
     "terminated.";
-const std::string kType =
+const std::string kTypeRefusal =
     "The file being loaded is incompatible with the current Programming Tool.  Loading will be "
     "terminated.";
 
@@ -66,12 +66,12 @@ TEST_F(ProjectTest, RefusalsKeepTheOpenProjectAndSayWhy) {
     std::string content;
     std::string message;
   } cases[] = {
-      {"EMPTY.QMX", "", kFormat},
-      {"BLANK.QMX", ProjectText("", "", "Save Format v.3.0 "), kFormat},
-      {"OLD5.QMX", ProjectText("   .Project   = 5"), kType},
-      {"OLD5J.QMX", ProjectText(".Project   = 5J"), kType},
-      {"OLD10.QMX", ProjectText("   .Project   = 10"), kType},
-      {"OLD100.QMX", ProjectText("   .Project   = 100"), kType},
+      {"EMPTY.QMX", "", kFormatRefusal},
+      {"BLANK.QMX", ProjectText("", "", "Save Format v.3.0 "), kFormatRefusal},
+      {"OLD5.QMX", ProjectText("   .Project   = 5"), kTypeRefusal},
+      {"OLD5J.QMX", ProjectText(".Project   = 5J"), kTypeRefusal},
+      {"OLD10.QMX", ProjectText("   .Project   = 10"), kTypeRefusal},
+      {"OLD100.QMX", ProjectText("   .Project   = 100"), kTypeRefusal},
       {"TWO60.QMX",
        ProjectText("", "Begin QMX-60\r\nEnd QMX-60\r\n\r\nBegin QMX-60\r\nEnd QMX-60\r\n"),
        "The file being loaded could not be read at line 15: a second \"Begin QMX-60\" section begins "

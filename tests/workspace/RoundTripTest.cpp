@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 std::string Read(const fs::path& p) { return TextConv::ToCrLf(ReadFile(p)); }
 
-const std::string kFormat = "Save Format v.3.0\r\n\r\n";
-const std::string kAlways = "Begin Always\r\nEnd Always\r\n\r\n";
+const std::string kSaveFormat = "Save Format v.3.0\r\n\r\n";
+const std::string kAlwaysThenBlank = "Begin Always\r\nEnd Always\r\n\r\n";
 
 // The master section of the built-in new project, with a block put in
 // before its End line.
@@ -45,23 +45,23 @@ std::vector<Case> Cases() {
   for (const char* name : {"all_kinds.qmx", "type707.qmx", "sections.qmx", "edge_values.qmx"})
     cases.push_back({std::string("projects/") + name, Read(f / "projects" / name)});
   cases.push_back({"the new-project template", frmProject::NewProjectTemplate(), true});
-  const std::string head = kFormat + MasterWith("") + "\r\n";
-  cases.push_back({"master/new_project_master.txt", head + kAlways});
+  const std::string head = kSaveFormat + MasterWith("") + "\r\n";
+  cases.push_back({"master/new_project_master.txt", head + kAlwaysThenBlank});
   for (const char* name : {"analog_new.blk", "digital_new.blk", "universal_new.blk"})
     cases.push_back({std::string("inputs/") + name,
-                     kFormat + MasterWith(Read(f / "inputs" / name)) + "\r\n" + kAlways});
+                     kSaveFormat + MasterWith(Read(f / "inputs" / name)) + "\r\n" + kAlwaysThenBlank});
   for (const char* name : {"new_master_group.txt", "new_master_group_mixed_io.txt", "new_transfer_function.txt"})
     cases.push_back({std::string("outputs/") + name,
-                     kFormat + MasterWith(Read(f / "outputs" / name)) + "\r\n" + kAlways});
+                     kSaveFormat + MasterWith(Read(f / "outputs" / name)) + "\r\n" + kAlwaysThenBlank});
   for (const char* name : {"always.section", "error.section", "groups.section"})
     cases.push_back({std::string("make/") + name, head + Read(f / "make" / name)});
   cases.push_back({"logic/project.logic", head + Read(f / "logic" / "project.logic")});
   cases.push_back({"logic/always.section", head + Read(f / "logic" / "always.section")});
   for (const char* name : {"golden.section", "new_sequence.section", "key0_late.section", "key0_late.saved"})
-    cases.push_back({std::string("logic/") + name, head + kAlways + Read(f / "logic" / name)});
+    cases.push_back({std::string("logic/") + name, head + kAlwaysThenBlank + Read(f / "logic" / name)});
   // The transition block in a sequence that holds the bubble it ends on.
   cases.push_back({"logic/transition.block",
-                   head + kAlways + "Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key2\r\n" +
+                   head + kAlwaysThenBlank + "Begin LogicSeq\r\n   Begin Bubble\r\n      .Key = Key2\r\n" +
                        "      Begin Entry Code\r\n      End Entry Code\r\n   End Bubble\r\n" +
                        Read(f / "logic" / "transition.block") + "End LogicSeq\r\n"});
   return cases;

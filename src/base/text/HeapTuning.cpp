@@ -22,7 +22,10 @@ void TuneHeap() {
   // in steps of 16 MB (pages count only once they are used).
   mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
   mallopt(M_TOP_PAD, 16 * 1024 * 1024);
-#if defined(MADV_HUGEPAGE)
+#if defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
+  // (Left out under the address sanitizer, whose own allocator serves every
+  // block, so that the heap is never used; taking and freeing 512 MB
+  // through it would cost a second of shadow poisoning at every start.)
   // The first 512 MB of the heap, reserved now and freed again at once (it
   // stays in the heap; the addresses cost nothing until used), may be
   // backed by 2 MB pages where the system allows

@@ -23,7 +23,7 @@ void LoadBlock(clsQMXIOFx& f, const std::string& block) {
 }
 
 // An image whose master block (word 4) holds function `index`'s record.
-std::string ImageWith(const std::string& rec, int index) {
+std::string ImageWithFunction(const std::string& rec, int index) {
   std::string img(2 * (4 + 637 + 24 * 8), '\0');
   img[2] = 4;
   img.replace(2 * (4 + 637 + 24 * index), rec.size(), rec);
@@ -51,7 +51,7 @@ TEST(IOFxRecord, MemoryRecordOfFx1AndDecodeBack) {
   r.Index = 3;
   r.xpoint[0] = 5;
   r.xpoint[7] = 95;
-  ASSERT_TRUE(r.UnCodeMem(ImageWith(m, 3)));
+  ASSERT_TRUE(r.UnCodeMem(ImageWithFunction(m, 3)));
   EXPECT_EQ(r.MyName, "Fx_1");
   EXPECT_FLOAT_EQ(r.xpoint[0], 5);   // the end inputs are not read back
   EXPECT_FLOAT_EQ(r.xpoint[7], 95);
@@ -66,7 +66,7 @@ TEST(IOFxRecord, ShortImageChangesNothing) {
   clsQMXIOFx f;
   f.MyName = "Fx_8";
   f.Index = 7;
-  std::string img = ImageWith(f.Mem(), 7);
+  std::string img = ImageWithFunction(f.Mem(), 7);
   img.resize(img.size() - 2);
   clsQMXIOFx r;
   r.Index = 7;

@@ -263,7 +263,7 @@ TEST(AssignAddress, DigitalAndAnalogChoices) {
 namespace {
 // An image whose word 1 points at a master block at word 4 holding group
 // record `rec` for group `index`.
-std::string ImageWith(const std::string& rec, int index) {
+std::string ImageWithGroup(const std::string& rec, int index) {
   std::string img(2 * (4 + 502 + 45 * 3) + 10, '\0');
   img[2] = 4;
   img.replace(2 * (4 + 502 + 45 * index), rec.size(), rec);
@@ -283,7 +283,7 @@ TEST(OutGroupDecode, MadeValuesComeBack) {
   r.Index = 1;
   r.CoilRange = 0;
   r.CurGain = 0.5f;
-  ASSERT_TRUE(r.UnCodeMem(ImageWith(g.Mem(), 1)));
+  ASSERT_TRUE(r.UnCodeMem(ImageWithGroup(g.Mem(), 1)));
   EXPECT_EQ(r.MyName, "Boom Up");
   EXPECT_EQ(r.OutAName, "HS1");
   EXPECT_FLOAT_EQ(r.MinACur, 0.25f);
@@ -307,7 +307,7 @@ TEST(OutGroupDecode, CommonEncodingKeepsTheCoilRange) {
   clsQMXOutGroup g = ExampleGroup(ProjectType::Qmx710, OwnerKind::Master);
   auto r = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   r.CoilRange = 3;
-  ASSERT_TRUE(r.UnCodeMem(ImageWith(g.Mem(), 0)));
+  ASSERT_TRUE(r.UnCodeMem(ImageWithGroup(g.Mem(), 0)));
   EXPECT_EQ(r.ProcessSelection, 4);
   EXPECT_EQ(r.CoilRange, 3);
   EXPECT_EQ(r.InputSelection, 1);
@@ -320,7 +320,7 @@ TEST(OutGroupDecode, ZeroDitherPeriodKeepsTheFrequencyAndReadsTheRest) {
   made.ProcessSelection = 2;
   auto r = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   r.DitherHz = 125;
-  ASSERT_TRUE(r.UnCodeMem(ImageWith(made.Mem(), 0)));
+  ASSERT_TRUE(r.UnCodeMem(ImageWithGroup(made.Mem(), 0)));
   EXPECT_FLOAT_EQ(r.DitherHz, 125);
   EXPECT_FLOAT_EQ(r.RampBDown, 2);
   EXPECT_EQ(r.ProcessSelection, 2);
@@ -328,7 +328,7 @@ TEST(OutGroupDecode, ZeroDitherPeriodKeepsTheFrequencyAndReadsTheRest) {
 
 TEST(OutGroupDecode, ShortImageChangesNothing) {
   clsQMXOutGroup made = ExampleGroup(ProjectType::Qmx710, OwnerKind::Master);
-  std::string img = ImageWith(made.Mem(), 2);
+  std::string img = ImageWithGroup(made.Mem(), 2);
   img.resize(2 * (4 + 502 + 45 * 2 + 40));
   auto r = Bound<clsQMXOutGroup>(ProjectType::Qmx710, OwnerKind::Master);
   r.Index = 2;

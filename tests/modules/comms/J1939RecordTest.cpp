@@ -10,7 +10,7 @@
 namespace qmx::test {
 namespace {
 
-std::vector<int32_t> Words(const std::string& bytes) {
+std::vector<int32_t> RecordWords(const std::string& bytes) {
   std::vector<int32_t> w;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
     w.push_back(static_cast<unsigned char>(bytes[i]) + 256 * static_cast<unsigned char>(bytes[i + 1]));
@@ -54,7 +54,7 @@ TEST(J1939Record, MemoryRecordOfASendMessage) {
   r.Data_Save();
   // Send 1 + disable 2 + specific source 8 + 255 in the high byte.
   const std::vector<int32_t> expected = {0xFF0B, 25, 0, 240, 4, 6, 2, 10, 20, 0, 0, 0, 0, 0, 0};
-  EXPECT_EQ(Words(r.Mem()), expected);
+  EXPECT_EQ(RecordWords(r.Mem()), expected);
 }
 
 TEST(J1939Record, ControlWordBitsAndReceiveDefaults) {
@@ -64,7 +64,7 @@ TEST(J1939Record, ControlWordBitsAndReceiveDefaults) {
   r.SelOnCAN2 = 1;
   const std::string m = r.Mem();
   ASSERT_EQ(m.size(), 30u);
-  const std::vector<int32_t> w = Words(m);
+  const std::vector<int32_t> w = RecordWords(m);
   EXPECT_EQ(w[0], 4);  // receive, CAN2, no specific source: bit 3 and high byte clear
   for (int i = 7; i < 15; ++i) EXPECT_EQ(w[static_cast<std::size_t>(i)], 0) << i;
   // The defaults stay in the block for the bytes below the length.

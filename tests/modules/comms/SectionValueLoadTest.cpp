@@ -62,8 +62,8 @@ TEST(CommsSectionValues, ValuesTheFieldsHoldLoadAndSaveBackAsWritten) {
 
 TEST(CommsSectionValues, NegativeJ1939WordsAreMadeInTwosComplement) {
   FakePlatform platform;
-  EditedProject edited = WithValue(AllKindsProject(), "QMX-80", ".Node", "-1");
-  edited = WithValue(edited.Text, "QMX-80", ".SrcAddr", "-32768");
+  EditedProject edited = WithEditedValue(AllKindsProject(), "QMX-80", ".Node", "-1");
+  edited = WithEditedValue(edited.Text, "QMX-80", ".SrcAddr", "-32768");
   const LoadResult r = LoadText(edited.Text);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
   frmObjQMX80* j1939 = FirstWindow<frmObjQMX80>(r);

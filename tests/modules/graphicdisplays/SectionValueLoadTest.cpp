@@ -56,7 +56,7 @@ TEST(DisplaySectionValues, ValuesTheFieldsHoldLoadAndSaveBackAsWritten) {
 
 TEST(DisplaySectionValues, ANegativeQmx61NodeIsMadeInTwosComplement) {
   FakePlatform platform;
-  const EditedProject edited = WithValue(AllKindsProject(), "QMX-61", ".Node", "-2");
+  const EditedProject edited = WithEditedValue(AllKindsProject(), "QMX-61", ".Node", "-2");
   const LoadResult r = LoadText(edited.Text);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
   frmObjQMX61* qmx61 = FirstWindow<frmObjQMX61>(r);

@@ -48,7 +48,7 @@ TEST(TextDisplaySectionValues, ValuesTheFieldsHoldLoadAndSaveBackAsWritten) {
 
 TEST(TextDisplaySectionValues, ANegativeNodeIsMadeInTwosComplement) {
   FakePlatform platform;
-  const EditedProject edited = WithValue(AllKindsProject(), "QMX-60", ".Node", "-1");
+  const EditedProject edited = WithEditedValue(AllKindsProject(), "QMX-60", ".Node", "-1");
   const LoadResult r = LoadText(edited.Text);
   ASSERT_EQ(r.Status, LoadStatus::Loaded) << r.Message;
   frmObjQMX60* qmx60 = FirstWindow<frmObjQMX60>(r);

@@ -34,7 +34,7 @@
 namespace qmx::test {
 namespace {
 
-struct Section {
+struct CutSection {
   std::string Name;  // "QMX-710", "Signature", "Gadget", ...
   int Begin = 0;     // 1-based line numbers of its Begin and End lines
   int End = 0;
@@ -97,7 +97,7 @@ TEST_P(CutWalk, EveryCutIsRefusedOrMakesTheShorterProject) {
   const int n = static_cast<int>(lines.size());
 
   // The fixture's sections, and the Always code's lines.
-  std::vector<Section> sections;
+  std::vector<CutSection> sections;
   for (int i = 1; i <= n; ++i) {
     const std::string& l = lines[static_cast<std::size_t>(i - 1)];
     if (l.rfind("Begin ", 0) == 0) sections.push_back({l.substr(6), i, 0});
@@ -105,7 +105,7 @@ TEST_P(CutWalk, EveryCutIsRefusedOrMakesTheShorterProject) {
       sections.back().End = i;
   }
   ASSERT_EQ(sections.size(), walk.Sections);
-  for (const Section& s : sections) ASSERT_GT(s.End, s.Begin) << s.Name;
+  for (const CutSection& s : sections) ASSERT_GT(s.End, s.Begin) << s.Name;
   int codeBegin = 0, codeEnd = 0;
   for (int i = 1; i <= n; ++i) {
     if (lines[static_cast<std::size_t>(i - 1)] == "   Begin Always Code") codeBegin = i;
@@ -115,7 +115,7 @@ TEST_P(CutWalk, EveryCutIsRefusedOrMakesTheShorterProject) {
   // A newer tool's section is kept as text: a cut inside it loses nothing
   // that the make reads. Every other section, the signature block and the
   // data logger's included, must reach its End line.
-  auto mayBeCut = [](const Section& s) { return s.Name == "Gadget"; };
+  auto mayBeCut = [](const CutSection& s) { return s.Name == "Gadget"; };
 
   // The whole file makes.
   const Made whole = Make(text, "whole");
@@ -134,17 +134,17 @@ TEST_P(CutWalk, EveryCutIsRefusedOrMakesTheShorterProject) {
     SCOPED_TRACE("cut after line " + std::to_string(k));
     const std::string cut = Join(lines, 1, k);
     // The section the cut falls in (its Begin line read, its End line not).
-    const Section* in = nullptr;
-    for (const Section& s : sections)
+    const CutSection* in = nullptr;
+    for (const CutSection& s : sections)
       if (s.Begin <= k && k < s.End) in = &s;
     std::string shorter;  // the project the cut file holds; "" when refused
     bool masterWhole = false;
-    for (const Section& s : sections)
+    for (const CutSection& s : sections)
       if (s.Name == "QMX-710" && s.End <= k) masterWhole = true;
     if (masterWhole && (in == nullptr || mayBeCut(*in) ||
                         (in->Name == "Always" && k >= codeBegin && k < codeEnd))) {
       shorter = "Save Format v.3.0\r\n\r\n";
-      for (const Section& s : sections)
+      for (const CutSection& s : sections)
         if (s.End <= k) shorter += Join(lines, s.Begin, s.End) + "\r\n";
       if (in != nullptr && in->Name == "Always")
         shorter += Join(lines, in->Begin, k) + "   End Always Code\r\nEnd Always\r\n";

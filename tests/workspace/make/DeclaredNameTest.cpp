@@ -26,7 +26,21 @@
 namespace qmx::test {
 namespace {
 
-using DeclaredNames = ProjectFolderTest;
+class DeclaredNames : public ProjectFolderTest {
+ protected:
+  // Makes the text (after change, where given) and expects the make to stop
+  // with the whole message says before it saves or writes anything: the
+  // folder holds the project file as it was, and no box came up.
+  void ExpectRefusedBeforeWriting(const std::string& text, const std::string& says,
+                                  const std::function<void(Project&)>& change = {}) {
+    const Made m = Make(text, false, change);
+    EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
+    EXPECT_EQ(m.Result.Message, says);
+    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", text}}));
+    EXPECT_TRUE(fake.MessageTexts().empty());
+    fake.Messages.clear();
+  }
+};
 
 TEST_F(DeclaredNames, EveryKindOfNameIsCheckedBeforeAnythingIsWritten) {
   // The project as it stands makes.
@@ -168,14 +182,7 @@ TEST_F(DeclaredNames, EveryKindOfNameIsCheckedBeforeAnythingIsWritten) {
     SCOPED_TRACE(std::string(c.section) + " " + c.key + " = \"" + c.value + "\"");
     const std::string text = WithValue(project, c.section, c.key, c.value, c.occurrence);
     ASSERT_NE(text, project);
-    const Made m = Make(text);
-    EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
-    EXPECT_EQ(m.Result.Message, c.says);
-    // Nothing is saved and no image is written: the folder holds the
-    // project file as it was.
-    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", text}}));
-    EXPECT_TRUE(fake.MessageTexts().empty());
-    fake.Messages.clear();
+    ExpectRefusedBeforeWriting(text, c.says);
   }
 }
 
@@ -226,12 +233,7 @@ TEST_F(DeclaredNames, EveryWayANameFailsStopsTheMakeNamingIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(c.text != project || c.change);
-    const Made m = Make(c.text, false, c.change);
-    EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
-    EXPECT_EQ(m.Result.Message, c.says);
-    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", c.text}}));
-    EXPECT_TRUE(fake.MessageTexts().empty());
-    fake.Messages.clear();
+    ExpectRefusedBeforeWriting(c.text, c.says, c.change);
   }
 }
 
@@ -288,12 +290,7 @@ TEST_F(DeclaredNames, AModuleNamedAsATemporaryIsRefusedByItsOwnName) {
     const std::string text = std::string(c.section) == "LogicSeq" ? WithSequence(project, c.name, true)
                                                                   : WithValue(project, c.section, c.key, c.name);
     ASSERT_NE(text, project);
-    const Made m = Make(text);
-    EXPECT_EQ(m.Result.Status, MakeStatus::Failed);
-    EXPECT_EQ(m.Result.Message, c.says);
-    EXPECT_EQ(m.Files, (std::map<std::string, std::string>{{"P.QMX", text}}));
-    EXPECT_TRUE(fake.MessageTexts().empty());
-    fake.Messages.clear();
+    ExpectRefusedBeforeWriting(text, c.says);
   }
   // Named so where its symbols do not begin with it, a reserved temporary
   // is the registry's keyword, as before: a text display's name declares

@@ -21,19 +21,6 @@
 namespace qmx::test {
 namespace {
 
-const char* const kStamp = "03/7/2024 9:05:07";
-
-std::string MakeFixture(const std::string& name) {
-  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "make" / name);
-}
-
-// The new project with its Always section replaced by the fixture's
-// sections.
-std::string ProjectWith(const std::string& sections) {
-  const std::string& t = frmProject::NewProjectTemplate();
-  return t.substr(0, t.find("Begin Always")) + sections;
-}
-
 class EndToEnd : public MakeTest {
  protected:
   // Writes the project as NAME.QMX and runs the harness on it.
@@ -45,14 +32,6 @@ class EndToEnd : public MakeTest {
   }
 };
 
-std::string Trailer(int64_t sum) {
-  std::string t = std::string("++") + kStamp;
-  t.push_back('\0');
-  std::string f = std::to_string(sum);
-  t += f + std::string(10 - f.size(), ' ');
-  t.append(2, '\0');
-  return t;
-}
 
 // The end of an image whose allocator placed only the built-ins: their 16
 // words, the EEMEM block of a type-101 project without variables, an empty
@@ -66,14 +45,14 @@ TEST_F(EndToEnd, TheNewProject) {
   ToolRun r = Tool(frmProject::NewProjectTemplate(), "NEW", true);
   ASSERT_EQ(r.Status, 0) << r.Errors;
   const std::string mem = ReadFile(dir / "NEW.MEM");
-  const std::string trailerless = mem.substr(0, mem.size() - Trailer(0).size());
+  const std::string trailerless = mem.substr(0, mem.size() - Trailer("0").size());
   EXPECT_EQ(Read_Mem_Word(0, mem), 544);
   EXPECT_EQ(Read_Mem_Word(1, mem), 4);
   ASSERT_GT(trailerless.size(), BuiltinTail().size());
   EXPECT_EQ(trailerless.substr(trailerless.size() - BuiltinTail().size()), BuiltinTail());
   // Word 3 points at the logic table: the four words before the end mark.
   EXPECT_EQ(Read_Mem_Word(3, mem), static_cast<int32_t>(trailerless.size() / 2) - 5);
-  EXPECT_EQ(mem.substr(trailerless.size()), Trailer(MakeDriver::Word_Sum(trailerless)));
+  EXPECT_EQ(mem.substr(trailerless.size()), Trailer(std::to_string(MakeDriver::Word_Sum(trailerless))));
   // The program is the Always block's END: the preamble's sum with 0x26 as
   // the high byte of word 6: 38 + 38*256 + 5*32 + 5*32*256 + 38*256.
   EXPECT_EQ(ReadFile(dir / "NEW.PGM"), "&&60614     " + std::string(1, '\0') + "\x26\r\n");
@@ -119,7 +98,7 @@ TEST_F(EndToEnd, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
   ToolRun r = Tool(ProjectWith(MakeFixture("always.section")), "PROJ", true);
   ASSERT_EQ(r.Status, 0) << r.Errors;
   const std::string mem = Out(".MEM");
-  const std::string image = mem.substr(0, mem.size() - Trailer(0).size());
+  const std::string image = mem.substr(0, mem.size() - Trailer("0").size());
   const std::string hdr = Out(".HDR");
   // The allocator: Speed at A, the timer Delay's link and value at A+1 and
   // A+2 (word 2 points at the link), the string "Hi" at A+3 (H, i, NUL, NUL),
@@ -141,7 +120,7 @@ TEST_F(EndToEnd, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
   EXPECT_EQ(image.substr(2 * b), W({0, 1, 0, 1, 0, 0}) + std::string("Saved\0\0\0", 8) +
                                      W({0, 0, 0, 0, 0xFFFF}));
   EXPECT_NE(hdr.find("Unsigned Int Saved @" + TextConv::HexPad(b + 4, 4) + "\r\n"), std::string::npos);
-  EXPECT_EQ(mem.substr(image.size()), Trailer(MakeDriver::Word_Sum(image)));
+  EXPECT_EQ(mem.substr(image.size()), Trailer(std::to_string(MakeDriver::Word_Sum(image))));
   // Program: MOVI Speed,#5; MOV Saved,Speed; the #ASM line's NOP; END.
   const int saved = b + 4;
   std::string program = std::string("\x19", 1) + char(a >> 8) + char(a & 0xFF) + std::string("\x00\x05\x18", 3) +
@@ -162,7 +141,7 @@ TEST_F(EndToEnd, GroupedSequencesHaveTheirStartAddressesPatched) {
   ToolRun r = Tool(ProjectWith(MakeFixture("groups.section")), "PROJ", true);
   ASSERT_EQ(r.Status, 0) << r.Errors;
   const std::string mem = Out(".MEM");
-  const std::string image = mem.substr(0, mem.size() - Trailer(0).size());
+  const std::string image = mem.substr(0, mem.size() - Trailer("0").size());
   // The start addresses are those of the sequences' start labels; Seq1
   // alone first, then group 2 with Seq0 and Seq2 in project order.
   std::map<std::string, int> labels;
@@ -177,7 +156,8 @@ TEST_F(EndToEnd, GroupedSequencesHaveTheirStartAddressesPatched) {
   const int t = Read_Mem_Word(3, mem);
   EXPECT_EQ(image.substr(2 * t), W({3, 0, a, 0, b, 0, c, 0, 2, 0, 8, 14, 1, 0, 1, 2, 0, 0, 2, 0xFFFF}));
   // The checksum was taken with the placeholders 65, 66 and 67.
-  EXPECT_EQ(mem.substr(image.size()), Trailer(MakeDriver::Word_Sum(image) - (a + b + c) + 2 * (65 + 66 + 67)));
+  EXPECT_EQ(mem.substr(image.size()),
+            Trailer(std::to_string(MakeDriver::Word_Sum(image) - (a + b + c) + 2 * (65 + 66 + 67))));
 }
 
 // One process makes two different projects one after the other and then

@@ -21,8 +21,6 @@
 namespace qmx::test {
 namespace {
 
-const char* const kStamp = "03/7/2024 9:05:07";
-
 // text with the CR LF that ends its first line reading line (blanks around
 // it aside) replaced by end.
 std::string EndedBy(const std::string& text, const std::string& line, const std::string& end) {

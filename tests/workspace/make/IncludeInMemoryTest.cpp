@@ -23,18 +23,31 @@ std::string ProjectIncluding(const std::string& name = "inc/extra.txt") {
 
 const std::string kInclude = "DIM Speed AS UINT\r\n";
 
-TEST_F(FolderTest, AMakeInMemoryReadsItsIncludeFilesThroughItsFileLayer) {
-  const std::string text = ProjectIncluding();
-  // On disk, the include file beside the project.
-  std::filesystem::create_directories(dir / "disk" / "inc");
-  WriteBytes(dir / "disk" / "P.QMX", text);
-  WriteBytes(dir / "disk" / "inc" / "extra.txt", kInclude);
+// Writes the project and the files (names relative to the project's
+// folder) to the folder, opens the project from there and makes it.
+::testing::AssertionResult MadeOnDisk(const std::filesystem::path& folder, const std::string& text,
+                                      const std::map<std::string, std::string>& files) {
+  std::filesystem::create_directories(folder);
+  WriteBytes(folder / "P.QMX", text);
+  for (const auto& [name, bytes] : files) {
+    std::filesystem::create_directories((folder / name).parent_path());
+    WriteBytes(folder / name, bytes);
+  }
   Project onDisk;
-  ASSERT_EQ(ProjectLoader::Open(onDisk, (dir / "disk" / "P.QMX").string()).Status, LoadStatus::Loaded);
+  const LoadResult loaded = ProjectLoader::Open(onDisk, (folder / "P.QMX").string());
+  if (loaded.Status != LoadStatus::Loaded) return ::testing::AssertionFailure() << loaded.Message;
   MakeObserver quiet;
   MakeDriver maker(onDisk, quiet);
   maker.Now = MadeAt;
-  ASSERT_TRUE(maker.Run().Ok());
+  const MakeResult made = maker.Run();
+  if (!made.Ok()) return ::testing::AssertionFailure() << made.Message;
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(FolderTest, AMakeInMemoryReadsItsIncludeFilesThroughItsFileLayer) {
+  const std::string text = ProjectIncluding();
+  // On disk, the include file beside the project.
+  ASSERT_TRUE(MadeOnDisk(dir / "disk", text, {{"inc/extra.txt", kInclude}}));
 
   // In memory, in a folder on no disk, the include file's name in other
   // letter case.
@@ -63,16 +76,7 @@ TEST_F(FolderTest, AnIncludeNamingTwoFilesLetterCaseAsideReadsTheSameOneOnDiskAn
   const std::string text = ProjectIncluding("A.Inc");
   const std::map<std::string, std::string> files = {{"a.inc", "DIM Speed AS UINT\r\nDIM Other AS UINT\r\n"},
                                                     {"A.INC", kInclude}};
-  std::filesystem::create_directories(dir / "disk");
-  WriteBytes(dir / "disk" / "P.QMX", text);
-  for (const auto& [name, bytes] : files) WriteBytes(dir / "disk" / name, bytes);
-  Project onDisk;
-  ASSERT_EQ(ProjectLoader::Open(onDisk, (dir / "disk" / "P.QMX").string()).Status, LoadStatus::Loaded);
-  MakeObserver quiet;
-  MakeDriver maker(onDisk, quiet);
-  maker.Now = MadeAt;
-  const MakeResult madeOnDisk = maker.Run();
-  ASSERT_TRUE(madeOnDisk.Ok()) << madeOnDisk.Message;
+  ASSERT_TRUE(MadeOnDisk(dir / "disk", text, files));
 
   MemoryFiles memory;
   for (const auto& [name, bytes] : files) memory.Files["/nonexistent-qmx-folder/" + name] = bytes;

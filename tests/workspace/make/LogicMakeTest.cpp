@@ -12,18 +12,6 @@
 namespace qmx::test {
 namespace {
 
-std::string Section(const std::string& name) {
-  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "make" / name);
-}
-
-std::string Trailer(const std::string& sum) {
-  std::string t = "++03/7/2024 9:05:07";
-  t.push_back('\0');
-  t += sum + std::string(10 - sum.size(), ' ');
-  t.append(2, '\0');
-  return t;
-}
-
 class LogicMake : public MakeTest {
  protected:
   // Loads the sections behind the new project's master, then puts the fake
@@ -53,7 +41,7 @@ class LogicMake : public MakeTest {
 };
 
 TEST_F(LogicMake, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
-  LoadWithFakeMaster(Section("always.section"));
+  LoadWithFakeMaster(MakeFixture("always.section"));
   p->Doc().ListingsOn = true;
   MakeResult r = Make();
   ASSERT_TRUE(r.Ok()) << r.Message;
@@ -91,7 +79,7 @@ TEST_F(LogicMake, AlwaysCodeWithDeclarationsTimersStringsEememAndAsm) {
 }
 
 TEST_F(LogicMake, GroupedSequencesHaveTheirStartAddressesPatched) {
-  LoadWithFakeMaster(Section("groups.section"));
+  LoadWithFakeMaster(MakeFixture("groups.section"));
   p->Doc().ListingsOn = true;
   MakeResult r = Make();
   ASSERT_TRUE(r.Ok()) << r.Message;
@@ -114,7 +102,7 @@ TEST_F(LogicMake, GroupedSequencesHaveTheirStartAddressesPatched) {
 }
 
 TEST_F(LogicMake, ACompileErrorInTheAlwaysCode) {
-  LoadWithFakeMaster(Section("error.section"));
+  LoadWithFakeMaster(MakeFixture("error.section"));
   MakeResult r = Make();
   EXPECT_EQ(r.Status, MakeStatus::CompileError);
   EXPECT_EQ(r.Message, "Undefined Variable");

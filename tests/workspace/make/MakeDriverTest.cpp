@@ -16,15 +16,6 @@ std::string Preamble(const std::string& digits) {
   return p;
 }
 
-std::string Trailer(const std::string& sum) {
-  std::string t = "++03/7/2024 9:05:07";
-  t.push_back('\0');
-  t += sum + std::string(10 - sum.size(), ' ');
-  t.push_back('\0');
-  t.push_back('\0');
-  return t;
-}
-
 // The image of a project of master, Always and one ungrouped sequence
 // whose code declares X: the master's block at 4 (link to the EEMEM block
 // at 24, its register 0x1234), its runtime word, X, the 16 built-in words

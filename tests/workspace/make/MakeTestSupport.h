@@ -20,7 +20,9 @@
 
 namespace qmx::test {
 
-// The compile stamp of the make tests: 03/7/2024 9:05:07.
+// The compile stamp of the make tests: 03/7/2024 9:05:07, as the make
+// writes it and as qmxmake's --stamp takes it.
+inline constexpr char kStamp[] = "03/7/2024 9:05:07";
 inline std::tm StampTime() {
   std::tm t{};
   t.tm_year = 2024 - 1900;
@@ -30,6 +32,27 @@ inline std::tm StampTime() {
   t.tm_min = 5;
   t.tm_sec = 7;
   return t;
+}
+
+// The trailer the make puts at the end of the memory image made at the
+// tests' stamp, for the word sum given as the make writes it.
+inline std::string Trailer(const std::string& sum) {
+  std::string t = std::string("++") + kStamp;
+  t.push_back('\0');
+  t += sum + std::string(10 - sum.size(), ' ');
+  t.append(2, '\0');
+  return t;
+}
+
+// tests/fixtures/make/name.
+inline std::string MakeFixture(const std::string& name) {
+  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "make" / name);
+}
+
+// The new project with its Always section replaced by the sections given.
+inline std::string ProjectWith(const std::string& sections) {
+  const std::string& t = frmProject::NewProjectTemplate();
+  return t.substr(0, t.find("Begin Always")) + sections;
 }
 
 // How a run of the headless make (qmxmake) ended: its exit status and what

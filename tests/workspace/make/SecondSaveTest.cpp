@@ -15,16 +15,6 @@
 namespace qmx::test {
 namespace {
 
-std::string MakeFixture(const std::string& name) {
-  return ReadFile(std::filesystem::path(QMX_FIXTURES_DIR) / "make" / name);
-}
-
-// The new project with its Always section replaced by the fixture's.
-std::string ProjectWith(const std::string& sections) {
-  const std::string& t = frmProject::NewProjectTemplate();
-  return t.substr(0, t.find("Begin Always")) + sections;
-}
-
 class SecondSave : public FolderTest {
  protected:
   // Writes text as P.QMX in the folder sub, opens it into doc and makes it,

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordBinding.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "channels/inputs/InputOwner.h"
@@ -28,19 +29,14 @@ using namespace qmx::ui;
 
 namespace {
 
-class Owner : public InputOwner, public ReferenceCurrentCheck {
+// An owner that takes every reference current.
+class AcceptingOwner : public InputOwner, public ReferenceCurrentCheck {
  public:
   ModuleKind OwnerModule() const override { return ModuleKind::Master; }
   void Update_Captions() override {}
   bool CheckQMX7MaxCurrent(const ReferenceCurrentCandidate&) override { return true; }
   bool CheckQMX710MaxCurrent(const ReferenceCurrentCandidate&) override { return true; }
 };
-
-template <class Record>
-void BindToMaster(Record& record, ProjectType type) {
-  record.Type = type;
-  record.Owner = OwnerKind::Master;
-}
 
 // The dialog's window, shown and active.
 QWidget* Active(QtPlatform& platform, Form& dlg) {
@@ -125,10 +121,10 @@ void CheckSingles(QtPlatform& platform, Form& dlg, Record& rec, Open open,
 // shows the side it lies on, not the even neighbour of the typed digits.
 TEST(BoxesShowWhatIsKept, UniversalInputBoxesOverSingles) {
   QtPlatform platform;
-  Owner owner;
+  AcceptingOwner owner;
   frmQMX_UniInput dlg;
   clsQMXUniInput uni;
-  BindToMaster(uni, ProjectType::Qmx710);
+  test::Bind(uni, ProjectType::Qmx710, OwnerKind::Master);
   uni.MyName = "Uni_1";
   uni.InputSelection = 0;
   uni.VoltageRange = 2;  // 0 to 10 V
@@ -148,7 +144,7 @@ TEST(BoxesShowWhatIsKept, UniversalInputBoxesOverSingles) {
 
   // A pulse input's time-out in tenths of a second.
   clsQMXUniInput pulse;
-  BindToMaster(pulse, ProjectType::Qmx710);
+  test::Bind(pulse, ProjectType::Qmx710, OwnerKind::Master);
   pulse.MyName = "Uni_2";
   pulse.InputSelection = 1;
   auto openPulse = [&] { return dlg.Open(pulse, owner, &owner, "QMX710: Universal Input 2", 1); };
@@ -165,10 +161,10 @@ TEST(BoxesShowWhatIsKept, UniversalInputBoxesOverSingles) {
 
 TEST(BoxesShowWhatIsKept, AnalogInputBoxesOverSingles) {
   QtPlatform platform;
-  Owner owner;
+  AcceptingOwner owner;
   frmQMX_AnaInput dlg;
   clsQMXAnaIn ana;
-  BindToMaster(ana, ProjectType::Qmx710);
+  test::Bind(ana, ProjectType::Qmx710, OwnerKind::Master);
   ana.MyName = "Ana_1";
   auto open = [&] { return dlg.Open(ana, owner, &owner, "QMX710: Analog Input 1", 0); };
   using C = SingleCase<clsQMXAnaIn>;
@@ -196,11 +192,11 @@ TEST(BoxesShowWhatIsKept, DigitalPulseTimeOutInWholeSeconds) {
                         {"0", "1 s", 1},    {"10.4", "10 s", 10}, {"12", "10 s", 10}, {"7", "7 s", 7},
                         {"", "4 s", 4}};
   QtPlatform platform;
-  Owner owner;
+  AcceptingOwner owner;
   frmQMX_DigInput dlg;
   for (const Case& c : cases) {
     clsQMXDigIn rec;
-    BindToMaster(rec, ProjectType::Qmx707);
+    test::Bind(rec, ProjectType::Qmx707, OwnerKind::Master);
     rec.MyName = "Dig_1";
     rec.InputType = 1;  // RPM Pulse Input: the pulse boxes on
     rec.PulseTimeOut = 3;
@@ -238,11 +234,11 @@ TEST(BoxesShowWhatIsKept, DigitalPulseTimeOutInWholeSeconds) {
 // a new record, or 20 s from a file) shows it and keeps it through an OK.
 TEST(BoxesShowWhatIsKept, DigitalPulseTimeOutOutsideTheBoxIsKept) {
   QtPlatform platform;
-  Owner owner;
+  AcceptingOwner owner;
   frmQMX_DigInput dlg;
   for (int16_t held : {int16_t{0}, int16_t{20}}) {
     clsQMXDigIn rec;
-    BindToMaster(rec, ProjectType::Qmx707);
+    test::Bind(rec, ProjectType::Qmx707, OwnerKind::Master);
     rec.MyName = "Dig_1";
     rec.InputType = 1;
     rec.PulseTimeOut = held;

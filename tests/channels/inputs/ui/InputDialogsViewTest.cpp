@@ -25,6 +25,7 @@
 #include "channels/inputs/frmQMX_Calculate.h"
 #include "channels/inputs/frmQMX_DigInput.h"
 #include "channels/inputs/frmQMX_UniInput.h"
+#include "RecordBinding.h"
 #include "base/ui/FormView.h"
 #include "base/ui/QtPlatform.h"
 #include "ui/GuiEvents.h"
@@ -48,13 +49,6 @@ void screenshot(QWidget* w, const char* name) {
   if (!dir || !w) return;
   QDir().mkpath(dir);
   w->grab().save(QDir(dir).filePath(QString(name) + ".png"));
-}
-
-// Binds a record to a project type and to the master as its owner.
-template <class Record>
-void BindToMaster(Record& record, ProjectType type) {
-  record.Type = type;
-  record.Owner = OwnerKind::Master;
 }
 
 // The widget of a control sits where the model puts it (15 twips a pixel).
@@ -82,7 +76,7 @@ class MessageAnswers : public test::MessageBoxAnswers {
 // A type-707 master's digital input "Dig_1" of the type "RPM Pulse Input".
 clsQMXDigIn RpmInput(int calibrationMax, int limitMax) {
   clsQMXDigIn rec;
-  BindToMaster(rec, ProjectType::Qmx707);
+  test::Bind(rec, ProjectType::Qmx707, OwnerKind::Master);
   rec.MyName = "Dig_1";
   rec.InputType = 1;
   rec.RPMCallibrationMax = calibrationMax;
@@ -130,7 +124,7 @@ TEST(InputDialogsView, AnalogAndUniversalInputDialogs) {
   QtPlatform platform;
   Owner owner;
   clsQMXAnaIn ana;
-  BindToMaster(ana, ProjectType::Qmx710);
+  test::Bind(ana, ProjectType::Qmx710, OwnerKind::Master);
   ana.MyName = "Ana_1";
   ana.CenterEnabled = 1;
   frmQMX_AnaInput anaDlg;
@@ -146,7 +140,7 @@ TEST(InputDialogsView, AnalogAndUniversalInputDialogs) {
   screenshot(aw, "analog_input_710");
 
   clsQMXUniInput uni;
-  BindToMaster(uni, ProjectType::Qmx710);
+  test::Bind(uni, ProjectType::Qmx710, OwnerKind::Master);
   uni.MyName = "Uni_2";
   frmQMX_UniInput uniDlg;
   ASSERT_TRUE(uniDlg.Open(uni, owner, &owner, "QMX710: Universal Input 2", 1));
@@ -188,7 +182,7 @@ TEST(InputDialogsView, CalculatorTakesEnterAsOk) {
   QtPlatform platform;
   Owner owner;
   clsQMXAnaIn ana;
-  BindToMaster(ana, ProjectType::Qmx710);
+  test::Bind(ana, ProjectType::Qmx710, OwnerKind::Master);
   frmQMX_AnaInput anaDlg;
   ASSERT_TRUE(anaDlg.Open(ana, owner, &owner, "QMX710: Analog Input 1", 0));
   anaDlg.Raise("cmdCalculator_Click");
@@ -215,7 +209,7 @@ TEST(InputDialogsView, UniversalInputOfAType10Master) {
   QtPlatform platform;
   Owner owner;
   clsQMXUniInput uni;
-  BindToMaster(uni, ProjectType::Qmx10);
+  test::Bind(uni, ProjectType::Qmx10, OwnerKind::Master);
   uni.MyName = "Uni_1";
   frmQMX_UniInput dlg;
   ASSERT_TRUE(dlg.Open(uni, owner, &owner, "QMX10: Universal Input 1", 0));
@@ -349,7 +343,7 @@ TEST(InputDialogsView, AnalogInputRefusedByTheCurrentCheckKeepsTheFocus) {
   QtPlatform platform;
   Refusing owner;
   clsQMXAnaIn ana;
-  BindToMaster(ana, ProjectType::Qmx710);
+  test::Bind(ana, ProjectType::Qmx710, OwnerKind::Master);
   ana.MyName = "Ana_1";
   frmQMX_AnaInput dlg;
   ASSERT_TRUE(dlg.Open(ana, owner, &owner, "QMX710: Analog Input 1", 0));
