@@ -44,6 +44,21 @@ const std::string kInclude = "DIM Speed AS UINT\r\n";
   return ::testing::AssertionSuccess();
 }
 
+const std::string kNoDisk = "/nonexistent-qmx-folder/";
+
+// Makes the project in memory, in a folder on no disk holding the files
+// given, and expects the images the make on disk left in the folder.
+void ExpectMemoryMakesWhatDiskMade(const std::string& text, const std::map<std::string, std::string>& files,
+                                   const std::filesystem::path& disk, MemoryFiles& memory) {
+  for (const auto& [name, bytes] : files) memory.Files[kNoDisk + name] = bytes;
+  LoadResult loaded = LoadText(text);
+  ASSERT_EQ(loaded.Status, LoadStatus::Loaded) << loaded.Message;
+  const MakeResult made = MakeInMemory(loaded, kNoDisk + "P.QMX", memory);
+  ASSERT_TRUE(made.Ok()) << made.Message;
+  EXPECT_EQ(memory.Files[kNoDisk + "P.PGM"], ReadFile(disk / "P.PGM"));
+  EXPECT_EQ(memory.Files[kNoDisk + "P.MEM"], ReadFile(disk / "P.MEM"));
+}
+
 TEST_F(FolderTest, AMakeInMemoryReadsItsIncludeFilesThroughItsFileLayer) {
   const std::string text = ProjectIncluding();
   // On disk, the include file beside the project.
@@ -52,13 +67,7 @@ TEST_F(FolderTest, AMakeInMemoryReadsItsIncludeFilesThroughItsFileLayer) {
   // In memory, in a folder on no disk, the include file's name in other
   // letter case.
   MemoryFiles memory;
-  memory.Files["/nonexistent-qmx-folder/inc/EXTRA.TXT"] = kInclude;
-  LoadResult loaded = LoadText(text);
-  ASSERT_EQ(loaded.Status, LoadStatus::Loaded) << loaded.Message;
-  const MakeResult made = MakeInMemory(loaded, "/nonexistent-qmx-folder/P.QMX", memory);
-  ASSERT_TRUE(made.Ok()) << made.Message;
-  EXPECT_EQ(memory.Files["/nonexistent-qmx-folder/P.PGM"], ReadFile(dir / "disk" / "P.PGM"));
-  EXPECT_EQ(memory.Files["/nonexistent-qmx-folder/P.MEM"], ReadFile(dir / "disk" / "P.MEM"));
+  ASSERT_NO_FATAL_FAILURE(ExpectMemoryMakesWhatDiskMade(text, {{"inc/EXTRA.TXT", kInclude}}, dir / "disk", memory));
 
   // In memory beside the disk's include file, which the memory lacks.
   MemoryFiles without;
@@ -79,21 +88,15 @@ TEST_F(FolderTest, AnIncludeNamingTwoFilesLetterCaseAsideReadsTheSameOneOnDiskAn
   ASSERT_TRUE(MadeOnDisk(dir / "disk", text, files));
 
   MemoryFiles memory;
-  for (const auto& [name, bytes] : files) memory.Files["/nonexistent-qmx-folder/" + name] = bytes;
-  LoadResult loaded = LoadText(text);
-  ASSERT_EQ(loaded.Status, LoadStatus::Loaded) << loaded.Message;
-  const MakeResult made = MakeInMemory(loaded, "/nonexistent-qmx-folder/P.QMX", memory);
-  ASSERT_TRUE(made.Ok()) << made.Message;
-  EXPECT_EQ(memory.Files["/nonexistent-qmx-folder/P.MEM"], ReadFile(dir / "disk" / "P.MEM"));
-  EXPECT_EQ(memory.Files["/nonexistent-qmx-folder/P.PGM"], ReadFile(dir / "disk" / "P.PGM"));
+  ASSERT_NO_FATAL_FAILURE(ExpectMemoryMakesWhatDiskMade(text, files, dir / "disk", memory));
 
   // The file read is A.INC: the same project including it by its exact name
   // makes the same image.
   MemoryFiles exact;
-  exact.Files["/nonexistent-qmx-folder/A.INC"] = kInclude;
+  exact.Files[kNoDisk + "A.INC"] = kInclude;
   LoadResult again = LoadText(ProjectIncluding("A.INC"));
-  ASSERT_TRUE(MakeInMemory(again, "/nonexistent-qmx-folder/P.QMX", exact).Ok());
-  EXPECT_EQ(exact.Files["/nonexistent-qmx-folder/P.MEM"], memory.Files["/nonexistent-qmx-folder/P.MEM"]);
+  ASSERT_TRUE(MakeInMemory(again, kNoDisk + "P.QMX", exact).Ok());
+  EXPECT_EQ(exact.Files[kNoDisk + "P.MEM"], memory.Files[kNoDisk + "P.MEM"]);
 }
 
 }  // namespace
