@@ -49,36 +49,32 @@ float clsQMXUniInput::*const kSwitchedSingles[] = {&clsQMXUniInput::MinVolts, &c
 
 }  // namespace
 
+template <class F>
+void clsQMXUniInput::eachSwitchedField(F f) {
+  f(&clsQMXUniInput::VoltageRange);
+  for (auto field : kSwitchedSingles) f(field);
+  f(&clsQMXUniInput::EnableMaxCurrent);
+  f(&clsQMXUniInput::inputHigh_);
+  f(&clsQMXUniInput::inputLow_);
+  f(&clsQMXUniInput::engHigh_);
+  f(&clsQMXUniInput::engLow_);
+}
+
 bool clsQMXUniInput::HoldsSwitchedFields(const clsQMXUniInput& other) const {
-  for (auto field : kSwitchedSingles)
-    if (this->*field != other.*field) return false;
-  return VoltageRange == other.VoltageRange && EnableMaxCurrent == other.EnableMaxCurrent &&
-         inputHigh_ == other.inputHigh_ && inputLow_ == other.inputLow_ && engHigh_ == other.engHigh_ &&
-         engLow_ == other.engLow_;
+  bool same = true;
+  eachSwitchedField([&](auto field) { same = same && this->*field == other.*field; });
+  return same;
 }
 
 void clsQMXUniInput::TakeSwitchedFields(const clsQMXUniInput& from, const clsQMXUniInput& to) {
   if (!HoldsSwitchedFields(from)) return;
-  VoltageRange = to.VoltageRange;
-  for (auto field : kSwitchedSingles) this->*field = to.*field;
-  EnableMaxCurrent = to.EnableMaxCurrent;
-  inputHigh_ = to.inputHigh_;
-  inputLow_ = to.inputLow_;
-  engHigh_ = to.engHigh_;
-  engLow_ = to.engLow_;
+  eachSwitchedField([&](auto field) { this->*field = to.*field; });
 }
 
 void clsQMXUniInput::TakeSwitchedChange(const clsQMXUniInput& from, const clsQMXUniInput& to) {
-  auto take = [](auto& mine, const auto& was, const auto& now) {
-    if (now != was) mine = now;
-  };
-  take(VoltageRange, from.VoltageRange, to.VoltageRange);
-  for (auto field : kSwitchedSingles) take(this->*field, from.*field, to.*field);
-  take(EnableMaxCurrent, from.EnableMaxCurrent, to.EnableMaxCurrent);
-  take(inputHigh_, from.inputHigh_, to.inputHigh_);
-  take(inputLow_, from.inputLow_, to.inputLow_);
-  take(engHigh_, from.engHigh_, to.engHigh_);
-  take(engLow_, from.engLow_, to.engLow_);
+  eachSwitchedField([&](auto field) {
+    if (to.*field != from.*field) this->*field = to.*field;
+  });
 }
 
 uint16_t clsQMXUniInput::ConfigWord() const {

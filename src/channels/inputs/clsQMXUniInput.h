@@ -119,6 +119,11 @@ class clsQMXUniInput {
   uint16_t ConfigWord() const;
 
  private:
+  // Calls f with each field of a project-type switch, as a member pointer;
+  // the one list the three switch steps above go through.
+  template <class F>
+  static void eachSwitchedField(F f);
+
   int16_t inputHigh_ = 0, inputLow_ = 0, engHigh_ = 0, engLow_ = 0;
   std::string Hdr2Text;
 };

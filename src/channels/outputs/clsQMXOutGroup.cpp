@@ -49,11 +49,24 @@ void clsQMXOutGroup::TakeFixedHighSidePair() {
   ProcessSelection = kFixedProcess;
 }
 
+namespace {
+
+// Calls f with each field of a project-type switch, as a member pointer:
+// the group's name and every field the fixed pair sets.
+template <class F>
+void EachSwitchedField(F f) {
+  f(&clsQMXOutGroup::MyName);
+  for (auto field : kFixedSingles) f(field);
+  f(&clsQMXOutGroup::InputSelection);
+  f(&clsQMXOutGroup::ProcessSelection);
+}
+
+}  // namespace
+
 bool clsQMXOutGroup::HoldsSwitchedFields(const clsQMXOutGroup& other) const {
-  for (auto field : kFixedSingles)
-    if (this->*field != other.*field) return false;
-  return MyName == other.MyName && InputSelection == other.InputSelection &&
-         ProcessSelection == other.ProcessSelection;
+  bool same = true;
+  EachSwitchedField([&](auto field) { same = same && this->*field == other.*field; });
+  return same;
 }
 
 void clsQMXOutGroup::TakeSwitchedFields(const clsQMXOutGroup& from, const clsQMXOutGroup& to) {
@@ -61,18 +74,13 @@ void clsQMXOutGroup::TakeSwitchedFields(const clsQMXOutGroup& from, const clsQMX
 }
 
 void clsQMXOutGroup::SetSwitchedFields(const clsQMXOutGroup& to) {
-  MyName = to.MyName;
-  for (auto field : kFixedSingles) this->*field = to.*field;
-  InputSelection = to.InputSelection;
-  ProcessSelection = to.ProcessSelection;
+  EachSwitchedField([&](auto field) { this->*field = to.*field; });
 }
 
 void clsQMXOutGroup::TakeSwitchedChange(const clsQMXOutGroup& from, const clsQMXOutGroup& to) {
-  if (to.MyName != from.MyName) MyName = to.MyName;
-  for (auto field : kFixedSingles)
+  EachSwitchedField([&](auto field) {
     if (to.*field != from.*field) this->*field = to.*field;
-  if (to.InputSelection != from.InputSelection) InputSelection = to.InputSelection;
-  if (to.ProcessSelection != from.ProcessSelection) ProcessSelection = to.ProcessSelection;
+  });
 }
 
 int clsQMXOutGroup::ConfigWord() const {
